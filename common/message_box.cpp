@@ -1,0 +1,160 @@
+#include "common/message_box.h"
+
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+#include <QFileInfo>
+
+namespace {
+
+struct Script {
+    bool on = false;
+    QList<QVariant> answers;
+    QList<Messages::Shown> shown;
+    int unanswered = 0;
+};
+
+Script& script()
+{
+    static Script instance;
+    return instance;
+}
+
+void record(Messages::Kind kind, const QString& title, const QString& text)
+{
+    script().shown.append({kind, title, text});
+}
+
+std::optional<QVariant> next_answer()
+{
+    Script& s = script();
+    if (s.answers.isEmpty()) {
+        ++s.unanswered;
+        return std::nullopt;
+    }
+    return s.answers.takeFirst();
+}
+
+void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("D'acord"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+}  // namespace
+
+void Messages::information(QWidget* parent, const QString& title, const QString& text)
+{
+    if (scripted()) return record(Kind::Information, title, text);
+    show_box(QMessageBox::Information, parent, title, text);
+}
+
+void Messages::warning(QWidget* parent, const QString& title, const QString& text)
+{
+    if (scripted()) return record(Kind::Warning, title, text);
+    show_box(QMessageBox::Warning, parent, title, text);
+}
+
+void Messages::error(QWidget* parent, const QString& title, const QString& text)
+{
+    if (scripted()) return record(Kind::Error, title, text);
+    show_box(QMessageBox::Critical, parent, title, text);
+}
+
+bool Messages::ask_yes_no(QWidget* parent, const QString& title, const QString& text)
+{
+    if (scripted()) {
+        record(Kind::Question, title, text);
+        const auto answer = next_answer();
+        return answer && answer->toBool();
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+std::optional<QString> Messages::ask_text(QWidget* parent, const QString& title, const QString& label,
+                                          const QString& initial, bool masked)
+{
+    if (scripted()) {
+        record(Kind::TextPrompt, title, label);
+        const auto answer = next_answer();
+        if (!answer || !answer->isValid()) return std::nullopt;
+        return answer->toString();
+    }
+    bool ok = false;
+    const QString value = QInputDialog::getText(parent, title, label,
+                                                masked ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+std::optional<int> Messages::ask_int(QWidget* parent, const QString& title, const QString& label, int value,
+                                     int minimum, int maximum)
+{
+    if (scripted()) {
+        record(Kind::IntPrompt, title, label);
+        const auto answer = next_answer();
+        if (!answer || !answer->isValid()) return std::nullopt;
+        return answer->toInt();
+    }
+    bool ok = false;
+    const int result = QInputDialog::getInt(parent, title, label, value, minimum, maximum, 1, &ok);
+    if (!ok) return std::nullopt;
+    return result;
+}
+
+std::optional<double> Messages::ask_real(QWidget* parent, const QString& title, const QString& label,
+                                         double value, double minimum, double maximum, int decimals)
+{
+    if (scripted()) {
+        record(Kind::RealPrompt, title, label);
+        const auto answer = next_answer();
+        if (!answer || !answer->isValid()) return std::nullopt;
+        return answer->toDouble();
+    }
+    bool ok = false;
+    const double result = QInputDialog::getDouble(parent, title, label, value, minimum, maximum, decimals, &ok);
+    if (!ok) return std::nullopt;
+    return result;
+}
+
+bool Messages::open_file(const QString& path)
+{
+    if (scripted()) {
+        record(Kind::OpenFile, QString(), path);
+        return true;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+void Messages::set_scripted(bool on)
+{
+    script().on = on;
+    clear();
+}
+
+bool Messages::scripted() { return script().on; }
+
+void Messages::push_answer(const QVariant& answer) { script().answers.append(answer); }
+
+int Messages::pending_answers() { return static_cast<int>(script().answers.size()); }
+
+const QList<Messages::Shown>& Messages::shown() { return script().shown; }
+
+void Messages::clear()
+{
+    script().answers.clear();
+    script().shown.clear();
+    script().unanswered = 0;
+}
+
+int Messages::unanswered() { return script().unanswered; }

@@ -1,0 +1,52 @@
+#pragma once
+// The engine's only gateway to foods: the cartridge joined with the person's
+// own marks (pantry, favourites, usual portion) kept in the personal database.
+// Every call opens its own connections and closes them; nothing is cached.
+// The cartridge is never written.
+#include "engine/cartridge/food_row.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+struct EngineContext;
+
+class FoodRepository {
+public:
+    // `diet_filter` must be a validated filter column: it is the one name
+    // ever written into query text.
+    FoodRepository(QString food_db, QString app_db, QString diet_filter, QString diet_name);
+    explicit FoodRepository(const EngineContext& context);
+
+    bool available() const;
+    QList<FoodRow> search(const QString& text = QString(), bool only_auto = false, bool only_pantry = false,
+                          int limit = 150) const;
+    int pantry_count() const;
+    void set_pantry(const QVariant& code, bool present) const;
+    void clear_pantry() const;
+    void set_favorite(const QVariant& code, bool value) const;
+    // Absent, empty or zero grams store an absent portion; text that is not a
+    // number throws AppError.
+    void set_habitual_portion(const QVariant& code, const QVariant& grams) const;
+    QStringList categories() const;
+    static QString normalize_frequency(const QVariant& value);
+    // Always refuses: foods come only from regenerating the cartridge.
+    [[noreturn]] void insert_food(const QString& code, const QString& category, const QString& name_es,
+                                  const QString& name_ca, double kcal, double protein, double carbs, double fiber,
+                                  double fat, const QString& frequency, bool add_to_pantry) const;
+
+    const QString& food_db() const { return food_db_; }
+    const QString& app_db() const { return app_db_; }
+    const QString& diet_filter() const { return diet_filter_; }
+
+private:
+    QString food_db_;
+    QString app_db_;
+    QString diet_filter_;
+    QString diet_name_;
+};
+
+// Creates the pantry and food-preference tables of the personal database when
+// missing (the personal store creates them too, with the same definition).
+void ensure_food_mark_tables(const QString& app_db);

@@ -1,0 +1,14 @@
+#include "engine/cartridge/food_row.h"
+
+#include "engine/foundation/vocabulary.h"
+
+QString FoodRow::code() const { return stored_text(codigo); }
+QString FoodRow::category() const { return stored_text(categoria); }
+QString FoodRow::spanish_name() const { return stored_text(alimento); }
+
+Per100g FoodRow::per100() const { return {energia_kcal, proteinas_g, hidratos_g, grasa_total_g, fibra_g}; }
+
+MenuItem make_menu_item(const FoodRow& food, double grams)
+{
+    return make_menu_item(food.code(), food.alimento_cat, food.category(), food.per100(), grams);
+}

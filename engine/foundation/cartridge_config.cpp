@@ -1,0 +1,87 @@
+#include "engine/foundation/cartridge_config.h"
+
+#include "common/errors.h"
+#include "common/sqlite_util.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+CartridgeLocation find_active_cartridge(const QString& root)
+{
+    QDir dir(root);
+    const QStringList matches = dir.entryList({QStringLiteral("CARTUTX_*.db")},
+                                              QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
+    if (matches.size() == 1) return {dir.filePath(matches.first()), false};
+    if (matches.isEmpty()) return {dir.filePath(QStringLiteral("CARTUTX_FALTA.db")), false};
+    return {dir.filePath(QStringLiteral("CARTUTX_MASSA.db")), true};
+}
+
+bool valid_diet_filter(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^filtro_[A-Za-z0-9_]+$"));
+    return pattern.match(name).hasMatch();
+}
+
+namespace {
+
+CartridgeConfig refused(const QString& error, const QString& diet_name)
+{
+    CartridgeConfig config;
+    config.error = error;
+    config.diet_name = diet_name;
+    return config;
+}
+
+}  // namespace
+
+CartridgeConfig read_cartridge_config(const CartridgeLocation& location)
+{
+    if (location.several) return refused(CARTRIDGE_SEVERAL_MESSAGE, QStringLiteral("SENSE CARTUTX"));
+    if (!QFileInfo(location.path).isFile()) return refused(CARTRIDGE_NOT_FOUND_MESSAGE, QStringLiteral("SENSE CARTUTX"));
+
+    const QString bad = QStringLiteral("CARTUTX INCORRECTE");
+    const QString prefix = QStringLiteral("Cartutx incorrecte: ");
+    try {
+        SQLite::Database db = sqlite_util::open(location.path, /*read_write=*/false, /*foreign_keys=*/false);
+        QMap<QString, QString> meta;
+        SQLite::Statement query(db, "SELECT key, value FROM cartutx_meta");
+        while (query.executeStep())
+            meta.insert(sqlite_util::text(query.getColumn(0)), sqlite_util::text(query.getColumn(1)));
+
+        CartridgeConfig config;
+        config.diet_name = meta.value(QStringLiteral("diet_name")).trimmed().toUpper();
+        if (config.diet_name.isEmpty()) return refused(prefix + QStringLiteral("Falta diet_name al cartutx."), bad);
+
+        config.diet_filter = meta.value(QStringLiteral("diet_filter")).trimmed();
+        if (!valid_diet_filter(config.diet_filter))
+            return refused(prefix + QStringLiteral("diet_filter del cartutx no és vàlid."), bad);
+
+        if (!sqlite_util::table_columns(db, QStringLiteral("alimentos")).contains(config.diet_filter))
+            return refused(prefix + QStringLiteral("El cartutx diu que ha d'usar ") + config.diet_filter +
+                               QStringLiteral(", però aquesta columna no existeix."),
+                           bad);
+
+        config.version = meta.value(QStringLiteral("cartutx_version")).trimmed();
+        config.ok = true;
+        return config;
+    } catch (const std::exception& e) {
+        return refused(prefix + error_text(e), bad);
+    }
+}
+
+CartridgeConfig read_cartridge_config(const QString& path) { return read_cartridge_config(CartridgeLocation{path, false}); }
+
+QString cartridge_identity(const CartridgeConfig& config)
+{
+    return config.diet_name.trimmed().toUpper() + QLatin1Char('|') + config.diet_filter.trimmed() + QLatin1Char('|');
+}
+
+QString app_title(const CartridgeConfig& config)
+{
+    return (QStringLiteral("BRANVEL - ") + config.diet_name + QStringLiteral(" - Cartutx ") + config.version).trimmed();
+}

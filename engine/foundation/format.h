@@ -1,0 +1,31 @@
+#pragma once
+// Every number form the program shows or stores.
+//
+// Shown amounts are rounded half to even on the exact double (so 2.5 → "2",
+// 3.5 → "4", 0.125 → "0.12"); the text of stored nutrient snapshots is the
+// shortest text that reads back to the same double.
+#include <QString>
+
+namespace fmt {
+
+// Fixed notation with `decimals` digits, halves to even on the exact value.
+// A result that rounds to zero never carries a minus sign.
+QString fixed(double value, int decimals);
+
+// The general form (printf "%g": 6 significant digits, no trailing zeros).
+QString general(double value, int precision = 6);
+
+// Shortest text that reads back to the same double: fixed notation when the
+// decimal exponent e is in −4 ≤ e < 16, always with a fractional part
+// (21 → "21.0"); otherwise d.ddde±XX (1e-05, 1.5e+16). "nan", "inf", "-inf".
+QString shortest(double value);
+
+// Catalan marks on a fixed-notation number: "," for decimals, "." grouping
+// thousands (1234.5 with 1 decimal → "1.234,5").
+QString catalan(double value, int decimals);
+
+// Inserts "." every three digits of the whole part of an already formatted
+// number whose decimal mark is `decimal_mark`.
+QString group_thousands(const QString& number, QChar decimal_mark, QChar group_mark);
+
+}  // namespace fmt

@@ -1,0 +1,101 @@
+#include "engine/planner/branvel_app.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "engine/foundation/vocabulary.h"
+
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QTimer>
+
+BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root), ctx_(std::move(context)), root_(root)
+{
+    if (!ctx_.cartridge.ok) {
+        const QString text = ctx_.cartridge.error.isEmpty() ? QStringLiteral("No es pot llegir el cartutx.")
+                                                            : ctx_.cartridge.error;
+        _refuse(QStringLiteral("Branvel - Cartutx"), text);
+        return;
+    }
+
+    root_->setWindowTitle(ctx_.app_title);
+    root_->resize(1600, 900);
+    root_->setMinimumSize(1280, 760);
+    QPalette palette = root_->palette();
+    palette.setColor(QPalette::Window, QColor(COLORS.value(QStringLiteral("bg"))));
+    root_->setPalette(palette);
+    root_->setAutoFillBackground(true);
+
+    try {
+        repo_ = std::make_unique<AppRepository>(ctx_.app_db, ctx_.food_db, ctx_.legacy_app_db);
+        repo_->prepare_for_cartridge(ctx_.identity(), ctx_.today().toString(Qt::ISODate));
+        foods_ = std::make_unique<FoodRepository>(ctx_);
+        profile = repo_->get_user_profile();
+        target_kcal = repo_->get_setting(QStringLiteral("target_kcal"), QStringLiteral("1500")).toString().toInt();
+        meal_count = repo_->get_setting(QStringLiteral("meal_count"), QStringLiteral("5")).toString().toInt();
+    } catch (const std::exception& e) {
+        repo_.reset();
+        foods_.reset();
+        _refuse(QStringLiteral("Branvel - Dades personals"),
+                QStringLiteral("No s'ha pogut obrir la base de dades personal:\n%1\n\n%2\n\n"
+                               "El programa es tancarà sense modificar-la.")
+                    .arg(ctx_.app_db, error_text(e)));
+        return;
+    }
+    if (!DEFAULT_DISTRIBUTIONS.contains(meal_count)) meal_count = 5;
+    current_date = ctx_.today();
+    pica_kcal = 0;
+    distribution = DEFAULT_DISTRIBUTIONS.value(meal_count);
+
+    root_->installEventFilter(this);
+    running_ = true;
+    root_->show();
+
+    QTimer::singleShot(0, this, [this]() {
+        maximize_window(root_);
+        _signal_motor_ready();
+    });
+}
+
+BranvelApp::~BranvelApp() = default;
+
+void BranvelApp::_refuse(const QString& title, const QString& message)
+{
+    root_->hide();
+    // The box is shown once the event loop runs, so that the loop is there to
+    // see the window go away afterwards.
+    QTimer::singleShot(0, this, [this, title, message]() {
+        Messages::error(nullptr, title, message);
+        QTimer::singleShot(50, root_, [root = root_]() {
+            if (root) root->deleteLater();
+        });
+    });
+}
+
+void BranvelApp::_signal_motor_ready() { ctx_.write_ready_marker(); }
+
+void BranvelApp::close_app()
+{
+    if (closing_ || !running_) return;
+    closing_ = true;
+    ctx_.write_closing_marker();
+    try {
+        // The day's silent save and the latest-state backup join here once
+        // the day planner and backups are in place.
+    } catch (const std::exception& e) {
+        ctx_.log_error(QStringLiteral("tancament"), e);
+    }
+    running_ = false;
+    root_->removeEventFilter(this);
+    root_->deleteLater();
+}
+
+bool BranvelApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == root_ && event->type() == QEvent::Close) {
+        event->ignore();
+        close_app();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
