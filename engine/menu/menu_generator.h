@@ -1,0 +1,232 @@
+#pragma once
+// Automatic composition of a whole day's menu from the cartridge's foods.
+//
+// A generator lives for one automatic menu: it is built with the foods and the
+// person's history, `generate` builds the day, `apply_required_foods` forces
+// the foods the person asked for, and then it is dropped. It touches no
+// database and no widget.
+//
+// Speed matters here: a five-meal day runs 7600 randomised attempts on the
+// window's thread, each with several weighted draws over pools of up to
+// thousands of foods. Everything about a food that cannot change during a
+// generation is worked out once at construction (codes as small integers,
+// satiety, weight terms, gram options), the weights that depend on the week's
+// counters are refreshed once per meal, and each builder prepares its draw
+// lists once so that an attempt is only a few binary searches on cumulative
+// weights and no allocation. None of this changes what can be drawn or with
+// which probability.
+#include "engine/cartridge/food_row.h"
+#include "engine/foundation/menu_item.h"
+#include "engine/store/records.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <span>
+#include <vector>
+
+// History and switches the caller hands to a generator; anything left at its
+// default counts as "no history".
+struct MenuGeneratorInputs {
+    QSet<QString> recent_codes;     // eaten in the last `avoid_repeat_days` days
+    QSet<QString> recent_14_codes;  // eaten in the last 14 days
+    QHash<QString, int> weekly_category_counts;
+    QHash<QString, int> weekly_food_counts;
+    FeedbackProfile feedback_profile;  // only hunger_level and ease_level are read
+    bool economic_mode = false;
+};
+
+struct GeneratedDay {
+    DayMenu menu;         // one list of items per meal, in meal order
+    QList<int> targets;   // kcal target of each meal; they add up to the day's total
+};
+
+class MenuGenerator {
+public:
+    using Engine = std::mt19937_64;
+
+    // The candidate pools. `MainCarbs` and the protein families are derived.
+    enum class Pool {
+        Fruits,
+        Nuts,
+        Dairy,
+        Yogurts,
+        Cheeses,
+        Bread,
+        BreakfastCereals,
+        MainGrains,
+        Potatoes,
+        Vegetables,
+        MainCarbs,
+        Oils,
+        Ham,
+        Eggs,
+    };
+
+    enum class Role { Protein, Vegetable, Fruit, Dairy, Bread, Carb, Fat, Other };
+
+    // Draws from an engine seeded from the operating system's entropy, so no
+    // two generations repeat.
+    explicit MenuGenerator(QList<FoodRow> foods, MenuGeneratorInputs inputs = {});
+    // Draws from the given engine: only tests pass one, to replay a generation.
+    MenuGenerator(QList<FoodRow> foods, MenuGeneratorInputs inputs, Engine engine);
+
+    // Day generation. Throws AppError with the Catalan message on every failure;
+    // a failure in any meal abandons the whole day.
+    GeneratedDay generate(int total_kcal, int meal_count, const QList<int>& distribution);
+
+    // Forces each required food into `menu` (changed in place) and retouches the
+    // other items so that every meal comes back close to its target.
+    void apply_required_foods(DayMenu& menu, const QList<int>& targets, int meal_count,
+                              const QList<FoodRow>& required);
+
+    // --- The generator's rules, one per operation; public so that each can be
+    // checked on its own.
+
+    static QString _protein_family(const FoodRow& food);
+    static QString _protein_family(const MenuItem& item);
+    int _protein_week_count(const QString& family) const;
+    QList<FoodRow> _candidate_pool(Pool pool, const QSet<QString>& used_codes, bool allow_repeat = false);
+    std::optional<QString> _choose_protein_family(const QSet<QString>& used_codes,
+                                                  const QSet<QString>& used_families);
+    static double _satiety_value(const FoodRow& food);
+    static QString _frequency(const FoodRow& food);
+    bool _frequency_allowed(const FoodRow& food) const;
+    int _weekly_variety_bonus(const FoodRow& food) const;
+    static double _economic_multiplier(const FoodRow& food);
+    // The weight a food gets in a draw (step 4 of a pick).
+    double _weight(const FoodRow& food) const;
+    std::optional<FoodRow> _pick(Pool pool, const QSet<QString>& used_codes, bool allow_repeat = false);
+    static MenuItem _item(const FoodRow& food, double grams);
+    static double _total(const Meal& items);
+    double _score(const Meal& items, double target) const;
+    static QList<double> _dairy_grams(const FoodRow& food);
+
+    Meal _breakfast(int target, const QSet<QString>& used_codes);
+    Meal _snack(int target, const QSet<QString>& used_codes);
+    Meal _main_meal(int target, const QSet<QString>& used_codes, const QSet<QString>* used_families = nullptr);
+    static QList<double> _protein_grams(const FoodRow& protein, int target);
+
+    static Role _role_for_food(const FoodRow& food);
+    static Role _item_role(const MenuItem& item);
+    static QList<double> _required_gram_options(const FoodRow& food);
+    static QList<int> _preferred_meal_indexes(const FoodRow& food, const QStringList& meal_names);
+    static MenuItem _closest_required_item(const FoodRow& food, double goal);
+    static void _rebalance_meal(Meal& items, double target, const QSet<QString>& required_codes);
+
+    // Meal targets of a day: percentages rounded half to even, the remainder on
+    // the last meal. The distribution must already be valid.
+    static QList<int> meal_targets(int total_kcal, const QList<int>& distribution);
+
+    // --- Read-only views of the state.
+    QList<FoodRow> foods() const { return rows_; }  // in preference order
+    QList<FoodRow> pool(Pool which) const;
+    QStringList protein_families() const;
+    QList<FoodRow> protein_pool(const QString& family) const;
+    const QHash<QString, int>& weekly_food_counts() const { return weekly_food_counts_; }
+    const QHash<QString, int>& weekly_category_counts() const { return weekly_category_counts_; }
+    int hunger_level() const { return hunger_level_; }
+    int ease_level() const { return ease_level_; }
+    bool economic_mode() const { return economic_mode_; }
+
+    // The three draws every random choice is made of.
+    double _uniform();                                // uniform real in [0, 1)
+    int _uniform_index(int size);                     // uniform in [0, size)
+    int _weighted_index(std::span<const double> cumulative);  // by cumulative weights
+
+private:
+    enum class Freq : std::uint8_t { Habitual, Weekly, Occasional };
+
+    // Everything about a food that stays fixed while the generator lives.
+    struct FoodInfo {
+        int code_id = 0;
+        double kcal100 = 0.0;
+        double satiety = 0.0;
+        double weight_base = 0.0;   // step-4 terms before the weekly variety bonus
+        double frequency_factor = 1.0;  // weekly 0.65, occasional 0.28
+        double economic_factor = 1.0;   // the economic multiplier, or 1 with the mode off
+        Freq freq = Freq::Habitual;
+        bool pantry = false;
+        bool recent = false;
+        bool recent14 = false;
+        bool cereal_carb = false;           // category "Cereales" (main-meal carbohydrate amounts)
+        std::int8_t protein_category = -1;  // 0..3 for Carnes, Pescados, Huevos, Legumbres
+        std::span<const double> dairy_grams;
+        std::span<const double> protein_grams_large;
+        std::span<const double> protein_grams_small;
+    };
+
+    // A prepared draw: the candidates of one pick and their cumulative weights.
+    struct DrawList {
+        std::vector<int> foods;
+        std::vector<double> cumulative;
+        bool empty() const { return foods.empty(); }
+    };
+
+    // A candidate meal under construction: food index and grams per item.
+    struct Slot {
+        int food;
+        double grams;
+    };
+    static constexpr int MAX_SLOTS = 8;
+    struct Attempt {
+        Slot entries[MAX_SLOTS];
+        int size = 0;
+        void clear() { size = 0; }
+        void add(int food, double grams) { entries[size++] = {food, grams}; }
+    };
+
+    void _build(QList<FoodRow> foods, const MenuGeneratorInputs& inputs);
+    void _refresh_week_state();
+    void _set_used(const QSet<QString>& used_codes);
+    void _candidates(const std::vector<int>& pool, int extra_code, bool allow_repeat, std::vector<int>& out) const;
+    void _prepare_draw(const std::vector<int>& pool, bool allow_repeat, DrawList& out, int extra_code = -1) const;
+    int _draw(const DrawList& list);
+    double _draw_grams(std::span<const double> options);
+    double _attempt_score(const Attempt& attempt, double target) const;
+    Meal _meal_from(const Attempt& attempt) const;
+    const std::vector<int>& _pool(Pool which) const;
+
+    Meal _run_breakfast(int target);
+    Meal _run_snack(int target);
+    Meal _run_main_meal(int target, const QSet<QString>& used_families);
+    std::optional<int> _choose_family_index(const QSet<QString>& used_families);
+
+    QList<FoodRow> rows_;          // preference order
+    std::vector<FoodInfo> info_;   // same order
+    std::vector<double> weight_;   // current weight of each food
+    std::vector<char> allowed_;    // current frequency rule of each food
+    std::vector<char> used_;       // by code id: placed today
+    QHash<QString, int> code_ids_;
+    QStringList code_texts_;       // by code id
+
+    std::vector<int> fruits_, nuts_, dairy_, yogurts_, cheeses_, bread_, breakfast_cereals_, main_grains_,
+        potatoes_, vegetables_, main_carbs_, oils_, ham_, eggs_, main_vegetables_;
+    QStringList family_names_;
+    std::vector<std::vector<int>> family_pools_;
+
+    QSet<QString> recent_codes_;
+    QSet<QString> recent_14_codes_;
+    QHash<QString, int> weekly_category_counts_;
+    QHash<QString, int> weekly_food_counts_;
+    int hunger_level_ = 0;
+    int ease_level_ = 0;
+    bool economic_mode_ = false;
+    Engine rng_;
+
+    // Scratch space reused by every builder so that the attempt loop allocates nothing.
+    mutable std::vector<int> scratch_;
+    DrawList d_fruit_, d_dairy_, d_bread_, d_cereal_, d_nut_, d_egg_, d_yogurt_, d_cheese_, d_protein_,
+        d_vegetable_, d_carb_;
+    std::vector<DrawList> d_second_vegetable_;  // by the first vegetable's code id
+    std::vector<char> d_second_vegetable_ready_;
+};
+
+// Name of a role as the tests and logs write it ("protein", "vegetable", …).
+QString role_name(MenuGenerator::Role role);
