@@ -1,0 +1,168 @@
+#include "common/file_util.h"
+
+#include "common/errors.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+FileFaultHook& fault_hook()
+{
+    static FileFaultHook hook;
+    return hook;
+}
+
+fs::path to_path(const QString& path) { return fs::path(path.toStdU16String()); }
+
+bool is_permission_failure(const std::error_code& ec)
+{
+    return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
+           ec == std::errc::device_or_resource_busy || ec == std::errc::text_file_busy ||
+           ec == std::errc::read_only_file_system;
+}
+
+[[noreturn]] void fail(const QString& what, const QString& path, const std::error_code& ec)
+{
+    const QString text = QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(ec.message().c_str()));
+    throw AppError(text, is_permission_failure(ec) ? PERMISSION_ERROR_KIND : QStringLiteral("OSError"));
+}
+
+}  // namespace
+
+void set_file_fault_hook(FileFaultHook hook) { fault_hook() = std::move(hook); }
+
+void file_fault_point(const QString& step, const QString& path)
+{
+    if (fault_hook()) fault_hook()(step, path);
+}
+
+void make_dirs(const QString& path)
+{
+    std::error_code ec;
+    fs::create_directories(to_path(path), ec);
+    if (ec) fail(QStringLiteral("No s'ha pogut crear la carpeta"), path, ec);
+}
+
+void safe_remove(const QString& path)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(to_path(path), ec);
+    if (!fs::exists(status)) return;
+    file_fault_point(QStringLiteral("remove"), path);
+    fs::remove(to_path(path), ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) fail(QStringLiteral("No s'ha pogut esborrar"), path, ec);
+}
+
+void clear_directory_files(const QString& folder)
+{
+    make_dirs(folder);
+    std::error_code ec;
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(to_path(folder), ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(it->path());
+    if (ec) fail(QStringLiteral("No s'ha pogut llegir la carpeta"), folder, ec);
+    for (const fs::path& entry : entries) {
+        const QString name = QString::fromStdU16String(entry.u16string());
+        std::error_code kind_ec;
+        const fs::file_status status = fs::symlink_status(entry, kind_ec);
+        if (fs::is_directory(status)) {
+            file_fault_point(QStringLiteral("remove_tree"), name);
+            std::error_code ignored;
+            fs::remove_all(entry, ignored);
+        } else {
+            safe_remove(name);
+        }
+    }
+}
+
+void replace_file(const QString& from, const QString& to)
+{
+    file_fault_point(QStringLiteral("rename"), to);
+    std::error_code ec;
+    fs::rename(to_path(from), to_path(to), ec);
+    if (ec) fail(QStringLiteral("No s'ha pogut substituir"), to, ec);
+}
+
+void copy_file_keep_mtime(const QString& source, const QString& destination)
+{
+    const QString temporary = destination + QStringLiteral(".copia.tmp");
+    safe_remove(temporary);
+    file_fault_point(QStringLiteral("copy"), temporary);
+    std::error_code ec;
+    fs::copy_file(to_path(source), to_path(temporary), fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(to_path(temporary), ignored);
+        fail(QStringLiteral("No s'ha pogut copiar"), source, ec);
+    }
+    const auto mtime = fs::last_write_time(to_path(source), ec);
+    if (!ec) fs::last_write_time(to_path(temporary), mtime, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(to_path(temporary), ignored);
+        fail(QStringLiteral("No s'ha pogut copiar la data de"), source, ec);
+    }
+    try {
+        replace_file(temporary, destination);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(to_path(temporary), ignored);
+        throw;
+    }
+}
+
+void copy_dir_files(const QString& source, const QString& destination)
+{
+    make_dirs(destination);
+    std::error_code ec;
+    if (!fs::is_directory(to_path(source), ec)) return;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(to_path(source), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind_ec;
+        if (it->is_regular_file(kind_ec)) files.push_back(it->path());
+    }
+    if (ec) fail(QStringLiteral("No s'ha pogut llegir la carpeta"), source, ec);
+    const fs::path target = to_path(destination);
+    for (const fs::path& file : files)
+        copy_file_keep_mtime(QString::fromStdU16String(file.u16string()),
+                             QString::fromStdU16String((target / file.filename()).u16string()));
+}
+
+void write_file_atomic(const QString& path, const QString& temporary, const QByteArray& bytes)
+{
+    safe_remove(temporary);
+    file_fault_point(QStringLiteral("write"), temporary);
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+        const bool permission = file.error() == QFileDevice::PermissionsError;
+        const QString text = QStringLiteral("No s'ha pogut escriure %1: %2").arg(temporary, file.errorString());
+        file.close();
+        QFile::remove(temporary);
+        throw AppError(text, permission ? PERMISSION_ERROR_KIND : QStringLiteral("OSError"));
+    }
+    file.close();
+    replace_file(temporary, path);
+}
+
+QString sha256(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("No s'ha pogut llegir %1: %2").arg(path, file.errorString()),
+                       file.error() == QFileDevice::PermissionsError ? PERMISSION_ERROR_KIND : QStringLiteral("OSError"));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    constexpr qint64 BLOCK = 1048576;
+    while (!file.atEnd()) {
+        const QByteArray block = file.read(BLOCK);
+        if (block.isEmpty() && file.error() != QFileDevice::NoError)
+            throw AppError(QStringLiteral("No s'ha pogut llegir %1: %2").arg(path, file.errorString()));
+        hash.addData(block);
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}

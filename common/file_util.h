@@ -1,0 +1,50 @@
+#pragma once
+// File operations that never leave a half-written file behind and report every
+// failure with a Catalan message. Both programs use them for the person's
+// data: personal databases, backups, exports and the error log.
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Deletes a file or symbolic link. A file that is already gone is fine; any
+// other failure (no permission, a busy file) is raised.
+void safe_remove(const QString& path);
+
+// Creates the folder (with parents) if missing, deletes every file and link
+// directly in it and every sub-folder with its content (failures inside
+// sub-folders are ignored).
+void clear_directory_files(const QString& folder);
+
+// Creates the destination; copies every regular file directly in the source
+// (no sub-folders) under the same name, overwriting, keeping modification
+// times. A missing source folder copies nothing.
+void copy_dir_files(const QString& source, const QString& destination);
+
+// Copies one file over another through a temporary file and one rename, so the
+// destination is always either the old or the new complete file. The copy
+// keeps the source's modification time.
+void copy_file_keep_mtime(const QString& source, const QString& destination);
+
+// Replaces `to` with `from` in one atomic rename.
+void replace_file(const QString& from, const QString& to);
+
+// Creates a folder and its parents; an existing folder is fine.
+void make_dirs(const QString& path);
+
+// Writes bytes to `path` through `temporary` and one atomic rename.
+void write_file_atomic(const QString& path, const QString& temporary, const QByteArray& bytes);
+
+// Lowercase hexadecimal SHA-256 of a file, read in blocks of 1 MiB.
+QString sha256(const QString& path);
+
+// Fault seam for tests: called before every step that changes a file, with a
+// short name of the step and the path. A hook that throws makes that step fail
+// exactly as a failing disk would. Production never sets one.
+using FileFaultHook = std::function<void(const QString& step, const QString& path)>;
+void set_file_fault_hook(FileFaultHook hook);
+void file_fault_point(const QString& step, const QString& path);
+
+// Kind given to errors that come from missing rights or a file in use, so the
+// launcher can tell them apart from other failures.
+inline const QString PERMISSION_ERROR_KIND = QStringLiteral("PermissionError");

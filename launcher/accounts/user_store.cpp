@@ -1,0 +1,401 @@
+#include "launcher/accounts/user_store.h"
+
+#include "common/errors.h"
+#include "common/file_util.h"
+#include "common/sqlite_copy.h"
+#include "common/sqlite_util.h"
+#include "launcher/accounts/session_marker.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using sqlite_util::s;
+
+namespace {
+
+const QHash<char32_t, QString>& full_foldings()
+{
+    static const QHash<char32_t, QString> table = [] {
+        struct Entry {
+            char32_t code;
+            const char16_t* folded;
+        };
+        static const Entry entries[] = {
+#include "launcher/accounts/full_case_folding.inc"
+        };
+        QHash<char32_t, QString> map;
+        for (const Entry& e : entries) map.insert(e.code, QString::fromUtf16(e.folded));
+        return map;
+    }();
+    return table;
+}
+
+int code_points(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
+
+SQLite::Database open_users(const LauncherPaths& paths)
+{
+    make_dirs(paths.users_dir());
+    SQLite::Database db = sqlite_util::open(paths.users_db());
+    db.exec("CREATE TABLE IF NOT EXISTS users ("
+            " user_id TEXT PRIMARY KEY,"
+            " name TEXT NOT NULL,"
+            " name_norm TEXT NOT NULL UNIQUE,"
+            " salt_hex TEXT NOT NULL,"
+            " password_hash_hex TEXT NOT NULL,"
+            " iterations INTEGER NOT NULL,"
+            " created_at TEXT NOT NULL,"
+            " last_login TEXT DEFAULT '')");
+    return db;
+}
+
+const char* SELECT_USER = "SELECT user_id, name, salt_hex, password_hash_hex, iterations FROM users";
+
+std::optional<UserRecord> row_to_user(SQLite::Statement& q)
+{
+    UserRecord user;
+    user.user_id = sqlite_util::text(q.getColumn(0));
+    user.name = sqlite_util::text(q.getColumn(1));
+    user.salt_hex = sqlite_util::text(q.getColumn(2));
+    user.password_hash_hex = sqlite_util::text(q.getColumn(3));
+    user.iterations = q.getColumn(4).getInt();
+    // A row whose id could name a folder outside USUARIS is not a user we can serve.
+    if (!valid_user_id(user.user_id)) return std::nullopt;
+    return user;
+}
+
+std::optional<QByteArray> decode_hex(const QString& text)
+{
+    static const QRegularExpression hex(QStringLiteral("\\A(?:[0-9a-fA-F]{2})*\\z"));
+    if (!hex.match(text).hasMatch()) return std::nullopt;
+    return QByteArray::fromHex(text.toLatin1());
+}
+
+QByteArray random_salt()
+{
+    QByteArray salt(16, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(salt.size())) != 1)
+        throw AppError(QStringLiteral("No s'ha pogut generar la sal de la contrasenya."));
+    return salt;
+}
+
+void check_password_rule(const QString& password)
+{
+    if (code_points(password) < 4) throw AppError(QStringLiteral("La contrasenya ha de tenir almenys 4 caràcters."));
+}
+
+void remove_tree_quietly(const QString& path)
+{
+    std::error_code ignored;
+    fs::remove_all(fs::path(path.toStdU16String()), ignored);
+}
+
+bool move_folder(const QString& from, const QString& to)
+{
+    file_fault_point(QStringLiteral("move_folder"), to);
+    std::error_code ec;
+    fs::rename(fs::path(from.toStdU16String()), fs::path(to.toStdU16String()), ec);
+    if (ec)
+        throw AppError(QStringLiteral("No s'ha pogut moure %1 a %2: %3")
+                           .arg(from, to, QString::fromLocal8Bit(ec.message().c_str())));
+    return true;
+}
+
+}  // namespace
+
+QString UserRecord::folder(const LauncherPaths& paths) const
+{
+    if (!valid_user_id(user_id)) throw AppError(QStringLiteral("Identificador d'usuari no vàlid."));
+    return QDir(paths.users_dir()).filePath(user_id);
+}
+QString UserRecord::db_path(const LauncherPaths& p) const { return QDir(folder(p)).filePath(QStringLiteral("branvel_personal.db")); }
+QString UserRecord::backup_dir(const LauncherPaths& p) const { return QDir(folder(p)).filePath(QStringLiteral("backups")); }
+QString UserRecord::export_dir(const LauncherPaths& p) const { return QDir(folder(p)).filePath(QStringLiteral("exports")); }
+QString UserRecord::log_path(const LauncherPaths& p) const { return QDir(folder(p)).filePath(QStringLiteral("errors.log")); }
+
+bool valid_user_id(const QString& user_id)
+{
+    static const QRegularExpression form(QStringLiteral("\\AU_[0-9A-F]{16}\\z"));
+    return form.match(user_id).hasMatch();
+}
+
+QString new_user_id()
+{
+    // QUuid draws from the system's cryptographic generator; the 13th hex digit is the version, 4.
+    const QString hex = QUuid::createUuid().toString(QUuid::Id128).left(16).toUpper();
+    return QStringLiteral("U_") + hex;
+}
+
+QString now_text() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+QString collapse_name(const QString& name) { return name.simplified(); }
+
+QString normalize_name(const QString& name)
+{
+    const QString collapsed = collapse_name(name);
+    QString folded;
+    folded.reserve(collapsed.size());
+    const auto& table = full_foldings();
+    for (char32_t code : collapsed.toUcs4()) {
+        auto it = table.constFind(code);
+        if (it != table.constEnd()) {
+            folded += *it;
+        } else {
+            const char32_t simple = QChar::toCaseFolded(code);
+            folded += QString::fromUcs4(&simple, 1);
+        }
+    }
+    return folded;
+}
+
+QString safe_user_folder_name(const QString& name)
+{
+    QString base = name.isEmpty() ? QStringLiteral("USUARI") : name;
+    base = base.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).join(QLatin1Char('_'));
+    QString safe;
+    for (char32_t code : base.toUcs4()) {
+        const bool keep = QChar::isLetterOrNumber(code) || code == U'-' || code == U'_' || code == U'(' || code == U')';
+        if (keep) safe += QString::fromUcs4(&code, 1);
+        else safe += QLatin1Char('_');
+    }
+    const QList<uint> points = safe.toUcs4();
+    if (points.size() > 50) safe = QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), 50);
+    return safe.isEmpty() ? QStringLiteral("USUARI") : safe;
+}
+
+QByteArray derive_password(const QString& password, const QByteArray& salt, int iterations)
+{
+    const QByteArray utf8 = password.toUtf8();
+    QByteArray key(32, '\0');
+    if (PKCS5_PBKDF2_HMAC(utf8.constData(), static_cast<int>(utf8.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<int>(salt.size()),
+                          iterations, EVP_sha256(), static_cast<int>(key.size()),
+                          reinterpret_cast<unsigned char*>(key.data())) != 1)
+        throw AppError(QStringLiteral("No s'ha pogut calcular la contrasenya."));
+    return key;
+}
+
+bool verify_password(const UserRecord& user, const QString& password)
+{
+    const auto salt = decode_hex(user.salt_hex);
+    const auto expected = decode_hex(user.password_hash_hex);
+    if (!salt || !expected || expected->isEmpty() || user.iterations <= 0) return false;
+    QByteArray derived;
+    try {
+        derived = derive_password(password, *salt, user.iterations);
+    } catch (...) {
+        return false;
+    }
+    if (derived.size() != expected->size()) return false;
+    return CRYPTO_memcmp(derived.constData(), expected->constData(), static_cast<size_t>(derived.size())) == 0;
+}
+
+void init_users_db(const LauncherPaths& paths) { open_users(paths); }
+
+QList<UserRecord> list_users(const LauncherPaths& paths)
+{
+    SQLite::Database db = open_users(paths);
+    SQLite::Statement q(db, std::string(SELECT_USER) + " ORDER BY name COLLATE NOCASE");
+    QList<UserRecord> users;
+    while (q.executeStep())
+        if (auto user = row_to_user(q)) users.append(*user);
+    return users;
+}
+
+std::optional<UserRecord> get_user_by_id(const LauncherPaths& paths, const QString& user_id)
+{
+    if (!valid_user_id(user_id)) return std::nullopt;
+    SQLite::Database db = open_users(paths);
+    SQLite::Statement q(db, std::string(SELECT_USER) + " WHERE user_id = ?");
+    q.bind(1, s(user_id));
+    if (!q.executeStep()) return std::nullopt;
+    return row_to_user(q);
+}
+
+std::optional<UserRecord> get_user_by_name(const LauncherPaths& paths, const QString& name)
+{
+    const QString norm = normalize_name(name);
+    if (norm.isEmpty()) return std::nullopt;
+    SQLite::Database db = open_users(paths);
+    SQLite::Statement q(db, std::string(SELECT_USER) + " WHERE name_norm = ?");
+    q.bind(1, s(norm));
+    if (!q.executeStep()) return std::nullopt;
+    return row_to_user(q);
+}
+
+QString migration_copy_path(const LauncherPaths& paths)
+{
+    return QDir(paths.migration_dir()).filePath(QStringLiteral("copia_dades_abans_multiusuari.db"));
+}
+
+UserRecord create_user(const LauncherPaths& paths, const QString& name, const QString& password, bool import_migration)
+{
+    const QString display = collapse_name(name);
+    const QString norm = normalize_name(name);
+    if (code_points(display) < 2) throw AppError(QStringLiteral("El nom ha de tenir almenys 2 caràcters."));
+    check_password_rule(password);
+    if (get_user_by_name(paths, display)) throw AppError(QStringLiteral("Ja existeix un usuari amb aquest nom."));
+
+    UserRecord user;
+    user.user_id = new_user_id();
+    user.name = display;
+    const QByteArray salt = random_salt();
+    user.salt_hex = QString::fromLatin1(salt.toHex());
+    user.password_hash_hex = QString::fromLatin1(derive_password(password, salt, PBKDF2_ITERATIONS).toHex());
+    user.iterations = PBKDF2_ITERATIONS;
+
+    const QString folder = user.folder(paths);
+    std::error_code ec;
+    if (!fs::create_directory(fs::path(folder.toStdU16String()), ec)) {
+        if (!ec) ec = std::make_error_code(std::errc::file_exists);
+        throw AppError(QStringLiteral("No s'ha pogut crear la carpeta %1: %2")
+                           .arg(folder, QString::fromLocal8Bit(ec.message().c_str())));
+    }
+    make_dirs(user.backup_dir(paths));
+    make_dirs(user.export_dir(paths));
+
+    const QString migration = migration_copy_path(paths);
+    if (import_migration && QFileInfo(migration).isFile()) {
+        const QDir mig(paths.migration_dir());
+        sqlite_copy(migration, user.db_path(paths));
+        copy_dir_files(mig.filePath(QStringLiteral("backups")), user.backup_dir(paths));
+        copy_dir_files(mig.filePath(QStringLiteral("exports")), user.export_dir(paths));
+        if (QFileInfo(mig.filePath(QStringLiteral("errors.log"))).isFile())
+            copy_file_keep_mtime(mig.filePath(QStringLiteral("errors.log")), user.log_path(paths));
+    }
+
+    try {
+        SQLite::Database db = open_users(paths);
+        SQLite::Statement insert(db,
+                                 "INSERT INTO users (user_id, name, name_norm, salt_hex, password_hash_hex, "
+                                 "iterations, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        insert.bind(1, s(user.user_id));
+        insert.bind(2, s(user.name));
+        insert.bind(3, s(norm));
+        insert.bind(4, s(user.salt_hex));
+        insert.bind(5, s(user.password_hash_hex));
+        insert.bind(6, user.iterations);
+        insert.bind(7, s(now_text()));
+        insert.exec();
+    } catch (...) {
+        remove_tree_quietly(folder);
+        throw;
+    }
+    return user;
+}
+
+void change_password(const LauncherPaths& paths, UserRecord& user, const QString& new_password)
+{
+    check_password_rule(new_password);
+    const QByteArray salt = random_salt();
+    const QString salt_hex = QString::fromLatin1(salt.toHex());
+    const QString hash_hex = QString::fromLatin1(derive_password(new_password, salt, PBKDF2_ITERATIONS).toHex());
+    SQLite::Database db = open_users(paths);
+    SQLite::Statement update(db, "UPDATE users SET salt_hex = ?, password_hash_hex = ?, iterations = ? WHERE user_id = ?");
+    update.bind(1, s(salt_hex));
+    update.bind(2, s(hash_hex));
+    update.bind(3, PBKDF2_ITERATIONS);
+    update.bind(4, s(user.user_id));
+    update.exec();
+    user.salt_hex = salt_hex;
+    user.password_hash_hex = hash_hex;
+    user.iterations = PBKDF2_ITERATIONS;
+}
+
+void register_login(const LauncherPaths& paths, const UserRecord& user)
+{
+    SQLite::Database db = open_users(paths);
+    SQLite::Statement update(db, "UPDATE users SET last_login = ? WHERE user_id = ?");
+    update.bind(1, s(now_text()));
+    update.bind(2, s(user.user_id));
+    update.exec();
+}
+
+std::optional<QString> deactivate_user(const LauncherPaths& paths, const UserRecord& given)
+{
+    const auto user = get_user_by_id(paths, given.user_id);
+    if (!user) throw AppError(QStringLiteral("Aquest usuari ja no existeix."));
+    if (read_session_marker(paths) == user->user_id)
+        throw AppError(QStringLiteral("Aquest usuari té una sessió pendent. Obre Branvel i deixa que recuperi/guardi "
+                                      "les dades abans de donar-lo de baixa."));
+
+    make_dirs(paths.archive_dir());
+    const QString archive_name = QStringLiteral("%1__%2__%3")
+                                     .arg(safe_user_folder_name(user->name), user->user_id,
+                                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    const QString archive = QDir(paths.archive_dir()).filePath(archive_name);
+    const QString folder = user->folder(paths);
+
+    bool moved = false;
+    if (QFileInfo(folder).isDir()) {
+        if (QFileInfo::exists(archive))
+            throw AppError(QStringLiteral("Ja existeix la carpeta de baixa: ") + archive_name);
+        moved = move_folder(folder, archive);
+    }
+
+    try {
+        SQLite::Database db = open_users(paths);
+        SQLite::Transaction tx(db);
+        SQLite::Statement remove(db, "DELETE FROM users WHERE user_id = ?");
+        remove.bind(1, s(user->user_id));
+        if (remove.exec() != 1) throw AppError(QStringLiteral("No s'ha pogut eliminar el registre de l'usuari."));
+        file_fault_point(QStringLiteral("commit_users"), paths.users_db());
+        tx.commit();
+    } catch (...) {
+        if (moved && QFileInfo(archive).isDir() && !QFileInfo::exists(folder)) {
+            std::error_code ignored;
+            fs::rename(fs::path(archive.toStdU16String()), fs::path(folder.toStdU16String()), ignored);
+        }
+        throw;
+    }
+
+    if (!moved || !QFileInfo(archive).isDir()) return std::nullopt;
+    const QString json = QStringLiteral("{\n  \"user_id\": %1,\n  \"name\": %2,\n  \"deactivated_at\": %3,\n  \"note\": %4\n}")
+                             .arg(json_string(user->user_id), json_string(user->name), json_string(now_text()),
+                                  json_string(QStringLiteral("Baixa feta des de l'Dovedova de Branvel")));
+    try {
+        write_file_atomic(QDir(archive).filePath(QStringLiteral("BAIXA_USUARI.json")),
+                          QDir(archive).filePath(QStringLiteral("BAIXA_USUARI.json.tmp")), json.toUtf8());
+    } catch (...) {
+        // The archive is complete without its note.
+    }
+    return archive;
+}
+
+void prepare_initial_migration_copy(const LauncherPaths& paths)
+{
+    {
+        SQLite::Database db = open_users(paths);
+        SQLite::Statement q(db, "SELECT COUNT(*) FROM users");
+        q.executeStep();
+        if (q.getColumn(0).getInt64() > 0) return;
+    }
+    const QDir mig(paths.migration_dir());
+    make_dirs(mig.path());
+    const QString marker = mig.filePath(QStringLiteral("migracio_preparada.txt"));
+    if (QFileInfo::exists(marker)) return;
+
+    if (QFileInfo(paths.motor_db()).isFile()) {
+        sqlite_copy(paths.motor_db(), migration_copy_path(paths));
+        clear_directory_files(mig.filePath(QStringLiteral("backups")));
+        clear_directory_files(mig.filePath(QStringLiteral("exports")));
+        copy_dir_files(paths.motor_file(QStringLiteral("backups")), mig.filePath(QStringLiteral("backups")));
+        copy_dir_files(paths.motor_file(QStringLiteral("exports")), mig.filePath(QStringLiteral("exports")));
+        if (QFileInfo(paths.motor_file(QStringLiteral("errors.log"))).isFile())
+            copy_file_keep_mtime(paths.motor_file(QStringLiteral("errors.log")), mig.filePath(QStringLiteral("errors.log")));
+    }
+    write_file_atomic(marker, marker + QStringLiteral(".tmp"), now_text().toUtf8());
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The launcher's users: USUARIS/usuaris.db, password hashes, private folders,
+// deactivation into USUARIS/_BAIXES and the one-time copy of the data that
+// existed before accounts. Nothing here shows anything; refusals are AppError
+// with the Catalan text the screens show.
+#include "launcher/accounts/launcher_paths.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+inline constexpr int PBKDF2_ITERATIONS = 310000;
+
+struct UserRecord {
+    QString user_id;
+    QString name;
+    QString salt_hex;
+    QString password_hash_hex;
+    int iterations = PBKDF2_ITERATIONS;
+
+    // Derived paths. `users_dir` is USUARIS of the launcher's root.
+    QString folder(const LauncherPaths& paths) const;
+    QString db_path(const LauncherPaths& paths) const;
+    QString backup_dir(const LauncherPaths& paths) const;
+    QString export_dir(const LauncherPaths& paths) const;
+    QString log_path(const LauncherPaths& paths) const;
+};
+
+// "U_" + 16 upper-case hex digits. Anything else read from a file is never
+// used as a folder name.
+bool valid_user_id(const QString& user_id);
+QString new_user_id();
+
+QString now_text();
+QString normalize_name(const QString& name);
+// White space collapsed and trimmed, case kept: the stored display name.
+QString collapse_name(const QString& name);
+QString safe_user_folder_name(const QString& name);
+
+QByteArray derive_password(const QString& password, const QByteArray& salt, int iterations);
+bool verify_password(const UserRecord& user, const QString& password);
+
+void init_users_db(const LauncherPaths& paths);
+QList<UserRecord> list_users(const LauncherPaths& paths);
+std::optional<UserRecord> get_user_by_id(const LauncherPaths& paths, const QString& user_id);
+std::optional<UserRecord> get_user_by_name(const LauncherPaths& paths, const QString& name);
+
+UserRecord create_user(const LauncherPaths& paths, const QString& name, const QString& password,
+                       bool import_migration = false);
+void change_password(const LauncherPaths& paths, UserRecord& user, const QString& new_password);
+void register_login(const LauncherPaths& paths, const UserRecord& user);
+// The archive folder, or nothing when the user had no folder.
+std::optional<QString> deactivate_user(const LauncherPaths& paths, const UserRecord& user);
+
+void prepare_initial_migration_copy(const LauncherPaths& paths);
+QString migration_copy_path(const LauncherPaths& paths);

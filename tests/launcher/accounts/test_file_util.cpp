@@ -1,0 +1,176 @@
+// The file utilities every hand-over depends on: verified database copies,
+// folder mirroring with modification times, and removals that report failures.
+#include "common/errors.h"
+#include "common/file_util.h"
+#include "common/sqlite_copy.h"
+#include "common/sqlite_util.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void make_db(const QString& path, const QString& value)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    SQLite::Database db = sqlite_util::open(path);
+    db.exec("CREATE TABLE IF NOT EXISTS t (v TEXT)");
+    SQLite::Statement insert(db, "INSERT INTO t (v) VALUES (?)");
+    insert.bind(1, value.toStdString());
+    insert.exec();
+}
+
+QStringList db_values(const QString& path)
+{
+    SQLite::Database db = sqlite_util::open(path, false);
+    SQLite::Statement q(db, "SELECT v FROM t ORDER BY rowid");
+    QStringList out;
+    while (q.executeStep()) out << sqlite_util::text(q.getColumn(0));
+    return out;
+}
+
+}  // namespace
+
+class TestFileUtil : public QObject {
+    Q_OBJECT
+private slots:
+    void integrity_of_missing_and_good_files()
+    {
+        QTemporaryDir dir;
+        const auto missing = sqlite_integrity_ok(dir.filePath("cap.db"));
+        QCOMPARE(missing.first, false);
+        QCOMPARE(missing.second, QStringLiteral("No existeix"));
+        make_db(dir.filePath("a.db"), "x");
+        const auto good = sqlite_integrity_ok(dir.filePath("a.db"));
+        QVERIFY(good.first);
+        QCOMPARE(good.second, QStringLiteral("ok"));
+    }
+
+    void sqlite_copy_replaces_destination_with_verified_snapshot()
+    {
+        QTemporaryDir dir;
+        make_db(dir.filePath("src.db"), "nou");
+        make_db(dir.filePath("out/dst.db"), "vell");
+        // A connection that keeps the source open does not stop a consistent copy.
+        SQLite::Database open_conn = sqlite_util::open(dir.filePath("src.db"));
+        sqlite_copy(dir.filePath("src.db"), dir.filePath("out/dst.db"));
+        QCOMPARE(db_values(dir.filePath("out/dst.db")), QStringList{"nou"});
+        QVERIFY(!QFileInfo::exists(dir.filePath("out/dst.db.tmp")));
+    }
+
+    void sqlite_copy_refuses_a_file_that_is_not_a_database()
+    {
+        QTemporaryDir dir;
+        write(dir.filePath("brossa.db"), QByteArray(4096, 'x'));
+        make_db(dir.filePath("dst.db"), "bo");
+        const QByteArray before = read(dir.filePath("dst.db"));
+        try {
+            sqlite_copy(dir.filePath("brossa.db"), dir.filePath("dst.db"));
+            QFAIL("a non-database was copied");
+        } catch (const AppError& e) {
+            QVERIFY2(e.message().startsWith("La base brossa.db no és correcta: "), qPrintable(e.message()));
+            QVERIFY2(e.message().contains("not a database"), qPrintable(e.message()));
+        }
+        QCOMPARE(read(dir.filePath("dst.db")), before);
+        QVERIFY(!QFileInfo::exists(dir.filePath("dst.db.tmp")));
+    }
+
+    void sqlite_copy_of_missing_source_names_it()
+    {
+        QTemporaryDir dir;
+        try {
+            sqlite_copy(dir.filePath("cap.db"), dir.filePath("dst.db"));
+            QFAIL("no failure");
+        } catch (const AppError& e) {
+            QVERIFY(e.message().contains(dir.filePath("cap.db")));
+        }
+        QVERIFY(!QFileInfo::exists(dir.filePath("dst.db")));
+    }
+
+    void copy_dir_files_keeps_times_and_skips_subfolders()
+    {
+        QTemporaryDir dir;
+        write(dir.filePath("src/a.pdf"), "A");
+        write(dir.filePath("src/sub/b.pdf"), "B");
+        write(dir.filePath("dst/a.pdf"), "antic");
+        const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+        {
+            QFile f(dir.filePath("src/a.pdf"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        copy_dir_files(dir.filePath("src"), dir.filePath("dst"));
+        QCOMPARE(read(dir.filePath("dst/a.pdf")), QByteArray("A"));
+        QCOMPARE(QFileInfo(dir.filePath("dst/a.pdf")).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+        QVERIFY(!QFileInfo::exists(dir.filePath("dst/sub")));
+        QCOMPARE(QDir(dir.filePath("dst")).entryList(QDir::Files), QStringList{"a.pdf"});
+
+        copy_dir_files(dir.filePath("no_hi_es"), dir.filePath("dst2"));
+        QVERIFY(QFileInfo(dir.filePath("dst2")).isDir());
+    }
+
+    void clear_directory_files_empties_and_creates()
+    {
+        QTemporaryDir dir;
+        write(dir.filePath("f/a.txt"), "a");
+        write(dir.filePath("f/sub/deep/b.txt"), "b");
+        clear_directory_files(dir.filePath("f"));
+        QVERIFY(QDir(dir.filePath("f")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        clear_directory_files(dir.filePath("nova/carpeta"));
+        QVERIFY(QFileInfo(dir.filePath("nova/carpeta")).isDir());
+    }
+
+    void safe_remove_missing_is_fine_locked_is_raised()
+    {
+        QTemporaryDir dir;
+        safe_remove(dir.filePath("cap.txt"));
+        write(dir.filePath("ro/a.txt"), "a");
+        if (::geteuid() == 0) QSKIP("root ignores folder permissions");
+        ::chmod(QFile::encodeName(dir.filePath("ro")).constData(), 0500);
+        bool raised = false;
+        try {
+            safe_remove(dir.filePath("ro/a.txt"));
+        } catch (const AppError& e) {
+            raised = true;
+            QCOMPARE(e.kind(), PERMISSION_ERROR_KIND);
+        }
+        ::chmod(QFile::encodeName(dir.filePath("ro")).constData(), 0700);
+        QVERIFY(raised);
+        QVERIFY(QFileInfo::exists(dir.filePath("ro/a.txt")));
+    }
+
+    void sha256_over_several_blocks()
+    {
+        QTemporaryDir dir;
+        QByteArray bytes;
+        for (int i = 0; i < 2'500'000; ++i) bytes.append(char(i * 31 % 251));
+        write(dir.filePath("gran.bin"), bytes);
+        QCOMPARE(sha256(dir.filePath("gran.bin")),
+                 QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFileUtil)
+#include "test_file_util.moc"

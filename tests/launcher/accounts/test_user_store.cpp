@@ -1,0 +1,338 @@
+// The users store: names, passwords, folders, deactivation and the one-time
+// migration copy, on real files in a temporary ROOT.
+#include "common/errors.h"
+#include "common/sqlite_util.h"
+#include "launcher/accounts/session_marker.h"
+#include "launcher/accounts/user_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void make_db(const QString& path, const QString& value)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    SQLite::Database db = sqlite_util::open(path);
+    db.exec("CREATE TABLE IF NOT EXISTS t (v TEXT)");
+    SQLite::Statement insert(db, "INSERT INTO t (v) VALUES (?)");
+    insert.bind(1, value.toStdString());
+    insert.exec();
+}
+
+QStringList db_values(const QString& path)
+{
+    SQLite::Database db = sqlite_util::open(path, false);
+    SQLite::Statement q(db, "SELECT v FROM t ORDER BY rowid");
+    QStringList out;
+    while (q.executeStep()) out << sqlite_util::text(q.getColumn(0));
+    return out;
+}
+
+QString refusal(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const AppError& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+}  // namespace
+
+class TestUserStore : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    LauncherPaths paths_;
+
+private slots:
+    void init()
+    {
+        QVERIFY(QDir(dir_.path()).removeRecursively());
+        QVERIFY(QDir().mkpath(dir_.path()));
+        paths_.root = dir_.path();
+    }
+
+    void normalize_name_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("spaces and case") << "  Anna \t  Maria  " << "anna maria";
+        QTest::newRow("no-break and ideographic space") << QString::fromUtf8("Anna\u00a0\u3000Maria") << "anna maria";
+        QTest::newRow("sharp s folds to ss") << QString::fromUtf8("Straße") << "strasse";
+        QTest::newRow("capital sharp s") << QString::fromUtf8("STRA\u1E9EE") << "strasse";
+        QTest::newRow("accented capital") << QString::fromUtf8("ÀLEX") << QString::fromUtf8("àlex");
+        QTest::newRow("final sigma") << QString::fromUtf8("ΟΔΟΣ οδος") << QString::fromUtf8("οδοσ οδοσ");
+    }
+    void normalize_name()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(::normalize_name(input), expected);
+    }
+
+    void safe_user_folder_name_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("words") << " Anna  Maria " << "Anna_Maria";
+        QTest::newRow("kept symbols") << "Pere (2)-x" << "Pere_(2)-x";
+        QTest::newRow("accents are letters") << QString::fromUtf8("Àlex Núñez") << QString::fromUtf8("Àlex_Núñez");
+        QTest::newRow("symbols only") << "!@#/." << "_____";
+        QTest::newRow("at most 50") << QString(70, QLatin1Char('*')) << QString(50, QLatin1Char('_'));
+        QTest::newRow("empty") << "" << "USUARI";
+        QTest::newRow("blank") << "   " << "USUARI";
+    }
+    void safe_user_folder_name()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(::safe_user_folder_name(name), expected);
+    }
+
+    void create_user_stores_collapsed_name_and_hash()
+    {
+        const UserRecord user = create_user(paths_, "  Anna   Maria ", "    ");
+        QCOMPARE(user.name, QStringLiteral("Anna Maria"));
+        QVERIFY(QRegularExpression("^U_[0-9A-F]{16}$").match(user.user_id).hasMatch());
+        QCOMPARE(user.user_id.at(2 + 12), QLatin1Char('4'));
+        QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(user.salt_hex).hasMatch());
+        QVERIFY(QRegularExpression("^[0-9a-f]{64}$").match(user.password_hash_hex).hasMatch());
+        QCOMPARE(user.iterations, 310000);
+        QVERIFY(QFileInfo(user.backup_dir(paths_)).isDir());
+        QVERIFY(QFileInfo(user.export_dir(paths_)).isDir());
+        QVERIFY(!QFileInfo::exists(user.db_path(paths_)));
+
+        const auto found = get_user_by_name(paths_, "ANNA MARIA");
+        QVERIFY(found);
+        QCOMPARE(found->user_id, user.user_id);
+        QVERIFY(verify_password(*found, "    "));
+        QVERIFY(!verify_password(*found, "   "));
+        QVERIFY(!verify_password(*found, "     "));
+
+        SQLite::Database db = sqlite_util::open(paths_.users_db(), false);
+        SQLite::Statement q(db, "SELECT name_norm, last_login FROM users");
+        QVERIFY(q.executeStep());
+        QCOMPARE(sqlite_util::text(q.getColumn(0)), QStringLiteral("anna maria"));
+        QCOMPARE(sqlite_util::text(q.getColumn(1)), QString());
+    }
+
+    void create_user_refusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("duplicate in other case") << "ANNA  MARIA" << "abcd" << "Ja existeix un usuari amb aquest nom.";
+        QTest::newRow("duplicate by full folding") << "STRASSE" << "abcd" << "Ja existeix un usuari amb aquest nom.";
+        QTest::newRow("one letter") << " A " << "abcd" << "El nom ha de tenir almenys 2 caràcters.";
+        QTest::newRow("three characters") << "Berta" << "abc" << "La contrasenya ha de tenir almenys 4 caràcters.";
+    }
+    void create_user_refusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        create_user(paths_, "Anna Maria", "abcd");
+        create_user(paths_, QString::fromUtf8("Straße"), "abcd");
+        const int folders = QDir(paths_.users_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+        QCOMPARE(refusal([&] { create_user(paths_, name, password); }), message);
+        QCOMPARE(list_users(paths_).size(), 2);
+        QCOMPARE(QDir(paths_.users_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), folders);
+    }
+
+    void two_character_name_and_four_code_point_password()
+    {
+        // Four code points, eight UTF-16 units: the rule counts code points.
+        const UserRecord u = create_user(paths_, "Jo", QString::fromUtf8("🍎🍐🍊🍇"));
+        QCOMPARE(u.name, QStringLiteral("Jo"));
+        QVERIFY(verify_password(u, QString::fromUtf8("🍎🍐🍊🍇")));
+        // Three code points are six UTF-16 units, still too short.
+        QCOMPARE(refusal([&] { create_user(paths_, "Ot", QString::fromUtf8("🍎🍐🍊")); }),
+                 QStringLiteral("La contrasenya ha de tenir almenys 4 caràcters."));
+    }
+
+    void empty_name_lookup_does_not_open_database()
+    {
+        QVERIFY(!get_user_by_name(paths_, ""));
+        QVERIFY(!get_user_by_name(paths_, " \t "));
+        QVERIFY(!QFileInfo::exists(paths_.users_db()));
+    }
+
+    void bad_hex_never_verifies_data()
+    {
+        QTest::addColumn<QString>("salt");
+        QTest::addColumn<QString>("hash");
+        QTest::newRow("salt not hex") << "zz" << QString(64, '0');
+        QTest::newRow("hash odd length") << QString(32, '0') << QString(63, '0');
+        QTest::newRow("hash empty") << QString(32, '0') << QString();
+    }
+    void bad_hex_never_verifies()
+    {
+        QFETCH(QString, salt);
+        QFETCH(QString, hash);
+        UserRecord user{"U_0000000000004000", "X", salt, hash, 1000};
+        QVERIFY(!verify_password(user, "qualsevol"));
+    }
+
+    void list_users_in_nocase_order()
+    {
+        for (const char* name : {"Bernat", "Àlex", "anna", "carla"}) create_user(paths_, QString::fromUtf8(name), "abcd");
+        QStringList names;
+        for (const UserRecord& u : list_users(paths_)) names << u.name;
+        QCOMPARE(names, (QStringList{"anna", "Bernat", "carla", QString::fromUtf8("Àlex")}));
+    }
+
+    void ids_from_a_file_must_have_the_generated_form()
+    {
+        init_users_db(paths_);
+        SQLite::Database db = sqlite_util::open(paths_.users_db());
+        db.exec("INSERT INTO users VALUES ('../../etc', 'Dolent', 'dolent', '00', '00', 1, 'x', '')");
+        QVERIFY(list_users(paths_).isEmpty());
+        QVERIFY(!get_user_by_id(paths_, "../../etc"));
+        QVERIFY(!get_user_by_name(paths_, "Dolent"));
+    }
+
+    void change_password_and_login_time()
+    {
+        UserRecord user = create_user(paths_, "Marta", "vella");
+        QCOMPARE(refusal([&] { change_password(paths_, user, "abc"); }), QStringLiteral("La contrasenya ha de tenir almenys 4 caràcters."));
+        change_password(paths_, user, "nova1");
+        const auto stored = get_user_by_id(paths_, user.user_id);
+        QCOMPARE(stored->salt_hex, user.salt_hex);
+        QVERIFY(verify_password(*stored, "nova1"));
+        QVERIFY(!verify_password(*stored, "vella"));
+        register_login(paths_, user);
+        SQLite::Database db = sqlite_util::open(paths_.users_db(), false);
+        SQLite::Statement q(db, "SELECT last_login FROM users");
+        QVERIFY(q.executeStep());
+        QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(sqlite_util::text(q.getColumn(0))).hasMatch());
+    }
+
+    void deactivate_archives_folder_with_note()
+    {
+        const UserRecord user = create_user(paths_, QString::fromUtf8("Núria \"N\" Puig"), "abcd");
+        write(user.log_path(paths_), "log");
+        const auto archive = deactivate_user(paths_, user);
+        QVERIFY(archive);
+        const QString name = QFileInfo(*archive).fileName();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Núria__N__Puig__%1__\\d{8}_\\d{6}$").arg(user.user_id))
+                     .match(name).hasMatch(), qPrintable(name));
+        QCOMPARE(read(QDir(*archive).filePath("errors.log")), QStringLiteral("log"));
+        QVERIFY(!QFileInfo::exists(QDir(paths_.users_dir()).filePath(user.user_id)));
+        const QString json = read(QDir(*archive).filePath("BAIXA_USUARI.json"));
+        const QRegularExpression form(QStringLiteral(
+            "^\\{\n  \"user_id\": \"%1\",\n  \"name\": \"Núria \\\\\"N\\\\\" Puig\",\n"
+            "  \"deactivated_at\": \"\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\",\n"
+            "  \"note\": \"Baixa feta des de l'Dovedova de Branvel\"\n\\}$").arg(user.user_id));
+        QVERIFY2(form.match(json).hasMatch(), qPrintable(json));
+        QVERIFY(list_users(paths_).isEmpty());
+        QCOMPARE(refusal([&] { deactivate_user(paths_, user); }), QStringLiteral("Aquest usuari ja no existeix."));
+    }
+
+    void deactivate_without_folder_deletes_row_only()
+    {
+        const UserRecord user = create_user(paths_, "Pau", "abcd");
+        QVERIFY(QDir(user.folder(paths_)).removeRecursively());
+        QVERIFY(!deactivate_user(paths_, user));
+        QVERIFY(list_users(paths_).isEmpty());
+        QVERIFY(QDir(paths_.archive_dir()).isEmpty());
+    }
+
+    void deactivate_refused_while_session_pending()
+    {
+        const UserRecord user = create_user(paths_, "Pau", "abcd");
+        write_session_marker(paths_, user);
+        QVERIFY(refusal([&] { deactivate_user(paths_, user); }).startsWith("Aquest usuari té una sessió pendent."));
+        QCOMPARE(list_users(paths_).size(), 1);
+        QVERIFY(QFileInfo(user.folder(paths_)).isDir());
+    }
+
+    void session_marker_is_one_json_line()
+    {
+        const UserRecord user = create_user(paths_, "Pau", "abcd");
+        write_session_marker(paths_, user);
+        const QString text = read(paths_.session_marker());
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\{\"user_id\": \"%1\", \"started_at\": \"[0-9: -]{19}\"\\}$")
+                                        .arg(user.user_id)).match(text).hasMatch(), qPrintable(text));
+        QVERIFY(!text.contains(user.password_hash_hex) && !text.contains(user.salt_hex));
+        QCOMPARE(read_session_marker(paths_), std::optional<QString>(user.user_id));
+        QVERIFY(!QFileInfo::exists(paths_.session_marker_tmp()));
+    }
+
+    void session_marker_unreadable_forms_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not json") << QByteArray("U_0123456789ABCDEF");
+        QTest::newRow("array") << QByteArray("[\"U_0123456789ABCDEF\"]");
+        QTest::newRow("blank id") << QByteArray("{\"user_id\": \"  \"}");
+        QTest::newRow("no id") << QByteArray("{\"started_at\": \"x\"}");
+    }
+    void session_marker_unreadable_forms()
+    {
+        QFETCH(QByteArray, content);
+        write(paths_.session_marker(), content);
+        QVERIFY(!read_session_marker(paths_));
+    }
+
+    void migration_without_engine_data_writes_marker_only()
+    {
+        prepare_initial_migration_copy(paths_);
+        QVERIFY(QFileInfo::exists(QDir(paths_.migration_dir()).filePath("migracio_preparada.txt")));
+        QVERIFY(!QFileInfo::exists(migration_copy_path(paths_)));
+    }
+
+    void migration_copy_made_once_and_adopted_by_first_user()
+    {
+        make_db(paths_.motor_db(), "abans");
+        write(paths_.motor_file("backups/b1.db"), "b1");
+        write(paths_.motor_file("exports/e1.pdf"), "e1");
+        write(paths_.motor_file("errors.log"), "err");
+        prepare_initial_migration_copy(paths_);
+        QCOMPARE(db_values(migration_copy_path(paths_)), QStringList{"abans"});
+
+        make_db(paths_.motor_db(), "despres");
+        prepare_initial_migration_copy(paths_);
+        QCOMPARE(db_values(migration_copy_path(paths_)), QStringList{"abans"});
+
+        const UserRecord user = create_user(paths_, "Primer", "abcd", true);
+        QCOMPARE(db_values(user.db_path(paths_)), QStringList{"abans"});
+        QCOMPARE(read(QDir(user.backup_dir(paths_)).filePath("b1.db")), QStringLiteral("b1"));
+        QCOMPARE(read(QDir(user.export_dir(paths_)).filePath("e1.pdf")), QStringLiteral("e1"));
+        QCOMPARE(read(user.log_path(paths_)), QStringLiteral("err"));
+        QVERIFY(QFileInfo::exists(migration_copy_path(paths_)));
+
+        // With a user in place the step does nothing, even without its marker.
+        QFile::remove(QDir(paths_.migration_dir()).filePath("migracio_preparada.txt"));
+        prepare_initial_migration_copy(paths_);
+        QVERIFY(!QFileInfo::exists(QDir(paths_.migration_dir()).filePath("migracio_preparada.txt")));
+    }
+
+    void migration_of_damaged_engine_db_leaves_no_marker()
+    {
+        write(paths_.motor_db(), QByteArray(8192, 'z'));
+        QVERIFY(refusal([&] { prepare_initial_migration_copy(paths_); }).startsWith("La base branvel_nerel.db no és correcta"));
+        QVERIFY(!QFileInfo::exists(QDir(paths_.migration_dir()).filePath("migracio_preparada.txt")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestUserStore)
+#include "test_user_store.moc"
