@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
 
 std::pair<bool, QString> sqlite_integrity_ok(const QString& path)
 {
@@ -45,7 +47,14 @@ void sqlite_copy(const QString& source, const QString& destination)
             safe_remove(temporary);
         } catch (...) {
         }
-        throw AppError(QStringLiteral("No s'ha pogut copiar la base %1: %2").arg(name, error_text(e)));
+        // A database held by another program is a file in use, like a locked file.
+        QString kind = QStringLiteral("DatabaseError");
+        if (auto db = dynamic_cast<const SQLite::Exception*>(&e)) {
+            const int code = db->getErrorCode();
+            if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_PERM || code == SQLITE_READONLY)
+                kind = PERMISSION_ERROR_KIND;
+        }
+        throw AppError(QStringLiteral("No s'ha pogut copiar la base %1: %2").arg(name, error_text(e)), kind);
     }
 
     const auto [copy_ok, copy_detail] = sqlite_integrity_ok(temporary);

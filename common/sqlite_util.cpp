@@ -6,7 +6,9 @@ namespace sqlite_util {
 
 SQLite::Database open(const QString& path, bool read_write, bool foreign_keys)
 {
-    const int flags = read_write ? (SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) : SQLite::OPEN_READONLY;
+    // Each connection lives on one thread only, so SQLite's own locking is not needed.
+    const int flags = (read_write ? (SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) : SQLite::OPEN_READONLY) |
+                      SQLITE_OPEN_NOMUTEX;
     SQLite::Database db(s(path), flags);
     db.setBusyTimeout(5000);
     if (foreign_keys) db.exec("PRAGMA foreign_keys = ON");

@@ -85,7 +85,10 @@ inline QStringList all_food_columns()
 // absent counts as "NO"; blanks around it are ignored; only ASCII letters fold.
 inline QString sql_says_si(const QString& table, const QString& column)
 {
-    return QStringLiteral("UPPER(TRIM(IFNULL(%1.\"%2\", 'NO'), ' ' || char(9, 10, 11, 12, 13))) = 'SI'")
+    // The exact forms "SI" and "NO" are settled without building new strings,
+    // which keeps a scan of the whole food table cheap.
+    return QStringLiteral("(%1.\"%2\" = 'SI' OR (%1.\"%2\" IS NOT NULL AND %1.\"%2\" <> 'NO' AND "
+                          "UPPER(TRIM(%1.\"%2\", ' ' || char(9, 10, 11, 12, 13))) = 'SI'))")
         .arg(table, column);
 }
 

@@ -77,29 +77,33 @@ QList<FoodRow> FoodRepository::search(const QString& text, bool only_auto, bool 
     QList<FoodRow> rows;
     if (!available()) return rows;
 
+    // The inner query only filters, sorts and cuts; the columns (with their
+    // number conversions) are computed for the rows kept, not for every match.
     const QString a = QStringLiteral("a");
-    QString sql = QStringLiteral(
+    QString inner = QStringLiteral("SELECT a.rowid AS rid FROM alimentos a WHERE %1").arg(sql_says_si(a, diet_filter_));
+    if (only_auto) inner += QStringLiteral(" AND ") + sql_says_si(a, col::APTO_AUTO);
+    if (only_pantry)
+        inner += QStringLiteral(" AND EXISTS (SELECT 1 FROM personal.rebost r WHERE r.codigo = CAST(a.\"Código\" AS TEXT))");
+    const QString needle = text.trimmed();
+    if (!needle.isEmpty())
+        inner += QStringLiteral(
+            " AND (a.\"Alimento\" LIKE ?1 OR IFNULL(a.\"alimento_cat\", '') LIKE ?1 "
+            "OR a.\"Categoria\" LIKE ?1 OR a.\"Código\" LIKE ?1)");
+    inner += QStringLiteral(" ORDER BY a.\"Alimento\" COLLATE NOCASE LIMIT ?2");
+
+    const QString sql = QStringLiteral(
                       "SELECT a.\"Código\", a.\"Categoria\", a.\"Alimento\", a.\"alimento_cat\", %1, %2, %3, %4, %5, "
                       "a.\"Racion_habitual\", a.\"Uso_comida\", a.\"Saciedad_real\", a.\"Frecuencia recomendada\", "
                       "(%6), a.\"grupo_auto\", a.\"subgrupo_auto\", a.\"Coste\", a.\"Prioridad_economica\", "
                       "a.\"Uso_automatico_economico\", a.\"coste_auto\", IFNULL(p.favorit, 0), p.racio_habitual_g, "
                       "r.codigo IS NOT NULL "
-                      "FROM alimentos a "
+                      "FROM (%7) k JOIN alimentos a ON a.rowid = k.rid "
                       "LEFT JOIN personal.rebost r ON r.codigo = CAST(a.\"Código\" AS TEXT) "
                       "LEFT JOIN personal.food_preferences p ON p.codigo = CAST(a.\"Código\" AS TEXT) "
-                      "WHERE %7")
+                      "ORDER BY a.\"Alimento\" COLLATE NOCASE")
                       .arg(sql_food_number(a, col::ENERGIA), sql_food_number(a, col::PROTEINAS),
                            sql_food_number(a, col::HIDRATOS), sql_food_number(a, col::FIBRA),
-                           sql_food_number(a, col::GRASA), sql_says_si(a, col::APTO_AUTO),
-                           sql_says_si(a, diet_filter_));
-    if (only_auto) sql += QStringLiteral(" AND ") + sql_says_si(a, col::APTO_AUTO);
-    if (only_pantry) sql += QStringLiteral(" AND r.codigo IS NOT NULL");
-    const QString needle = text.trimmed();
-    if (!needle.isEmpty())
-        sql += QStringLiteral(
-            " AND (a.\"Alimento\" LIKE ?1 OR IFNULL(a.\"alimento_cat\", '') LIKE ?1 "
-            "OR a.\"Categoria\" LIKE ?1 OR a.\"Código\" LIKE ?1)");
-    sql += QStringLiteral(" ORDER BY a.\"Alimento\" COLLATE NOCASE LIMIT ?2");
+                           sql_food_number(a, col::GRASA), sql_says_si(a, col::APTO_AUTO), inner);
 
     SQLite::Database db = open_cartridge_with_personal(food_db_, app_db_);
     SQLite::Statement query(db, s(sql));

@@ -1,0 +1,109 @@
+// The real BRANVEL program in a temporary program folder: refused and good
+// starts, the marker files and the close sequence on SIGTERM.
+#include "tests/support/cartridge_fixture.h"
+#include "tests/support/test_env.h"
+
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+// Copies the engine into `dir` as it would lie in MOTOR/.
+QString install_engine(const QString& dir)
+{
+    const QString target = QDir(dir).filePath("BRANVEL");
+    QFile::remove(target);
+    if (!QFile::copy(QDir(test_env::bin_dir()).filePath("BRANVEL"), target)) return QString();
+    return target;
+}
+
+QProcessEnvironment scripted_env()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
+}  // namespace
+
+class TestEngineProcess : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void refused_start_leaves_no_personal_database()
+    {
+        QTemporaryDir dir;
+        const QString engine = install_engine(dir.path());
+        QVERIFY(!engine.isEmpty());
+        QProcess process;
+        process.setProcessEnvironment(scripted_env());
+        process.setWorkingDirectory(QDir::tempPath());  // the working folder must not matter
+        process.start(engine, {});
+        QVERIFY(process.waitForStarted());
+        // The error box waits for the person; the offscreen platform has no
+        // one to press it, so the program is still there, refused.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir.filePath("backups")).isDir(), 10000);
+        QTest::qWait(300);
+        QCOMPARE(process.state(), QProcess::Running);
+        for (const char* folder : {"data", "exports"}) QVERIFY(QFileInfo(dir.filePath(folder)).isDir());
+        QVERIFY(!QFile::exists(dir.filePath("data/branvel_nerel.db")));
+        QVERIFY(!QFile::exists(dir.filePath(".motor_preparat.flag")));
+        process.kill();
+        process.waitForFinished();
+    }
+
+    void good_start_and_close_on_sigterm()
+    {
+        QTemporaryDir dir;
+        const QString engine = install_engine(dir.path());
+        fixture::build_minimal_cartridge(dir.path(), "CARTUTX_ACTIU.db");
+        // An old marker left by an earlier run is rewritten.
+        QFile stale(dir.filePath(".motor_preparat.flag"));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("old");
+        stale.close();
+
+        QProcess process;
+        process.setProcessEnvironment(scripted_env());
+        process.start(engine, {});
+        QVERIFY(process.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(test_env::read_text(dir.filePath(".motor_preparat.flag")), QStringLiteral("ready"),
+                                  15000);
+        QVERIFY(QFile::exists(dir.filePath("data/branvel_nerel.db")));
+        QVERIFY(!QFile::exists(dir.filePath(".sortint_branvel.flag")));
+
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(15000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(test_env::read_text(dir.filePath(".sortint_branvel.flag")), QStringLiteral("closing"));
+    }
+
+    void damaged_personal_database_is_left_untouched()
+    {
+        QTemporaryDir dir;
+        const QString engine = install_engine(dir.path());
+        fixture::build_minimal_cartridge(dir.path());
+        QDir(dir.path()).mkdir("data");
+        const QByteArray junk(8192, 'z');
+        QFile personal(dir.filePath("data/branvel_nerel.db"));
+        QVERIFY(personal.open(QIODevice::WriteOnly));
+        personal.write(junk);
+        personal.close();
+
+        QProcess process;
+        process.setProcessEnvironment(scripted_env());
+        process.start(engine, {});
+        QVERIFY(process.waitForStarted());
+        QTest::qWait(1500);
+        // Refused: no ready marker, and the file is byte for byte what it was.
+        QVERIFY(!QFile::exists(dir.filePath(".motor_preparat.flag")));
+        QVERIFY(personal.open(QIODevice::ReadOnly));
+        QCOMPARE(personal.readAll(), junk);
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEngineProcess)
+#include "test_engine_process.moc"
