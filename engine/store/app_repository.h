@@ -2,11 +2,22 @@
 // The gateway to the person's own database: days and their items, weights,
 // pantry, preferences, pauses, targets, blood tests and the engine's settings.
 // Every call opens its own connection (foreign keys on), commits at once if it
-// wrote, and closes it.
+// wrote, and closes it. Dates are text YYYY-MM-DD.
+#include "engine/store/records.h"
+
+#include <QList>
+#include <QMap>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
+
+namespace SQLite {
+class Database;
+}
 
 struct UserProfile {
     QString name = QStringLiteral("Nerel");
@@ -15,14 +26,23 @@ struct UserProfile {
     std::optional<double> height_cm;
 };
 
+// The six bread codes an earlier version paused on its own, not the person.
+extern const QStringList LEGACY_SYSTEM_PAUSE_CODES;
+
 class AppRepository {
 public:
     // Creates the parent folders, creates or upgrades the schema, merges older
-    // data once and cleans up the legacy pause once. `food_db` and
-    // `legacy_app_db` are the older files merged once when present.
+    // data once and cleans up the legacy pause once. `food_db` is the active
+    // cartridge (read for snapshots; an old combined file is merged once) and
+    // `legacy_app_db` the older personal file merged once when present.
+    // A file that is not a usable SQLite database throws the database error
+    // and is left untouched.
     explicit AppRepository(QString db_path, QString food_db = QString(), QString legacy_app_db = QString());
 
     const QString& db_path() const { return db_path_; }
+    const QString& food_db() const { return food_db_; }
+
+    // --- Settings, profile, pauses ---------------------------------------
 
     // The stored text, or `fallback` unchanged when the key is missing.
     QVariant get_setting(const QString& key, const QVariant& fallback = QVariant()) const;
@@ -33,9 +53,105 @@ public:
     bool prepare_for_cartridge(const QString& identity, const QString& day) const;
 
     UserProfile get_user_profile() const;
+    // Trims; a blank name is stored as "Usuari". Validation is the caller's.
+    void save_user_profile(const QString& name, const QString& birth_date = QString(), const QString& sex = QString(),
+                           std::optional<double> height_cm = std::nullopt) const;
+
+    QSet<QString> paused_food_codes() const;
+    // Replaces the whole list with the trimmed, non-empty, distinct codes.
+    void save_paused_food_codes(const QStringList& codes) const;
+    void save_paused_food_codes(const QSet<QString>& codes) const;
+
+    // --- Days ------------------------------------------------------------
+
+    // Stores one day whole in one transaction, each item with its nutrient
+    // snapshot from the cartridge; the stored rating stays. On any failure
+    // nothing is committed and the error reaches the caller.
+    void save_day(const QString& day, int target, int meal_count, const QList<int>& distribution,
+                  const QString& notes, int pica_kcal, const DayMenu& items_by_meal) const;
+    std::optional<DayRecord> load_day(const QString& day) const;
+    bool day_exists(const QString& day) const;
+    // False when the source day is not saved. Otherwise the target becomes a
+    // copy (notes and pica-pica only when asked) with an empty rating.
+    bool copy_day(const QString& source, const QString& target, bool copy_notes = false,
+                  bool copy_pica = false) const;
+    // Copies each saved day of the source week onto the same weekday of the
+    // target week, all or nothing; returns how many days were copied.
+    int copy_week(const QString& source_monday, const QString& target_monday) const;
+    std::optional<QString> first_saved_day() const;
+    void set_day_feedback(const QString& day, const QString& feedback) const;
+    QString get_day_feedback(const QString& day) const;
+    void mark_good_week(const QString& monday, const QString& note = QString()) const;
+    QList<GoodWeek> good_weeks(int limit = 30) const;
+    int pica_total_except(const QString& day) const;
+
+    // --- Usage history ---------------------------------------------------
+
+    // Codes of the items saved from `before` − `days_back` days up to the day
+    // before `before`.
+    QSet<QString> recent_food_codes(const QString& before, int days_back) const;
+    FeedbackProfile feedback_profile(const QString& before, int days_back = 10) const;
+    // Item rows of the day's Monday-to-Sunday week, the day itself left out.
+    WeekUsage week_usage(const QString& day) const;
+    QList<HistoryRow> days_history(int limit = 120) const;
+
+    // --- Body records ----------------------------------------------------
+
+    void save_weight(const QString& day, double weight) const;
+    // The `limit` most recent weights, oldest first.
+    QList<WeightRow> recent_weights(int limit = 12) const;
+    // Replaces the day's whole row: an absent measurement clears an earlier one.
+    void save_measurements(const QString& day, std::optional<double> cintura, std::optional<double> maluc,
+                           std::optional<double> pit, std::optional<double> cuixa, std::optional<double> brac,
+                           const QString& altres = QString()) const;
+    std::optional<MeasurementRow> load_measurements(const QString& day) const;
+
+    // --- Nutrition -------------------------------------------------------
+
+    NutritionPeriodRows nutrition_period_rows(const QString& start, const QString& end) const;
+    QMap<QString, NutritionTarget> nutrition_targets() const;
+    void save_nutrition_target(const QString& nutrient_key, std::optional<double> min_value,
+                               std::optional<double> max_value, const QString& unit = QString()) const;
+    void delete_nutrition_target(const QString& nutrient_key) const;
+    // Per key, the result with the latest analysis date; among equal dates the
+    // one stored last.
+    QMap<QString, LabResult> latest_lab_results() const;
+    void add_lab_result(const QString& nutrient_key, const QString& analysis_date, double value,
+                        const QString& unit = QString(), const QString& note = QString()) const;
+
+    // --- Shopping --------------------------------------------------------
+
+    // Replaces the day's stored list in one transaction; codes must be distinct.
+    void save_shopping_list(const QString& day, const QList<ShoppingEntry>& entries) const;
+    QSet<QString> shopping_excluded_codes(const QString& scope) const;
+    void add_shopping_excluded(const QString& scope, const QStringList& codes) const;
+    void add_shopping_excluded(const QString& scope, const QSet<QString>& codes) const;
+    void clear_shopping_excluded(const QString& scope) const;
+
+    // --- Reports ---------------------------------------------------------
+
+    // First and last date with a day, weight or measurement row.
+    ReportBounds report_bounds() const;
+    // Everything stored from `start` to `end` (both included; swapped when
+    // given the wrong way round). Dates that are not YYYY-MM-DD throw AppError.
+    PeriodReport period_report(const QString& start, const QString& end) const;
+    ProgressSummary progress_summary() const;
 
 private:
     void _create_schema() const;
+    void _migrate_existing_data() const;
+    bool _merge_from(const QString& source, const QString& marker, bool with_preferences) const;
+    void _cleanup_legacy_system_pause() const;
+
+    // The body of save_day on an open transaction; `cartridge` may be null
+    // (no cartridge file: snapshots without values).
+    static void _write_day(SQLite::Database& db, SQLite::Database* cartridge, const QString& day, int target,
+                           int meal_count, const QString& distribution, const QString& notes, int pica_kcal,
+                           const DayMenu& items_by_meal);
+    static std::optional<DayRecord> _read_day(SQLite::Database& db, const QString& day);
+    static bool _copy_day(SQLite::Database& db, SQLite::Database* cartridge, const QString& source,
+                          const QString& target, bool copy_notes, bool copy_pica);
+    std::unique_ptr<SQLite::Database> _open_cartridge() const;
 
     QString db_path_;
     QString food_db_;

@@ -1,0 +1,48 @@
+#pragma once
+// The 39 nutrient amounts of one portion, read from the cartridge when a day
+// is saved and stored with each item, so that the nutrition of past days does
+// not depend on the cartridge in place later.
+#include "engine/nutrition/nutrient_table.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace SQLite {
+class Database;
+}
+
+// One amount per NUTRIENT_COLUMNS entry, same order; absent when the
+// cartridge gives no usable amount.
+using NutrientSnapshot = std::array<std::optional<double>, 39>;
+
+// A portion to take a snapshot of: the food code as text and its grams.
+struct SnapshotRequest {
+    QString code;
+    double grams = 0.0;
+};
+
+// Snapshot of `grams` of the food `code` (first cartridge row whose code, as
+// text, equals the trimmed code). An empty code, grams of 0 or less, or a code
+// the cartridge lacks give the all-absent snapshot. A cartridge without one of
+// the 39 columns throws the database error.
+NutrientSnapshot nutrient_snapshot(SQLite::Database& cartridge, const QString& code, double grams);
+// Same, opening the cartridge file read-only for this call only.
+NutrientSnapshot nutrient_snapshot(const QString& food_db, const QString& code, double grams);
+
+// Snapshots of many portions with one pass over the cartridge's food table:
+// saving a day reads every item's food at once instead of scanning an
+// unindexed table once per item. Same result as one call per portion.
+QList<NutrientSnapshot> nutrient_snapshots(SQLite::Database& cartridge, const QList<SnapshotRequest>& portions);
+
+// The stored text: {"Hidratos_g": 21.0, "Almidon_g": null, ...} with the keys in
+// table order, ", " and ": " as separators, and each number in its shortest
+// round-trip form. Written by hand because a JSON object type would sort keys.
+QString snapshot_json(const NutrientSnapshot& snapshot);
+
+// Reads a stored snapshot. Absent when the text is empty, is not JSON or is
+// not an object, so the caller can take a fresh snapshot instead. Unknown keys
+// are ignored; keys not present, nulls and non-numbers read as absent.
+std::optional<NutrientSnapshot> parse_snapshot_json(const QString& text);
