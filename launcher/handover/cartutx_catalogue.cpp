@@ -1,0 +1,104 @@
+#include "launcher/handover/cartutx_catalogue.h"
+
+#include "common/errors.h"
+#include "common/file_util.h"
+#include "common/sqlite_util.h"
+#include "launcher/accounts/user_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+
+#include <algorithm>
+
+Cartutx read_cartutx(const QString& path)
+{
+    try {
+        if (!QFileInfo(path).isFile()) throw AppError(QStringLiteral("No existeix el fitxer: %1").arg(path));
+        SQLite::Database db = sqlite_util::open(path, /*read_write=*/false, /*foreign_keys=*/false);
+        {
+            SQLite::Statement check(db, "PRAGMA integrity_check");
+            const QString first = check.executeStep() ? sqlite_util::text(check.getColumn(0)) : QString();
+            if (first.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0)
+                throw AppError(QStringLiteral("integrity_check no és OK"));
+        }
+        if (!sqlite_util::table_exists(db, QStringLiteral("cartutx_meta")) ||
+            !sqlite_util::table_exists(db, QStringLiteral("alimentos")))
+            throw AppError(QStringLiteral("falten les taules cartutx_meta/alimentos"));
+
+        QMap<QString, QString> meta;
+        SQLite::Statement rows(db, "SELECT CAST(key AS TEXT), CAST(value AS TEXT) FROM cartutx_meta ORDER BY rowid");
+        while (rows.executeStep()) meta.insert(sqlite_util::text(rows.getColumn(0)), sqlite_util::text(rows.getColumn(1)));
+
+        Cartutx c;
+        c.path = path;
+        c.diet_name = meta.value(QStringLiteral("diet_name")).trimmed().toUpper();
+        c.diet_filter = meta.value(QStringLiteral("diet_filter")).trimmed();
+        c.version = meta.value(QStringLiteral("cartutx_version")).trimmed();
+        if (c.diet_name.isEmpty()) throw AppError(QStringLiteral("falta diet_name"));
+        if (c.diet_filter.isEmpty()) throw AppError(QStringLiteral("falta diet_filter"));
+        if (!sqlite_util::table_columns(db, QStringLiteral("alimentos")).contains(c.diet_filter))
+            throw AppError(QStringLiteral("no existeix la columna ") + c.diet_filter);
+
+        SQLite::Statement count(db, "SELECT COUNT(*) FROM alimentos");
+        count.executeStep();
+        c.foods = count.getColumn(0).getInt64();
+        return c;
+    } catch (const AppError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw AppError(error_text(e), error_kind(e));
+    }
+}
+
+CartutxScan scan_cartutxos(const LauncherPaths& paths)
+{
+    CartutxScan scan;
+    const QDir folder(paths.cartutxos_dir());
+    if (!folder.exists()) {
+        scan.errors << QStringLiteral("No existeix la carpeta: ") + folder.absolutePath();
+        return scan;
+    }
+    const QFileInfoList entries = folder.entryInfoList({QStringLiteral("CARTUTX_*.db")},
+                                                       QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& info : entries) {
+        if (!info.isFile()) continue;
+        try {
+            scan.good << read_cartutx(info.absoluteFilePath());
+        } catch (const std::exception& e) {
+            scan.errors << info.fileName() + QStringLiteral(": ") + error_text(e);
+        }
+    }
+    std::stable_sort(scan.good.begin(), scan.good.end(), [](const Cartutx& a, const Cartutx& b) {
+        return normalize_name(a.visible_name()) < normalize_name(b.visible_name());
+    });
+    return scan;
+}
+
+void clean_active_cartutxos(const LauncherPaths& paths)
+{
+    make_dirs(paths.motor_dir());
+    const QDir motor(paths.motor_dir());
+    for (const QFileInfo& info :
+         motor.entryInfoList({QStringLiteral("CARTUTX_*.db")}, QDir::Files | QDir::Hidden | QDir::System))
+        safe_remove(info.absoluteFilePath());
+}
+
+QString activate_cartutx(const LauncherPaths& paths, const QString& chosen)
+{
+    if (!QFileInfo(chosen).isFile())
+        throw AppError(QStringLiteral("No existeix el fitxer: %1").arg(chosen), QStringLiteral("FileNotFoundError"));
+    make_dirs(paths.motor_dir());
+    const QString temporary = paths.motor_file(QStringLiteral("__cartutx_nou__.db"));
+    safe_remove(temporary);
+    copy_file_keep_mtime(chosen, temporary);
+    read_cartutx(temporary);
+    if (sha256(chosen) != sha256(temporary)) {
+        safe_remove(temporary);
+        throw AppError(QStringLiteral("La còpia del cartutx no coincideix amb l'original."));
+    }
+    clean_active_cartutxos(paths);
+    const QString active = paths.motor_file(QStringLiteral("CARTUTX_ACTIU.db"));
+    replace_file(temporary, active);
+    return active;
+}

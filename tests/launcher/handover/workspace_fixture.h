@@ -1,0 +1,83 @@
+#pragma once
+// A user with a personal database, backups, exports and a log, on a temporary ROOT.
+#include "common/sqlite_util.h"
+#include "launcher/accounts/user_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace wsfix {
+
+inline void write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+inline QString read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+inline void add_db_value(const QString& path, const QString& value)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    SQLite::Database db = sqlite_util::open(path);
+    db.exec("CREATE TABLE IF NOT EXISTS t (v TEXT)");
+    SQLite::Statement insert(db, "INSERT INTO t (v) VALUES (?)");
+    insert.bind(1, value.toStdString());
+    insert.exec();
+}
+
+inline QStringList db_values(const QString& path)
+{
+    SQLite::Database db = sqlite_util::open(path, false);
+    SQLite::Statement q(db, "SELECT v FROM t ORDER BY rowid");
+    QStringList out;
+    while (q.executeStep()) out << sqlite_util::text(q.getColumn(0));
+    return out;
+}
+
+inline QStringList files(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+// A user record without the cost of a real password hash.
+inline UserRecord make_user(const LauncherPaths& paths, const QString& name)
+{
+    init_users_db(paths);
+    UserRecord u{new_user_id(), name, QString(32, '0'), QString(64, '0'), 1};
+    SQLite::Database db = sqlite_util::open(paths.users_db());
+    SQLite::Statement insert(db, "INSERT INTO users (user_id, name, name_norm, salt_hex, password_hash_hex, iterations, "
+                                 "created_at) VALUES (?, ?, ?, ?, ?, 1, 'x')");
+    insert.bind(1, u.user_id.toStdString());
+    insert.bind(2, name.toStdString());
+    insert.bind(3, normalize_name(name).toStdString());
+    insert.bind(4, u.salt_hex.toStdString());
+    insert.bind(5, u.password_hash_hex.toStdString());
+    insert.exec();
+    QDir().mkpath(u.backup_dir(paths));
+    QDir().mkpath(u.export_dir(paths));
+    return u;
+}
+
+// Database ["v1"], one backup, one export and a log.
+inline void give_data(const LauncherPaths& paths, const UserRecord& u)
+{
+    add_db_value(u.db_path(paths), "v1");
+    write(QDir(u.backup_dir(paths)).filePath("branvel_personal_backup_20240101_080000.db"), "b-old");
+    write(QDir(u.export_dir(paths)).filePath("llista.pdf"), "pdf");
+    write(u.log_path(paths), "[log]\n");
+}
+
+// No personal data left in MOTOR.
+inline bool motor_is_clean(const LauncherPaths& paths)
+{
+    const QDir motor(paths.motor_dir());
+    return files(motor.filePath("data")).isEmpty() && files(motor.filePath("backups")).isEmpty() &&
+           files(motor.filePath("exports")).isEmpty() && !QFileInfo::exists(motor.filePath("errors.log"));
+}
+
+}  // namespace wsfix
