@@ -1,5 +1,6 @@
 #include "engine/nutrition/nutrient_snapshot.h"
 
+#include "common/errors.h"
 #include "common/sqlite_util.h"
 #include "engine/foundation/format.h"
 
@@ -41,6 +42,14 @@ QList<NutrientSnapshot> nutrient_snapshots(SQLite::Database& cartridge, const QL
         if (!wanted.contains(code)) wanted << code;
     }
     if (wanted.isEmpty()) return result;
+
+    // SQLite reads a double-quoted name that is no column as a string literal,
+    // so a missing nutrient column would silently give "no value" for every
+    // food. Refuse such a cartridge instead.
+    const QStringList present = sqlite_util::table_columns(cartridge, QStringLiteral("alimentos"));
+    for (const QString& needed : QStringList{col::CODIGO} + NUTRIENT_COLUMNS)
+        if (!present.contains(needed, Qt::CaseInsensitive))
+            throw AppError(QStringLiteral("El cartutx no té la columna «%1» a la taula d'aliments.").arg(needed));
 
     // Per-100 g amounts of the first row of each wanted code.
     QHash<QString, NutrientSnapshot> per_100g;

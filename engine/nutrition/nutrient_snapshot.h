@@ -27,7 +27,7 @@ struct SnapshotRequest {
 // Snapshot of `grams` of the food `code` (first cartridge row whose code, as
 // text, equals the trimmed code). An empty code, grams of 0 or less, or a code
 // the cartridge lacks give the all-absent snapshot. A cartridge without one of
-// the 39 columns throws the database error.
+// the 39 columns throws AppError.
 NutrientSnapshot nutrient_snapshot(SQLite::Database& cartridge, const QString& code, double grams);
 // Same, opening the cartridge file read-only for this call only.
 NutrientSnapshot nutrient_snapshot(const QString& food_db, const QString& code, double grams);
