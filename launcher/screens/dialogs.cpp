@@ -1,0 +1,165 @@
+#include "launcher/screens/dialogs.h"
+
+#include "common/message_box.h"
+#include "common/window_placement.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont ui_font(int size, bool bold = false)
+{
+    QFont f(QStringLiteral("Segoe UI"), size);
+    f.setBold(bold);
+    return f;
+}
+
+int code_points(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
+
+QPushButton* dialog_button(const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setFont(ui_font(13, true));
+    b->setAutoDefault(false);
+    b->setStyleSheet(QStringLiteral("padding: 10px 14px;"));
+    return b;
+}
+
+void white(QDialog* d)
+{
+    d->setStyleSheet(QStringLiteral("QDialog { background: white; }"));
+    d->setModal(true);
+}
+
+}  // namespace
+
+void make_password_field(QLineEdit* field)
+{
+    field->setEchoMode(QLineEdit::Password);
+    // Every character shows as a black circle whatever the style's default.
+    field->setStyleSheet(QStringLiteral("lineedit-password-character: 9679;"));
+}
+
+PasswordDialog::PasswordDialog(QWidget* parent, const QString& title, bool ask_current) : QDialog(parent)
+{
+    white(this);
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 22, 24, 22);
+    auto add_field = [&](const QString& label) {
+        auto* l = new QLabel(label, this);
+        l->setFont(ui_font(12));
+        auto* e = new QLineEdit(this);
+        e->setFont(ui_font(13));
+        e->setMinimumWidth(QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * 28);
+        make_password_field(e);
+        layout->addWidget(l);
+        layout->addWidget(e);
+        return e;
+    };
+    if (ask_current) current_field = add_field(QStringLiteral("Contrasenya actual"));
+    new_field = add_field(QStringLiteral("Nova contrasenya"));
+    repeat_field = add_field(QStringLiteral("Repeteix la contrasenya"));
+    auto* buttons = new QHBoxLayout();
+    auto* ok = dialog_button(QStringLiteral("ACCEPTAR"), this);
+    auto* cancel = dialog_button(QStringLiteral("CANCEL·LAR"), this);
+    buttons->addWidget(ok);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &PasswordDialog::accept_clicked);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &PasswordDialog::accept_clicked);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    new_field->setFocus();
+    center_window(this);
+}
+
+void PasswordDialog::accept_clicked()
+{
+    const QString fresh = new_field->text();
+    if (code_points(fresh) < 4) {
+        Messages::warning(this, QStringLiteral("Contrasenya"), QStringLiteral("Posa almenys 4 caràcters."));
+        return;
+    }
+    if (fresh != repeat_field->text()) {
+        Messages::warning(this, QStringLiteral("Contrasenya"), QStringLiteral("Les dues contrasenyes no coincideixen."));
+        return;
+    }
+    result_ = Result{current_field ? current_field->text() : QString(), fresh, repeat_field->text()};
+    accept();
+}
+
+NewUserDialog::NewUserDialog(QWidget* parent, bool import_allowed) : QDialog(parent)
+{
+    white(this);
+    setWindowTitle(QStringLiteral("Nou usuari"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(26, 22, 26, 22);
+    auto* heading = new QLabel(QStringLiteral("NOU USUARI"), this);
+    heading->setFont(ui_font(18, true));
+    auto* line = new QLabel(QStringLiteral("Cada usuari tindrà les seves dades completament separades."), this);
+    line->setFont(ui_font(11));
+    line->setStyleSheet(QStringLiteral("color: #4b5563;"));
+    layout->addWidget(heading);
+    layout->addWidget(line);
+    auto add_field = [&](const QString& label, bool masked) {
+        auto* l = new QLabel(label, this);
+        l->setFont(ui_font(12));
+        auto* e = new QLineEdit(this);
+        e->setFont(ui_font(14));
+        e->setMinimumWidth(QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * 30);
+        if (masked) make_password_field(e);
+        layout->addWidget(l);
+        layout->addWidget(e);
+        return e;
+    };
+    name_field = add_field(QStringLiteral("Nom"), false);
+    password_field = add_field(QStringLiteral("Contrasenya"), true);
+    repeat_field = add_field(QStringLiteral("Repeteix la contrasenya"), true);
+    if (import_allowed) {
+        import_box = new QCheckBox(QStringLiteral("Aquest és l'usuari que ha de conservar les dades que ja hi havia"), this);
+        import_box->setChecked(true);
+        layout->addWidget(import_box);
+    }
+    auto* buttons = new QHBoxLayout();
+    auto* ok = dialog_button(QStringLiteral("CREAR USUARI"), this);
+    auto* cancel = dialog_button(QStringLiteral("CANCEL·LAR"), this);
+    buttons->addWidget(ok);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &NewUserDialog::accept_clicked);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &NewUserDialog::accept_clicked);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    name_field->setFocus();
+    center_window(this);
+}
+
+void NewUserDialog::accept_clicked()
+{
+    const QString name = name_field->text().simplified();
+    if (code_points(name) < 2) {
+        Messages::warning(this, QStringLiteral("Nou usuari"), QStringLiteral("Escriu el nom de l'usuari."));
+        return;
+    }
+    if (code_points(password_field->text()) < 4) {
+        Messages::warning(this, QStringLiteral("Nou usuari"), QStringLiteral("La contrasenya ha de tenir almenys 4 caràcters."));
+        return;
+    }
+    if (password_field->text() != repeat_field->text()) {
+        Messages::warning(this, QStringLiteral("Nou usuari"), QStringLiteral("Les contrasenyes no coincideixen."));
+        return;
+    }
+    result_ = Result{name, password_field->text(), import_box && import_box->isChecked()};
+    accept();
+}

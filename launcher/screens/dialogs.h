@@ -1,0 +1,51 @@
+#pragma once
+// The launcher's two small modal dialogs. Their checks live in accept_clicked()
+// so tests can fill the fields and call it without a modal loop.
+#include <QDialog>
+#include <QString>
+
+#include <optional>
+
+class QCheckBox;
+class QLineEdit;
+
+class PasswordDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Result {
+        QString current, new_password, repeated;
+    };
+    PasswordDialog(QWidget* parent, const QString& title, bool ask_current);
+    void accept_clicked();
+    const std::optional<Result>& result_value() const { return result_; }
+
+    QLineEdit* current_field = nullptr;
+    QLineEdit* new_field = nullptr;
+    QLineEdit* repeat_field = nullptr;
+
+private:
+    std::optional<Result> result_;
+};
+
+class NewUserDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Result {
+        QString name, password;
+        bool import_data = false;
+    };
+    NewUserDialog(QWidget* parent, bool import_allowed);
+    void accept_clicked();
+    const std::optional<Result>& result_value() const { return result_; }
+
+    QLineEdit* name_field = nullptr;
+    QLineEdit* password_field = nullptr;
+    QLineEdit* repeat_field = nullptr;
+    QCheckBox* import_box = nullptr;
+
+private:
+    std::optional<Result> result_;
+};
+
+// Shared look of the launcher's masked fields.
+void make_password_field(QLineEdit* field);

@@ -1,0 +1,735 @@
+#include "launcher/screens/dovedova_app.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "launcher/handover/motor.h"
+#include "launcher/handover/workspace.h"
+#include "launcher/screens/cover_canvas.h"
+#include "launcher/screens/lanczos.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString BACKGROUND = QStringLiteral("#f3f4f6");
+
+QFont ui_font(int size, bool bold = false)
+{
+    QFont f(QStringLiteral("Segoe UI"), size);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* label(const QString& text, int size, bool bold, const QString& colour, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(ui_font(size, bold));
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+    return l;
+}
+
+QPushButton* button(const QString& text, QWidget* parent, std::function<void()> action)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setFont(ui_font(13, true));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, parent, [action = std::move(action)]() { action(); });
+    return b;
+}
+
+int char_width(const QFont& font, int chars) { return QFontMetrics(font).horizontalAdvance(QLatin1Char('0')) * chars; }
+
+}  // namespace
+
+QString resource_file(const QString& root, const QString& relative)
+{
+    const QString local = QDir(root).filePath(relative);
+    if (QFileInfo(local).isFile()) return local;
+    const QString packaged = QStringLiteral(":/") + relative;
+    if (QFileInfo::exists(packaged)) return packaged;
+    return QString();
+}
+
+DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindow* root)
+    : QObject(root), paths(std::move(launcher_paths)), root_(root), covers_(std::move(covers))
+{
+    run_new_user_dialog = [this](bool import_allowed) -> std::optional<NewUserDialog::Result> {
+        NewUserDialog dialog(root_, import_allowed);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.result_value();
+    };
+    run_password_dialog = [this]() -> std::optional<PasswordDialog::Result> {
+        PasswordDialog dialog(root_, QStringLiteral("Canviar contrasenya"), true);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.result_value();
+    };
+
+    root_->setWindowTitle(LAUNCHER_APP_TITLE);
+    root_->resize(1040, 780);
+    root_->setMinimumSize(860, 650);
+    root_->setStyleSheet(QStringLiteral(
+        "QMainWindow { background: #f3f4f6; }"
+        "QPushButton { font-family: 'Segoe UI'; font-size: 13pt; font-weight: bold; padding: 10px 14px;"
+        "  background: #1f4f7a; color: white; border: none; border-radius: 4px; }"
+        "QPushButton:hover { background: #2b6aa3; }"
+        "QComboBox { font-family: 'Segoe UI'; font-size: 14pt; padding: 6px; }"
+        "QTreeWidget { font-family: 'Segoe UI'; font-size: 14pt; background: white; }"
+        "QTreeWidget::item { height: 36px; }"
+        "QHeaderView::section { font-family: 'Segoe UI'; font-size: 13pt; font-weight: bold; padding: 6px; }"));
+
+    container_ = new QFrame(root_);
+    container_->setStyleSheet(QStringLiteral("QFrame#container { background: #f3f4f6; }"));
+    container_->setObjectName(QStringLiteral("container"));
+    auto* layout = new QVBoxLayout(container_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    root_->setCentralWidget(container_);
+
+    try {
+        init_users_db(paths);
+    } catch (const std::exception& e) {
+        Messages::error(root_, QStringLiteral("Branvel"), error_text(e));
+    }
+    try {
+        prepare_initial_migration_copy(paths);
+    } catch (const std::exception& e) {
+        Messages::warning(root_, QStringLiteral("Branvel"),
+                          QStringLiteral("No he pogut preparar la còpia de les dades antigues:\n\n") + error_text(e));
+    }
+    recovery_message_ = recover_stale_session(paths);
+
+    qApp->installEventFilter(this);
+    show_entry_cover();
+}
+
+DovedovaApp::~DovedovaApp()
+{
+    qApp->removeEventFilter(this);
+    // A QProcess destructor kills its process; a running engine must be left to finish its own save.
+    if (motor_process_ && motor_process_->state() != QProcess::NotRunning) motor_process_->setParent(nullptr);
+}
+
+// ---------- screens and keys ----------
+
+void DovedovaApp::clear_screen()
+{
+    if (screen_) {
+        screen_->hide();
+        screen_->setParent(nullptr);
+        screen_->deleteLater();
+    }
+    screen_ = nullptr;
+    screen_name_.clear();
+    cover_canvas_ = nullptr;
+}
+
+QWidget* DovedovaApp::_new_screen(const QString& name)
+{
+    screen_ = new QWidget(container_);
+    screen_->setObjectName(name);
+    screen_name_ = name;
+    container_->layout()->addWidget(screen_);
+    screen_->show();
+    return screen_;
+}
+
+void DovedovaApp::_bind(int key, std::function<void()> action) { bindings_.insert(key, std::move(action)); }
+void DovedovaApp::_unbind_keys() { bindings_.clear(); }
+
+bool DovedovaApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != root_ || QApplication::activeModalWidget()) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (cartutx_list_ && watched == cartutx_list_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            open_selected();
+            return true;
+        }
+        if (bindings_.contains(key)) {
+            const auto action = bindings_.value(key);
+            action();
+            return true;
+        }
+        return false;
+    }
+    if (watched == root_ && event->type() == QEvent::Close) {
+        event->ignore();
+        safe_exit();
+        return true;
+    }
+    return false;
+}
+
+void DovedovaApp::_end_launcher()
+{
+    if (ending_) return;
+    ending_ = true;
+    _unbind_keys();
+    root_->deleteLater();
+}
+
+// ---------- login ----------
+
+void DovedovaApp::show_login()
+{
+    _on_final_cover = false;
+    current_user_.reset();
+    clear_screen();
+    _unbind_keys();
+    try {
+        users_ = list_users(paths);
+    } catch (const std::exception& e) {
+        users_.clear();
+        Messages::error(root_, QStringLiteral("Entrada"), error_text(e));
+    }
+
+    QWidget* screen = _new_screen(QStringLiteral("login"));
+    auto* outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(40, 36, 40, 36);
+    outer->addWidget(label(QStringLiteral("BRANVEL"), 28, true, QStringLiteral("#111827"), screen));
+    outer->addWidget(label(QStringLiteral("ENTRADA D'USUARIS"), 16, true, QStringLiteral("#374151"), screen));
+    outer->addSpacing(16);
+
+    auto* card = new QFrame(screen);
+    card->setObjectName(QStringLiteral("card"));
+    card->setStyleSheet(QStringLiteral("QFrame#card { background: white; border: 1px solid #d1d5db; }"));
+    card->setMaximumWidth(720);
+    outer->addWidget(card, 0, Qt::AlignLeft);
+
+    if (users_.isEmpty()) {
+        auto* v = new QVBoxLayout(card);
+        v->setContentsMargins(34, 30, 34, 30);
+        v->addWidget(label(QStringLiteral("Encara no hi ha cap usuari."), 15, true, QStringLiteral("#111827"), card));
+        v->addWidget(label(QStringLiteral("Crea el primer usuari i posa-li una contrasenya."), 12, false,
+                           QStringLiteral("#4b5563"), card));
+        v->addSpacing(12);
+        v->addWidget(button(QStringLiteral("CREAR PRIMER USUARI"), card, [this] { new_user(); }));
+        v->addWidget(button(QStringLiteral("SORTIR"), card, [this] { safe_exit(); }));
+        outer->addStretch();
+        password_field_ = nullptr;
+        user_combo_ = nullptr;
+        return;
+    }
+
+    auto* grid = new QGridLayout(card);
+    grid->setContentsMargins(34, 30, 34, 30);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(12);
+    grid->addWidget(label(QStringLiteral("Usuari"), 13, true, QStringLiteral("#111827"), card), 0, 0);
+    user_combo_ = new QComboBox(card);
+    user_combo_->setEditable(false);
+    user_combo_->setFont(ui_font(14));
+    user_combo_->setMinimumWidth(char_width(user_combo_->font(), 30));
+    for (const UserRecord& u : users_) user_combo_->addItem(u.name);
+    user_combo_->setCurrentIndex(0);
+    grid->addWidget(user_combo_, 0, 1);
+    grid->addWidget(label(QStringLiteral("Contrasenya"), 13, true, QStringLiteral("#111827"), card), 1, 0);
+    password_field_ = new QLineEdit(card);
+    password_field_->setFont(ui_font(15));
+    password_field_->setMinimumWidth(char_width(password_field_->font(), 32));
+    make_password_field(password_field_);
+    grid->addWidget(password_field_, 1, 1);
+    grid->addWidget(button(QStringLiteral("ENTRAR"), card, [this] { login(); }), 2, 0, 1, 2);
+    grid->addWidget(button(QStringLiteral("NOU USUARI"), card, [this] { new_user(); }), 3, 0);
+    grid->addWidget(button(QStringLiteral("DONAR DE BAIXA"), card, [this] { deactivate_selected_user(); }), 3, 1);
+    grid->addWidget(button(QStringLiteral("SORTIR"), card, [this] { safe_exit(); }), 4, 0, 1, 2);
+
+    if (!recovery_message_.isEmpty()) {
+        auto* note = label(recovery_message_, 11, false, QStringLiteral("#374151"), screen);
+        note->setObjectName(QStringLiteral("recovery_message"));
+        note->setWordWrap(true);
+        outer->addWidget(note);
+        recovery_message_.clear();
+    }
+    outer->addStretch();
+
+    _bind(Qt::Key_Return, [this] { _login_return(); });
+    _bind(Qt::Key_Enter, [this] { _login_return(); });
+    _bind(Qt::Key_Escape, [this] { safe_exit(); });
+    password_field_->setFocus();
+}
+
+void DovedovaApp::_login_return()
+{
+    if (!current_user_ && password_field_) login();
+}
+
+void DovedovaApp::login()
+{
+    if (!user_combo_ || !password_field_) return;
+    std::optional<UserRecord> user;
+    try {
+        user = get_user_by_name(paths, user_combo_->currentText());
+    } catch (const std::exception& e) {
+        Messages::error(root_, QStringLiteral("Entrada"), error_text(e));
+        return;
+    }
+    if (!user) {
+        Messages::warning(root_, QStringLiteral("Entrada"), QStringLiteral("Usuari incorrecte."));
+        return;
+    }
+    if (!verify_password(*user, password_field_->text())) {
+        password_field_->clear();
+        Messages::warning(root_, QStringLiteral("Entrada"), QStringLiteral("Contrasenya incorrecta."));
+        if (password_field_) password_field_->setFocus();
+        return;
+    }
+    try {
+        register_login(paths, *user);
+    } catch (const std::exception& e) {
+        Messages::error(root_, QStringLiteral("Entrada"), error_text(e));
+        return;
+    }
+    current_user_ = user;
+    password_field_->clear();
+    show_cartutxos();
+}
+
+void DovedovaApp::new_user()
+{
+    bool import_allowed = false;
+    try {
+        import_allowed = list_users(paths).isEmpty() && QFileInfo(migration_copy_path(paths)).isFile();
+    } catch (const std::exception&) {
+    }
+    const auto result = run_new_user_dialog(import_allowed);
+    if (!result) return;
+    UserRecord user;
+    try {
+        user = create_user(paths, result->name, result->password, import_allowed && result->import_data);
+        clear_motor_personal_workspace(paths);
+    } catch (const std::exception& e) {
+        Messages::error(root_, QStringLiteral("Nou usuari"), error_text(e));
+        return;
+    }
+    Messages::information(root_, QStringLiteral("Nou usuari"), QStringLiteral("Usuari %1 creat correctament.").arg(user.name));
+    show_login();
+    if (user_combo_) {
+        const int index = user_combo_->findText(user.name);
+        if (index >= 0) user_combo_->setCurrentIndex(index);
+    }
+    if (password_field_) password_field_->setFocus();
+}
+
+void DovedovaApp::deactivate_selected_user()
+{
+    std::optional<UserRecord> user;
+    try {
+        if (user_combo_) user = get_user_by_name(paths, user_combo_->currentText());
+    } catch (const std::exception&) {
+    }
+    if (!user) {
+        Messages::warning(root_, QStringLiteral("Donar de baixa"), QStringLiteral("Selecciona un usuari."));
+        return;
+    }
+    if (!Messages::ask_yes_no(root_, QStringLiteral("Donar de baixa usuari"),
+                              QStringLiteral("Vols donar de baixa l'usuari:\n\n%1\n\nDeixarà de sortir a la pantalla "
+                                             "d'entrada.\nLes seves dades es guardaran a USUARIS\\_BAIXES per seguretat.")
+                                  .arg(user->name)))
+        return;
+    const auto password = Messages::ask_text(root_, QStringLiteral("Confirmar contrasenya"),
+                                             QStringLiteral("Escriu la contrasenya de %1:").arg(user->name), QString(), true);
+    if (!password) return;
+    if (!verify_password(*user, *password)) {
+        Messages::warning(root_, QStringLiteral("Donar de baixa"),
+                          QStringLiteral("La contrasenya no és correcta. No s'ha fet cap canvi."));
+        return;
+    }
+    if (!Messages::ask_yes_no(root_, QStringLiteral("ÚLTIMA CONFIRMACIÓ"),
+                              QStringLiteral("Confirmes la BAIXA de %1?\n\nDesprés ja no podrà entrar amb aquest usuari.")
+                                  .arg(user->name)))
+        return;
+    try {
+        const auto archive = deactivate_user(paths, *user);
+        QString text = QStringLiteral("%1 s'ha donat de baixa correctament.").arg(user->name);
+        if (archive) text += QStringLiteral("\n\nCòpia de seguretat:\n") + QDir::toNativeSeparators(QFileInfo(*archive).absoluteFilePath());
+        Messages::information(root_, QStringLiteral("Usuari donat de baixa"), text);
+    } catch (const std::exception& e) {
+        Messages::error(root_, QStringLiteral("Donar de baixa"),
+                        QStringLiteral("No s'ha pogut donar de baixa l'usuari:\n\n") + error_text(e));
+        return;
+    }
+    show_login();
+}
+
+// ---------- cartridges ----------
+
+void DovedovaApp::show_cartutxos()
+{
+    if (!current_user_) {
+        show_login();
+        return;
+    }
+    _unbind_keys();
+    clear_screen();
+    QWidget* screen = _new_screen(QStringLiteral("cartutxos"));
+    auto* outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(40, 36, 40, 36);
+    outer->addWidget(label(QStringLiteral("BRANVEL"), 25, true, QStringLiteral("#111827"), screen));
+    outer->addWidget(label(QStringLiteral("Usuari: ") + current_user_->name, 15, true, QStringLiteral("#1f4f7a"), screen));
+    outer->addWidget(label(QStringLiteral("Tria la dieta / cartutx"), 14, false, QStringLiteral("#374151"), screen));
+
+    cartutx_list_ = new QTreeWidget(screen);
+    cartutx_list_->setColumnCount(3);
+    cartutx_list_->setHeaderLabels({QStringLiteral("DIETA / CARTUTX"), QStringLiteral("ALIMENTS"), QStringLiteral("VERSIÓ")});
+    cartutx_list_->setRootIsDecorated(false);
+    cartutx_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    cartutx_list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cartutx_list_->setColumnWidth(0, 620);
+    cartutx_list_->setColumnWidth(1, 120);
+    cartutx_list_->setColumnWidth(2, 100);
+    cartutx_list_->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    cartutx_list_->headerItem()->setTextAlignment(2, Qt::AlignCenter);
+    connect(cartutx_list_, &QTreeWidget::itemDoubleClicked, this, [this] { open_selected(); });
+    outer->addWidget(cartutx_list_, 1);
+
+    status_line_ = label(QString(), 12, false, QStringLiteral("#374151"), screen);
+    status_line_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    outer->addWidget(status_line_);
+
+    auto* row = new QHBoxLayout();
+    row->addWidget(button(QStringLiteral("OBRIR BRANVEL"), screen, [this] { open_selected(); }));
+    row->addWidget(button(QStringLiteral("CANVIAR CONTRASENYA"), screen, [this] { change_current_password(); }));
+    row->addStretch();
+    row->addWidget(button(QStringLiteral("SORTIR"), screen, [this] { safe_exit(); }));
+    row->addWidget(button(QStringLiteral("TANCAR SESSIÓ"), screen, [this] { logout(); }));
+    outer->addLayout(row);
+
+    reload_cartutxos();
+    _bind(Qt::Key_Escape, [this] { logout(); });
+}
+
+void DovedovaApp::reload_cartutxos()
+{
+    if (!cartutx_list_) return;
+    cartutx_list_->clear();
+    const CartutxScan scan = scan_cartutxos(paths);
+    cartutxos_ = scan.good;
+    for (int i = 0; i < cartutxos_.size(); ++i) {
+        const Cartutx& c = cartutxos_[i];
+        auto* item = new QTreeWidgetItem(cartutx_list_, {c.visible_name(), QString::number(c.foods),
+                                                         c.version.isEmpty() ? QStringLiteral("-") : c.version});
+        item->setData(0, Qt::UserRole, i);
+        item->setTextAlignment(1, Qt::AlignCenter);
+        item->setTextAlignment(2, Qt::AlignCenter);
+    }
+    if (!cartutxos_.isEmpty()) {
+        QTreeWidgetItem* first = cartutx_list_->topLevelItem(0);
+        cartutx_list_->setCurrentItem(first);
+        first->setSelected(true);
+        cartutx_list_->scrollToItem(first);
+    }
+    QString status = QStringLiteral("%1 cartutxos correctes").arg(cartutxos_.size());
+    if (!scan.errors.isEmpty()) {
+        status += QStringLiteral(" · %1 amb error").arg(scan.errors.size());
+        Messages::warning(root_, QStringLiteral("Cartutxos amb error"),
+                          QStringLiteral("S'han trobat cartutxos que no es poden utilitzar:\n\n") +
+                              scan.errors.mid(0, 12).join(QLatin1Char('\n')));
+    }
+    if (status_line_) status_line_->setText(status);
+    if (cartutx_list_) cartutx_list_->setFocus();
+}
+
+std::optional<Cartutx> DovedovaApp::selected() const
+{
+    if (!cartutx_list_) return std::nullopt;
+    const QList<QTreeWidgetItem*> items = cartutx_list_->selectedItems();
+    if (items.isEmpty()) return std::nullopt;
+    const int index = items.first()->data(0, Qt::UserRole).toInt();
+    if (index < 0 || index >= cartutxos_.size()) return std::nullopt;
+    return cartutxos_[index];
+}
+
+void DovedovaApp::change_current_password()
+{
+    if (!current_user_) return;
+    const auto result = run_password_dialog();
+    if (!result) return;
+    if (!verify_password(*current_user_, result->current)) {
+        Messages::warning(root_, QStringLiteral("Contrasenya"), QStringLiteral("La contrasenya actual no és correcta."));
+        return;
+    }
+    try {
+        change_password(paths, *current_user_, result->new_password);
+    } catch (const std::exception& e) {
+        Messages::error(root_, QStringLiteral("Contrasenya"), error_text(e));
+        return;
+    }
+    Messages::information(root_, QStringLiteral("Contrasenya"), QStringLiteral("Contrasenya canviada."));
+}
+
+void DovedovaApp::logout()
+{
+    if (motor_running()) {
+        Messages::warning(root_, QStringLiteral("Branvel"), QStringLiteral("Primer has de sortir de BRANVEL."));
+        return;
+    }
+    current_user_.reset();
+    show_login();
+}
+
+void DovedovaApp::safe_exit()
+{
+    if (motor_running()) {
+        Messages::warning(root_, QStringLiteral("Branvel"),
+                          QStringLiteral("Primer has de sortir de BRANVEL perquè es guardin bé les dades."));
+        return;
+    }
+    if (_on_final_cover) {
+        _end_launcher();
+        return;
+    }
+    show_exit_cover();
+}
+
+// ---------- covers ----------
+
+void DovedovaApp::show_entry_cover()
+{
+    if (!_show_cover(covers_.entry, ENTRY_MAIN_AREA, [this] { enter_from_cover(); }, false)) enter_from_cover();
+}
+
+void DovedovaApp::show_exit_cover()
+{
+    if (motor_running()) {
+        Messages::warning(root_, QStringLiteral("Branvel"),
+                          QStringLiteral("Primer has de sortir de BRANVEL perquè es guardin bé les dades."));
+        return;
+    }
+    if (!_show_cover(covers_.exit, EXIT_MAIN_AREA, [this] { _request_close_from_final(); }, true)) _end_launcher();
+}
+
+bool DovedovaApp::_show_cover(const QString& picture, CoverBox main_area, std::function<void()> action, bool final)
+{
+    if (picture.isEmpty() || !QFileInfo::exists(picture)) return false;
+    QImage image(picture);
+    if (image.isNull()) return false;
+    image = image.convertToFormat(QImage::Format_RGB888);
+
+    clear_screen();
+    _unbind_keys();
+    _on_final_cover = final;
+    _set_cover_window();
+    _cover_source = image;
+    _cover_click_box = main_area;
+    _cover_action = std::move(action);
+    _cover_close_box = COVER_CLOSE_AREA;
+    _cover_geom.reset();
+
+    QWidget* screen = _new_screen(QStringLiteral("cover"));
+    screen->setStyleSheet(QStringLiteral("background: #f4efe5;"));
+    auto* layout = new QVBoxLayout(screen);
+    layout->setContentsMargins(0, 0, 0, 0);
+    cover_canvas_ = new CoverCanvas(screen);
+    layout->addWidget(cover_canvas_);
+    connect(cover_canvas_, &CoverCanvas::resized, this, &DovedovaApp::_render_cover);
+    connect(cover_canvas_, &CoverCanvas::pressed, this, &DovedovaApp::_cover_click);
+    connect(cover_canvas_, &CoverCanvas::moved, this, &DovedovaApp::_cover_motion);
+
+    _bind(Qt::Key_Return, [this] { if (_cover_action) _cover_action(); });
+    _bind(Qt::Key_Enter, [this] { if (_cover_action) _cover_action(); });
+    if (final) _bind(Qt::Key_Escape, [this] { if (_cover_action) _cover_action(); });
+    else _bind(Qt::Key_Escape, [this] { show_exit_cover(); });
+
+    QTimer::singleShot(0, this, &DovedovaApp::_render_cover);
+    return true;
+}
+
+void DovedovaApp::_render_cover()
+{
+    if (!cover_canvas_ || _cover_source.isNull()) return;
+    try {
+        const CoverGeom geom = compute_cover_geom(cover_canvas_->size(), _cover_source.size());
+        if (_cover_geom && _cover_geom->scaled_width == geom.scaled_width &&
+            _cover_geom->scaled_height == geom.scaled_height && _cover_geom->x == geom.x && _cover_geom->y == geom.y)
+            return;
+        const QImage photo = lanczos3_resize(_cover_source, QSize(geom.scaled_width, geom.scaled_height));
+        if (photo.isNull()) return;
+        cover_canvas_->set_photo(photo, QPoint(geom.x, geom.y));
+        _cover_geom = geom;
+    } catch (...) {
+        // The next resize tries again.
+    }
+}
+
+bool DovedovaApp::_cover_point_in_box(QPointF p, const std::optional<CoverBox>& box) const
+{
+    return cover_point_in_box(_cover_geom, p, box);
+}
+
+void DovedovaApp::_cover_click(QPointF p)
+{
+    if (_cover_point_in_box(p, _cover_close_box)) {
+        if (_on_final_cover) {
+            if (_cover_action) _cover_action();
+            else _end_launcher();
+        } else {
+            show_exit_cover();
+        }
+        return;
+    }
+    if (_cover_point_in_box(p, _cover_click_box) && _cover_action) _cover_action();
+}
+
+void DovedovaApp::_cover_motion(QPointF p)
+{
+    if (!cover_canvas_) return;
+    const bool over = _cover_point_in_box(p, _cover_click_box) || _cover_point_in_box(p, _cover_close_box);
+    cover_canvas_->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void DovedovaApp::enter_from_cover()
+{
+    _unbind_keys();
+    _restore_normal_window();
+    show_login();
+}
+
+void DovedovaApp::_set_cover_window()
+{
+    root_->showFullScreen();
+    if (!(root_->windowState() & Qt::WindowFullScreen)) {
+        QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
+        root_->setWindowFlag(Qt::FramelessWindowHint, true);
+        _frameless_fallback = true;
+        if (screen) root_->setGeometry(screen->geometry());
+        root_->show();
+    }
+}
+
+void DovedovaApp::_restore_normal_window()
+{
+    root_->showNormal();
+    if (_frameless_fallback) {
+        root_->setWindowFlag(Qt::FramelessWindowHint, false);
+        _frameless_fallback = false;
+        root_->show();
+    }
+    root_->setWindowTitle(LAUNCHER_APP_TITLE);
+    QTimer::singleShot(50, root_, [root = root_] { maximize_window(root); });
+}
+
+// ---------- engine session ----------
+
+bool DovedovaApp::motor_running() const
+{
+    return motor_process_ && motor_process_->state() != QProcess::NotRunning;
+}
+
+void DovedovaApp::open_selected()
+{
+    if (motor_running()) return;
+    if (!current_user_) {
+        show_login();
+        return;
+    }
+    const auto chosen = selected();
+    if (!chosen) {
+        Messages::information(root_, QStringLiteral("Branvel"), QStringLiteral("Selecciona primer una dieta."));
+        return;
+    }
+    try {
+        prepare_user_workspace(paths, *current_user_);
+        activate_cartutx(paths, chosen->path);
+        motor_process_ = start_motor(paths, this);
+    } catch (const std::exception& e) {
+        motor_process_ = nullptr;
+        const QString text = error_text(e);
+        const bool permission = is_permission_failure(e);
+        return_user_data_after_failed_open(paths, *current_user_);
+        if (permission)
+            Messages::error(root_, QStringLiteral("Branvel"),
+                            QStringLiteral("No puc preparar les dades o el cartutx.\n\nComprova que BRANVEL no estigui ja obert."));
+        else
+            Messages::error(root_, QStringLiteral("Branvel - Dovedova"), QStringLiteral("No s'ha pogut engegar el motor:\n\n") + text);
+        return;
+    }
+    if (status_line_)
+        status_line_->setText(QStringLiteral("%1 · BRANVEL obert: %2").arg(current_user_->name, chosen->visible_name()));
+    delete_motor_markers(paths);
+    _motor_window_seen = false;
+    _final_cover_prepared = false;
+    _final_close_requested = false;
+    QTimer::singleShot(25, this, &DovedovaApp::watch_motor);
+}
+
+void DovedovaApp::watch_motor()
+{
+    if (!motor_process_) return;
+    if (motor_process_->state() != QProcess::NotRunning) {
+        if (QFileInfo::exists(paths.motor_closing_marker())) {
+            _prepare_final_cover_immediately();
+        } else if (QFileInfo::exists(paths.motor_ready_marker()) && !_motor_window_seen) {
+            _motor_window_seen = true;
+            root_->hide();
+        }
+        QTimer::singleShot(50, this, &DovedovaApp::watch_motor);
+        return;
+    }
+
+    _prepare_final_cover_immediately();
+    motor_process_->deleteLater();
+    motor_process_ = nullptr;
+    QString failure;
+    if (current_user_) {
+        try {
+            save_user_workspace(paths, *current_user_);
+        } catch (const std::exception& e) {
+            failure = error_text(e);
+        }
+    }
+    delete_motor_markers(paths);
+    if (!failure.isEmpty())
+        Messages::error(root_, QStringLiteral("Branvel"),
+                        QStringLiteral("El programa s'ha tancat però hi ha hagut un problema guardant les dades de "
+                                       "l'usuari:\n\n%1\n\nRevisa les dades abans de tornar a obrir el programa.")
+                            .arg(failure));
+    if (root_->windowFlags() & Qt::WindowStaysOnTopHint) {
+        root_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        root_->show();
+    }
+    if (_final_close_requested) _end_launcher();
+}
+
+void DovedovaApp::_prepare_final_cover_immediately()
+{
+    if (_final_cover_prepared) return;
+    _final_cover_prepared = true;
+    if (!_show_cover(covers_.exit, EXIT_MAIN_AREA, [this] { _request_close_from_final(); }, true)) {
+        _final_close_requested = true;
+        return;
+    }
+    root_->show();
+    root_->raise();
+    root_->activateWindow();
+    root_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    root_->show();
+    root_->repaint();
+}
+
+void DovedovaApp::_request_close_from_final()
+{
+    if (motor_running()) {
+        _final_close_requested = true;
+        return;
+    }
+    _end_launcher();
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The launcher's controller: covers, login, users, cartridges, and the one
+// engine session it supervises. Every screen lives in one content frame that
+// fills the main window.
+#include "launcher/accounts/launcher_paths.h"
+#include "launcher/accounts/user_store.h"
+#include "launcher/handover/cartutx_catalogue.h"
+#include "launcher/screens/cover_canvas.h"
+#include "launcher/screens/cover_geometry.h"
+#include "launcher/screens/dialogs.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+class QFrame;
+class QMainWindow;
+class QProcess;
+
+inline const QString LAUNCHER_APP_TITLE = QStringLiteral("BRANVEL");
+
+// ROOT/<relative> when that file exists, else the packaged copy (":/<relative>"),
+// else empty.
+QString resource_file(const QString& root, const QString& relative);
+
+class DovedovaApp : public QObject {
+    Q_OBJECT
+public:
+    struct Covers {
+        QString entry;  // empty: no picture
+        QString exit;
+    };
+    DovedovaApp(LauncherPaths paths, Covers covers, QMainWindow* root);
+    ~DovedovaApp() override;
+
+    // Login and users.
+    void show_login();
+    void _login_return();
+    void login();
+    void new_user();
+    void deactivate_selected_user();
+    // Cartridges.
+    void show_cartutxos();
+    void reload_cartutxos();
+    std::optional<Cartutx> selected() const;
+    void change_current_password();
+    void logout();
+    void safe_exit();
+    // Covers.
+    void show_entry_cover();
+    void show_exit_cover();
+    bool _show_cover(const QString& picture, CoverBox main_area, std::function<void()> action, bool final);
+    void _render_cover();
+    bool _cover_point_in_box(QPointF canvas_point, const std::optional<CoverBox>& box) const;
+    void _cover_click(QPointF canvas_point);
+    void _cover_motion(QPointF canvas_point);
+    void enter_from_cover();
+    void _set_cover_window();
+    void _restore_normal_window();
+    void clear_screen();
+    // Engine session.
+    void open_selected();
+    void watch_motor();
+    void _prepare_final_cover_immediately();
+    void _request_close_from_final();
+    bool motor_running() const;
+
+    // Dialog seams: tests answer them without a modal loop.
+    std::function<std::optional<NewUserDialog::Result>(bool import_allowed)> run_new_user_dialog;
+    std::function<std::optional<PasswordDialog::Result>()> run_password_dialog;
+
+    // State, readable by tests.
+    const LauncherPaths paths;
+    QMainWindow* root() const { return root_; }
+    const std::optional<UserRecord>& current_user() const { return current_user_; }
+    const QList<UserRecord>& users() const { return users_; }
+    const QList<Cartutx>& cartutxos() const { return cartutxos_; }
+    bool on_final_cover() const { return _on_final_cover; }
+    bool on_cover() const { return cover_canvas_ != nullptr; }
+    const std::optional<CoverGeom>& cover_geom() const { return _cover_geom; }
+    CoverCanvas* cover_canvas() const { return cover_canvas_; }
+    QProcess* motor_process() const { return motor_process_; }
+    bool motor_window_seen() const { return _motor_window_seen; }
+    bool final_close_requested() const { return _final_close_requested; }
+    QLabel* status_line() const { return status_line_; }
+    QLineEdit* password_field() const { return password_field_; }
+    QComboBox* user_combo() const { return user_combo_; }
+    QTreeWidget* cartutx_list() const { return cartutx_list_; }
+    QString screen_name() const { return screen_name_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void _bind(int key, std::function<void()> action);
+    void _unbind_keys();
+    void _end_launcher();
+    QWidget* _new_screen(const QString& name);
+    void _return_data_after_failed_open();
+
+    QMainWindow* root_;
+    QFrame* container_ = nullptr;
+    QPointer<QWidget> screen_;
+    QString screen_name_;
+    Covers covers_;
+
+    QList<UserRecord> users_;
+    QList<Cartutx> cartutxos_;
+    std::optional<UserRecord> current_user_;
+    QString recovery_message_;
+
+    QHash<int, std::function<void()>> bindings_;
+
+    // Cover state.
+    QImage _cover_source;
+    std::optional<CoverGeom> _cover_geom;
+    std::optional<CoverBox> _cover_click_box;
+    std::function<void()> _cover_action;
+    std::optional<CoverBox> _cover_close_box;
+    bool _on_final_cover = false;
+    bool _frameless_fallback = false;
+    QPointer<CoverCanvas> cover_canvas_;
+
+    // Engine session.
+    QProcess* motor_process_ = nullptr;
+    bool _motor_window_seen = false;
+    bool _final_cover_prepared = false;
+    bool _final_close_requested = false;
+    bool ending_ = false;
+
+    QPointer<QComboBox> user_combo_;
+    QPointer<QLineEdit> password_field_;
+    QPointer<QTreeWidget> cartutx_list_;
+    QPointer<QLabel> status_line_;
+};
