@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for the personal-store tests: raw SQL on a database file and
 // menu items built in one line.
+#include "common/errors.h"
 #include "common/sqlite_util.h"
 #include "engine/foundation/menu_item.h"
 
