@@ -1,0 +1,118 @@
+#include "engine/pdf/cooking_sheet.h"
+
+#include "engine/foundation/format.h"
+#include "engine/pdf/pdf_document.h"
+
+#include <cmath>
+
+namespace {
+
+const QString NBSP4 = QString(4, QChar(0xA0));
+
+double amount(double value) { return std::isfinite(value) ? value : 0.0; }
+
+}  // namespace
+
+QString cooking_pdf_file_name(const QDate& day)
+{
+    return QStringLiteral("full_cuina_%1.pdf").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+QString create_cooking_pdf(const QString& output_path, const QDate& day, int target_kcal, int meal_count,
+                           const QList<CookingMeal>& meals, const QString& diet_name)
+{
+    using namespace pdf;
+    const QString shown_day = day.toString(QStringLiteral("dd/MM/yyyy"));
+
+    ParagraphStyle title;
+    title.bold = true;
+    title.size = 20;
+    title.leading = 23;
+    title.color = QColor(QStringLiteral("#173B73"));
+    title.space_after = 8;
+
+    ParagraphStyle info;
+    info.size = 10;
+    info.leading = 13;
+    info.color = QColor(QStringLiteral("#222222"));
+    info.space_after = 8;
+
+    ParagraphStyle heading;
+    heading.bold = true;
+    heading.size = 13;
+    heading.leading = 15;
+    heading.color = QColor(QStringLiteral("#111111"));
+    heading.space_before = 5;
+    heading.space_after = 5;
+
+    ParagraphStyle cell;
+    cell.size = 9.5;
+    cell.leading = 11;
+
+    ParagraphStyle plain = plain_cell_style();
+    plain.size = 9.5;
+    plain.leading = 11;
+    ParagraphStyle bold_cell = cell;
+    bold_cell.bold = true;
+
+    TableStyle grid;
+    grid.header_background = QColor(QStringLiteral("#F2F5F9"));
+    grid.header_text_color = QColor(QStringLiteral("#17212B"));
+    grid.grid_width = 0.45;
+    grid.grid_color = QColor(QStringLiteral("#C8CDD5"));
+    grid.body_alignment = {Qt::Alignment(), Qt::AlignHCenter, Qt::AlignHCenter};
+    grid.pad_left = grid.pad_right = 6;
+    grid.pad_top = grid.pad_bottom = 5;
+    const QList<double> widths = {mm(118), mm(30), mm(24)};
+
+    Document doc(QMarginsF(mm(13), mm(12), mm(13), mm(14)));
+    const QString doc_title = QStringLiteral("Branvel - Full de cuina - ") + shown_day;
+    doc.set_title(doc_title);
+    doc.set_author(QStringLiteral("Branvel"));
+
+    doc.add(paragraph(escape(QStringLiteral("Branvel ") + diet_name + QStringLiteral(" - Full de cuina")), title));
+    doc.add(paragraph(QStringLiteral("<b>Data:</b> ") + shown_day + NBSP4 + QStringLiteral("<b>Objectiu:</b> ") +
+                          QString::number(target_kcal) + QStringLiteral(" kcal") + NBSP4 +
+                          QStringLiteral("<b>Àpats:</b> ") + QString::number(meal_count),
+                      info));
+    doc.add(spacer(mm(2)));
+
+    double total = 0.0;
+    for (const CookingMeal& meal : meals) {
+        QList<Row> rows;
+        rows.append({Cell(QStringLiteral("Aliment"), bold_cell), Cell(QStringLiteral("Grams"), bold_cell),
+                     Cell(QStringLiteral("Kcal"), bold_cell)});
+        for (const MenuItem& item : meal.items) {
+            const double kcal = amount(item.kcal);
+            total += kcal;
+            rows.append({Cell(escape(item.name), cell), Cell(fmt::general(amount(item.grams)) + QStringLiteral(" g"), plain),
+                         Cell(fmt::fixed(kcal, 0), plain)});
+        }
+        if (meal.items.isEmpty())
+            rows.append({Cell(QStringLiteral("<i>Sense aliments</i>"), cell), Cell(QString(), plain),
+                         Cell(QString(), plain)});
+
+        const QString name = meal.name.isEmpty() ? QStringLiteral("ÀPAT") : meal.name;
+        // A meal is read at the stove as one piece: keep it on one page.
+        doc.add(keep_together({paragraph(escape(name), heading), table(widths, rows, grid), spacer(mm(3))}));
+    }
+
+    doc.add(spacer(mm(2)));
+    // The total is rounded once from the unrounded kcal, so it may differ a
+    // little from the sum of the rounded rows.
+    doc.add(paragraph(QStringLiteral("<b>Total del menú:</b> ") + fmt::fixed(total, 0) + QStringLiteral(" kcal") +
+                          NBSP4 + QStringLiteral("<b>Objectiu:</b> ") + QString::number(target_kcal) +
+                          QStringLiteral(" kcal"),
+                      info));
+
+    doc.set_footer([doc_title](PageCanvas& canvas) {
+        ParagraphStyle footer;
+        footer.size = 8;
+        footer.color = QColor(QStringLiteral("#666666"));
+        canvas.draw_text(mm(13), mm(7), doc_title, footer);
+        canvas.draw_text(canvas.page_size().width() - mm(13), mm(7),
+                         QStringLiteral("Pàgina ") + QString::number(canvas.page_number()), footer, Qt::AlignRight);
+    });
+    doc.write(output_path);
+    return output_path;
+}

@@ -1,0 +1,870 @@
+#include "engine/pdf/pdf_document.h"
+
+#include "common/errors.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pdf {
+
+// ---------------------------------------------------------------------------
+// Mark-up
+
+QString escape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'&')
+            out += QStringLiteral("&amp;");
+        else if (c == u'<')
+            out += QStringLiteral("&lt;");
+        else if (c == u'>')
+            out += QStringLiteral("&gt;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString escape_lines(const QString& text)
+{
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return escape(normalised).replace(u'\n', QStringLiteral("<br/>"));
+}
+
+ParagraphStyle plain_cell_style()
+{
+    ParagraphStyle style;
+    style.size = 10.0;
+    style.leading = 12.0;
+    return style;
+}
+
+namespace {
+
+constexpr double EPS = 1e-6;
+
+struct Fragment {
+    QString text;
+    bool bold = false;
+    bool italic = false;
+};
+
+// The parser turns mark-up into runs of one format; "\n" in a run is a
+// forced line break (from <br/>). Anything that is not one of our few tags or
+// entities is printed as it stands rather than dropped, so a stray "<" in
+// text someone forgot to escape still shows.
+QList<Fragment> parse_markup(const QString& markup, bool bold, bool italic)
+{
+    QList<Fragment> out;
+    int bold_depth = bold ? 1 : 0;
+    int italic_depth = italic ? 1 : 0;
+    QString current;
+    auto flush = [&] {
+        if (current.isEmpty()) return;
+        out.append({current, bold_depth > 0, italic_depth > 0});
+        current.clear();
+    };
+    static const QHash<QString, QChar> entities = {
+        {QStringLiteral("amp"), u'&'},  {QStringLiteral("lt"), u'<'},       {QStringLiteral("gt"), u'>'},
+        {QStringLiteral("quot"), u'"'}, {QStringLiteral("nbsp"), QChar(0xA0)}, {QStringLiteral("apos"), u'\''},
+    };
+    const int n = int(markup.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = markup[i];
+        if (c == u'<') {
+            const int close = int(markup.indexOf(u'>', i));
+            if (close > i) {
+                const QString tag = markup.mid(i + 1, close - i - 1).trimmed().toLower();
+                bool known = true;
+                if (tag == u"b" || tag == u"strong") {
+                    flush();
+                    ++bold_depth;
+                } else if (tag == u"/b" || tag == u"/strong") {
+                    flush();
+                    bold_depth = std::max(0, bold_depth - 1);
+                } else if (tag == u"i" || tag == u"em") {
+                    flush();
+                    ++italic_depth;
+                } else if (tag == u"/i" || tag == u"/em") {
+                    flush();
+                    italic_depth = std::max(0, italic_depth - 1);
+                } else if (tag == u"br" || tag == u"br/" || tag == u"br /") {
+                    current += u'\n';
+                } else {
+                    known = false;
+                }
+                if (known) {
+                    i = close;
+                    continue;
+                }
+            }
+            current += c;
+        } else if (c == u'&') {
+            const int semi = int(markup.indexOf(u';', i));
+            if (semi > i && semi - i <= 10) {
+                const QString name = markup.mid(i + 1, semi - i - 1);
+                if (entities.contains(name)) {
+                    current += entities.value(name);
+                    i = semi;
+                    continue;
+                }
+                if (name.startsWith(u'#')) {
+                    bool ok = false;
+                    const uint code = name.startsWith(QStringLiteral("#x"), Qt::CaseInsensitive)
+                                          ? name.mid(2).toUInt(&ok, 16)
+                                          : name.mid(1).toUInt(&ok, 10);
+                    if (ok && code > 0 && code <= 0x10FFFF) {
+                        current += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+                        i = semi;
+                        continue;
+                    }
+                }
+            }
+            current += c;
+        } else {
+            current += c;
+        }
+    }
+    flush();
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Measuring and drawing in device units
+
+struct Env {
+    QPaintDevice* device = nullptr;
+    double u = 1.0;  // device units per point
+
+    QFont font(const ParagraphStyle& style, bool bold, bool italic) const
+    {
+        QFont f(style.family);
+        f.setStyleHint(QFont::SansSerif);
+        f.setPointSizeF(style.size);
+        f.setBold(bold);
+        f.setItalic(italic);
+        return f;
+    }
+};
+
+struct Run {
+    QString text;
+    bool bold = false;
+    bool italic = false;
+    double x = 0.0;  // from the line's start
+};
+
+struct Line {
+    QList<Run> runs;
+    double width = 0.0;
+};
+
+// A paragraph broken into lines for one width. Spaces collapse to one and
+// disappear at line ends; no-break spaces hold words together.
+struct ParagraphLayout {
+    ParagraphStyle style;
+    QList<Line> lines;
+    double leading = 0.0;          // device units
+    double baseline_offset = 0.0;  // from the top of a line box to its baseline
+
+    double height() const { return leading * double(lines.size()); }
+};
+
+struct Piece {
+    QString text;
+    bool bold;
+    bool italic;
+    double width;
+};
+
+struct Word {
+    QList<Piece> pieces;
+    double width = 0.0;
+    double space_before = 0.0;  // width of the collapsed space in front of it
+    bool break_before = false;  // a <br/> came before it
+};
+
+ParagraphLayout layout_paragraph(const Env& env, const QString& markup, const ParagraphStyle& style, double width)
+{
+    ParagraphLayout layout;
+    layout.style = style;
+    layout.leading = style.leading * env.u;
+    {
+        const QFontMetricsF fm(env.font(style, style.bold, style.italic), env.device);
+        layout.baseline_offset = (layout.leading - (fm.ascent() + fm.descent())) / 2.0 + fm.ascent();
+    }
+    QHash<int, QFontMetricsF*> metrics_cache;
+    std::vector<std::unique_ptr<QFontMetricsF>> owned;
+    auto metrics = [&](bool bold, bool italic) -> const QFontMetricsF& {
+        const int key = (bold ? 1 : 0) | (italic ? 2 : 0);
+        if (!metrics_cache.contains(key)) {
+            owned.push_back(std::make_unique<QFontMetricsF>(env.font(style, bold, italic), env.device));
+            metrics_cache.insert(key, owned.back().get());
+        }
+        return *metrics_cache.value(key);
+    };
+
+    // Words, each a list of format pieces.
+    QList<Word> words;
+    Word word;
+    bool pending_space = false;
+    double pending_space_width = 0.0;
+    bool pending_break = false;
+    auto end_word = [&] {
+        if (word.pieces.isEmpty()) return;
+        word.space_before = pending_space ? pending_space_width : 0.0;
+        word.break_before = pending_break;
+        words.append(word);
+        word = Word();
+        pending_space = false;
+        pending_break = false;
+    };
+    for (const Fragment& fragment : parse_markup(QString(markup), style.bold, style.italic)) {
+        QString text;
+        auto add_text = [&] {
+            if (text.isEmpty()) return;
+            const double w = metrics(fragment.bold, fragment.italic).horizontalAdvance(text);
+            word.pieces.append({text, fragment.bold, fragment.italic, w});
+            word.width += w;
+            text.clear();
+        };
+        for (const QChar c : fragment.text) {
+            if (c == u'\n') {
+                add_text();
+                // Two breaks in a row leave an empty line between them.
+                if (word.pieces.isEmpty() && pending_break) words.append(Word{{}, 0.0, 0.0, true});
+                end_word();
+                pending_break = true;
+                pending_space = false;
+            } else if (c == u' ' || c == u'\t') {
+                add_text();
+                end_word();
+                if (!pending_break) {
+                    pending_space = true;
+                    pending_space_width = metrics(fragment.bold, fragment.italic).horizontalAdvance(u' ');
+                }
+            } else {
+                text += c;
+            }
+        }
+        add_text();
+    }
+    end_word();
+
+    // A word longer than the whole width is cut between characters.
+    QList<Word> fitted;
+    for (const Word& w : words) {
+        if (w.width <= width + EPS || width <= 0) {
+            fitted.append(w);
+            continue;
+        }
+        Word part;
+        part.space_before = w.space_before;
+        part.break_before = w.break_before;
+        for (const Piece& piece : w.pieces) {
+            const QFontMetricsF& fm = metrics(piece.bold, piece.italic);
+            QString chunk;
+            for (const QChar c : piece.text) {
+                const double grown = fm.horizontalAdvance(chunk + c);
+                if (part.width + grown > width + EPS && (!chunk.isEmpty() || !part.pieces.isEmpty())) {
+                    if (!chunk.isEmpty()) {
+                        const double cw = fm.horizontalAdvance(chunk);
+                        part.pieces.append({chunk, piece.bold, piece.italic, cw});
+                        part.width += cw;
+                    }
+                    fitted.append(part);
+                    part = Word();
+                    part.break_before = true;
+                    chunk.clear();
+                }
+                chunk += c;
+            }
+            if (!chunk.isEmpty()) {
+                const double cw = fm.horizontalAdvance(chunk);
+                part.pieces.append({chunk, piece.bold, piece.italic, cw});
+                part.width += cw;
+            }
+        }
+        if (!part.pieces.isEmpty()) fitted.append(part);
+    }
+
+    // Greedy filling of lines.
+    Line line;
+    bool line_empty = true;
+    auto push_line = [&] {
+        layout.lines.append(line);
+        line = Line();
+        line_empty = true;
+    };
+    for (const Word& w : fitted) {
+        if (!line_empty && (w.break_before || line.width + w.space_before + w.width > width + EPS)) push_line();
+        double x = line.width + (line_empty ? 0.0 : w.space_before);
+        bool first_piece = true;
+        for (const Piece& piece : w.pieces) {
+            // Pieces of one format continue the previous run, spaces included,
+            // so that text extraction reads the words back with their spaces.
+            if (!line.runs.isEmpty() && line.runs.last().bold == piece.bold &&
+                line.runs.last().italic == piece.italic) {
+                if (first_piece && !line_empty && w.space_before > 0) line.runs.last().text += u' ';
+                line.runs.last().text += piece.text;
+            } else {
+                line.runs.append({piece.text, piece.bold, piece.italic, x});
+            }
+            x += piece.width;
+            first_piece = false;
+        }
+        line.width = x;
+        line_empty = false;
+    }
+    if (!line_empty) push_line();
+    return layout;
+}
+
+void draw_line(QPainter& painter, const Env& env, const ParagraphLayout& layout, const Line& line, double x,
+               double width, double top)
+{
+    double start = x;
+    const Qt::Alignment h = layout.style.alignment & Qt::AlignHorizontal_Mask;
+    if (h & Qt::AlignHCenter)
+        start = x + (width - line.width) / 2.0;
+    else if (h & Qt::AlignRight)
+        start = x + width - line.width;
+    painter.setPen(layout.style.color);
+    for (const Run& run : line.runs) {
+        painter.setFont(env.font(layout.style, run.bold, run.italic));
+        painter.drawText(QPointF(start + run.x, top + layout.baseline_offset), run.text);
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Pages
+
+namespace {
+
+class Frame {
+public:
+    Frame(QPainter& painter, QPdfWriter& writer, const Env& env, const QMarginsF& margins, QSizeF page_pt,
+          const FooterCallback& footer)
+        : painter(painter), env(env), writer_(writer), footer_(footer), page_pt_(page_pt)
+    {
+        left = margins.left() * env.u;
+        top = margins.top() * env.u;
+        width = (page_pt.width() - margins.left() - margins.right()) * env.u;
+        bottom = (page_pt.height() - margins.bottom()) * env.u;
+        y = top;
+    }
+
+    bool at_top() const { return y <= top + EPS; }
+    double remaining() const { return bottom - y; }
+    double frame_height() const { return bottom - top; }
+    int page() const { return page_; }
+
+    void new_page()
+    {
+        draw_footer();
+        writer_.newPage();
+        ++page_;
+        y = top;
+    }
+    void finish() { draw_footer(); }
+
+    QPainter& painter;
+    const Env& env;
+    double left = 0, top = 0, width = 0, bottom = 0, y = 0;
+
+private:
+    void draw_footer()
+    {
+        if (!footer_) return;
+        painter.save();
+        PageCanvas canvas(painter, env.u, page_pt_, page_);
+        footer_(canvas);
+        painter.restore();
+    }
+
+    QPdfWriter& writer_;
+    const FooterCallback& footer_;
+    QSizeF page_pt_;
+    int page_ = 1;
+};
+
+}  // namespace
+
+class Flowable {
+public:
+    virtual ~Flowable() = default;
+    // Whole height when nothing is split, in device units.
+    virtual double height(const Env& env, double width) const = 0;
+    virtual void flow(Frame& frame) const = 0;
+};
+
+namespace {
+
+class ParagraphFlowable : public Flowable {
+public:
+    ParagraphFlowable(QString markup, ParagraphStyle style) : markup_(std::move(markup)), style_(std::move(style)) {}
+
+    double height(const Env& env, double width) const override
+    {
+        return layout_paragraph(env, markup_, style_, width).height() +
+               (style_.space_before + style_.space_after) * env.u;
+    }
+
+    void flow(Frame& frame) const override
+    {
+        const ParagraphLayout layout = layout_paragraph(frame.env, markup_, style_, frame.width);
+        const double before = style_.space_before * frame.env.u;
+        if (!frame.at_top()) {
+            if (before > frame.remaining())
+                frame.new_page();
+            else
+                frame.y += before;
+        }
+        for (const Line& line : layout.lines) {
+            if (layout.leading > frame.remaining() + EPS && !frame.at_top()) frame.new_page();
+            draw_line(frame.painter, frame.env, layout, line, frame.left, frame.width, frame.y);
+            frame.y += layout.leading;
+        }
+        frame.y += style_.space_after * frame.env.u;
+    }
+
+private:
+    QString markup_;
+    ParagraphStyle style_;
+};
+
+class SpacerFlowable : public Flowable {
+public:
+    explicit SpacerFlowable(double points) : points_(points) {}
+    double height(const Env& env, double) const override { return points_ * env.u; }
+    void flow(Frame& frame) const override
+    {
+        const double h = points_ * frame.env.u;
+        // Space that does not fit ends the page and is not carried over.
+        if (h > frame.remaining() + EPS)
+            frame.new_page();
+        else
+            frame.y += h;
+    }
+
+private:
+    double points_;
+};
+
+class KeepTogetherFlowable : public Flowable {
+public:
+    explicit KeepTogetherFlowable(Story content) : content_(std::move(content)) {}
+
+    double height(const Env& env, double width) const override
+    {
+        double h = 0;
+        for (const FlowablePtr& f : content_) h += f->height(env, width);
+        return h;
+    }
+
+    void flow(Frame& frame) const override
+    {
+        const double h = height(frame.env, frame.width);
+        if (!frame.at_top() && h > frame.remaining() + EPS && h <= frame.frame_height() + EPS) frame.new_page();
+        for (const FlowablePtr& f : content_) f->flow(frame);
+    }
+
+private:
+    Story content_;
+};
+
+class TableFlowable : public Flowable {
+public:
+    TableFlowable(QList<double> widths, QList<Row> rows, TableStyle style)
+        : widths_(std::move(widths)), rows_(std::move(rows)), style_(std::move(style))
+    {
+    }
+
+    double height(const Env& env, double) const override
+    {
+        double h = 0;
+        for (const RowLayout& row : layout(env)) h += row_height(env, row, {}, {});
+        return h;
+    }
+
+    void flow(Frame& frame) const override
+    {
+        const Env& env = frame.env;
+        const QList<RowLayout> rows = layout(env);
+        if (rows.isEmpty()) return;
+        double total_width = 0;
+        for (double w : widths_) total_width += w * env.u;
+        x0_ = frame.left;
+        if (style_.table_alignment & Qt::AlignHCenter) x0_ = frame.left + (frame.width - total_width) / 2.0;
+        else if (style_.table_alignment & Qt::AlignRight) x0_ = frame.left + frame.width - total_width;
+
+        const int header_count = std::min<int>(std::max(0, style_.header_rows), int(rows.size()));
+        double header_h = 0;
+        for (int r = 0; r < header_count; ++r) header_h += row_height(env, rows[r], {}, {});
+        const double repeat_h = style_.repeat_header ? header_h : 0.0;
+
+        auto draw_header = [&] {
+            for (int r = 0; r < header_count; ++r) draw_row(frame, rows[r], {}, {});
+        };
+
+        // Start on a new page rather than leave the header alone at the foot of one.
+        double start_need = header_h;
+        if (header_count < rows.size()) start_need += row_height(env, rows[header_count], {}, {});
+        if (!frame.at_top() && start_need > frame.remaining() + EPS) frame.new_page();
+        bool fresh = true;  // only our header on this page so far
+        draw_header();
+        if (header_count == 0) fresh = frame.at_top();
+
+        auto next_page = [&] {
+            frame.new_page();
+            if (style_.repeat_header) draw_header();
+            fresh = true;
+        };
+
+        for (int r = header_count; r < rows.size(); ++r) {
+            const RowLayout& row = rows[r];
+            QList<int> from(row.cells.size(), 0);
+            while (true) {
+                QList<int> to;
+                for (const CellLayout& c : row.cells) to.append(int(c.para.lines.size()));
+                const double h = row_height(env, row, from, to);
+                if (h <= frame.remaining() + EPS) {
+                    draw_row(frame, row, from, to);
+                    fresh = false;
+                    break;
+                }
+                if (h <= frame.frame_height() - repeat_h + EPS && !fresh) {
+                    next_page();
+                    continue;
+                }
+                // Taller than what is left of a page: split the row between lines.
+                const double pads = (style_.pad_top + style_.pad_bottom) * env.u;
+                const double room = frame.remaining() - pads;
+                bool any = false;
+                bool rest = false;
+                for (int c = 0; c < row.cells.size(); ++c) {
+                    const double leading = row.cells[c].para.leading;
+                    int fit = leading > 0 ? int(std::floor((room + EPS) / leading)) : 0;
+                    fit = std::clamp(fit, 0, to[c] - from[c]);
+                    to[c] = from[c] + fit;
+                    if (fit > 0) any = true;
+                    if (to[c] < row.cells[c].para.lines.size()) rest = true;
+                }
+                if (!any) {
+                    if (!fresh) {
+                        next_page();
+                        continue;
+                    }
+                    // Not even one line fits on an empty page: place one anyway
+                    // so the document always ends.
+                    for (int c = 0; c < row.cells.size(); ++c)
+                        to[c] = std::min<int>(from[c] + 1, int(row.cells[c].para.lines.size()));
+                    rest = false;
+                    for (int c = 0; c < row.cells.size(); ++c)
+                        if (to[c] < row.cells[c].para.lines.size()) rest = true;
+                }
+                draw_row(frame, row, from, to);
+                fresh = false;
+                if (!rest) break;
+                from = to;
+                next_page();
+            }
+        }
+    }
+
+private:
+    struct CellLayout {
+        double x = 0;      // from the table's left edge
+        double width = 0;  // outer width
+        ParagraphLayout para;
+    };
+    struct RowLayout {
+        QList<CellLayout> cells;
+        bool header = false;
+    };
+
+    QList<RowLayout> layout(const Env& env) const
+    {
+        QList<RowLayout> out;
+        for (int r = 0; r < rows_.size(); ++r) {
+            RowLayout row;
+            row.header = r < style_.header_rows;
+            double x = 0;
+            int col = 0;
+            for (const Cell& cell : rows_[r]) {
+                if (col >= widths_.size()) break;
+                const int span = std::clamp(cell.span, 1, int(widths_.size()) - col);
+                double w = 0;
+                for (int k = 0; k < span; ++k) w += widths_[col + k] * env.u;
+                ParagraphStyle style = cell.style;
+                if (row.header && style_.header_text_color.isValid()) style.color = style_.header_text_color;
+                if (!row.header && col < style_.body_alignment.size() && style_.body_alignment[col] != 0)
+                    style.alignment = style_.body_alignment[col];
+                const double inner = w - (style_.pad_left + style_.pad_right) * env.u;
+                row.cells.append({x, w, layout_paragraph(env, cell.markup, style, inner)});
+                x += w;
+                col += span;
+            }
+            // Missing cells still get their grid box.
+            while (col < widths_.size()) {
+                const double w = widths_[col] * env.u;
+                row.cells.append({x, w, layout_paragraph(env, QString(), plain_cell_style(), w)});
+                x += w;
+                ++col;
+            }
+            out.append(row);
+        }
+        return out;
+    }
+
+    // Height of the lines [from, to) of every cell; empty lists mean all lines.
+    double row_height(const Env& env, const RowLayout& row, const QList<int>& from, const QList<int>& to) const
+    {
+        double content = 0;
+        for (int c = 0; c < row.cells.size(); ++c) {
+            const int a = from.isEmpty() ? 0 : from[c];
+            const int b = to.isEmpty() ? int(row.cells[c].para.lines.size()) : to[c];
+            content = std::max(content, row.cells[c].para.leading * double(b - a));
+        }
+        return content + (style_.pad_top + style_.pad_bottom) * env.u;
+    }
+
+    void draw_row(Frame& frame, const RowLayout& row, const QList<int>& from, const QList<int>& to) const
+    {
+        const Env& env = frame.env;
+        QPainter& p = frame.painter;
+        const double h = row_height(env, row, from, to);
+        const double y = frame.y;
+        double row_width = 0;
+        for (const CellLayout& c : row.cells) row_width = std::max(row_width, c.x + c.width);
+        if (row.header && style_.header_background.isValid())
+            p.fillRect(QRectF(x0_, y, row_width, h), style_.header_background);
+        for (int c = 0; c < row.cells.size(); ++c) {
+            const CellLayout& cell = row.cells[c];
+            const int a = from.isEmpty() ? 0 : from[c];
+            const int b = to.isEmpty() ? int(cell.para.lines.size()) : to[c];
+            const double content_h = cell.para.leading * double(b - a);
+            double top = y + style_.pad_top * env.u;
+            if (style_.valign_middle)
+                top = y + style_.pad_top * env.u +
+                      (h - (style_.pad_top + style_.pad_bottom) * env.u - content_h) / 2.0;
+            const double inner_x = x0_ + cell.x + style_.pad_left * env.u;
+            const double inner_w = cell.width - (style_.pad_left + style_.pad_right) * env.u;
+            for (int i = a; i < b; ++i)
+                draw_line(p, env, cell.para, cell.para.lines[i], inner_x, inner_w,
+                          top + cell.para.leading * double(i - a));
+        }
+        if (style_.grid_width > 0) {
+            QPen pen(style_.grid_color);
+            pen.setWidthF(style_.grid_width * env.u);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            for (const CellLayout& cell : row.cells) p.drawRect(QRectF(x0_ + cell.x, y, cell.width, h));
+        }
+        frame.y += h;
+    }
+
+    QList<double> widths_;
+    QList<Row> rows_;
+    TableStyle style_;
+    mutable double x0_ = 0;
+};
+
+}  // namespace
+
+FlowablePtr paragraph(const QString& markup, const ParagraphStyle& style)
+{
+    return std::make_shared<ParagraphFlowable>(markup, style);
+}
+
+FlowablePtr spacer(double height) { return std::make_shared<SpacerFlowable>(height); }
+
+FlowablePtr keep_together(const Story& content) { return std::make_shared<KeepTogetherFlowable>(content); }
+
+FlowablePtr table(const QList<double>& column_widths, const QList<Row>& rows, const TableStyle& style)
+{
+    return std::make_shared<TableFlowable>(column_widths, rows, style);
+}
+
+void PageCanvas::draw_text(double x, double from_bottom, const QString& text, const ParagraphStyle& style,
+                           Qt::Alignment alignment)
+{
+    Env env;
+    env.device = painter_.device();
+    env.u = scale_;
+    const QFont font = env.font(style, style.bold, style.italic);
+    const QFontMetricsF fm(font, env.device);
+    double start = x * scale_;
+    const double w = fm.horizontalAdvance(text);
+    if (alignment & Qt::AlignRight)
+        start -= w;
+    else if (alignment & Qt::AlignHCenter)
+        start -= w / 2.0;
+    painter_.setFont(font);
+    painter_.setPen(style.color);
+    painter_.drawText(QPointF(start, (page_size_.height() - from_bottom) * scale_), text);
+}
+
+// ---------------------------------------------------------------------------
+// Document
+
+Document::Document(const QMarginsF& margins) : margins_(margins) {}
+
+QByteArray Document::render(int* page_count) const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    int pages = 0;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setTitle(title_);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Point));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw AppError(QStringLiteral("No s'ha pogut començar el document PDF."), QStringLiteral("PdfError"));
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        Env env;
+        env.device = &writer;
+        env.u = writer.resolution() / 72.0;
+        const QSizeF page_pt = QPageSize(QPageSize::A4).size(QPageSize::Point);
+        Frame frame(painter, writer, env, margins_, page_pt, footer_);
+        for (const FlowablePtr& flowable : story_) flowable->flow(frame);
+        frame.finish();
+        pages = frame.page();
+        if (!painter.end())
+            throw AppError(QStringLiteral("No s'ha pogut acabar el document PDF."), QStringLiteral("PdfError"));
+    }
+    buffer.close();
+    if (page_count) *page_count = pages;
+    if (!author_.isEmpty()) bytes = add_author(bytes, author_);
+    return bytes;
+}
+
+int Document::write(const QString& path) const
+{
+    int pages = 0;
+    const QByteArray bytes = render(&pages);
+
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder))
+        throw AppError(QStringLiteral("No s'ha pogut crear la carpeta %1.").arg(QDir::toNativeSeparators(folder)),
+                       QStringLiteral("OSError"));
+    // QSaveFile writes beside the target and renames once at commit, so the
+    // old file (or none) stays in place whenever anything fails.
+    QSaveFile file(info.absoluteFilePath());
+    auto fail = [&](const QString& reason) {
+        file.cancelWriting();
+        throw AppError(QStringLiteral("No s'ha pogut escriure el fitxer %1: %2")
+                           .arg(QDir::toNativeSeparators(info.absoluteFilePath()), reason),
+                       QStringLiteral("OSError"));
+    };
+    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+    if (file.write(bytes) != bytes.size()) fail(file.errorString());
+    if (!file.commit()) fail(file.errorString());
+    return pages;
+}
+
+// ---------------------------------------------------------------------------
+// Author by incremental update
+
+namespace {
+
+QByteArray pdf_text_string(const QString& text)
+{
+    // UTF-16BE with a byte order mark, written as a hex string: valid for any
+    // character and needing no escapes.
+    QByteArray out = "<FEFF";
+    for (const QChar c : text) out += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    out += '>';
+    return out;
+}
+
+[[noreturn]] void not_updatable()
+{
+    throw AppError(QStringLiteral("El fitxer PDF no té el format esperat."), QStringLiteral("PdfError"));
+}
+
+}  // namespace
+
+QByteArray add_author(const QByteArray& pdf, const QString& author)
+{
+    const qsizetype startxref_at = pdf.lastIndexOf("startxref");
+    const qsizetype trailer_at = pdf.lastIndexOf("trailer");
+    if (startxref_at < 0 || trailer_at < 0 || trailer_at > startxref_at) not_updatable();
+
+    bool ok = false;
+    const qint64 previous_xref =
+        pdf.mid(startxref_at + 9, 32).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
+    if (!ok) not_updatable();
+
+    const QString trailer = QString::fromLatin1(pdf.mid(trailer_at, startxref_at - trailer_at));
+    const auto find_int = [&](const QString& pattern) -> std::optional<qint64> {
+        const QRegularExpressionMatch m = QRegularExpression(pattern).match(trailer);
+        if (!m.hasMatch()) return std::nullopt;
+        return m.captured(1).toLongLong();
+    };
+    const auto size = find_int(QStringLiteral("/Size\\s+(\\d+)"));
+    const auto root = find_int(QStringLiteral("/Root\\s+(\\d+)\\s+0\\s+R"));
+    const auto info = find_int(QStringLiteral("/Info\\s+(\\d+)\\s+0\\s+R"));
+    if (!size || !root) not_updatable();
+
+    // The entries of the current Info dictionary are carried into the new
+    // revision; the update only adds /Author (replacing an older one).
+    QByteArray entries;
+    if (info) {
+        const QByteArray head = QByteArray::number(*info) + " 0 obj";
+        qsizetype at = pdf.indexOf("\n" + head);
+        if (at < 0 && pdf.startsWith(head)) at = -1;
+        else if (at < 0) not_updatable();
+        const qsizetype open = pdf.indexOf("<<", at + 1);
+        const qsizetype end = pdf.indexOf("endobj", open);
+        const qsizetype close = pdf.lastIndexOf(">>", end);
+        if (open < 0 || end < 0 || close < open) not_updatable();
+        entries = pdf.mid(open + 2, close - open - 2);
+        static const QRegularExpression old_author(QStringLiteral("/Author\\s*(\\([^)]*\\)|<[0-9A-Fa-f\\s]*>)"));
+        QString latin = QString::fromLatin1(entries);
+        latin.remove(old_author);
+        entries = latin.toLatin1();
+    }
+    const qint64 info_number = info ? *info : *size;
+    const qint64 new_size = info ? *size : *size + 1;
+
+    QByteArray out = pdf;
+    if (!out.endsWith('\n')) out += '\n';
+    const qint64 object_at = out.size();
+    out += QByteArray::number(info_number) + " 0 obj\n<<" + entries;
+    if (!entries.endsWith('\n')) out += '\n';
+    out += "/Author " + pdf_text_string(author) + "\n>>\nendobj\n";
+    const qint64 xref_at = out.size();
+    out += "xref\n" + QByteArray::number(info_number) + " 1\n";
+    out += QByteArray::number(object_at).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<<\n/Size " + QByteArray::number(new_size) + "\n/Root " + QByteArray::number(*root) +
+           " 0 R\n/Info " + QByteArray::number(info_number) + " 0 R\n/Prev " + QByteArray::number(previous_xref) +
+           "\n>>\nstartxref\n" + QByteArray::number(xref_at) + "\n%%EOF\n";
+    return out;
+}
+
+}  // namespace pdf

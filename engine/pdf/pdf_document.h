@@ -1,0 +1,141 @@
+#pragma once
+// A small flowable layout over QPdfWriter + QPainter: the documents describe
+// their content as a story of paragraphs, spacers, tables and blocks kept
+// together, and the Document pours it onto A4 pages between the margins,
+// calling a footer callback on every page.
+//
+// Lengths given to this layer are PDF points (1/72 inch); `mm()` converts.
+// Paragraph text is a small mark-up: <b>…</b>, <i>…</i>, <br/> and the
+// entities &amp; &lt; &gt; &quot; &nbsp; &#N;. Text taken from data must go
+// through `escape()` so that "&", "<" and ">" print as written.
+#include <QColor>
+#include <QList>
+#include <QMarginsF>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+namespace pdf {
+
+constexpr double mm(double millimetres) { return millimetres * 72.0 / 25.4; }
+
+// "&", "<" and ">" as entities, so the mark-up parser prints them literally.
+QString escape(const QString& text);
+// escape(), and every line break of the text kept as a line break.
+QString escape_lines(const QString& text);
+
+struct ParagraphStyle {
+    QString family = QStringLiteral("Helvetica");
+    double size = 10.0;     // pt
+    double leading = 12.0;  // pt from one baseline to the next
+    bool bold = false;
+    bool italic = false;
+    QColor color = Qt::black;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    double space_before = 0.0;  // pt; dropped at the top of a page
+    double space_after = 0.0;   // pt
+};
+
+// The plain body text of a table cell: Helvetica 10 pt, black.
+ParagraphStyle plain_cell_style();
+
+class Flowable;
+using FlowablePtr = std::shared_ptr<Flowable>;
+using Story = QList<FlowablePtr>;
+
+FlowablePtr paragraph(const QString& markup, const ParagraphStyle& style);
+FlowablePtr spacer(double height);
+
+// Everything in `content` goes onto one page when it fits on a page;
+// otherwise it flows normally.
+FlowablePtr keep_together(const Story& content);
+
+struct Cell {
+    QString markup;                // paragraph mark-up (escape data!)
+    ParagraphStyle style = plain_cell_style();
+    int span = 1;                  // columns this cell covers, to its right
+
+    Cell() = default;
+    Cell(QString m, ParagraphStyle s = plain_cell_style(), int columns = 1)
+        : markup(std::move(m)), style(std::move(s)), span(columns) {}
+};
+using Row = QList<Cell>;
+
+struct TableStyle {
+    double grid_width = 0.5;  // pt; 0 draws no grid
+    QColor grid_color = QColor(QStringLiteral("#C8CDD5"));
+    int header_rows = 1;          // rows drawn on `header_background`
+    bool repeat_header = true;    // header rows again on every page the table continues on
+    QColor header_background;     // invalid: no background
+    QColor header_text_color;     // invalid: each cell keeps its style's colour
+    double pad_left = 6.0, pad_right = 6.0, pad_top = 3.0, pad_bottom = 3.0;  // pt
+    bool valign_middle = true;
+    // Horizontal alignment per column of the body rows (missing or 0: the
+    // cell's own style decides).
+    QList<Qt::Alignment> body_alignment;
+    Qt::Alignment table_alignment = Qt::AlignLeft;  // within the margins: left or centred
+};
+
+FlowablePtr table(const QList<double>& column_widths, const QList<Row>& rows, const TableStyle& style);
+
+// What the footer callback may draw on: the page, in points from the top
+// left corner of the sheet.
+class PageCanvas {
+public:
+    PageCanvas(QPainter& painter, double scale, QSizeF page_size, int page_number)
+        : painter_(painter), scale_(scale), page_size_(page_size), page_number_(page_number) {}
+    int page_number() const { return page_number_; }
+    QSizeF page_size() const { return page_size_; }
+    // One line of text with its baseline `from_bottom` points above the lower
+    // edge; `x` is where it starts (AlignLeft), ends (AlignRight) or its middle.
+    void draw_text(double x, double from_bottom, const QString& text, const ParagraphStyle& style,
+                   Qt::Alignment alignment = Qt::AlignLeft);
+
+private:
+    QPainter& painter_;
+    double scale_;
+    QSizeF page_size_;
+    int page_number_;
+};
+
+using FooterCallback = std::function<void(PageCanvas&)>;
+
+class Document {
+public:
+    // A4 portrait; margins in points.
+    explicit Document(const QMarginsF& margins);
+
+    void set_title(const QString& title) { title_ = title; }
+    void set_author(const QString& author) { author_ = author; }
+    void set_footer(FooterCallback footer) { footer_ = std::move(footer); }
+    void add(FlowablePtr flowable) { story_.append(std::move(flowable)); }
+    void add(const Story& story) { story_.append(story); }
+
+    // Lays the story out and writes the file through a temporary file and
+    // one rename, creating the folder when missing, so that a failed export
+    // never leaves a half-written file. Returns the number of pages.
+    // Throws AppError with a Catalan text when the file cannot be written.
+    int write(const QString& path) const;
+
+    // The same document as bytes, for callers that keep it in memory.
+    QByteArray render(int* page_count = nullptr) const;
+
+private:
+    QMarginsF margins_;
+    QString title_;
+    QString author_;
+    FooterCallback footer_;
+    Story story_;
+};
+
+// Adds /Author to the Info dictionary of a finished PDF by an incremental
+// update (a new revision of the Info object, an xref section and a trailer
+// pointing back with /Prev). Throws AppError when the bytes are not a PDF
+// this layer can update.
+QByteArray add_author(const QByteArray& pdf, const QString& author);
+
+}  // namespace pdf

@@ -1,0 +1,107 @@
+#include "engine/shopping/shopping_list.h"
+
+#include "engine/cartridge/food_repository.h"
+#include "engine/foundation/format.h"
+#include "engine/store/app_repository.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+QSet<QString> current_pantry_codes(const FoodRepository& foods)
+{
+    QSet<QString> codes;
+    for (const FoodRow& row : foods.search(QString(), false, true, 3000)) codes.insert(row.code());
+    return codes;
+}
+
+void add_menu_to_entries(QList<ShoppingEntry>& entries, const DayMenu& menu, const QSet<QString>& pantry)
+{
+    QHash<QString, qsizetype> index;
+    for (qsizetype i = 0; i < entries.size(); ++i) index.insert(entries[i].code, i);
+    for (const Meal& meal : menu) {
+        for (const MenuItem& item : meal) {
+            const QString code = item.code_text();
+            if (code.isEmpty() || pantry.contains(code)) continue;
+            auto found = index.constFind(code);
+            if (found == index.constEnd()) {
+                const QString name = item.name.isEmpty() ? QStringLiteral("Aliment") : item.name;
+                entries.append({code, name, 0.0});
+                found = index.insert(code, entries.size() - 1);
+            }
+            if (std::isfinite(item.grams)) entries[*found].grams += item.grams;
+        }
+    }
+}
+
+void sort_shopping_entries(QList<ShoppingEntry>& entries)
+{
+    // UTF-16 order differs from code point order above U+D7FF, so compare
+    // the decoded code points.
+    QList<std::pair<std::u32string, ShoppingEntry>> keyed;
+    keyed.reserve(entries.size());
+    for (const ShoppingEntry& e : entries) {
+        const QList<uint> points = e.name.toLower().toUcs4();
+        keyed.append({std::u32string(points.begin(), points.end()), e});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < entries.size(); ++i) entries[i] = keyed[i].second;
+}
+
+QList<ShoppingEntry> day_shopping_entries(const DayMenu& menu, const QSet<QString>& pantry)
+{
+    QList<ShoppingEntry> entries;
+    add_menu_to_entries(entries, menu, pantry);
+    sort_shopping_entries(entries);
+    return entries;
+}
+
+QList<ShoppingEntry> week_shopping_entries(const AppRepository& store, const QDate& day, const QSet<QString>& pantry)
+{
+    QList<ShoppingEntry> entries;
+    const QDate monday = monday_of_week(day);
+    for (int offset = 0; offset < 7; ++offset) {
+        const auto record = store.load_day(monday.addDays(offset).toString(Qt::ISODate));
+        if (record) add_menu_to_entries(entries, record->items, pantry);
+    }
+    sort_shopping_entries(entries);
+    return entries;
+}
+
+QList<ShoppingEntry> sync_shopping_list(const AppRepository& store, const FoodRepository& foods, const QDate& day,
+                                        const DayMenu& menu)
+{
+    const QList<ShoppingEntry> entries = day_shopping_entries(menu, current_pantry_codes(foods));
+    store.save_shopping_list(day.toString(Qt::ISODate), entries);
+    return entries;
+}
+
+QDate monday_of_week(const QDate& day) { return day.addDays(1 - day.dayOfWeek()); }
+
+QString day_scope_key(const QDate& day) { return QStringLiteral("D:") + day.toString(Qt::ISODate); }
+
+QString week_scope_key(const QDate& day) { return QStringLiteral("W:") + monday_of_week(day).toString(Qt::ISODate); }
+
+QList<ShoppingEntry> without_codes(const QList<ShoppingEntry>& entries, const QSet<QString>& codes)
+{
+    QList<ShoppingEntry> out;
+    for (const ShoppingEntry& e : entries)
+        if (!codes.contains(e.code)) out.append(e);
+    return out;
+}
+
+QString shopping_amount_text(double grams) { return fmt::general(grams) + QStringLiteral(" g"); }
+
+QString shopping_count_line(int rows, int marked, int taken_off)
+{
+    QString line;
+    if (rows == 0)
+        line = QStringLiteral("No falta res a la llista.");
+    else if (marked > 0)
+        line = QStringLiteral("%1 productes a la llista · %2 marcats.").arg(rows).arg(marked);
+    else
+        line = QStringLiteral("%1 productes a la llista.").arg(rows);
+    if (taken_off > 0) line += QStringLiteral(" · %1 trets manualment.").arg(taken_off);
+    return line;
+}
