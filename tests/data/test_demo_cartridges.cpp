@@ -6,6 +6,8 @@
 #include "engine/cartridge/cartridge_columns.h"
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/cartridge_config.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/menu/menu_generator.h"
 #include "engine/nutrition/nutrient_snapshot.h"
 #include "tools/cartridge_builder/csv_reader.h"
 
@@ -253,6 +255,47 @@ private slots:
         // of ours has one, so both pools stay apart.
         for (const FoodRow& f : pools.pools.value(QStringLiteral("vegetables")))
             QVERIFY2(protein_family(f).isEmpty(), qPrintable(f.spanish_name()));
+    }
+
+    void real_generator_builds_days_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("kcal");
+        QTest::addColumn<int>("meals");
+        for (const QString& file : {BALANCED, LOW_SALT})
+            for (int meals : {3, 4, 5})
+                for (int kcal : {1200, 1800})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 meals %3 kcal").arg(file).arg(meals).arg(kcal)))
+                        << file << kcal << meals;
+    }
+
+    // The generator itself on the demo data: it must build every day shape
+    // without running out of foods, and near the target.
+    void real_generator_builds_days()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, kcal);
+        QFETCH(int, meals);
+        const QList<FoodRow> foods = automatic_foods(file);
+        QHash<QString, FoodRow> by_code;
+        for (const FoodRow& f : foods) by_code.insert(f.code(), f);
+        for (std::uint64_t seed : {1u, 2u, 3u}) {
+            MenuGenerator generator(foods, {}, MenuGenerator::Engine(seed));
+            const GeneratedDay day = generator.generate(kcal, meals, DEFAULT_DISTRIBUTIONS.value(meals));
+            QCOMPARE(day.menu.size(), meals);
+            double total = 0.0;
+            for (const Meal& meal : day.menu) {
+                QVERIFY(!meal.isEmpty());
+                for (const MenuItem& item : meal) total += item.kcal;
+            }
+            QVERIFY2(std::abs(total - kcal) <= kcal * 0.05, qPrintable(QString::number(total)));
+            // Lunch and dinner open with a protein food of the cartridge.
+            const QStringList names = MEAL_NAMES.value(meals);
+            for (const QString& main : {QStringLiteral("DINAR"), QStringLiteral("SOPAR")}) {
+                const MenuItem& first = day.menu[names.indexOf(main)].first();
+                QVERIFY2(!protein_family(by_code.value(first.code_text())).isEmpty(), qPrintable(first.name));
+            }
+        }
     }
 
     void search_finds_by_either_name_data()
