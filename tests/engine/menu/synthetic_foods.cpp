@@ -96,7 +96,7 @@ const std::vector<Category>& categories()
          {{"Lentejas cocidas", "proteina", "legumbre", 116, 9.0, 16.3, 0.4, 7.9},
           {"Garbanzos en conserva", "proteina", "legumbre", 139, 7.0, 19.0, 2.6, 6.0},
           {"Alubias secas", "proteina", "legumbre", 333, 23.0, 40.0, 1.5, 15.0},
-          {"Soja texturizada", "proteina", "soja", 330, 50.0, 30.0, 1.0, 18.0}},
+          {"Soja texturizada", "proteina", "legumbre_soja", 330, 50.0, 30.0, 1.0, 18.0}},
          {"", "ecológicas", "pardinas", "a granel"}},
         {"Grasas", 60,
          {{"Aceite de oliva virgen extra", "", "", 884, 0, 0, 100, 0},
