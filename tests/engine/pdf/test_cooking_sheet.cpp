@@ -1,0 +1,155 @@
+// The cooking sheet as printed: read back from the real file.
+#include "common/errors.h"
+#include "common/fonts.h"
+#include "engine/pdf/cooking_sheet.h"
+#include "tests/engine/pdf/pdf_readback.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+MenuItem item(const QString& name, double grams, double kcal)
+{
+    MenuItem it;
+    it.code = QStringLiteral("1");
+    it.name = name;
+    it.grams = grams;
+    it.kcal = kcal;
+    return it;
+}
+
+const QDate DAY(2026, 3, 10);
+
+}  // namespace
+
+class TestCookingSheet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { register_font_substitutes(); }
+
+    void sheet_of_a_day();
+    void day_without_food();
+    void total_is_rounded_once();
+    void names_print_as_written();
+    void meal_moves_whole_to_the_next_page();
+    void unwritable_folder();
+};
+
+void TestCookingSheet::sheet_of_a_day()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("exports/") + cooking_pdf_file_name(DAY));
+    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("full_cuina_2026-03-10.pdf"));
+    const QList<CookingMeal> meals = {
+        {QStringLiteral("Esmorzar"), {item(QStringLiteral("Poma"), 150, 78), item(QStringLiteral("Oli d'oliva"), 1.5, 13.5)}},
+        {QStringLiteral("Dinar"), {item(QStringLiteral("Arròs"), 250, 325.5)}},
+        {QString(), {}},
+    };
+    QCOMPARE(create_cooking_pdf(path, DAY, 1800, 3, meals, QStringLiteral("Dieta Prova")), path);
+
+    QString errors;
+    const auto info = readback::info(path, &errors);
+    QCOMPARE(errors, QString());
+    QCOMPARE(info.value(QStringLiteral("Title")), QStringLiteral("Branvel - Full de cuina - 10/03/2026"));
+    QCOMPARE(info.value(QStringLiteral("Author")), QStringLiteral("Branvel"));
+    QCOMPARE(info.value(QStringLiteral("Pages")), QStringLiteral("1"));
+
+    const QStringList lines = readback::lines(path);
+    const QStringList expected = {
+        QStringLiteral("Branvel Dieta Prova - Full de cuina"),
+        QStringLiteral("Data: 10/03/2026 Objectiu: 1800 kcal Àpats: 3"),
+        QStringLiteral("Esmorzar"),
+        QStringLiteral("Aliment Grams Kcal"),
+        QStringLiteral("Poma 150 g 78"),
+        QStringLiteral("Oli d'oliva 1.5 g 14"),  // 13.5 → 14 (half to even)
+        QStringLiteral("Dinar"),
+        QStringLiteral("Aliment Grams Kcal"),
+        QStringLiteral("Arròs 250 g 326"),  // 325.5 → 326
+        QStringLiteral("ÀPAT"),
+        QStringLiteral("Aliment Grams Kcal"),
+        QStringLiteral("Sense aliments"),
+        QStringLiteral("Total del menú: 417 kcal Objectiu: 1800 kcal"),
+        QStringLiteral("Branvel - Full de cuina - 10/03/2026 Pàgina 1"),
+    };
+    QCOMPARE(lines, expected);
+}
+
+void TestCookingSheet::day_without_food()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("buit.pdf"));
+    const QList<CookingMeal> meals = {{QStringLiteral("Esmorzar"), {}},
+                                      {QStringLiteral("Dinar"), {}},
+                                      {QStringLiteral("Sopar"), {}}};
+    create_cooking_pdf(path, DAY, 4000, 3, meals, QStringLiteral("Dieta Prova"));
+    const QStringList lines = readback::lines(path);
+    QCOMPARE(lines.count(QStringLiteral("Sense aliments")), 3);
+    QCOMPARE(lines.count(QStringLiteral("Aliment Grams Kcal")), 3);
+    QVERIFY(lines.contains(QStringLiteral("Total del menú: 0 kcal Objectiu: 4000 kcal")));
+}
+
+void TestCookingSheet::total_is_rounded_once()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("total.pdf"));
+    // Three rows of 100.4 kcal print 100 each, but the day holds 301.2 kcal.
+    const QList<CookingMeal> meals = {{QStringLiteral("Dinar"),
+                                       {item(QStringLiteral("A"), 10, 100.4), item(QStringLiteral("B"), 10, 100.4),
+                                        item(QStringLiteral("C"), 10, 100.4)}}};
+    create_cooking_pdf(path, DAY, 1500, 1, meals, QStringLiteral("Dieta Prova"));
+    const QStringList lines = readback::lines(path);
+    QVERIFY(lines.contains(QStringLiteral("A 10 g 100")));
+    QVERIFY2(lines.contains(QStringLiteral("Total del menú: 301 kcal Objectiu: 1500 kcal")), qPrintable(lines.join(u'|')));
+}
+
+void TestCookingSheet::names_print_as_written()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("noms.pdf"));
+    const QList<CookingMeal> meals = {
+        {QStringLiteral("Berenar & <tarda>"), {item(QStringLiteral("Pa & <mantega>"), 40, 120)}}};
+    create_cooking_pdf(path, DAY, 1500, 1, meals, QStringLiteral("Dieta <&>"));
+    const QStringList lines = readback::lines(path);
+    QVERIFY2(lines.contains(QStringLiteral("Berenar & <tarda>")), qPrintable(lines.join(u'|')));
+    QVERIFY(lines.contains(QStringLiteral("Pa & <mantega> 40 g 120")));
+    QVERIFY(lines.contains(QStringLiteral("Branvel Dieta <&> - Full de cuina")));
+}
+
+void TestCookingSheet::meal_moves_whole_to_the_next_page()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("llarg.pdf"));
+    CookingMeal first{QStringLiteral("Dinar"), {}};
+    for (int i = 1; i <= 24; ++i) first.items.append(item(QStringLiteral("dinar%1").arg(i), 10, 10));
+    CookingMeal second{QStringLiteral("Sopar"), {}};
+    for (int i = 1; i <= 15; ++i) second.items.append(item(QStringLiteral("sopar%1").arg(i), 10, 10));
+    create_cooking_pdf(path, DAY, 1500, 2, {first, second}, QStringLiteral("Dieta Prova"));
+
+    QCOMPARE(readback::pages(path), 2);
+    const QString page1 = readback::text(path, 1);
+    const QString page2 = readback::text(path, 2);
+    QVERIFY(page1.contains(QStringLiteral("dinar24")));
+    QVERIFY(!page1.contains(QStringLiteral("Sopar")));
+    QVERIFY(!page1.contains(QStringLiteral("sopar")));
+    QVERIFY(page2.contains(QStringLiteral("Sopar")));
+    const QStringList lines2 = readback::lines(path, 2);
+    for (int i = 1; i <= 15; ++i) QVERIFY(lines2.contains(QStringLiteral("sopar%1 10 g 10").arg(i)));
+    QVERIFY(page1.contains(QStringLiteral("Pàgina 1")));
+    QVERIFY(page2.contains(QStringLiteral("Pàgina 2")));
+    QVERIFY(page2.contains(QStringLiteral("Total del menú: 390 kcal")));
+}
+
+void TestCookingSheet::unwritable_folder()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("exports")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY_THROWS_EXCEPTION(AppError, create_cooking_pdf(dir.filePath(QStringLiteral("exports/full.pdf")), DAY, 1500,
+                                                          1, {{QStringLiteral("Dinar"), {}}}, QStringLiteral("D")));
+}
+
+QTEST_MAIN(TestCookingSheet)
+#include "test_cooking_sheet.moc"

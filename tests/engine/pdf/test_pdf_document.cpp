@@ -1,0 +1,283 @@
+// The layout layer on its own: what a reader of the finished file sees.
+#include "common/errors.h"
+#include "common/fonts.h"
+#include "engine/pdf/pdf_document.h"
+#include "tests/engine/pdf/pdf_readback.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pdf;
+
+namespace {
+
+void page_footer(PageCanvas& canvas)
+{
+    ParagraphStyle footer;
+    footer.size = 8;
+    canvas.draw_text(mm(15), mm(7), QStringLiteral("Peu de prova"), footer);
+    canvas.draw_text(canvas.page_size().width() - mm(15), mm(7),
+                     QStringLiteral("Pàgina ") + QString::number(canvas.page_number()), footer, Qt::AlignRight);
+}
+
+Document make_document()
+{
+    Document doc(QMarginsF(mm(15), mm(14), mm(15), mm(15)));
+    doc.set_footer(page_footer);
+    return doc;
+}
+
+QList<Row> numbered_rows(int count)
+{
+    ParagraphStyle bold;
+    bold.bold = true;
+    QList<Row> rows{{Cell(QStringLiteral("Capçalera"), bold), Cell(QStringLiteral("Valor"), bold)}};
+    for (int i = 1; i <= count; ++i)
+        rows.append({Cell(QStringLiteral("fila%1").arg(i)), Cell(QStringLiteral("valor%1").arg(i))});
+    return rows;
+}
+
+}  // namespace
+
+class TestPdfDocument : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { register_font_substitutes(); }
+
+    void metadata_title_and_author_data();
+    void metadata_title_and_author();
+    void data_prints_as_written_data();
+    void data_prints_as_written();
+    void markup_does_not_print_its_tags();
+    void header_and_footer_on_every_page();
+    void row_taller_than_a_page_is_split();
+    void kept_block_moves_whole_to_the_next_page();
+    void kept_block_longer_than_a_page_flows();
+    void write_replaces_the_file();
+    void unwritable_destination_data();
+    void unwritable_destination();
+};
+
+void TestPdfDocument::metadata_title_and_author_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("author");
+    QTest::newRow("plain") << QStringLiteral("Branvel - Prova - 10/03/2026") << QStringLiteral("Branvel");
+    QTest::newRow("accents and marks") << QStringLiteral("Àpats & <menús> (dilluns)")
+                                       << QStringLiteral("Núria (cuina) & <casa>");
+}
+
+void TestPdfDocument::metadata_title_and_author()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, author);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("meta.pdf"));
+    Document doc = make_document();
+    doc.set_title(title);
+    doc.set_author(author);
+    doc.add(paragraph(QStringLiteral("Hola"), ParagraphStyle()));
+    doc.write(path);
+
+    QString errors;
+    const auto fields = readback::info(path, &errors);
+    QCOMPARE(errors, QString());  // the updated file must parse cleanly
+    QCOMPARE(fields.value(QStringLiteral("Title")), title);
+    QCOMPARE(fields.value(QStringLiteral("Author")), author);
+    QCOMPARE(fields.value(QStringLiteral("Pages")), QStringLiteral("1"));
+    QVERIFY(readback::text(path).contains(QStringLiteral("Hola")));
+}
+
+void TestPdfDocument::data_prints_as_written_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::newRow("ampersand") << QStringLiteral("Pa & mantega");
+    QTest::newRow("angle brackets") << QStringLiteral("<Llet> semi>desnatada");
+    QTest::newRow("looks like a tag") << QStringLiteral("<b>no negreta</b> &amp;");
+}
+
+void TestPdfDocument::data_prints_as_written()
+{
+    QFETCH(QString, data);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("escape.pdf"));
+    Document doc = make_document();
+    doc.add(paragraph(QStringLiteral("<b>Nom:</b> ") + escape(data), ParagraphStyle()));
+    doc.add(table({mm(80)}, {{Cell(escape(data))}}, TableStyle()));
+    doc.write(path);
+    const QString text = readback::text(path);
+    QVERIFY2(text.contains(QStringLiteral("Nom: ") + data), qPrintable(text));
+    QCOMPARE(text.count(data), 2);
+}
+
+void TestPdfDocument::markup_does_not_print_its_tags()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("markup.pdf"));
+    Document doc = make_document();
+    doc.add(paragraph(QStringLiteral("<b>Període:</b> 10/03/2026&nbsp;&nbsp;<i>cursiva</i><br/>segona línia"),
+                      ParagraphStyle()));
+    doc.write(path);
+    const QStringList lines = readback::lines(path);
+    QVERIFY2(lines.contains(QStringLiteral("Període: 10/03/2026 cursiva")), qPrintable(lines.join(u'|')));
+    QVERIFY(lines.contains(QStringLiteral("segona línia")));
+    QVERIFY(!readback::text(path).contains(u'<'));
+}
+
+void TestPdfDocument::header_and_footer_on_every_page()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.pdf"));
+    Document doc = make_document();
+    TableStyle style;
+    style.header_background = QColor(QStringLiteral("#F2F5F9"));
+    doc.add(table({mm(60), mm(60)}, numbered_rows(150), style));
+    const int written = doc.write(path);
+
+    const int pages = readback::pages(path);
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    QCOMPARE(written, pages);
+    int rows_seen = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const QStringList lines = readback::lines(path, page);
+        QVERIFY2(!lines.isEmpty(), qPrintable(QString::number(page)));
+        QCOMPARE(lines.first(), QStringLiteral("Capçalera Valor"));
+        QVERIFY2(lines.last().endsWith(QStringLiteral("Pàgina %1").arg(page)), qPrintable(lines.last()));
+        QVERIFY(lines.last().startsWith(QStringLiteral("Peu de prova")));
+        for (const QString& line : lines)
+            if (line.startsWith(QStringLiteral("fila"))) ++rows_seen;
+    }
+    QCOMPARE(rows_seen, 150);  // every row once: none lost or doubled at a page break
+}
+
+void TestPdfDocument::row_taller_than_a_page_is_split()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tall.pdf"));
+    QStringList parts;
+    for (int i = 1; i <= 120; ++i) parts << QStringLiteral("línia%1").arg(i);
+    Document doc = make_document();
+    ParagraphStyle bold;
+    bold.bold = true;
+    doc.add(table({mm(40), mm(60)},
+                  {{Cell(QStringLiteral("Capçalera"), bold), Cell(QStringLiteral("Text"), bold)},
+                   {Cell(QStringLiteral("llarga")), Cell(parts.join(QStringLiteral("<br/>")))},
+                   {Cell(QStringLiteral("després")), Cell(QStringLiteral("curta"))}},
+                  TableStyle()));
+    doc.write(path);
+
+    const int pages = readback::pages(path);
+    QVERIFY(pages >= 2);
+    QStringList seen;
+    for (int page = 1; page <= pages; ++page) {
+        const QStringList lines = readback::lines(path, page, false);
+        QCOMPARE(lines.first(), QStringLiteral("Capçalera"));
+        for (const QString& line : lines)
+            if (line.startsWith(QStringLiteral("línia"))) seen << line;
+    }
+    QCOMPARE(seen, parts);  // every line once, in order, across the pages
+    QVERIFY(readback::text(path, 1).contains(QStringLiteral("línia1\n")));
+    QVERIFY(readback::text(path, pages).contains(QStringLiteral("després")));
+}
+
+void TestPdfDocument::kept_block_moves_whole_to_the_next_page()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keep.pdf"));
+    Document doc = make_document();
+    doc.add(paragraph(QStringLiteral("Inici"), ParagraphStyle()));
+    doc.add(spacer(mm(230)));
+    ParagraphStyle heading;
+    heading.bold = true;
+    doc.add(keep_together({paragraph(QStringLiteral("BLOC"), heading),
+                           table({mm(60), mm(60)}, numbered_rows(8), TableStyle())}));
+    doc.write(path);
+
+    QCOMPARE(readback::pages(path), 2);
+    const QString first = readback::text(path, 1);
+    const QString second = readback::text(path, 2);
+    QVERIFY(first.contains(QStringLiteral("Inici")));
+    QVERIFY(!first.contains(QStringLiteral("BLOC")));
+    QVERIFY(!first.contains(QStringLiteral("fila")));
+    QVERIFY(second.contains(QStringLiteral("BLOC")));
+    QVERIFY(second.contains(QStringLiteral("fila8")));
+}
+
+void TestPdfDocument::kept_block_longer_than_a_page_flows()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keep_long.pdf"));
+    Document doc = make_document();
+    doc.add(paragraph(QStringLiteral("Inici"), ParagraphStyle()));
+    doc.add(keep_together({paragraph(QStringLiteral("BLOC"), ParagraphStyle()),
+                           table({mm(60), mm(60)}, numbered_rows(80), TableStyle())}));
+    doc.write(path);
+    // Too long for any page: it starts right under the text before it.
+    const QString first = readback::text(path, 1);
+    QVERIFY(first.contains(QStringLiteral("Inici")));
+    QVERIFY(first.contains(QStringLiteral("BLOC")));
+    QVERIFY(first.contains(QStringLiteral("fila1\n")) || first.contains(QStringLiteral("fila1 ")));
+    QVERIFY(readback::pages(path) >= 2);
+}
+
+void TestPdfDocument::write_replaces_the_file()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sub/folder/again.pdf"));  // folders created
+    for (const QString& word : {QStringLiteral("primera"), QStringLiteral("segona")}) {
+        Document doc = make_document();
+        doc.add(paragraph(word, ParagraphStyle()));
+        doc.write(path);
+    }
+    const QString text = readback::text(path);
+    QVERIFY(text.contains(QStringLiteral("segona")));
+    QVERIFY(!text.contains(QStringLiteral("primera")));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("sub/folder"))).entryList(QDir::Files), QStringList{"again.pdf"});
+}
+
+void TestPdfDocument::unwritable_destination_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message_start");
+    QTest::newRow("folder is a file") << QStringLiteral("file_parent") << QStringLiteral("No s'ha pogut crear la carpeta");
+    QTest::newRow("target is a folder") << QStringLiteral("folder_target")
+                                        << QStringLiteral("No s'ha pogut escriure el fitxer");
+}
+
+void TestPdfDocument::unwritable_destination()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message_start);
+    QTemporaryDir dir;
+    QString path;
+    if (kind == u"file_parent") {
+        QFile blocker(dir.filePath(QStringLiteral("exports")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.write("no és una carpeta");
+        blocker.close();
+        path = dir.filePath(QStringLiteral("exports/llista.pdf"));
+    } else {
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("exports/llista.pdf")));
+        path = dir.filePath(QStringLiteral("exports/llista.pdf"));
+    }
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    Document doc = make_document();
+    doc.add(paragraph(QStringLiteral("Hola"), ParagraphStyle()));
+    try {
+        doc.write(path);
+        QFAIL("writing should have failed");
+    } catch (const AppError& e) {
+        QVERIFY2(e.message().startsWith(message_start), qPrintable(e.message()));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    if (kind == u"folder_target")  // nothing left beside it either
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("exports"))).entryList(QDir::Files), QStringList());
+}
+
+QTEST_MAIN(TestPdfDocument)
+#include "test_pdf_document.moc"
