@@ -4,8 +4,11 @@
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/planner/distribution.h"
+#include "engine/planner/meal_card.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -26,13 +29,14 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
     root_->setPalette(palette);
     root_->setAutoFillBackground(true);
 
+    QString stored_target, stored_count;
     try {
         repo_ = std::make_unique<AppRepository>(ctx_.app_db, ctx_.food_db, ctx_.legacy_app_db);
         repo_->prepare_for_cartridge(ctx_.identity(), ctx_.today().toString(Qt::ISODate));
         foods_ = std::make_unique<FoodRepository>(ctx_);
-        profile = repo_->get_user_profile();
-        target_kcal = repo_->get_setting(QStringLiteral("target_kcal"), QStringLiteral("1500")).toString().toInt();
-        meal_count = repo_->get_setting(QStringLiteral("meal_count"), QStringLiteral("5")).toString().toInt();
+        user_profile = repo_->get_user_profile();
+        stored_target = repo_->get_setting(QStringLiteral("target_kcal"), QStringLiteral("1500")).toString();
+        stored_count = repo_->get_setting(QStringLiteral("meal_count"), QStringLiteral("5")).toString();
     } catch (const std::exception& e) {
         repo_.reset();
         foods_.reset();
@@ -42,10 +46,17 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
                     .arg(ctx_.app_db, error_text(e)));
         return;
     }
-    if (!DEFAULT_DISTRIBUTIONS.contains(meal_count)) meal_count = 5;
     current_date = ctx_.today();
-    pica_kcal = 0;
-    distribution = DEFAULT_DISTRIBUTIONS.value(meal_count);
+    pica_var = 0;
+
+    _styles();
+    _build_ui();
+    set_target(bounded_target(stored_target));
+    set_meal_count(stored_count.trimmed().toInt());
+    distribution = DEFAULT_DISTRIBUTIONS.value(meal_count());
+    rebuild_meal_cards();
+    connect(meal_count_var, &QComboBox::currentIndexChanged, this, [this]() { on_meal_count_changed(); });
+    load_current_day();
 
     root_->installEventFilter(this);
     running_ = true;
@@ -54,6 +65,9 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
     QTimer::singleShot(0, this, [this]() {
         maximize_window(root_);
         _signal_motor_ready();
+        QTimer::singleShot(700, this, [this]() {
+            if (running_) make_automatic_backup();
+        });
     });
 }
 
@@ -80,8 +94,14 @@ void BranvelApp::close_app()
     closing_ = true;
     ctx_.write_closing_marker();
     try {
-        // The day's silent save and the latest-state backup join here once
-        // the day planner and backups are in place.
+        // Silent: nobody is there to answer a box any more, so a failure goes
+        // to the log and the close goes on.
+        _store_day();
+    } catch (const std::exception& e) {
+        ctx_.log_error(QStringLiteral("tancament"), e);
+    }
+    try {
+        make_latest_backup();
     } catch (const std::exception& e) {
         ctx_.log_error(QStringLiteral("tancament"), e);
     }

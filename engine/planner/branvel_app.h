@@ -1,9 +1,11 @@
 #pragma once
 // The controller of the engine's one main window: it runs the start sequence,
 // owns the two gateways to data and the state of the day shown, and runs the
-// close sequence.
+// close sequence. The workflows themselves live in their own files; the
+// methods here are the names the rest of the engine calls.
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/engine_context.h"
+#include "engine/foundation/menu_item.h"
 #include "engine/store/app_repository.h"
 
 #include <QDate>
@@ -12,8 +14,19 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 #include <QMainWindow>
+
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+class MealCard;
+class TargetSpinBox;
+class WeightChart;
 
 class BranvelApp : public QObject {
     Q_OBJECT
@@ -36,24 +49,129 @@ public:
     // window is destroyed and the event loop ends.
     void close_app();
 
+    // --- Window (styles, builders) -------------------------------------
+    void _styles();
+    void _build_ui();
+    void _build_header(QWidget* parent);
+    void _build_sidebar(QWidget* body);
+    void _build_day_header();
+    void _build_meal_area();
+    void _build_summary_area();
+    void _build_bottom_area();
+    void _build_statusbar();
+    // Destroys and recreates the meal cards; card i takes keep[i] when given.
+    void rebuild_meal_cards(const std::optional<DayMenu>& keep = std::nullopt);
+
+    // --- Target and distribution ---------------------------------------
+    int safe_target() const;
+    void on_target_changed();
+    void on_meal_count_changed();
+    void auto_distribution();
+    void edit_distribution();
+    void refresh_distribution_panel();
+    int meal_count() const;
+    void set_meal_count(int count);
+    void set_target(int target);
+
+    // --- Day lifecycle --------------------------------------------------
+    void change_day(int delta);
+    void update_date_label();
+    void clear_current_menu();
+    void new_day();
+    // False when the store failed; the screen is then left as it was.
+    bool load_current_day();
+    // False when the store failed (an error box was shown).
+    bool save_current_day(bool silent = false);
+    void register_pica();
+    void update_summary();
+    void update_statusbar();
+    // A copy of every card's items, in meal order.
+    DayMenu current_items() const;
+    QString notes() const;
+
+    // --- Copy, history, feedback ----------------------------------------
+    void ask_day_feedback();
+    void copy_day_dialog();
+    void copy_week_dialog();
+    void mark_current_week_good();
+    static QDate monday_of(const QDate& date);
+    void history();
+    // Saves the day on screen silently and shows `day`; false when either failed.
+    bool go_to_day(const QDate& day);
+
+    // --- Settings, backups, help, home ----------------------------------
+    void open_settings();
+    void make_automatic_backup();
+    void make_latest_backup();
+    void help();
+    void go_home();
+    void manual_menu();
+    void pantry();
+    void open_food_database();
+
+    // --- Weight ---------------------------------------------------------
+    void record_weight_and_measurements();
+    void update_weight_history();
+    void draw_weight_chart(const QList<WeightRow>& rows);
+
+    // --- Filled in by the windows that come later -----------------------
+    void auto_menu();
+    void open_shopping_list();
+    void open_nutrition_control();
+    void open_report();
+    void export_cooking_sheet();
+    void replace_food(int meal_index, int item_index);
+    void sync_shopping_list();
+
     // Day state.
     QDate current_date;
-    int target_kcal = 1500;
-    int meal_count = 5;
-    int pica_kcal = 0;
+    int pica_var = 0;
     QList<int> distribution;
-    UserProfile profile;
+    UserProfile user_profile;
+    QList<MealCard*> meal_cards;
+
+    // Widgets other parts of the engine update.
+    QWidget* header = nullptr;
+    QWidget* sidebar = nullptr;
+    QWidget* main = nullptr;
+    QLabel* user_name_label = nullptr;
+    TargetSpinBox* target_var = nullptr;
+    QComboBox* meal_count_var = nullptr;
+    QFrame* dist_frame = nullptr;
+    QPlainTextEdit* notes_text = nullptr;
+    QLabel* date_lbl = nullptr;
+    QLabel* complete_lbl = nullptr;
+    QLabel* live_kcal_lbl = nullptr;
+    QLabel* live_balance_lbl = nullptr;
+    QLabel* pica_today_lbl = nullptr;
+    QLabel* pica_total_lbl = nullptr;
+    QWidget* meals_outer = nullptr;
+    QLabel* summary_lbl = nullptr;
+    QLabel* macro_lbl = nullptr;
+    QLabel* groups_lbl = nullptr;
+    QLabel* pantry_summary_lbl = nullptr;
+    QLabel* history_lbl = nullptr;
+    WeightChart* chart_canvas = nullptr;
+    QLabel* status = nullptr;
+    QLabel* brand_diet_lbl = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _refuse(const QString& title, const QString& message);
+    // Writes the day on screen to the store and the two settings; throws on failure.
+    void _store_day();
 
     EngineContext ctx_;
     QPointer<QMainWindow> root_;
     std::unique_ptr<AppRepository> repo_;
     std::unique_ptr<FoodRepository> foods_;
+    QGridLayout* meals_grid_ = nullptr;
     bool running_ = false;
     bool closing_ = false;
 };
+
+// The brand line's font size for a diet name: 15 up to 18 characters, 13 up
+// to 26, 11 beyond.
+int brand_diet_font_size(const QString& diet_name);

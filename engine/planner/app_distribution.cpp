@@ -1,0 +1,111 @@
+// Target, number of meals and distribution of the day shown.
+#include "engine/planner/branvel_app.h"
+
+#include "engine/foundation/vocabulary.h"
+#include "engine/planner/day_summary.h"
+#include "engine/planner/distribution.h"
+#include "engine/planner/meal_card.h"
+#include "engine/planner/widgets.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+
+int BranvelApp::safe_target() const { return target_var ? bounded_target(target_var->text_value()) : 1500; }
+
+int BranvelApp::meal_count() const
+{
+    const int count = meal_count_var ? meal_count_var->currentText().toInt() : 5;
+    return DEFAULT_DISTRIBUTIONS.contains(count) ? count : 5;
+}
+
+void BranvelApp::set_meal_count(int count)
+{
+    if (!DEFAULT_DISTRIBUTIONS.contains(count)) count = 5;
+    const QSignalBlocker quiet(meal_count_var);
+    meal_count_var->setCurrentText(QString::number(count));
+}
+
+void BranvelApp::set_target(int target) { target_var->set_value(target); }
+
+void BranvelApp::on_target_changed()
+{
+    const int target = safe_target();
+    set_target(target);
+    try {
+        repo_->set_setting(QStringLiteral("target_kcal"), QString::number(target));
+    } catch (const std::exception& e) {
+        // The target still applies to the screen; it reaches the store with the next save.
+        ctx_.log_error(QStringLiteral("objectiu"), e);
+    }
+    const QStringList names = MEAL_NAMES.value(meal_count());
+    for (int i = 0; i < meal_cards.size() && i < distribution.size(); ++i)
+        meal_cards[i]->set_header(names.value(i), distribution[i], meal_share(target, distribution[i]));
+    refresh_distribution_panel();
+    update_summary();
+}
+
+void BranvelApp::on_meal_count_changed()
+{
+    const DayMenu current = current_items();
+    const int count = meal_count();
+    try {
+        repo_->set_setting(QStringLiteral("meal_count"), QString::number(count));
+    } catch (const std::exception& e) {
+        ctx_.log_error(QStringLiteral("àpats"), e);
+    }
+    distribution = DEFAULT_DISTRIBUTIONS.value(count);
+    rebuild_meal_cards(regroup_meals(current, count));
+    update_summary();
+}
+
+void BranvelApp::auto_distribution()
+{
+    distribution = DEFAULT_DISTRIBUTIONS.value(meal_count());
+    on_target_changed();
+}
+
+void BranvelApp::edit_distribution()
+{
+    QStringList names;
+    for (const QString& name : MEAL_NAMES.value(meal_count())) names << title_case(name);
+    DistributionDialog dialog(root_, names, distribution);
+    if (dialog.exec() != QDialog::Accepted) return;
+    distribution = dialog.values();
+    on_target_changed();
+}
+
+void BranvelApp::refresh_distribution_panel()
+{
+    QLayout* layout = dist_frame->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* w = item->widget()) w->deleteLater();
+        if (QLayout* inner = item->layout()) {
+            while (QLayoutItem* sub = inner->takeAt(0)) {
+                if (sub->widget()) sub->widget()->deleteLater();
+                delete sub;
+            }
+        }
+        delete item;
+    }
+    const int target = safe_target();
+    const QStringList names = MEAL_NAMES.value(meal_count());
+    auto add_row = [&](const QString& left, const QString& right, bool total) {
+        auto* line = new QWidget(dist_frame);
+        line->setObjectName(total ? QStringLiteral("dist_total") : QStringLiteral("dist_row"));
+        auto* row = new QHBoxLayout(line);
+        row->setContentsMargins(6, total ? 4 : 0, 6, 0);
+        row->addWidget(make_label(line, left, ui_font(7, total), total ? QStringLiteral("#17212B") : QStringLiteral("#435267")));
+        row->addStretch(1);
+        row->addWidget(make_label(line, right, ui_font(7, true), total ? QStringLiteral("#17212B") : QStringLiteral("#263548")));
+        layout->addWidget(line);
+    };
+    int sum = 0;
+    for (int i = 0; i < names.size() && i < distribution.size(); ++i) {
+        sum += distribution[i];
+        add_row(title_case(names[i]),
+                QStringLiteral("%1%   %2 kcal").arg(distribution[i]).arg(meal_share(target, distribution[i])), false);
+    }
+    add_row(QStringLiteral("TOTAL"), QStringLiteral("%1%   %2 kcal").arg(sum).arg(target), true);
+}

@@ -1,0 +1,82 @@
+// Settings, backups, help, home and the openers of the header tiles.
+#include "engine/planner/branvel_app.h"
+
+#include "common/message_box.h"
+#include "engine/planner/backups.h"
+#include "engine/planner/settings_dialog.h"
+
+#include <QLabel>
+
+void BranvelApp::open_settings()
+{
+    SettingsDialog dialog(root_, *repo_, ctx_.today());
+    if (dialog.exec() != QDialog::Accepted) return;
+    try {
+        user_profile = repo_->get_user_profile();
+    } catch (const std::exception&) {
+        // The dialog stored the profile; the label keeps its text until the next start.
+    }
+    user_name_label->setText(user_profile.name.trimmed().isEmpty() ? QStringLiteral("Usuari") : user_profile.name);
+    Messages::information(root_, QStringLiteral("Configuració"),
+                          QStringLiteral("Dades de l'usuari i configuració guardades."));
+}
+
+void BranvelApp::make_automatic_backup() { ::make_automatic_backup(ctx_, *repo_); }
+
+void BranvelApp::make_latest_backup() { ::make_latest_backup(ctx_); }
+
+void BranvelApp::help()
+{
+    const QStringList lines = {
+        QStringLiteral("1. A DESPENSA marca què tens a casa."),
+        QStringLiteral("2. Tria les kcal."),
+        QStringLiteral("3. Tria 3, 4 o 5 àpats."),
+        QStringLiteral("4. MENÚ AUTOMÀTIC usa primer el REBOST i completa amb la BASE."),
+        QStringLiteral("5. Pots editar, afegir o treure aliments."),
+        QStringLiteral("6. A DESPENSA també pots afegir aliments nous a la base."),
+        QStringLiteral("7. Pots guardar RACIONS HABITUALS i FAVORITS."),
+        QStringLiteral("8. CANVIAR mostra fins a 8 alternatives i substitueix només l'aliment seleccionat."),
+        QStringLiteral("9. Pots copiar un DIA o una SETMANA sencera."),
+        QStringLiteral("10. Marca SETMANES BONES per reutilitzar-les."),
+        QStringLiteral("11. PES I MESURES guarda kg i centímetres."),
+        QStringLiteral("12. LLISTA COMPRA pot mostrar DIA o SETMANA i marcar cada producte comprat un per un."),
+        QStringLiteral("13. En GUARDAR DIA pots indicar si ha anat bé, si has tingut gana o si t'ha costat."),
+        QStringLiteral("14. HISTORIAL mostra els dies guardats; INFORMES mostra el progrés i pot crear un INFORME TOTAL "
+                       "PDF entre dues dates o de tot el període."),
+        QStringLiteral("15. Abans del MENÚ AUTOMÀTIC pots posar aliments EN PAUSA o obligar els que VOLS que surtin; amb "
+                       "↓/↑ i ENTER els pots triar ràpid."),
+        QStringLiteral("16. El menú automàtic recorda repeticions, freqüència i varietat setmanal."),
+        QStringLiteral("17. Si has tingut gana o t'ha costat, el següent automàtic s'hi adapta."),
+        QStringLiteral("18. PDF DE CUINA crea directament un A4 per imprimir."),
+        QStringLiteral("19. ALIMENTS mostra tota la base i permet buscar o consultar la fitxa completa."),
+        QStringLiteral("20. Hi ha còpia diària i una còpia ULTIM de l'estat més recent."),
+    };
+    Messages::information(root_, QStringLiteral("Ajuda"), lines.join(QLatin1Char('\n')));
+}
+
+void BranvelApp::go_home()
+{
+    if (current_date != ctx_.today()) go_to_day(ctx_.today());
+    if (root_->isMinimized()) root_->showNormal();
+    root_->raise();
+    root_->activateWindow();
+}
+
+void BranvelApp::manual_menu()
+{
+    Messages::information(root_, QStringLiteral("Menú manual"),
+                          QStringLiteral("Ja el tens actiu a la pantalla principal: pots AFEGIR, EDITAR i TREURE "
+                                         "aliments de cada àpat."));
+}
+
+// The windows behind these tiles come with their own subsystems; until then
+// the tiles are quiet.
+void BranvelApp::pantry() {}
+void BranvelApp::open_food_database() {}
+void BranvelApp::auto_menu() {}
+void BranvelApp::open_shopping_list() {}
+void BranvelApp::open_nutrition_control() {}
+void BranvelApp::open_report() {}
+void BranvelApp::export_cooking_sheet() {}
+void BranvelApp::replace_food(int, int) {}
+void BranvelApp::sync_shopping_list() {}

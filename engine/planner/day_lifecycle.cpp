@@ -1,0 +1,212 @@
+// Moving between days, loading and saving the day shown, emptying it, the
+// pica-pica, the live summary and the status bar.
+#include "engine/planner/branvel_app.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/planner/day_summary.h"
+#include "engine/planner/distribution.h"
+#include "engine/planner/meal_card.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+
+QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
+
+QString store_failure(const QString& what, const std::exception& e)
+{
+    return what + QStringLiteral("\n\n") + error_text(e);
+}
+
+}  // namespace
+
+DayMenu BranvelApp::current_items() const
+{
+    DayMenu out;
+    for (const MealCard* card : meal_cards) out.append(card->items);
+    return out;
+}
+
+QString BranvelApp::notes() const { return notes_text ? notes_text->toPlainText() : QString(); }
+
+void BranvelApp::change_day(int delta)
+{
+    // A day that cannot be stored is not left: the date stays and what was
+    // typed stays on screen.
+    if (!save_current_day(true)) return;
+    const QDate previous = current_date;
+    current_date = current_date.addDays(delta);
+    if (!load_current_day()) {
+        current_date = previous;
+        update_date_label();
+    }
+}
+
+void BranvelApp::update_date_label() { date_lbl->setText(cat_date(current_date)); }
+
+bool BranvelApp::load_current_day()
+{
+    std::optional<DayRecord> day;
+    try {
+        day = repo_->load_day(iso(current_date));
+    } catch (const std::exception& e) {
+        Messages::error(root_, QStringLiteral("Carregar dia"),
+                        store_failure(QStringLiteral("No s'ha pogut carregar el dia ") +
+                                          current_date.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("."),
+                                      e));
+        return false;
+    }
+    update_date_label();
+    if (day) {
+        set_target(day->target_kcal);
+        set_meal_count(day->meal_count);
+        distribution = day->distribution.isEmpty() ? DEFAULT_DISTRIBUTIONS.value(meal_count()) : day->distribution;
+        rebuild_meal_cards();
+        for (int i = 0; i < meal_cards.size() && i < day->items.size(); ++i) {
+            meal_cards[i]->items = day->items[i];
+            meal_cards[i]->refresh();
+        }
+        notes_text->setPlainText(day->notes);
+        pica_var = day->pica_kcal;
+    } else {
+        pica_var = 0;
+        notes_text->clear();
+        for (MealCard* card : std::as_const(meal_cards)) {
+            card->items.clear();
+            card->refresh();
+        }
+    }
+    update_summary();
+    update_weight_history();
+    update_statusbar();
+    return true;
+}
+
+void BranvelApp::_store_day()
+{
+    const int target = safe_target();
+    const int count = meal_count();
+    repo_->save_day(iso(current_date), target, count, distribution, notes().trimmed(), pica_var, current_items());
+    repo_->set_setting(QStringLiteral("target_kcal"), QString::number(target));
+    repo_->set_setting(QStringLiteral("meal_count"), QString::number(count));
+}
+
+bool BranvelApp::save_current_day(bool silent)
+{
+    try {
+        _store_day();
+    } catch (const std::exception& e) {
+        Messages::error(root_, QStringLiteral("Guardar"),
+                        store_failure(QStringLiteral("No s'ha pogut guardar el dia ") +
+                                          current_date.toString(QStringLiteral("dd/MM/yyyy")) +
+                                          QStringLiteral(". El que tens a pantalla no s'ha perdut."),
+                                      e));
+        return false;
+    }
+    update_summary();
+    if (!silent) {
+        ask_day_feedback();
+        make_latest_backup();
+        Messages::information(root_, QStringLiteral("Guardar"), QStringLiteral("Dia guardat correctament."));
+    }
+    return true;
+}
+
+void BranvelApp::clear_current_menu()
+{
+    bool any = false;
+    for (const MealCard* card : std::as_const(meal_cards)) any = any || !card->items.isEmpty();
+    if (!any) {
+        Messages::information(root_, QStringLiteral("Netejar menú"), QStringLiteral("El menú ja està buit."));
+        return;
+    }
+    const QString question = QStringList{QStringLiteral("Vols buidar tots els aliments del menú que tens a pantalla?"),
+                                          QString(),
+                                          QStringLiteral("NO es tocaran:"),
+                                          QStringLiteral("• la data"),
+                                          QStringLiteral("• l'objectiu de kcal"),
+                                          QStringLiteral("• la distribució dels àpats"),
+                                          QStringLiteral("• el pica-pica"),
+                                          QStringLiteral("• les observacions"),
+                                          QStringLiteral("• el rebost"),
+                                          QStringLiteral("• el pes i les mesures"),
+                                          QString(),
+                                          QStringLiteral("Després podràs entrar directament a MENÚ MANUAL.")}
+                                 .join(QLatin1Char('\n'));
+    if (!Messages::ask_yes_no(root_, QStringLiteral("Netejar menú"), question)) return;
+    for (MealCard* card : std::as_const(meal_cards)) {
+        card->items.clear();
+        card->refresh();
+    }
+    update_summary();
+    sync_shopping_list();
+    update_statusbar();
+}
+
+void BranvelApp::new_day()
+{
+    if (!Messages::ask_yes_no(root_, QStringLiteral("Nou dia"), QStringLiteral("Vols buidar els àpats del dia actual?")))
+        return;
+    for (MealCard* card : std::as_const(meal_cards)) {
+        card->items.clear();
+        card->refresh();
+    }
+    pica_var = 0;
+    notes_text->clear();
+    update_summary();
+}
+
+void BranvelApp::register_pica()
+{
+    const auto value = Messages::ask_int(root_, QStringLiteral("Pica-pica"),
+                                         QStringLiteral("Quantes kcal vols registrar avui en pica-pica?"), pica_var, 0,
+                                         5000);
+    if (!value) return;
+    pica_var = *value;
+    update_summary();
+}
+
+void BranvelApp::update_summary()
+{
+    const int target = safe_target();
+    const DaySummary d = compute_day_summary(current_items(), pica_var, target);
+    summary_lbl->setText(d.summary);
+    live_kcal_lbl->setText(d.live_kcal);
+    live_kcal_lbl->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(d.live_color));
+    live_balance_lbl->setText(d.live_balance);
+    live_balance_lbl->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(d.balance_color));
+    macro_lbl->setText(d.macros);
+    groups_lbl->setText(d.groups);
+    complete_lbl->setText(d.complete ? QStringLiteral("✓") : QStringLiteral("○"));
+    pica_today_lbl->setText(d.pica_today);
+    qint64 others = 0;
+    try {
+        others = repo_->pica_total_except(iso(current_date));
+    } catch (const std::exception&) {
+        // The figure on screen still counts; the stored part returns with the store.
+    }
+    pica_total_lbl->setText(pica_total_text(others + pica_var));
+    for (MealCard* card : std::as_const(meal_cards)) card->refresh();
+    update_statusbar();
+}
+
+void BranvelApp::update_statusbar()
+{
+    const CartridgeCounts counts = count_cartridge_foods(ctx_.food_db, ctx_.diet_filter);
+    int pantry_count = 0;
+    try {
+        pantry_count = foods_ ? foods_->pantry_count() : 0;
+    } catch (const std::exception&) {
+        pantry_count = 0;
+    }
+    pantry_summary_lbl->setText(QStringLiteral("%1 aliments %2 marcats a casa.\nPrioritat: REBOST → CARTUTX %2.")
+                                    .arg(pantry_count)
+                                    .arg(ctx_.diet_name));
+    status->setText(status_line(ctx_.diet_name, counts, pantry_count, current_date.toString(QStringLiteral("dd/MM/yyyy")),
+                                QFileInfo(ctx_.food_db).fileName(), ctx_.cartridge_version));
+}

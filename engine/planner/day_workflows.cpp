@@ -1,0 +1,318 @@
+#include "engine/planner/day_workflows.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "engine/foundation/format.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/planner/branvel_app.h"
+#include "engine/planner/widgets.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
+QString dmy(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+
+}  // namespace
+
+std::optional<QDate> parse_dmy(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    const auto match = pattern.match(text.trimmed());
+    if (!match.hasMatch()) return std::nullopt;
+    const QDate date(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
+    if (!date.isValid()) return std::nullopt;
+    return date;
+}
+
+// --- Feedback ---------------------------------------------------------------
+
+FeedbackDialog::FeedbackDialog(QWidget* parent, const QString& current_feedback) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Com ha anat el dia?"));
+    setModal(true);
+    setFixedSize(470, 245);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    auto* panel = new QFrame(this);
+    paint_frame(panel, QStringLiteral("white"));
+    outer->addWidget(panel);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(18, 18, 18, 18);
+    column->setSpacing(0);
+    column->addWidget(make_label(panel, QStringLiteral("COM HA ANAT AVUI?"), ui_font(14, true), QStringLiteral("#173B73")));
+    column->addSpacing(4);
+    auto* hint = make_label(panel,
+                            QStringLiteral("Només una dada ràpida. Servirà per veure quins menús et deixen bé i quins no."),
+                            ui_font(9), COLORS.value(QStringLiteral("muted")));
+    hint->setWordWrap(true);
+    hint->setMaximumWidth(410);
+    column->addWidget(hint);
+    column->addSpacing(14);
+    struct Choice {
+        const char* text;
+        const char* value;
+        bool accent;
+        bool danger;
+    };
+    const Choice choices[] = {
+        {"🟢  BÉ", "Bé", true, false},
+        {"🟡  HE TINGUT GANA", "He tingut gana", false, false},
+        {"🔴  M'HA COSTAT SEGUIR-LO", "M'ha costat", false, true},
+    };
+    for (const Choice& c : choices) {
+        const QString value = QString::fromUtf8(c.value);
+        QPushButton* button =
+            flat_button(panel, QString::fromUtf8(c.text), [this, value]() { choose(value); }, c.accent, false, c.danger);
+        column->addSpacing(3);
+        column->addWidget(button);
+        column->addSpacing(3);
+        buttons << button;
+    }
+    if (!current_feedback.isEmpty()) {
+        column->addSpacing(7);
+        column->addWidget(make_label(panel, QStringLiteral("Valoració actual: ") + current_feedback, ui_font(8),
+                                     COLORS.value(QStringLiteral("muted"))));
+    }
+    column->addStretch(1);
+    center_window(this);
+}
+
+void FeedbackDialog::choose(const QString& value)
+{
+    chosen_ = value;
+    accept();
+}
+
+// --- History ----------------------------------------------------------------
+
+QStringList history_cells(const HistoryRow& row)
+{
+    const auto day = parse_iso(row.day);
+    QString notes = row.notes;
+    notes.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    notes.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    notes.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return {day ? dmy(*day) : row.day,
+            fmt_kcal(row.total_kcal),
+            QString::number(row.target_kcal),
+            QString::number(row.pica_kcal),
+            row.feedback.isEmpty() ? QStringLiteral("—") : row.feedback,
+            notes.left(80)};
+}
+
+HistoryWindow::HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows, std::function<bool(const QString&)> go)
+    : QWidget(parent, Qt::Window), rows_(rows), go_(std::move(go))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Branvel - Historial de dies"));
+    resize(920, 650);
+    setMinimumSize(780, 520);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    auto* panel = new QFrame(this);
+    paint_frame(panel, QStringLiteral("white"));
+    outer->addWidget(panel);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(0);
+    column->addWidget(make_label(panel, QStringLiteral("HISTORIAL DE DIES"), ui_font(15, true), QStringLiteral("#173B73")));
+    column->addSpacing(2);
+    column->addWidget(make_label(
+        panel, QStringLiteral("Doble clic en un dia per tornar-hi. INFORMES queda separat per veure el progrés."),
+        ui_font(9), COLORS.value(QStringLiteral("muted"))));
+    column->addSpacing(10);
+
+    table = new QTableWidget(rows.size(), 6, panel);
+    use_modern_table(table);
+    table->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Kcal totals"), QStringLiteral("Objectiu"),
+                                      QStringLiteral("Pica-pica"), QStringLiteral("Com ha anat"),
+                                      QStringLiteral("Observacions")});
+    const int widths[] = {105, 95, 85, 85, 150, 300};
+    for (int c = 0; c < 6; ++c) table->setColumnWidth(c, widths[c]);
+    table->horizontalHeader()->setStretchLastSection(true);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList cells = history_cells(rows[r]);
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(c < 4 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+            table->setItem(r, c, item);
+        }
+    }
+    connect(table, &QTableWidget::cellDoubleClicked, this, [this]() { go_to_selected(); });
+    column->addWidget(table, 1);
+    column->addSpacing(10);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(flat_button(panel, QStringLiteral("ANAR AL DIA"), [this]() { go_to_selected(); }, true));
+    buttons->addStretch(1);
+    buttons->addWidget(flat_button(panel, QStringLiteral("TANCAR"), [this]() { close(); }));
+    column->addLayout(buttons);
+}
+
+void HistoryWindow::go_to_selected()
+{
+    const QModelIndexList picked = table->selectionModel()->selectedRows();
+    if (picked.isEmpty()) return;
+    const int row = picked.first().row();
+    if (row < 0 || row >= rows_.size()) return;
+    if (go_ && go_(rows_[row].day)) close();
+}
+
+// --- The operations of the main window ----------------------------------------
+
+void BranvelApp::ask_day_feedback()
+{
+    QString current;
+    try {
+        current = repo_->get_day_feedback(iso(current_date));
+    } catch (const std::exception&) {
+        current.clear();
+    }
+    FeedbackDialog dialog(root_, current);
+    dialog.exec();
+    if (!dialog.chosen()) return;
+    try {
+        repo_->set_day_feedback(iso(current_date), *dialog.chosen());
+    } catch (const std::exception& e) {
+        Messages::error(root_, QStringLiteral("Com ha anat el dia?"),
+                        QStringLiteral("No s'ha pogut guardar la valoració del dia.\n\n") + error_text(e));
+    }
+}
+
+QDate BranvelApp::monday_of(const QDate& date) { return date.addDays(-(date.dayOfWeek() - 1)); }
+
+void BranvelApp::copy_day_dialog()
+{
+    const QString title = QStringLiteral("Copiar dia");
+    const auto answer =
+        Messages::ask_text(root_, title, QStringLiteral("Data d'origen (dd/mm/aaaa):"), dmy(current_date.addDays(-1)));
+    if (!answer || answer->trimmed().isEmpty()) return;
+    const auto source = parse_dmy(*answer);
+    if (!source) {
+        Messages::warning(root_, QStringLiteral("Data"), QStringLiteral("Escriu la data com dd/mm/aaaa."));
+        return;
+    }
+    try {
+        if (!repo_->day_exists(iso(*source))) {
+            Messages::warning(root_, title, QStringLiteral("No hi ha cap dia guardat en aquesta data."));
+            return;
+        }
+        if (repo_->day_exists(iso(current_date)) &&
+            !Messages::ask_yes_no(root_, title,
+                                  QStringLiteral("El dia de destí ja té un menú guardat.\n\nVols substituir-lo?")))
+            return;
+        repo_->copy_day(iso(*source), iso(current_date), false, false);
+    } catch (const std::exception& e) {
+        Messages::error(root_, title, QStringLiteral("No s'ha pogut copiar el dia.\n\n") + error_text(e));
+        return;
+    }
+    load_current_day();
+    Messages::information(root_, title,
+                          QStringLiteral("Dia copiat.\n\nS'han copiat aliments, grams i àpats. No s'ha copiat el "
+                                         "pica-pica ni les observacions."));
+}
+
+void BranvelApp::copy_week_dialog()
+{
+    const QString title = QStringLiteral("Copiar setmana");
+    QDate proposed = monday_of(current_date).addDays(-7);
+    try {
+        const QList<GoodWeek> good = repo_->good_weeks(20);
+        if (!good.isEmpty())
+            if (const auto monday = parse_iso(good.first().monday)) proposed = *monday;
+    } catch (const std::exception&) {
+        // Without the good weeks the previous week is proposed.
+    }
+    auto ask_monday = [&](const QString& label, const QDate& initial) -> std::optional<QDate> {
+        const auto answer = Messages::ask_text(root_, title, label, dmy(initial));
+        if (!answer || answer->trimmed().isEmpty()) return std::nullopt;
+        const auto date = parse_dmy(*answer);
+        if (!date) {
+            Messages::warning(root_, title, QStringLiteral("Escriu la data com dd/mm/aaaa."));
+            return std::nullopt;
+        }
+        return monday_of(*date);
+    };
+    const auto source = ask_monday(QStringLiteral("Dilluns de la setmana d'origen (dd/mm/aaaa):"), proposed);
+    if (!source) return;
+    const auto target = ask_monday(QStringLiteral("Dilluns de la setmana de destí (dd/mm/aaaa):"), monday_of(current_date));
+    if (!target) return;
+    int copied = 0;
+    try {
+        int stored = 0;
+        for (int i = 0; i < 7; ++i) stored += repo_->day_exists(iso(target->addDays(i))) ? 1 : 0;
+        if (stored > 0 &&
+            !Messages::ask_yes_no(root_, title,
+                                  QStringLiteral("Hi ha %1 dies ja guardats a la setmana de destí.\n\nVols substituir "
+                                                 "els dies que coincideixin?")
+                                      .arg(stored)))
+            return;
+        copied = repo_->copy_week(iso(*source), iso(*target));
+    } catch (const std::exception& e) {
+        Messages::error(root_, title, QStringLiteral("No s'ha pogut copiar la setmana.\n\n") + error_text(e));
+        return;
+    }
+    if (copied == 0) {
+        Messages::warning(root_, title, QStringLiteral("No hi ha cap menú guardat a la setmana d'origen."));
+        return;
+    }
+    load_current_day();
+    Messages::information(
+        root_, title,
+        QStringLiteral("Setmana copiada: %1 dies.\n\nNo s'han copiat pesos, mesures, pica-pica ni observacions.").arg(copied));
+}
+
+void BranvelApp::mark_current_week_good()
+{
+    const QString title = QStringLiteral("Setmana bona");
+    const QDate monday = monday_of(current_date);
+    const auto note = Messages::ask_text(root_, title, QStringLiteral("Nota opcional per recordar aquesta setmana:"),
+                                         QStringLiteral("Setmana que ha anat bé"));
+    if (!note) return;
+    try {
+        repo_->mark_good_week(iso(monday), *note);
+    } catch (const std::exception& e) {
+        Messages::error(root_, title, QStringLiteral("No s'ha pogut guardar la setmana.\n\n") + error_text(e));
+        return;
+    }
+    Messages::information(root_, title, QStringLiteral("Guardada la setmana del ") + dmy(monday) + QStringLiteral("."));
+}
+
+bool BranvelApp::go_to_day(const QDate& day)
+{
+    if (!save_current_day(true)) return false;
+    const QDate previous = current_date;
+    current_date = day;
+    if (!load_current_day()) {
+        current_date = previous;
+        update_date_label();
+        return false;
+    }
+    return true;
+}
+
+void BranvelApp::history()
+{
+    QList<HistoryRow> rows;
+    try {
+        rows = repo_->days_history(160);
+    } catch (const std::exception& e) {
+        Messages::error(root_, QStringLiteral("Historial"),
+                        QStringLiteral("No s'ha pogut llegir l'historial.\n\n") + error_text(e));
+        return;
+    }
+    auto* window = new HistoryWindow(root_, rows, [this](const QString& day) {
+        const auto date = parse_iso(day);
+        return date && go_to_day(*date);
+    });
+    window->show();
+    maximize_window(window);
+}

@@ -1,0 +1,150 @@
+#include "engine/planner/distribution.h"
+
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "engine/planner/widgets.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+int bounded_target(const QString& text)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    long long value = t.toLongLong(&ok);
+    if (!ok) {
+        const double real = t.toDouble(&ok);
+        if (ok && std::isfinite(real))
+            value = static_cast<long long>(std::clamp(std::trunc(real), -1e12, 1e12));
+        else
+            value = 1500;
+    }
+    return static_cast<int>(std::clamp<long long>(value, 800, 4000));
+}
+
+DayMenu regroup_meals(const DayMenu& meals, int count)
+{
+    DayMenu kept = meals.mid(0, count);
+    for (int i = count; i < meals.size(); ++i) kept[count - 1] += meals[i];
+    while (kept.size() < count) kept.append(Meal{});
+    return kept;
+}
+
+TargetSpinBox::TargetSpinBox(QWidget* parent) : QAbstractSpinBox(parent)
+{
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    setAlignment(Qt::AlignCenter);
+    setKeyboardTracking(false);
+    connect(this, &QAbstractSpinBox::editingFinished, this, [this]() {
+        if (on_commit_) on_commit_();
+    });
+}
+
+QString TargetSpinBox::text_value() const { return lineEdit()->text(); }
+
+void TargetSpinBox::set_value(int value) { lineEdit()->setText(QString::number(value)); }
+
+void TargetSpinBox::stepBy(int steps)
+{
+    const int value = std::clamp(bounded_target(text_value()) + 50 * steps, 800, 4000);
+    set_value(value);
+    if (on_commit_) on_commit_();
+}
+
+QValidator::State TargetSpinBox::validate(QString&, int&) const { return QValidator::Acceptable; }
+
+QAbstractSpinBox::StepEnabled TargetSpinBox::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
+
+DistributionDialog::DistributionDialog(QWidget* parent, const QStringList& meal_names, const QList<int>& percentages)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Editar distribució"));
+    setModal(true);
+    resize(390, 360);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->addWidget(make_label(this, QStringLiteral("Percentatge de cada àpat"), ui_font(12, true),
+                                 QStringLiteral("#20252B")));
+    column->addWidget(make_label(this, QStringLiteral("El total ha de sumar exactament 100%."), ui_font(9),
+                                 QStringLiteral("#20252B")));
+    auto* grid = new QGridLayout();
+    for (int i = 0; i < meal_names.size(); ++i) {
+        grid->addWidget(make_label(this, meal_names[i], ui_font(9), QStringLiteral("#20252B")), i, 0);
+        auto* spin = new QSpinBox(this);
+        spin->setRange(0, 100);
+        spin->setSingleStep(1);
+        spin->setValue(percentages.value(i));
+        spin->setMinimumWidth(70);
+        grid->addWidget(spin, i, 1, Qt::AlignRight);
+        connect(spin, &QSpinBox::valueChanged, this, [this]() { _update_total(); });
+        spins << spin;
+    }
+    column->addLayout(grid);
+    total_ = make_label(this, QString(), ui_font(9, true), QStringLiteral("#20252B"));
+    total_->setAlignment(Qt::AlignRight);
+    column->addWidget(total_);
+    column->addStretch(1);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    auto* cancel = new QPushButton(QStringLiteral("CANCEL·LAR"), this);
+    cancel->setProperty("themed", "default");
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* save_button = new QPushButton(QStringLiteral("GUARDAR"), this);
+    save_button->setProperty("themed", "accent");
+    connect(save_button, &QPushButton::clicked, this, [this]() { save(); });
+    buttons->addWidget(cancel);
+    buttons->addWidget(save_button);
+    column->addLayout(buttons);
+    _update_total();
+    center_window(this);
+}
+
+QList<int> DistributionDialog::values() const
+{
+    QList<int> out;
+    for (QSpinBox* spin : spins) out << spin->value();
+    return out;
+}
+
+void DistributionDialog::set_values(const QList<int>& values)
+{
+    for (int i = 0; i < spins.size() && i < values.size(); ++i) spins[i]->setValue(values[i]);
+}
+
+QString DistributionDialog::total_text() const { return total_->text(); }
+
+void DistributionDialog::_update_total()
+{
+    int sum = 0;
+    for (int v : values()) sum += v;
+    total_->setText(QStringLiteral("Total: %1%").arg(sum));
+}
+
+std::optional<QString> DistributionDialog::check() const
+{
+    const QList<int> v = values();
+    int sum = 0;
+    for (int x : v) sum += x;
+    if (sum != 100) return QStringLiteral("Els percentatges han de sumar 100%.");
+    if (std::any_of(v.begin(), v.end(), [](int x) { return x <= 0; }))
+        return QStringLiteral("Tots els àpats han de tenir un percentatge superior a 0.");
+    return std::nullopt;
+}
+
+bool DistributionDialog::save()
+{
+    if (const auto refusal = check()) {
+        Messages::warning(this, QStringLiteral("Distribució"), *refusal);
+        return false;
+    }
+    accept();
+    return true;
+}

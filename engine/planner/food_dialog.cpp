@@ -1,0 +1,333 @@
+#include "engine/planner/food_dialog.h"
+
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "engine/foundation/format.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/planner/branvel_app.h"
+#include "engine/planner/meal_card.h"
+#include "engine/planner/widgets.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int SEARCH_LIMIT = 300;
+
+QString shown_name(const FoodRow& food)
+{
+    // Catalan name, else the Spanish one.
+    if (!food.alimento_cat.trimmed().isEmpty()) return food.alimento_cat;
+    return food.spanish_name();
+}
+
+// The shortest form with at least one decimal (52 → "52.0").
+QString per100_text(double value)
+{
+    return fmt::shortest(value);
+}
+
+}  // namespace
+
+std::optional<double> parse_grams(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+FoodDialog::FoodDialog(BranvelApp* app_, int meal_index_, std::optional<int> edit_index_,
+                       std::optional<MenuItem> existing_)
+    : QDialog(app_->root()), app(app_), meal_index(meal_index_), edit_index(edit_index_), existing(existing_)
+{
+    setWindowTitle(edit_index ? QStringLiteral("Editar aliment") : QStringLiteral("Afegir aliment"));
+    setModal(true);
+    resize(780, 560);
+    setMinimumSize(700, 500);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(0);
+
+    auto* search_row = new QHBoxLayout();
+    search_row->setSpacing(0);
+    search_row->addWidget(make_label(this, QStringLiteral("Buscar aliment:"), ui_font(10, true),
+                                     COLORS.value(QStringLiteral("text"))));
+    search_row->addSpacing(8);
+    search_edit = new QLineEdit(this);
+    search_edit->setFont(ui_font(9));
+    search_row->addWidget(search_edit, 1);
+    search_row->addSpacing(8);
+    only_pantry_check = new QCheckBox(QStringLiteral("Només rebost"), this);
+    only_auto_check = new QCheckBox(QStringLiteral("Només habituals"), this);
+    search_row->addWidget(only_pantry_check);
+    search_row->addSpacing(8);
+    search_row->addWidget(only_auto_check);
+    column->addLayout(search_row);
+    column->addSpacing(8);
+
+    table = new QTableWidget(0, 4, this);
+    use_default_table(table);
+    table->setHorizontalHeaderLabels({QStringLiteral("Aliment"), QStringLiteral("Categoria"),
+                                      QStringLiteral("kcal/100 g"), QStringLiteral("Freqüència")});
+    table->setColumnWidth(0, 330);
+    table->setColumnWidth(1, 120);
+    table->setColumnWidth(2, 90);
+    table->setColumnWidth(3, 150);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setMinimumHeight(25 + 14 * 25);
+    column->addWidget(table, 1);
+
+    column->addSpacing(4);
+    result_lbl = make_label(this, QString(), ui_font(8), COLORS.value(QStringLiteral("text")));
+    column->addWidget(result_lbl);
+    column->addSpacing(12);
+
+    auto* bottom = new QHBoxLayout();
+    bottom->setSpacing(0);
+    bottom->addWidget(make_label(this, QStringLiteral("Grams:"), ui_font(10, true), COLORS.value(QStringLiteral("text"))));
+    bottom->addSpacing(6);
+    grams_edit = new QLineEdit(QStringLiteral("100"), this);
+    grams_edit->setFont(ui_font(9));
+    grams_edit->setFixedWidth(grams_edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 10 + 12);
+    bottom->addWidget(grams_edit);
+    bottom->addSpacing(18);
+    calc_lbl = make_label(this, QStringLiteral("0 kcal"), ui_font(9, true), COLORS.value(QStringLiteral("blue")));
+    bottom->addWidget(calc_lbl);
+    bottom->addStretch(1);
+    auto* cancel = new QPushButton(QStringLiteral("CANCEL·LAR"), this);
+    cancel->setProperty("themed", "default");
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    bottom->addWidget(cancel);
+    bottom->addSpacing(6);
+    auto* save_button = new QPushButton(QStringLiteral("GUARDAR"), this);
+    save_button->setProperty("themed", "accent");
+    save_button->setAutoDefault(false);
+    connect(save_button, &QPushButton::clicked, this, [this]() { save(); });
+    bottom->addWidget(save_button);
+    column->addLayout(bottom);
+
+    connect(search_edit, &QLineEdit::textChanged, this, [this]() { refresh_search(true); });
+    connect(only_auto_check, &QCheckBox::toggled, this, [this]() { refresh_search(true); });
+    connect(only_pantry_check, &QCheckBox::toggled, this, [this]() { refresh_search(true); });
+    connect(table, &QTableWidget::itemSelectionChanged, this, [this]() {
+        if (!filling_) on_select();
+    });
+    connect(table, &QTableWidget::cellDoubleClicked, this, [this]() { focus_grams(); });
+    connect(grams_edit, &QLineEdit::textChanged, this, [this]() { update_calc(); });
+    search_edit->installEventFilter(this);
+    table->installEventFilter(this);
+    grams_edit->installEventFilter(this);
+
+    if (edit_index && existing) {
+        grams_edit->setText(fmt::general(existing->grams));
+        search_edit->setText(existing->name);  // searches with the first-row rule
+        refresh_search(false);
+    } else {
+        refresh_search(true);
+    }
+    search_edit->setFocus();
+    search_edit->selectAll();
+    maximize_window(this);
+}
+
+void FoodDialog::_select_row(int row)
+{
+    table->selectRow(row);
+    table->setCurrentCell(row, 0);
+    table->scrollToItem(table->item(row, 0));
+}
+
+void FoodDialog::refresh_search(bool select_first)
+{
+    const std::optional<QString> remembered =
+        selected_food ? std::optional<QString>(selected_food->code()) : std::nullopt;
+
+    filling_ = true;
+    table->setUpdatesEnabled(false);
+    table->clearSelection();
+    table->setRowCount(0);
+    rows.clear();
+    selected_food.reset();
+    FoodRepository* foods = app->foods();
+    if (foods)
+        rows = foods->search(search_edit->text(), only_auto_check->isChecked(), only_pantry_check->isChecked(),
+                             SEARCH_LIMIT);
+
+    if (rows.isEmpty()) {
+        if (!foods || !foods->available()) {
+            table->setRowCount(1);
+            table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Base d'aliments no trobada")));
+            result_lbl->setText(QStringLiteral("Base d'aliments no trobada."));
+            table->setUpdatesEnabled(true);
+            filling_ = false;
+            return;
+        }
+        result_lbl->setText(only_pantry_check->isChecked()
+                                ? QStringLiteral("0 resultats · El filtre «Només rebost» està actiu. Desmarca'l per "
+                                                 "veure tot el cartutx.")
+                                : QStringLiteral("0 resultats"));
+        table->setUpdatesEnabled(true);
+        filling_ = false;
+        update_calc();
+        return;
+    }
+
+    table->setRowCount(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const FoodRow& food = rows[i];
+        auto* name = new QTableWidgetItem(shown_name(food));
+        name->setData(Qt::UserRole, QString::number(i));
+        auto* kcal = new QTableWidgetItem(per100_text(food.energia_kcal));
+        auto* freq = new QTableWidgetItem(frequencia_visible(food.frecuencia));
+        kcal->setTextAlignment(Qt::AlignCenter);
+        freq->setTextAlignment(Qt::AlignCenter);
+        table->setItem(i, 0, name);
+        table->setItem(i, 1, new QTableWidgetItem(categoria_visible(food.categoria)));
+        table->setItem(i, 2, kcal);
+        table->setItem(i, 3, freq);
+    }
+    QStringList filters;
+    if (only_pantry_check->isChecked()) filters << QStringLiteral("rebost");
+    if (only_auto_check->isChecked()) filters << QStringLiteral("habituals");
+    QString line = QStringLiteral("%1 aliments visibles").arg(rows.size());
+    if (!filters.isEmpty()) line += QStringLiteral(" · ") + filters.join(QStringLiteral(" + "));
+    result_lbl->setText(line);
+    table->setUpdatesEnabled(true);
+
+    int chosen = -1;
+    if (edit_index && existing) {
+        for (int i = 0; i < rows.size() && chosen < 0; ++i)
+            if (shown_name(rows[i]) == existing->name || rows[i].spanish_name() == existing->name) chosen = i;
+    }
+    if (chosen < 0 && select_first) chosen = 0;
+    if (chosen < 0 && remembered) {
+        for (int i = 0; i < rows.size() && chosen < 0; ++i)
+            if (rows[i].code() == *remembered) chosen = i;
+    }
+    filling_ = false;
+    if (chosen >= 0) {
+        _select_row(chosen);
+        on_select();
+    } else {
+        update_calc();
+    }
+}
+
+void FoodDialog::on_select()
+{
+    const QModelIndexList picked = table->selectionModel()->selectedRows();
+    if (picked.isEmpty()) return;
+    const int row = picked.first().row();
+    const QTableWidgetItem* cell = table->item(row, 0);
+    bool ok = false;
+    const int position = cell ? cell->data(Qt::UserRole).toString().toInt(&ok) : -1;
+    if (ok && position >= 0 && position < rows.size())
+        selected_food = rows[position];
+    else
+        selected_food.reset();
+    update_calc();
+}
+
+void FoodDialog::update_calc()
+{
+    if (!selected_food) {
+        calc_lbl->setText(QStringLiteral("Selecciona un aliment"));
+        return;
+    }
+    const double grams = parse_grams(grams_edit->text()).value_or(0.0);
+    calc_lbl->setText(fmt_kcal(selected_food->energia_kcal * grams / 100.0) + QStringLiteral(" kcal"));
+}
+
+void FoodDialog::focus_grams()
+{
+    grams_edit->setFocus();
+    grams_edit->selectAll();
+}
+
+bool FoodDialog::save()
+{
+    if (!selected_food) on_select();
+    if (!selected_food) {
+        Messages::warning(this, QStringLiteral("Aliment"), QStringLiteral("Selecciona un aliment de la llista."));
+        return false;
+    }
+    const std::optional<double> grams = parse_grams(grams_edit->text());
+    if (!grams || *grams <= 0) {
+        Messages::warning(this, QStringLiteral("Grams"), QStringLiteral("Escriu una quantitat de grams vàlida."));
+        return false;
+    }
+    const MenuItem item = make_menu_item(*selected_food, *grams);
+    if (meal_index < 0 || meal_index >= app->meal_cards.size()) return false;
+    MealCard* card = app->meal_cards[meal_index];
+    if (edit_index && *edit_index >= 0 && *edit_index < card->items.size())
+        card->items[*edit_index] = item;
+    else
+        card->items.append(item);
+    card->refresh();
+    app->update_summary();
+    app->sync_shopping_list();
+    accept();
+    return true;
+}
+
+bool FoodDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+
+    if (watched == search_edit) {
+        if (key == Qt::Key_Down) {
+            if (table->rowCount() == 0) return true;
+            int row = table->currentRow();
+            const QModelIndexList picked = table->selectionModel()->selectedRows();
+            row = picked.isEmpty() ? 0 : picked.first().row();
+            _select_row(row);
+            on_select();
+            table->setFocus();
+            return true;
+        }
+        if (enter) {
+            if (table->selectionModel()->selectedRows().isEmpty() && table->rowCount() > 0) {
+                _select_row(0);
+                on_select();
+            }
+            if (selected_food) focus_grams();
+            return true;
+        }
+    } else if (watched == table) {
+        if (enter) {
+            on_select();
+            if (selected_food) focus_grams();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            search_edit->setFocus();
+            return true;
+        }
+    } else if (watched == grams_edit) {
+        if (enter) {
+            save();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            search_edit->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Picks a food of the active cartridge by a live search and the grams of the
+// portion; adds the item to a meal or replaces one. Built for the keyboard:
+// type, Enter, grams, Enter.
+#include "engine/cartridge/food_row.h"
+#include "engine/foundation/menu_item.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class BranvelApp;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+class FoodDialog : public QDialog {
+public:
+    // Adding when `edit_index` is absent.
+    FoodDialog(BranvelApp* app, int meal_index, std::optional<int> edit_index = std::nullopt,
+               std::optional<MenuItem> existing = std::nullopt);
+
+    void refresh_search(bool select_first);
+    void on_select();
+    void update_calc();
+    // Moves keyboard focus to the grams with the whole text selected.
+    void focus_grams();
+    // Builds the item and changes the card; false when refused (a warning box
+    // was shown and the dialog stays open).
+    bool save();
+
+    BranvelApp* app;
+    int meal_index;
+    std::optional<int> edit_index;
+    std::optional<MenuItem> existing;
+    QList<FoodRow> rows;
+    std::optional<FoodRow> selected_food;
+
+    QLineEdit* search_edit;
+    QCheckBox* only_auto_check;
+    QCheckBox* only_pantry_check;
+    QTableWidget* table;
+    QLabel* result_lbl;
+    QLineEdit* grams_edit;
+    QLabel* calc_lbl;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void _select_row(int row);
+    bool filling_ = false;
+};
+
+// The grams as typed: a decimal point only, finite; absent otherwise.
+std::optional<double> parse_grams(const QString& text);

@@ -1,0 +1,479 @@
+// The main window's look: named styles, the header with its thirteen tiles and
+// the brand, the sidebar, the day header, the meal area, the summary and
+// bottom rows and the status bar.
+#include "engine/planner/branvel_app.h"
+
+#include "engine/foundation/vocabulary.h"
+#include "engine/planner/day_summary.h"
+#include "engine/planner/distribution.h"
+#include "engine/planner/meal_card.h"
+#include "engine/planner/widgets.h"
+#include "engine/reports/weight_chart.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+
+namespace {
+
+QString color(const char* key) { return COLORS.value(QString::fromLatin1(key)); }
+
+QFrame* box(QWidget* parent, const QString& background, int width = -1)
+{
+    auto* frame = new QFrame(parent);
+    paint_frame(frame, background, color("line"));
+    if (width > 0) frame->setFixedWidth(width);
+    return frame;
+}
+
+QVBoxLayout* section_layout(SectionBox* section, int left, int top, int right, int bottom)
+{
+    auto* layout = new QVBoxLayout(section->content());
+    layout->setContentsMargins(left, top, right, bottom);
+    layout->setSpacing(0);
+    return layout;
+}
+
+}  // namespace
+
+int brand_diet_font_size(const QString& diet_name)
+{
+    const int length = diet_name.size();
+    if (length <= 18) return 15;
+    if (length <= 26) return 13;
+    return 11;
+}
+
+void BranvelApp::_styles()
+{
+    // The flat Fusion theme where it exists; otherwise the default stays.
+    if (QStyle* flat = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(flat);
+    QFont base = ui_font(9);
+    root_->setFont(base);
+    QPalette palette = root_->palette();
+    palette.setColor(QPalette::Window, QColor(color("bg")));
+    palette.setColor(QPalette::WindowText, QColor(color("text")));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(QStringLiteral("#DCEBFF")));
+    palette.setColor(QPalette::HighlightedText, QColor(QStringLiteral("#17212B")));
+    root_->setPalette(palette);
+    root_->setStyleSheet(engine_style_sheet());
+}
+
+void BranvelApp::_build_ui()
+{
+    auto* central = new QWidget(root_);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    root_->setCentralWidget(central);
+
+    _build_header(central);
+    column->addWidget(header);
+
+    auto* body = new QWidget(central);
+    auto* body_row = new QHBoxLayout(body);
+    body_row->setContentsMargins(8, 7, 8, 7);
+    body_row->setSpacing(6);
+    column->addWidget(body, 1);
+
+    _build_sidebar(body);
+    body_row->addWidget(sidebar);
+    main = new QWidget(body);
+    auto* main_col = new QVBoxLayout(main);
+    main_col->setContentsMargins(0, 0, 0, 0);
+    main_col->setSpacing(7);
+    body_row->addWidget(main, 1);
+
+    _build_day_header();
+    _build_meal_area();
+    _build_summary_area();
+    _build_bottom_area();
+    _build_statusbar();
+    column->addWidget(status);
+}
+
+void BranvelApp::_build_header(QWidget* parent)
+{
+    auto* frame = box(parent, QStringLiteral("white"));
+    frame->setFixedHeight(116);
+    header = frame;
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(8, 6, 14, 6);
+    row->setSpacing(0);
+
+    auto* strip = new QWidget(frame);
+    auto* tiles = new QHBoxLayout(strip);
+    tiles->setContentsMargins(0, 0, 0, 0);
+    tiles->setSpacing(1);
+    struct Tile {
+        const char* icon;
+        const char* label;
+        void (BranvelApp::*operation)();
+    };
+    const Tile table[] = {
+        {"home", "INICI", &BranvelApp::go_home},
+        {"magic", "MENÚ\nAUTOMÀTIC", &BranvelApp::auto_menu},
+        {"manual", "MENÚ\nMANUAL", &BranvelApp::manual_menu},
+        {"pantry", "DESPENSA", &BranvelApp::pantry},
+        {"foods", "ALIMENTS", &BranvelApp::open_food_database},
+        {"pantry", "LLISTA\nCOMPRA", &BranvelApp::open_shopping_list},
+        {"history", "HISTORIAL", &BranvelApp::history},
+        {"weight", "PES I\nMESURES", &BranvelApp::record_weight_and_measurements},
+        {"nutrition", "CONTROL\nNUTRICIONAL", &BranvelApp::open_nutrition_control},
+        {"report", "INFORMES", &BranvelApp::open_report},
+        {"settings", "CONFIGURACIÓ", &BranvelApp::open_settings},
+        {"help", "AJUDA", &BranvelApp::help},
+        {"power", "SORTIR", &BranvelApp::close_app},
+    };
+    bool first = true;
+    for (const Tile& tile : table) {
+        auto operation = tile.operation;
+        tiles->addWidget(new ModernNavButton(strip, QString::fromLatin1(tile.icon), QString::fromUtf8(tile.label),
+                                             [this, operation]() { (this->*operation)(); }, first));
+        first = false;
+    }
+    row->addWidget(strip, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    row->addSpacing(8);
+
+    auto* brand = new QWidget(frame);
+    brand->setFixedWidth(225);
+    auto* brand_col = new QVBoxLayout(brand);
+    brand_col->setContentsMargins(0, 22 - 6, 0, 10 - 6);
+    brand_col->setSpacing(0);
+    QFont georgia(QStringLiteral("Georgia"));
+    georgia.setPointSize(22);
+    georgia.setBold(true);
+    auto* title = make_label(brand, QStringLiteral("BRANVEL"), georgia, QStringLiteral("#173B73"));
+    title->setAlignment(Qt::AlignRight);
+    brand_col->addWidget(title);
+    brand_col->addSpacing(2);
+    brand_diet_lbl = make_label(brand, ctx_.diet_name, ui_font(brand_diet_font_size(ctx_.diet_name), true),
+                                QStringLiteral("#173B73"));
+    brand_diet_lbl->setAlignment(Qt::AlignRight);
+    brand_diet_lbl->setWordWrap(true);
+    brand_diet_lbl->setMaximumWidth(220);
+    brand_col->addWidget(brand_diet_lbl, 0, Qt::AlignRight);
+    auto* tagline = make_label(brand, QStringLiteral("Programa compacte"), ui_font(9), QStringLiteral("#64748B"));
+    tagline->setAlignment(Qt::AlignRight);
+    brand_col->addWidget(tagline);
+    brand_col->addStretch(1);
+    row->addWidget(brand);
+}
+
+void BranvelApp::_build_sidebar(QWidget* body)
+{
+    auto* frame = box(body, QStringLiteral("#F8FAFC"), 232);
+    sidebar = frame;
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(0);
+
+    // 1. Active user.
+    SectionBox* user = _section(frame, QStringLiteral("USUARI ACTIU"));
+    auto* user_col = section_layout(user, 0, 3, 0, 8);
+    const QString name = user_profile.name.trimmed().isEmpty() ? QStringLiteral("Usuari") : user_profile.name;
+    user_name_label = make_label(user, name, ui_font(11, true), QStringLiteral("#17212B"));
+    user_name_label->setContentsMargins(13, 0, 12, 0);
+    // A long name is cut at the sidebar's edge instead of widening it.
+    user_name_label->setMinimumWidth(1);
+    user_name_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    user_col->addWidget(user_name_label);
+    auto* diet = make_label(user, QStringLiteral("Dieta activa: ") + ctx_.diet_name, ui_font(8), color("muted"));
+    diet->setContentsMargins(13, 0, 12, 4);
+    diet->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    user_col->addWidget(diet);
+    auto* edit_row = new QHBoxLayout();
+    edit_row->setContentsMargins(12, 0, 12, 0);
+    edit_row->addWidget(flat_button(user, QStringLiteral("EDITAR DADES USUARI"), [this]() { open_settings(); }, false, true));
+    user_col->addLayout(edit_row);
+    column->addWidget(user);
+    column->addSpacing(8);
+
+    // 2. Daily target.
+    SectionBox* target = _section(frame, QStringLiteral("OBJECTIU DIARI"));
+    auto* target_col = section_layout(target, 12, 4, 12, 7);
+    target_col->addWidget(make_label(target, QStringLiteral("Kcal totals"), ui_font(8), QStringLiteral("#435267")));
+    target_col->addSpacing(4);
+    target_var = new TargetSpinBox(target);
+    target_var->setFont(ui_semibold(21));
+    target_var->setStyleSheet(
+        QStringLiteral("QAbstractSpinBox { color: #235FA7; background: #F8FAFC; border: 1px solid #D9DEE7; padding: 2px; }"
+                       "QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { background: #EEF2F6; width: 18px; "
+                       "border-left: 1px solid #D9DEE7; }"
+                       "QAbstractSpinBox::up-arrow { image: none; width: 0; height: 0; border-left: 4px solid transparent; "
+                       "border-right: 4px solid transparent; border-bottom: 5px solid #435267; }"
+                       "QAbstractSpinBox::down-arrow { image: none; width: 0; height: 0; border-left: 4px solid transparent; "
+                       "border-right: 4px solid transparent; border-top: 5px solid #435267; }"));
+    target_var->set_value(1500);
+    target_var->set_on_commit([this]() { on_target_changed(); });
+    target_col->addWidget(target_var);
+    target_col->addSpacing(4);
+    target_col->addWidget(
+        make_label(target, QStringLiteral("Editable · recalcul automàtic"), ui_font(7), color("muted")));
+    column->addWidget(target);
+    column->addSpacing(8);
+
+    // 3. Meals per day.
+    SectionBox* meals = _section(frame, QStringLiteral("ÀPATS AL DIA"));
+    auto* meals_col = section_layout(meals, 12, 4, 12, 8);
+    meal_count_var = new QComboBox(meals);
+    meal_count_var->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
+    meal_count_var->setFont(ui_font(9));
+    meal_count_var->setCurrentText(QStringLiteral("5"));
+    meals_col->addWidget(meal_count_var);
+    meals_col->addSpacing(6);
+    meals_col->addWidget(
+        flat_button(meals, QStringLiteral("DISTRIBUCIÓ AUTOMÀTICA"), [this]() { auto_distribution(); }, false, true));
+    meals_col->addSpacing(6);
+    dist_frame = new QFrame(meals);
+    paint_frame(dist_frame, QStringLiteral("white"));
+    auto* dist_col = new QVBoxLayout(dist_frame);
+    dist_col->setContentsMargins(0, 0, 0, 0);
+    dist_col->setSpacing(1);
+    meals_col->addWidget(dist_frame);
+    meals_col->addSpacing(3);
+    meals_col->addWidget(
+        flat_button(meals, QStringLiteral("EDITAR DISTRIBUCIÓ"), [this]() { edit_distribution(); }, false, true));
+    column->addWidget(meals);
+    column->addSpacing(8);
+
+    // 4. Notes of the day.
+    SectionBox* notes = _section(frame, QStringLiteral("OBSERVACIONS DEL DIA"));
+    auto* notes_col = section_layout(notes, 8, 8, 8, 8);
+    notes_text = new QPlainTextEdit(notes);
+    notes_text->setFont(ui_font(9));
+    notes_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    notes_text->setFrameShape(QFrame::NoFrame);
+    notes_text->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: #FBFCFE; color: #263548; border: none; padding: 7px 8px; }"));
+    notes_text->setMinimumHeight(notes_text->fontMetrics().lineSpacing() * 6 + 16);
+    notes_col->addWidget(notes_text);
+    column->addWidget(notes, 1);
+}
+
+void BranvelApp::_build_day_header()
+{
+    auto* row_widget = new QWidget(main);
+    row_widget->setFixedHeight(72);
+    auto* row = new QHBoxLayout(row_widget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(7);
+
+    QFrame* date_box = box(row_widget, QStringLiteral("white"));
+    auto* date_row = new QHBoxLayout(date_box);
+    date_row->setContentsMargins(8, 11, 8, 11);
+    date_row->addWidget(flat_button(date_box, QStringLiteral("◀"), [this]() { change_day(-1); }, false, true));
+    date_lbl = make_label(date_box, QString(), ui_semibold(11), QStringLiteral("#17212B"));
+    date_lbl->setAlignment(Qt::AlignCenter);
+    date_row->addWidget(date_lbl, 1);
+    date_row->addWidget(flat_button(date_box, QStringLiteral("▶"), [this]() { change_day(1); }, false, true));
+    row->addWidget(date_box, 1);
+
+    QFrame* complete = box(row_widget, color("green_soft"), 125);
+    auto* complete_col = new QVBoxLayout(complete);
+    complete_col->setContentsMargins(4, 7, 4, 2);
+    complete_col->setSpacing(0);
+    auto* complete_title = make_label(complete, QStringLiteral("DIA COMPLET"), ui_font(8, true), QStringLiteral("#28452B"));
+    complete_title->setAlignment(Qt::AlignHCenter);
+    complete_col->addWidget(complete_title);
+    complete_lbl = make_label(complete, QStringLiteral("○"), ui_font(19, true), color("green"));
+    complete_lbl->setAlignment(Qt::AlignHCenter);
+    complete_col->addWidget(complete_lbl);
+    complete_col->addStretch(1);
+    row->addWidget(complete);
+
+    QFrame* live = box(row_widget, color("blue_soft"), 185);
+    auto* live_col = new QVBoxLayout(live);
+    live_col->setContentsMargins(4, 5, 4, 1);
+    live_col->setSpacing(0);
+    auto* live_title = make_label(live, QStringLiteral("KCAL AVUI"), ui_font(8, true), QStringLiteral("#244A79"));
+    live_title->setAlignment(Qt::AlignHCenter);
+    live_col->addWidget(live_title);
+    live_kcal_lbl = make_label(live, QStringLiteral("0 / 1500"), ui_semibold(16), color("blue"));
+    live_kcal_lbl->setAlignment(Qt::AlignHCenter);
+    live_col->addWidget(live_kcal_lbl);
+    live_balance_lbl = make_label(live, QStringLiteral("FALTEN 1500 kcal"), ui_font(8, true), QStringLiteral("#435267"));
+    live_balance_lbl->setAlignment(Qt::AlignHCenter);
+    live_col->addWidget(live_balance_lbl);
+    row->addWidget(live);
+
+    QFrame* pica = box(row_widget, QStringLiteral("white"), 185);
+    auto* pica_col = new QVBoxLayout(pica);
+    pica_col->setContentsMargins(4, 6, 4, 4);
+    pica_col->setSpacing(4);
+    auto* pica_title = make_label(pica, QStringLiteral("PICA-PICA AVUI"), ui_font(8, true), QStringLiteral("#253244"));
+    pica_title->setAlignment(Qt::AlignHCenter);
+    pica_col->addWidget(pica_title);
+    auto* pica_line = new QHBoxLayout();
+    pica_line->addStretch(1);
+    pica_today_lbl = make_label(pica, QStringLiteral("0 kcal"), ui_font(8), QStringLiteral("#334155"));
+    pica_line->addWidget(pica_today_lbl);
+    pica_line->addSpacing(7);
+    pica_line->addWidget(flat_button(pica, QStringLiteral("REGISTRAR"), [this]() { register_pica(); }, false, true));
+    pica_line->addStretch(1);
+    pica_col->addLayout(pica_line);
+    pica_col->addStretch(1);
+    row->addWidget(pica);
+
+    QFrame* total = box(row_widget, QStringLiteral("#FFF8F0"), 210);
+    auto* total_col = new QVBoxLayout(total);
+    total_col->setContentsMargins(4, 5, 4, 2);
+    total_col->setSpacing(0);
+    for (QLabel* label :
+         {make_label(total, QStringLiteral("PICA-PICA TOTAL"), ui_font(8, true), QStringLiteral("#3F342A")),
+          make_label(total, QStringLiteral("Des de l'inici del registre"), ui_font(7), QStringLiteral("#6B5A4B"))}) {
+        label->setAlignment(Qt::AlignHCenter);
+        total_col->addWidget(label);
+    }
+    pica_total_lbl = make_label(total, QStringLiteral("000000 kcal"), ui_font(10, true), QStringLiteral("#352A22"));
+    pica_total_lbl->setAlignment(Qt::AlignHCenter);
+    total_col->addWidget(pica_total_lbl);
+    total_col->addStretch(1);
+    row->addWidget(total);
+
+    QFrame* water = box(row_widget, color("yellow_soft"), 180);
+    auto* water_col = new QVBoxLayout(water);
+    water_col->setContentsMargins(4, 10, 4, 2);
+    water_col->setSpacing(1);
+    auto* water_title = make_label(water, QStringLiteral("Recorda beure aigua"), ui_font(8, true), QStringLiteral("#4D4325"));
+    water_title->setAlignment(Qt::AlignHCenter);
+    water_col->addWidget(water_title);
+    auto* water_text = make_label(water, QStringLiteral("1,5 - 2 litres al dia"), ui_font(8), QStringLiteral("#5E5433"));
+    water_text->setAlignment(Qt::AlignHCenter);
+    water_col->addWidget(water_text);
+    water_col->addStretch(1);
+    row->addWidget(water);
+
+    main->layout()->addWidget(row_widget);
+}
+
+void BranvelApp::_build_meal_area()
+{
+    meals_outer = new QWidget(main);
+    meals_grid_ = new QGridLayout(meals_outer);
+    meals_grid_->setContentsMargins(0, 0, 0, 0);
+    meals_grid_->setHorizontalSpacing(4);
+    static_cast<QVBoxLayout*>(main->layout())->addWidget(meals_outer, 1);
+}
+
+void BranvelApp::_build_summary_area()
+{
+    auto* row_widget = new QWidget(main);
+    row_widget->setFixedHeight(104);
+    auto* row = new QHBoxLayout(row_widget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    QLabel** targets[] = {&summary_lbl, &macro_lbl, &groups_lbl};
+    const char* titles[] = {"RESUM DEL DIA", "MACRONUTRIENTS (aprox.)", "GRUPS D'ALIMENTS — AVUI"};
+    for (int i = 0; i < 3; ++i) {
+        SectionBox* section = _section(row_widget, QString::fromUtf8(titles[i]));
+        auto* col = section_layout(section, 13, 2, 4, 6);
+        *targets[i] = make_label(section, QString(), ui_font(8), QStringLiteral("#2F3E51"));
+        (*targets[i])->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        col->addWidget(*targets[i], 1);
+        row->addWidget(section, 1);
+    }
+    main->layout()->addWidget(row_widget);
+}
+
+void BranvelApp::_build_bottom_area()
+{
+    auto* row_widget = new QWidget(main);
+    row_widget->setFixedHeight(158);
+    auto* row = new QHBoxLayout(row_widget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+
+    SectionBox* pantry_box = _section(row_widget, QStringLiteral("RECORDATORI DESPENSA"));
+    auto* pantry_col = section_layout(pantry_box, 13, 3, 4, 6);
+    pantry_summary_lbl = make_label(pantry_box, QString(), ui_font(8), color("muted"));
+    pantry_summary_lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pantry_summary_lbl->setWordWrap(true);
+    pantry_col->addWidget(pantry_summary_lbl, 1);
+    row->addWidget(pantry_box, 1);
+
+    SectionBox* actions = _section(row_widget, QStringLiteral("ACCIÓ RÀPIDA"));
+    auto* grid = new QGridLayout(actions->content());
+    grid->setContentsMargins(10, 1, 10, 7);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->addWidget(flat_button(actions, QStringLiteral("NOU DIA"), [this]() { new_day(); }, false, true), 0, 0);
+    grid->addWidget(flat_button(actions, QStringLiteral("COPIAR DIA"), [this]() { copy_day_dialog(); }, false, true), 0, 1);
+    grid->addWidget(flat_button(actions, QStringLiteral("COPIAR SETMANA"), [this]() { copy_week_dialog(); }, false, true),
+                    1, 0);
+    grid->addWidget(
+        flat_button(actions, QStringLiteral("SETMANA BONA"), [this]() { mark_current_week_good(); }, false, true), 1, 1);
+    grid->addWidget(
+        flat_button(actions, QStringLiteral("NETEJAR MENÚ"), [this]() { clear_current_menu(); }, false, true, true), 2, 0);
+    grid->addWidget(
+        flat_button(actions, QStringLiteral("PDF DE CUINA"), [this]() { export_cooking_sheet(); }, false, true), 2, 1);
+    grid->addWidget(flat_button(actions, QStringLiteral("GUARDAR DIA"), [this]() { save_current_day(false); }, true, true),
+                    3, 0, 1, 2);
+    row->addWidget(actions, 1);
+
+    SectionBox* quick = _section(row_widget, QStringLiteral("HISTÒRIC RÀPID"));
+    auto* quick_col = section_layout(quick, 13, 3, 4, 6);
+    history_lbl = make_label(quick, QString(), ui_font(8), QStringLiteral("#2F3E51"));
+    history_lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    quick_col->addWidget(history_lbl, 1);
+    row->addWidget(quick, 1);
+
+    SectionBox* chart = _section(row_widget, QStringLiteral("GRÀFIC PES"));
+    auto* chart_col = section_layout(chart, 8, 0, 8, 6);
+    chart_canvas = new WeightChart(chart);
+    chart_canvas->setMinimumHeight(82);
+    chart_col->addWidget(chart_canvas, 1);
+    row->addWidget(chart, 1);
+
+    main->layout()->addWidget(row_widget);
+}
+
+void BranvelApp::_build_statusbar()
+{
+    status = make_label(root_, QString(), ui_font(7), QStringLiteral("#475569"), QStringLiteral("white"));
+    status->setContentsMargins(10, 4, 10, 4);
+    status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    update_statusbar();
+}
+
+void BranvelApp::rebuild_meal_cards(const std::optional<DayMenu>& keep)
+{
+    for (MealCard* card : std::as_const(meal_cards)) {
+        meals_grid_->removeWidget(card);
+        card->hide();
+        card->deleteLater();
+    }
+    meal_cards.clear();
+
+    const int count = meal_count();
+    const QStringList names = MEAL_NAMES.value(count);
+    const int target = safe_target();
+    if (distribution.size() != count) distribution = DEFAULT_DISTRIBUTIONS.value(count);
+    for (int column = 0; column < meals_grid_->columnCount(); ++column) meals_grid_->setColumnStretch(column, 0);
+
+    for (int i = 0; i < count; ++i) {
+        auto* card = new MealCard(meals_outer, this, i, names[i], distribution[i], meal_share(target, distribution[i]),
+                                  MEAL_COLORS.value(i));
+        meals_grid_->addWidget(card, 0, i);
+        meals_grid_->setColumnStretch(i, 1);
+        meal_cards.append(card);
+    }
+    if (keep) {
+        for (int i = 0; i < count && i < keep->size(); ++i) {
+            meal_cards[i]->items = keep->at(i);
+            meal_cards[i]->refresh();
+        }
+    }
+    refresh_distribution_panel();
+}

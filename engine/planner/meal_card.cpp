@@ -1,0 +1,164 @@
+#include "engine/planner/meal_card.h"
+
+#include "common/message_box.h"
+#include "engine/foundation/format.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/planner/branvel_app.h"
+#include "engine/planner/food_dialog.h"
+#include "engine/planner/widgets.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+MealCard::MealCard(QWidget* parent, BranvelApp* app_, int meal_index_, const QString& name_, int percentage, int kcal,
+                   const QString& color)
+    : QFrame(parent), app(app_), meal_index(meal_index_), name(name_)
+{
+    // The card frame style: white with a 1 px solid border.
+    paint_frame(this, QStringLiteral("white"), COLORS.value(QStringLiteral("line")));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(0);
+
+    auto* head = new QFrame(this);
+    head->setFixedHeight(58);
+    paint_frame(head, color);
+    auto* head_col = new QVBoxLayout(head);
+    head_col->setContentsMargins(0, 7, 0, 4);
+    head_col->setSpacing(0);
+    title_lbl = make_label(head, name, ui_semibold(12), QStringLiteral("#17212B"));
+    title_lbl->setAlignment(Qt::AlignHCenter);
+    subtitle_lbl = make_label(head, QString(), ui_font(9), QStringLiteral("#405166"));
+    subtitle_lbl->setAlignment(Qt::AlignHCenter);
+    head_col->addWidget(title_lbl);
+    head_col->addWidget(subtitle_lbl);
+    head_col->addStretch(1);
+    column->addWidget(head);
+
+    auto* body = new QFrame(this);
+    paint_frame(body, QStringLiteral("white"));
+    auto* body_col = new QVBoxLayout(body);
+    body_col->setContentsMargins(1, 1, 1, 0);
+    body_col->setSpacing(0);
+
+    table = new QTableWidget(0, 3, body);
+    use_modern_table(table);
+    table->setHorizontalHeaderLabels({QStringLiteral("Aliment"), QStringLiteral("Grams"), QStringLiteral("Kcal")});
+    QHeaderView* heading = table->horizontalHeader();
+    heading->setSectionResizeMode(0, QHeaderView::Stretch);
+    heading->setSectionResizeMode(1, QHeaderView::Interactive);
+    heading->setSectionResizeMode(2, QHeaderView::Interactive);
+    heading->setMinimumSectionSize(44);
+    heading->setDefaultAlignment(Qt::AlignCenter);
+    table->setColumnWidth(1, 54);
+    table->setColumnWidth(2, 50);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setMinimumHeight(25 + 8 * 25);
+    table->setMinimumWidth(105 + 48 + 44);
+    connect(table, &QTableWidget::cellDoubleClicked, this, [this]() { edit_selected(); });
+    body_col->addWidget(table, 1);
+
+    auto* strip = new QFrame(body);
+    strip->setFixedHeight(36);
+    paint_frame(strip, QStringLiteral("#F8FAFC"));
+    auto* strip_row = new QHBoxLayout(strip);
+    strip_row->setContentsMargins(11, 8, 11, 8);
+    strip_row->addWidget(make_label(strip, QStringLiteral("TOTAL"), ui_font(9, true), QStringLiteral("#273444")));
+    strip_row->addStretch(1);
+    total_lbl = make_label(strip, QStringLiteral("0 kcal"), ui_font(10, true), COLORS.value(QStringLiteral("blue")));
+    strip_row->addWidget(total_lbl);
+    body_col->addWidget(strip);
+
+    auto* buttons = new QFrame(body);
+    paint_frame(buttons, QStringLiteral("white"));
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(6, 6, 6, 6);
+    row->setSpacing(2);
+    row->addWidget(flat_button(buttons, QStringLiteral("EDITAR"), [this]() { edit_selected(); }, false, true), 1);
+    row->addWidget(flat_button(buttons, QStringLiteral("CANVIAR"), [this]() { replace_selected(); }, false, true), 1);
+    row->addWidget(flat_button(buttons, QStringLiteral("AFEGIR"), [this]() { add_item(); }, true, true), 1);
+    row->addWidget(flat_button(buttons, QStringLiteral("TREURE"), [this]() { delete_selected(); }, false, true, true),
+                   1);
+    body_col->addWidget(buttons);
+    column->addWidget(body, 1);
+
+    set_header(name, percentage, kcal);
+}
+
+void MealCard::set_header(const QString& name_, int percentage, int kcal)
+{
+    name = name_;
+    title_lbl->setText(name_);
+    subtitle_lbl->setText(QStringLiteral("%1 kcal (%2%)").arg(kcal).arg(percentage));
+}
+
+void MealCard::refresh()
+{
+    table->setUpdatesEnabled(false);
+    table->clearContents();
+    table->setRowCount(items.size());
+    double total = 0.0;
+    for (int i = 0; i < items.size(); ++i) {
+        const MenuItem& item = items[i];
+        auto* food = new QTableWidgetItem(item.name);
+        auto* grams = new QTableWidgetItem(fmt::general(item.grams));
+        auto* kcal = new QTableWidgetItem(fmt_kcal(item.kcal));
+        grams->setTextAlignment(Qt::AlignCenter);
+        kcal->setTextAlignment(Qt::AlignCenter);
+        table->setItem(i, 0, food);
+        table->setItem(i, 1, grams);
+        table->setItem(i, 2, kcal);
+        total += item.kcal;
+    }
+    table->setUpdatesEnabled(true);
+    total_lbl->setText(fmt_kcal(total) + QStringLiteral(" kcal"));
+}
+
+int MealCard::selected_index() const
+{
+    const QModelIndexList rows = table->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return -1;
+    const int row = rows.first().row();
+    return row < items.size() ? row : -1;
+}
+
+void MealCard::add_item()
+{
+    FoodDialog dialog(app, meal_index);
+    dialog.exec();
+}
+
+void MealCard::edit_selected()
+{
+    const int index = selected_index();
+    if (index < 0) {
+        Messages::information(app->root(), QStringLiteral("Editar"), QStringLiteral("Selecciona primer un aliment."));
+        return;
+    }
+    FoodDialog dialog(app, meal_index, index, items[index]);
+    dialog.exec();
+}
+
+void MealCard::replace_selected()
+{
+    const int index = selected_index();
+    if (index < 0) {
+        Messages::information(app->root(), QStringLiteral("Canviar"),
+                              QStringLiteral("Selecciona primer l'aliment que vols canviar."));
+        return;
+    }
+    app->replace_food(meal_index, index);
+}
+
+void MealCard::delete_selected()
+{
+    const int index = selected_index();
+    if (index < 0) return;
+    items.removeAt(index);
+    refresh();
+    app->update_summary();
+    app->sync_shopping_list();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// One meal of the day shown: coloured header with the meal's share, the table
+// of its foods, its total and the edit / replace / add / remove buttons. The
+// card owns the meal's items; whoever changes them calls refresh().
+#include "engine/foundation/menu_item.h"
+
+#include <QFrame>
+
+class BranvelApp;
+class QLabel;
+class QTableWidget;
+
+class MealCard : public QFrame {
+public:
+    MealCard(QWidget* parent, BranvelApp* app, int meal_index, const QString& name, int percentage, int kcal,
+             const QString& color);
+
+    void set_header(const QString& name, int percentage, int kcal);
+    void refresh();
+    void add_item();
+    void edit_selected();
+    void replace_selected();
+    void delete_selected();
+    // Position of the selected row, or −1.
+    int selected_index() const;
+
+    BranvelApp* app;
+    int meal_index;
+    QString name;
+    Meal items;
+
+    QLabel* title_lbl;
+    QLabel* subtitle_lbl;
+    QTableWidget* table;
+    QLabel* total_lbl;
+};

@@ -1,0 +1,158 @@
+#include "engine/planner/settings_dialog.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "engine/foundation/format.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/planner/day_workflows.h"
+#include "engine/planner/widgets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+std::variant<QString, ProfileInput> check_profile(const QString& name_in, const QString& birth_in,
+                                                  const QString& height_in, const QString& sex_choice,
+                                                  const QDate& today)
+{
+    ProfileInput out;
+    out.name = name_in.trimmed();
+    if (out.name.isEmpty()) return QStringLiteral("Escriu un nom.");
+    const QString birth = birth_in.trimmed();
+    if (!birth.isEmpty()) {
+        const auto date = parse_dmy(birth);
+        if (!date || *date > today) return QStringLiteral("La data de naixement ha de ser dd/mm/aaaa.");
+        out.birth_iso = date->toString(Qt::ISODate);
+    }
+    QString height = height_in.trimmed();
+    if (!height.isEmpty()) {
+        height.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double value = height.toDouble(&ok);
+        if (!ok || !std::isfinite(value)) return QStringLiteral("L'alçada ha de ser un número.");
+        if (value < 80 || value > 250) return QStringLiteral("Revisa l'alçada: ha d'estar entre 80 i 250 cm.");
+        out.height_cm = value;
+    }
+    out.sex = sex_choice == QLatin1String("No indicat") ? QString() : sex_choice;
+    return out;
+}
+
+SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const QDate& today)
+    : QDialog(parent), repo_(repo), today_(today)
+{
+    const UserProfile profile = repo.get_user_profile();
+    bool ok = false;
+    int repeat = repo.get_setting(QStringLiteral("avoid_repeat_days"), QStringLiteral("3")).toString().trimmed().toInt(&ok);
+    if (!ok) repeat = 3;
+
+    setWindowTitle(QStringLiteral("Configuració i dades de l'usuari"));
+    setModal(true);
+    setFixedSize(620, 500);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 12, 12, 12);
+    auto* panel = new QFrame(this);
+    paint_frame(panel, QStringLiteral("white"));
+    outer->addWidget(panel);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(20, 18, 20, 18);
+    column->setSpacing(0);
+    const QString muted = COLORS.value(QStringLiteral("muted"));
+    column->addWidget(make_label(panel, QStringLiteral("DADES DE L'USUARI"), ui_font(15, true), QStringLiteral("#173B73")));
+    column->addSpacing(3);
+    auto* hint = make_label(panel,
+                            QStringLiteral("Aquestes dades són personals i queden a la base de dades de l'usuari. "
+                                           "Canviar de cartutx no les modifica."),
+                            ui_font(9), muted);
+    hint->setWordWrap(true);
+    hint->setMaximumWidth(540);
+    column->addWidget(hint);
+    column->addSpacing(16);
+
+    auto* grid = new QGridLayout();
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(14);
+    const int char_width = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    auto field = [&](int row, const QString& label, QWidget* widget) {
+        grid->addWidget(make_label(panel, label, ui_font(9, true), QStringLiteral("#334155")), row, 0);
+        grid->addWidget(widget, row, 1, Qt::AlignLeft);
+    };
+    name_edit = new QLineEdit(profile.name, panel);
+    QString birth = profile.birth_date;
+    if (const auto date = parse_iso(birth)) birth = date->toString(QStringLiteral("dd/MM/yyyy"));
+    birth_edit = new QLineEdit(birth, panel);
+    height_edit = new QLineEdit(profile.height_cm ? fmt::general(*profile.height_cm) : QString(), panel);
+    for (QLineEdit* edit : {name_edit, birth_edit, height_edit}) edit->setFixedWidth(char_width * 28 + 12);
+    sex_box = new QComboBox(panel);
+    sex_box->addItems({QStringLiteral("No indicat"), QStringLiteral("Home"), QStringLiteral("Dona")});
+    sex_box->setCurrentText(profile.sex.isEmpty() ? QStringLiteral("No indicat") : profile.sex);
+    sex_box->setFixedWidth(char_width * 25 + 30);
+    field(0, QStringLiteral("Nom"), name_edit);
+    field(1, QStringLiteral("Data de naixement"), birth_edit);
+    field(2, QStringLiteral("Alçada (cm)"), height_edit);
+    field(3, QStringLiteral("Sexe"), sex_box);
+    grid->setColumnStretch(1, 1);
+    column->addLayout(grid);
+
+    column->addSpacing(16);
+    auto* rule = new QFrame(panel);
+    rule->setFixedHeight(1);
+    paint_frame(rule, COLORS.value(QStringLiteral("line")));
+    column->addWidget(rule);
+    column->addSpacing(16);
+    column->addWidget(make_label(panel, QStringLiteral("MENÚ AUTOMÀTIC"), ui_font(11, true), QStringLiteral("#173B73")));
+    column->addSpacing(10);
+    auto* repeat_row = new QHBoxLayout();
+    repeat_row->addWidget(make_label(panel, QStringLiteral("Dies per evitar repetir un aliment:"), ui_font(9),
+                                     QStringLiteral("#334155")));
+    repeat_row->addSpacing(10);
+    repeat_spin = new QSpinBox(panel);
+    repeat_spin->setRange(0, 14);
+    repeat_spin->setValue(std::clamp(repeat, 0, 14));
+    repeat_spin->setAlignment(Qt::AlignCenter);
+    repeat_spin->setFixedWidth(char_width * 5 + 30);
+    repeat_row->addWidget(repeat_spin);
+    repeat_row->addStretch(1);
+    column->addLayout(repeat_row);
+    column->addSpacing(6);
+    column->addWidget(make_label(
+        panel,
+        QStringLiteral("0 = no controlar repeticions. El programa també controla varietat setmanal i grups proteics."),
+        ui_font(8), muted));
+    column->addStretch(1);
+    column->addSpacing(18);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(flat_button(panel, QStringLiteral("GUARDAR"), [this]() { save(); }, true));
+    buttons->addStretch(1);
+    buttons->addWidget(flat_button(panel, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
+    column->addLayout(buttons);
+    center_window(this);
+}
+
+bool SettingsDialog::save()
+{
+    const auto checked = check_profile(name_edit->text(), birth_edit->text(), height_edit->text(),
+                                       sex_box->currentText(), today_);
+    if (const QString* refusal = std::get_if<QString>(&checked)) {
+        Messages::warning(this, QStringLiteral("Dades de l'usuari"), *refusal);
+        return false;
+    }
+    const ProfileInput& p = std::get<ProfileInput>(checked);
+    try {
+        repo_.save_user_profile(p.name, p.birth_iso, p.sex, p.height_cm);
+        repo_.set_setting(QStringLiteral("avoid_repeat_days"), QString::number(repeat_spin->value()));
+    } catch (const std::exception& e) {
+        Messages::error(this, QStringLiteral("Dades de l'usuari"),
+                        QStringLiteral("No s'han pogut guardar les dades.\n\n") + error_text(e));
+        return false;
+    }
+    accept();
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// "Configuració i dades de l'usuari": the person's data and the number of
+// days the automatic menu avoids repeating a food.
+#include "engine/store/app_repository.h"
+
+#include <QDate>
+#include <QDialog>
+
+#include <optional>
+#include <variant>
+
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+
+struct ProfileInput {
+    QString name;
+    QString birth_iso;  // empty when not given
+    QString sex;        // empty, "Home" or "Dona"
+    std::optional<double> height_cm;
+};
+
+// Checks the four fields as typed (trimmed first); the refusal text, or the
+// values to store.
+std::variant<QString, ProfileInput> check_profile(const QString& name, const QString& birth, const QString& height,
+                                                  const QString& sex_choice, const QDate& today);
+
+class SettingsDialog : public QDialog {
+public:
+    SettingsDialog(QWidget* parent, const AppRepository& repo, const QDate& today);
+    // Checks, stores and closes; false (a warning was shown) when refused.
+    bool save();
+
+    QLineEdit* name_edit;
+    QLineEdit* birth_edit;
+    QLineEdit* height_edit;
+    QComboBox* sex_box;
+    QSpinBox* repeat_spin;
+
+private:
+    const AppRepository& repo_;
+    QDate today_;
+};

@@ -1,0 +1,379 @@
+#include "engine/planner/widgets.h"
+
+#include "engine/foundation/vocabulary.h"
+
+#include <QEnterEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString color(const char* key) { return COLORS.value(QString::fromLatin1(key)); }
+
+// Frames styled by name need a unique name; the pointer value is unique for
+// as long as the frame lives.
+QString unique_name(QWidget* widget)
+{
+    if (widget->objectName().isEmpty())
+        widget->setObjectName(QStringLiteral("w%1").arg(reinterpret_cast<quintptr>(widget), 0, 16));
+    return widget->objectName();
+}
+
+class IconCanvas : public QWidget {
+public:
+    IconCanvas(QWidget* parent, QString icon, QColor color) : QWidget(parent), icon_(std::move(icon)), color_(color)
+    {
+        setFixedSize(34, 34);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw_nav_icon(painter, icon_, color_);
+    }
+
+private:
+    QString icon_;
+    QColor color_;
+};
+
+}  // namespace
+
+QFont ui_font(double points, bool bold)
+{
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont ui_semibold(double points)
+{
+    // Asked as the family's semibold weight, which is what "Segoe UI Semibold" names.
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSizeF(points);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const QString& fg, const QString& bg)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    QString sheet = QStringLiteral("color: %1;").arg(fg);
+    sheet += bg.isEmpty() ? QStringLiteral(" background: transparent;") : QStringLiteral(" background: %1;").arg(bg);
+    label->setStyleSheet(sheet);
+    return label;
+}
+
+void paint_frame(QFrame* frame, const QString& background, const QString& border)
+{
+    const QString name = unique_name(frame);
+    QString rule = QStringLiteral("QFrame#%1 { background: %2; ").arg(name, background);
+    rule += border.isEmpty() ? QStringLiteral("border: none; }") : QStringLiteral("border: 1px solid %1; }").arg(border);
+    frame->setStyleSheet(rule);
+}
+
+QString engine_style_sheet()
+{
+    // Flat look everywhere; the tables' two named styles are told apart by a
+    // dynamic property so that a window can pick either.
+    return QStringLiteral(
+               "QMainWindow, QDialog { background: %1; }"
+               "QTableView { background: white; border: none; font: 8pt \"Segoe UI\"; "
+               "  selection-background-color: #DCEBFF; selection-color: #17212B; gridline-color: #EEF2F6; }"
+               "QTableView[modern=\"true\"] QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #EEF2F6; "
+               "  color: #253244; border: none; border-right: 1px solid #D9DEE7; padding: 5px 4px; }"
+               "QTableView[modern=\"false\"] QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #F3F4F6; "
+               "  color: #20252B; border: none; border-right: 1px solid #D9DEE7; border-bottom: 1px solid #D9DEE7; "
+               "  padding: 4px; }"
+               "QComboBox { padding: 4px; }"
+               "QPushButton[themed=\"default\"] { font: bold 8pt \"Segoe UI\"; padding: 5px 8px; }"
+               "QPushButton[themed=\"accent\"] { font: bold 8pt \"Segoe UI\"; padding: 5px 8px; color: white; "
+               "  background: #235FA7; border: none; }"
+               "QPushButton[themed=\"accent\"]:hover, QPushButton[themed=\"accent\"]:pressed { background: #184C8C; }")
+        .arg(color("bg"));
+}
+
+static void style_table(QTableView* table, bool modern)
+{
+    table->setProperty("modern", modern);
+    table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setDefaultSectionSize(25);
+    table->verticalHeader()->setMinimumSectionSize(25);
+    table->setShowGrid(false);
+    table->setFont(ui_font(8));
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setFrameShape(QFrame::NoFrame);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->horizontalHeader()->setFont(ui_font(8, true));
+}
+
+void use_modern_table(QTableView* table) { style_table(table, true); }
+void use_default_table(QTableView* table) { style_table(table, false); }
+
+QPushButton* flat_button(QWidget* parent, const QString& text, std::function<void()> command, bool accent, bool small,
+                         bool danger)
+{
+    auto* button = new QPushButton(text, parent);
+    QString bg = QStringLiteral("#F7F9FC"), fg = QStringLiteral("#243142"), active = QStringLiteral("#E9EEF5");
+    if (danger) {
+        bg = QStringLiteral("#FFF1F0");
+        fg = QStringLiteral("#9F201B");
+        active = QStringLiteral("#FFE2DF");
+    } else if (accent) {
+        bg = color("blue");
+        fg = QStringLiteral("white");
+        active = QStringLiteral("#184C8C");
+    }
+    const int points = small ? 8 : 9;
+    const int pad_x = small ? 8 : 11;
+    const int pad_y = small ? 5 : 7;
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; padding: %4px %5px; "
+                                         "font: bold %6pt \"Segoe UI\"; }"
+                                         "QPushButton:hover, QPushButton:pressed { background: %3; color: %2; }")
+                              .arg(bg, fg, active)
+                              .arg(pad_y)
+                              .arg(pad_x)
+                              .arg(points));
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setProperty("variant", danger ? "danger" : accent ? "accent" : "plain");
+    if (command) QObject::connect(button, &QPushButton::clicked, button, [command]() { command(); });
+    return button;
+}
+
+SectionBox::SectionBox(QWidget* parent, const QString& title) : QFrame(parent)
+{
+    paint_frame(this, QStringLiteral("white"), color("line"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(1, 1, 1, 1);
+    outer->setSpacing(0);
+
+    auto* head = new QFrame(this);
+    head->setFixedHeight(28);
+    paint_frame(head, QStringLiteral("white"));
+    auto* head_row = new QHBoxLayout(head);
+    head_row->setContentsMargins(0, 0, 0, 0);
+    head_row->setSpacing(0);
+    auto* bar = new QFrame(head);
+    bar->setFixedWidth(4);
+    paint_frame(bar, color("blue"));
+    head_row->addWidget(bar);
+    title_ = make_label(head, title, ui_font(8, true), QStringLiteral("#253244"));
+    title_->setContentsMargins(8, 6, 8, 6);
+    head_row->addWidget(title_, 1);
+    outer->addWidget(head);
+
+    content_ = new QWidget(this);
+    outer->addWidget(content_, 1);
+}
+
+QString SectionBox::title() const { return title_->text(); }
+
+SectionBox* _section(QWidget* parent, const QString& title) { return new SectionBox(parent, title); }
+
+void draw_nav_icon(QPainter& painter, const QString& icon, const QColor& ink)
+{
+    auto pen = [&](double width, const QColor& c) {
+        QPen p(c, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+        painter.setPen(p);
+        painter.setBrush(Qt::NoBrush);
+    };
+    auto line = [&](double x1, double y1, double x2, double y2) { painter.drawLine(QPointF(x1, y1), QPointF(x2, y2)); };
+    auto box = [&](double x1, double y1, double x2, double y2) { painter.drawRect(QRectF(x1, y1, x2 - x1, y2 - y1)); };
+    auto ring = [&](double x1, double y1, double x2, double y2) {
+        painter.drawEllipse(QRectF(x1, y1, x2 - x1, y2 - y1));
+    };
+    auto dot = [&](double x1, double y1, double x2, double y2) {
+        painter.save();
+        painter.setBrush(ink);
+        painter.drawEllipse(QRectF(x1, y1, x2 - x1, y2 - y1));
+        painter.restore();
+    };
+    auto arc = [&](double x1, double y1, double x2, double y2, double start, double extent) {
+        painter.drawArc(QRectF(x1, y1, x2 - x1, y2 - y1), int(start * 16), int(extent * 16));
+    };
+    auto plus = [&](double x, double y) {
+        line(x - 3, y, x + 3, y);
+        line(x, y - 3, x, y + 3);
+    };
+
+    pen(2, ink);
+    if (icon == QLatin1String("home")) {
+        painter.drawPolygon(QPolygonF({QPointF(5, 17), QPointF(17, 6), QPointF(29, 17)}));
+        box(9, 16, 25, 29);
+        box(15, 21, 19, 29);
+    } else if (icon == QLatin1String("magic")) {
+        pen(3, ink);
+        line(8, 27, 25, 10);
+        pen(2, ink);
+        plus(8, 8);
+        plus(25, 25);
+        plus(28, 6);
+    } else if (icon == QLatin1String("manual")) {
+        ring(12, 12, 22, 28);
+        line(12, 18, 7, 13);
+        line(22, 18, 27, 13);
+        line(14, 12, 14, 6);
+        line(18, 12, 18, 5);
+        line(22, 13, 22, 7);
+    } else if (icon == QLatin1String("pantry")) {
+        box(7, 12, 27, 27);
+        line(7, 17, 27, 17);
+        line(12, 12, 14, 7);
+        line(22, 12, 20, 7);
+    } else if (icon == QLatin1String("foods")) {
+        for (double y : {10.0, 17.0, 24.0}) {
+            dot(6, y - 1.5, 9, y + 1.5);
+            line(12, y, 29, y);
+        }
+    } else if (icon == QLatin1String("history")) {
+        box(7, 8, 27, 28);
+        line(7, 14, 27, 14);
+        line(12, 5, 12, 11);
+        line(22, 5, 22, 11);
+        for (double x : {12.0, 18.0, 24.0}) dot(x - 1, 19, x + 1, 21);
+    } else if (icon == QLatin1String("weight")) {
+        box(7, 9, 27, 28);
+        arc(11, 12, 23, 24, 20, 140);
+        line(17, 18, 21, 14);
+    } else if (icon == QLatin1String("nutrition")) {
+        box(7, 7, 27, 29);
+        line(11, 13, 23, 13);
+        line(11, 18, 23, 18);
+        line(11, 23, 18, 23);
+        ring(22, 21, 27, 26);
+    } else if (icon == QLatin1String("report")) {
+        pen(5, ink);
+        line(7, 28, 7, 21);
+        line(15, 28, 15, 14);
+        line(23, 28, 23, 8);
+        pen(2, ink);
+        line(5, 29, 29, 29);
+    } else if (icon == QLatin1String("settings")) {
+        pen(3, ink);
+        ring(8, 8, 26, 26);
+        pen(2, ink);
+        ring(14, 14, 20, 20);
+        pen(3, ink);
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * 45.0 * M_PI / 180.0;
+            line(17 + 11 * std::cos(a), 17 + 11 * std::sin(a), 17 + 15 * std::cos(a), 17 + 15 * std::sin(a));
+        }
+    } else if (icon == QLatin1String("help")) {
+        ring(6, 6, 28, 28);
+        painter.setFont(ui_font(16, true));
+        painter.drawText(QRectF(0, 0, 34, 34), Qt::AlignCenter, QStringLiteral("?"));
+    } else if (icon == QLatin1String("power")) {
+        const QColor danger(color("danger"));
+        pen(3, danger);
+        arc(7, 8, 27, 29, 40, 280);
+        line(17, 4, 17, 17);
+    }
+}
+
+ModernNavButton::ModernNavButton(QWidget* parent, const QString& icon, const QString& label,
+                                 std::function<void()> command, bool active)
+    : QFrame(parent), icon_(icon), command_(std::move(command)), active_(active)
+{
+    setFixedSize(92, 88);
+    setCursor(Qt::PointingHandCursor);
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(true);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 8, 0, 0);
+    column->setSpacing(1);
+    canvas_ = new IconCanvas(this, icon, QColor(active ? color("blue") : QStringLiteral("#35465A")));
+    column->addWidget(canvas_, 0, Qt::AlignHCenter);
+    label_ = new QLabel(label, this);
+    label_->setFont(ui_font(8, true));
+    label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label_->setContentsMargins(2, 0, 2, 0);
+    label_->setAutoFillBackground(true);
+    column->addWidget(label_, 1);
+
+    canvas_->installEventFilter(this);
+    label_->installEventFilter(this);
+    _set_hover(false);
+}
+
+QString ModernNavButton::label_text() const { return label_->text(); }
+
+QColor ModernNavButton::current_background() const { return palette().color(QPalette::Window); }
+
+void ModernNavButton::_set_hover(bool on)
+{
+    hovered_ = on;
+    const QColor bg((on || active_) ? QStringLiteral("#EAF2FF") : QStringLiteral("white"));
+    const QColor fg(active_ ? QStringLiteral("#17324D") : QStringLiteral("#273444"));
+    for (QWidget* w : {static_cast<QWidget*>(this), canvas_, static_cast<QWidget*>(label_)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, bg);
+        p.setColor(QPalette::WindowText, fg);
+        w->setPalette(p);
+    }
+}
+
+void ModernNavButton::_press()
+{
+    if (command_) command_();
+}
+
+bool ModernNavButton::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+        _set_hover(true);
+        break;
+    case QEvent::Leave:
+        // Moving from the canvas to the tile itself re-enters it at once.
+        _set_hover(false);
+        break;
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            _press();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void ModernNavButton::enterEvent(QEnterEvent* event)
+{
+    _set_hover(true);
+    QFrame::enterEvent(event);
+}
+
+void ModernNavButton::leaveEvent(QEvent* event)
+{
+    _set_hover(false);
+    QFrame::leaveEvent(event);
+}
+
+void ModernNavButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        _press();
+        return;
+    }
+    QFrame::mousePressEvent(event);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The small widget factories every window of the engine builds from: the flat
+// button, the drawn navigation tile, the titled section box, and the fonts and
+// label helpers that keep the look in one place.
+#include <QFont>
+#include <QFrame>
+#include <QPushButton>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+// "Segoe UI" at a point size; the substitutes registered at start stand in
+// where the family is missing.
+QFont ui_font(double points, bool bold = false);
+QFont ui_semibold(double points);
+
+// A label with its own text colour and, when given, background; the font is
+// the one passed (style sheets would otherwise override setFont).
+QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const QString& color,
+                   const QString& background = QString());
+
+// Paints a frame's background (and an optional 1 px border) through a style
+// sheet that names only that frame, so its children keep their own look.
+void paint_frame(QFrame* frame, const QString& background, const QString& border = QString());
+
+// The application-wide named styles: flat theme, tables, headings, buttons.
+QString engine_style_sheet();
+// Marks a table with the modern style (white, row height 25, Segoe UI 8, blue
+// selection, grey headings); otherwise it gets the default table style.
+void use_modern_table(class QTableView* table);
+void use_default_table(class QTableView* table);
+
+QPushButton* flat_button(QWidget* parent, const QString& text, std::function<void()> command, bool accent = false,
+                         bool small = false, bool danger = false);
+
+// A titled white box: a 28 px head strip (4 px blue bar and the title) and a
+// content area below it that the caller fills through content().
+class SectionBox : public QFrame {
+public:
+    SectionBox(QWidget* parent, const QString& title);
+    QWidget* content() const { return content_; }
+    QString title() const;
+
+private:
+    QWidget* content_;
+    QLabel* title_;
+};
+
+SectionBox* _section(QWidget* parent, const QString& title);
+
+// Draws one of the twelve navigation icons on a 34 × 34 canvas; any other
+// name draws nothing.
+void draw_nav_icon(class QPainter& painter, const QString& icon, const QColor& color);
+
+// A fixed 92 × 88 tile of the header's navigation strip. Hovering any part of
+// it lights the whole tile; pressing runs the command at once.
+class ModernNavButton : public QFrame {
+public:
+    ModernNavButton(QWidget* parent, const QString& icon, const QString& label, std::function<void()> command,
+                    bool active = false);
+
+    const QString& icon() const { return icon_; }
+    QString label_text() const;
+    bool active() const { return active_; }
+    bool hovered() const { return hovered_; }
+    // The background the tile shows now.
+    QColor current_background() const;
+    QWidget* canvas() const { return canvas_; }
+    QLabel* label() const { return label_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void _set_hover(bool on);
+    void _press();
+
+    QString icon_;
+    std::function<void()> command_;
+    bool active_;
+    bool hovered_ = false;
+    QWidget* canvas_;
+    QLabel* label_;
+};

@@ -1,0 +1,76 @@
+#include "engine/reports/weight_chart.h"
+
+#include "engine/reports/weight_history.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+QFont chart_font(int points)
+{
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSize(points);
+    return font;
+}
+
+// A quadratic spline through the midpoints, touching the first and last points,
+// which is how a smoothed polyline is drawn on a canvas.
+QPainterPath smoothed(const QList<QPointF>& p)
+{
+    QPainterPath path(p.first());
+    if (p.size() == 2) {
+        path.lineTo(p[1]);
+        return path;
+    }
+    for (int i = 1; i < p.size() - 1; ++i) {
+        const QPointF end = (i == p.size() - 2) ? p.last() : (p[i] + p[i + 1]) / 2.0;
+        path.quadTo(p[i], end);
+    }
+    return path;
+}
+
+}  // namespace
+
+WeightChart::WeightChart(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumHeight(82);
+}
+
+void WeightChart::set_rows(const QList<WeightRow>& rows)
+{
+    rows_ = rows;
+    update();
+}
+
+void WeightChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const WeightChartLayout chart = weight_chart_layout(rows_, width(), height());
+    const QColor muted(QStringLiteral("#6B7280"));
+    if (!chart.enough) {
+        painter.setPen(muted);
+        painter.setFont(chart_font(8));
+        painter.drawText(QRectF(0, 0, chart.width, chart.height), Qt::AlignCenter,
+                         QStringLiteral("Registra almenys 2 pesos"));
+        return;
+    }
+    const QColor blue(QStringLiteral("#235FA7"));
+    painter.setPen(QPen(blue, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(smoothed(chart.points));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(blue);
+    for (const QPointF& point : chart.points) painter.drawEllipse(point, 3, 3);
+
+    painter.setPen(muted);
+    painter.setFont(chart_font(7));
+    const int half = painter.fontMetrics().height() / 2;
+    painter.drawText(QRectF(18, 8 - half, chart.width, 2 * half), Qt::AlignLeft | Qt::AlignVCenter, chart.hi_text);
+    painter.drawText(QRectF(18, chart.height - 7 - half, chart.width, 2 * half), Qt::AlignLeft | Qt::AlignVCenter,
+                     chart.lo_text);
+}

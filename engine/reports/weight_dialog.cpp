@@ -1,0 +1,137 @@
+#include "engine/reports/weight_dialog.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "engine/reports/weight_history.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont dialog_font(int points, bool bold = false)
+{
+    QFont f(QStringLiteral("Segoe UI"));
+    f.setPointSize(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const QString& text, const QFont& f, const QString& color)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, bool accent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setFlat(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(accent ? QStringLiteral("QPushButton { background: #235FA7; color: white; border: none; "
+                                             "padding: 7px 11px; font: bold 9pt \"Segoe UI\"; }"
+                                             "QPushButton:hover, QPushButton:pressed { background: #184C8C; }")
+                            : QStringLiteral("QPushButton { background: #F7F9FC; color: #243142; border: none; "
+                                             "padding: 7px 11px; font: bold 9pt \"Segoe UI\"; }"
+                                             "QPushButton:hover, QPushButton:pressed { background: #E9EEF5; }"));
+    return b;
+}
+
+}  // namespace
+
+WeightDialog::WeightDialog(QWidget* parent, const AppRepository& repo, const QString& day)
+    : QDialog(parent), repo_(repo), day_(day)
+{
+    setWindowTitle(QStringLiteral("Pes i mesures"));
+    setModal(true);
+    resize(520, 500);
+    setObjectName(QStringLiteral("weight_dialog"));
+    setStyleSheet(QStringLiteral("QDialog#weight_dialog { background: #F5F7FA; }"));
+
+    const QList<WeightRow> latest = repo.recent_weights(1);
+    const std::optional<MeasurementRow> measures = repo.load_measurements(day);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 12, 12, 12);
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("weight_panel"));
+    panel->setStyleSheet(QStringLiteral("QFrame#weight_panel { background: white; border: none; }"));
+    outer->addWidget(panel);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(18, 18, 18, 18);
+    column->addWidget(label(panel, QStringLiteral("PES I MESURES"), dialog_font(14, true), QStringLiteral("#173B73")));
+    column->addSpacing(8);
+
+    auto* grid = new QGridLayout();
+    grid->setVerticalSpacing(8);
+    grid->setHorizontalSpacing(12);
+    auto field = [&](int row, const QString& text, const QString& initial) {
+        grid->addWidget(label(panel, text, dialog_font(9, true), QStringLiteral("#334155")), row, 0);
+        auto* edit = new QLineEdit(initial, panel);
+        grid->addWidget(edit, row, 1);
+        return edit;
+    };
+    weight_edit = field(0, QStringLiteral("Pes (kg)"),
+                        latest.isEmpty() ? QString() : measure_text(latest.last().weight));
+    cintura_edit = field(1, QStringLiteral("Cintura (cm)"), measure_text(measures ? measures->cintura : std::nullopt));
+    maluc_edit = field(2, QStringLiteral("Maluc (cm)"), measure_text(measures ? measures->maluc : std::nullopt));
+    pit_edit = field(3, QStringLiteral("Pit (cm)"), measure_text(measures ? measures->pit : std::nullopt));
+    cuixa_edit = field(4, QStringLiteral("Cuixa (cm)"), measure_text(measures ? measures->cuixa : std::nullopt));
+    brac_edit = field(5, QStringLiteral("Braç (cm)"), measure_text(measures ? measures->brac : std::nullopt));
+    grid->setColumnStretch(1, 1);
+    column->addLayout(grid);
+    column->addSpacing(8);
+    column->addWidget(label(panel, QStringLiteral("Altres / nota"), dialog_font(9, true), QStringLiteral("#334155")));
+    altres_text = new QPlainTextEdit(measures ? measures->altres : QString(), panel);
+    altres_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    altres_text->setFixedHeight(altres_text->fontMetrics().lineSpacing() * 4 + 14);
+    column->addWidget(altres_text);
+    column->addStretch(1);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    QPushButton* cancel = button(panel, QStringLiteral("CANCEL·LAR"), false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton* save_button = button(panel, QStringLiteral("GUARDAR"), true);
+    connect(save_button, &QPushButton::clicked, this, [this]() { save(); });
+    buttons->addWidget(cancel);
+    buttons->addSpacing(6);
+    buttons->addWidget(save_button);
+    column->addLayout(buttons);
+    center_window(this);
+}
+
+bool WeightDialog::save()
+{
+    QList<FieldValue> values;
+    for (QLineEdit* edit : {weight_edit, cintura_edit, maluc_edit, pit_edit, cuixa_edit, brac_edit}) {
+        values << parse_measure(edit->text());
+        if (!values.last().ok) {
+            Messages::warning(this, QStringLiteral("Pes i mesures"),
+                              QStringLiteral("Hi ha algun valor que no és un número correcte."));
+            return false;
+        }
+    }
+    try {
+        if (values[0].value) repo_.save_weight(day_, *values[0].value);
+        repo_.save_measurements(day_, values[1].value, values[2].value, values[3].value, values[4].value,
+                                values[5].value, altres_text->toPlainText().trimmed());
+    } catch (const std::exception& e) {
+        // What was typed stays in the dialog so that it can be saved again.
+        Messages::error(this, QStringLiteral("Pes i mesures"),
+                        QStringLiteral("No s'han pogut guardar el pes i les mesures.\n\n") + error_text(e));
+        return false;
+    }
+    accept();
+    return true;
+}
