@@ -35,10 +35,15 @@ inline Result run(const QString& program, const QStringList& args)
 // Text of one page (or the whole file for page 0), with no-break spaces
 // turned into plain ones and runs of blanks on a line squeezed to one, so
 // that tests compare words rather than layout.
-inline QString text(const QString& path, int page = 0, bool layout = false)
+enum class Mode { Reading, Raw };
+
+// Reading: poppler's reading order (cells of a row may come out one per
+// line). Raw: the order in which the page draws its text, which keeps each
+// table row on one line.
+inline QString text(const QString& path, int page = 0, Mode mode = Mode::Reading)
 {
     QStringList args;
-    if (layout) args << QStringLiteral("-layout");
+    if (mode == Mode::Raw) args << QStringLiteral("-raw");
     if (page > 0) args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
     args << QStringLiteral("-enc") << QStringLiteral("UTF-8") << path << QStringLiteral("-");
     const Result r = run(QStringLiteral("pdftotext"), args);
@@ -51,10 +56,10 @@ inline QString text(const QString& path, int page = 0, bool layout = false)
 }
 
 // The lines of text() trimmed, empty ones dropped.
-inline QStringList lines(const QString& path, int page = 0, bool layout = true)
+inline QStringList lines(const QString& path, int page = 0, Mode mode = Mode::Raw)
 {
     QStringList out;
-    for (const QString& line : text(path, page, layout).split(u'\n')) {
+    for (const QString& line : text(path, page, mode).split(u'\n')) {
         const QString l = line.trimmed();
         if (!l.isEmpty()) out << l;
     }

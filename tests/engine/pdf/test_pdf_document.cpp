@@ -174,7 +174,7 @@ void TestPdfDocument::row_taller_than_a_page_is_split()
     QVERIFY(pages >= 2);
     QStringList seen;
     for (int page = 1; page <= pages; ++page) {
-        const QStringList lines = readback::lines(path, page, false);
+        const QStringList lines = readback::lines(path, page, readback::Mode::Reading);
         QCOMPARE(lines.first(), QStringLiteral("Capçalera"));
         for (const QString& line : lines)
             if (line.startsWith(QStringLiteral("línia"))) seen << line;
