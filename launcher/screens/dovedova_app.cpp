@@ -146,7 +146,8 @@ QWidget* DovedovaApp::_new_screen(const QString& name)
     screen_->setObjectName(name);
     screen_name_ = name;
     container_->layout()->addWidget(screen_);
-    screen_->show();
+    // Each builder shows it once its children exist: children added to a
+    // visible widget would stay hidden.
     return screen_;
 }
 
@@ -226,6 +227,7 @@ void DovedovaApp::show_login()
         outer->addStretch();
         password_field_ = nullptr;
         user_combo_ = nullptr;
+        screen->show();
         return;
     }
 
@@ -260,6 +262,7 @@ void DovedovaApp::show_login()
         recovery_message_.clear();
     }
     outer->addStretch();
+    screen->show();
 
     _bind(Qt::Key_Return, [this] { _login_return(); });
     _bind(Qt::Key_Enter, [this] { _login_return(); });
@@ -412,6 +415,7 @@ void DovedovaApp::show_cartutxos()
     row->addWidget(button(QStringLiteral("SORTIR"), screen, [this] { safe_exit(); }));
     row->addWidget(button(QStringLiteral("TANCAR SESSIÓ"), screen, [this] { logout(); }));
     outer->addLayout(row);
+    screen->show();
 
     reload_cartutxos();
     _bind(Qt::Key_Escape, [this] { logout(); });
@@ -543,6 +547,7 @@ bool DovedovaApp::_show_cover(const QString& picture, CoverBox main_area, std::f
     connect(cover_canvas_, &CoverCanvas::resized, this, &DovedovaApp::_render_cover);
     connect(cover_canvas_, &CoverCanvas::pressed, this, &DovedovaApp::_cover_click);
     connect(cover_canvas_, &CoverCanvas::moved, this, &DovedovaApp::_cover_motion);
+    screen->show();
 
     _bind(Qt::Key_Return, [this] { if (_cover_action) _cover_action(); });
     _bind(Qt::Key_Enter, [this] { if (_cover_action) _cover_action(); });

@@ -1,0 +1,434 @@
+// The launcher's screens on the offscreen platform: covers, login, users,
+// cartridges, and the failure paths of opening the engine.
+#include "common/errors.h"
+#include "common/file_util.h"
+#include "common/message_box.h"
+#include "common/sqlite_util.h"
+#include "launcher/accounts/session_marker.h"
+#include "launcher/handover/workspace.h"
+#include "launcher/screens/dovedova_app.h"
+#include "tests/support/cartridge_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QPushButton* find_button(QWidget* root, const QString& text)
+{
+    for (QPushButton* b : root->findChildren<QPushButton*>())
+        if (b->text() == text && b->isVisibleTo(root)) return b;
+    return nullptr;
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+int count_shown(const QString& title)
+{
+    int n = 0;
+    for (const auto& s : Messages::shown()) n += s.title == title;
+    return n;
+}
+
+QString last_text() { return Messages::shown().isEmpty() ? QString() : Messages::shown().last().text; }
+
+void drain() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); QCoreApplication::processEvents(); }
+
+}  // namespace
+
+class TestDovedovaScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir_;
+    LauncherPaths paths_;
+    QPointer<QMainWindow> root_;
+    DovedovaApp* app_ = nullptr;
+
+    DovedovaApp* start(bool with_covers = false)
+    {
+        root_ = new QMainWindow();
+        DovedovaApp::Covers covers;
+        if (with_covers)
+            covers = {QStringLiteral(COVERS_DIR "/PORTADA_ENTRADA.png"), QStringLiteral(COVERS_DIR "/PORTADA_SORTIDA.png")};
+        app_ = new DovedovaApp(paths_, covers, root_);
+        return app_;
+    }
+
+    void login_as(const QString& name, const QString& password)
+    {
+        app_->user_combo()->setCurrentText(name);
+        app_->password_field()->setText(password);
+        app_->login();
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        paths_.root = dir_->path();
+        Messages::set_scripted(true);
+    }
+    void cleanup()
+    {
+        delete root_;
+        drain();
+        set_file_fault_hook({});
+    }
+
+    void entry_cover_then_login_without_users()
+    {
+        start(true);
+        QVERIFY(app_->on_cover());
+        QVERIFY(!app_->on_final_cover());
+        QVERIFY(root_->windowState() & Qt::WindowFullScreen);
+        QTRY_VERIFY(app_->cover_geom().has_value());
+        QTest::keyClick(root_, Qt::Key_Return);
+        QCOMPARE(app_->screen_name(), QStringLiteral("login"));
+        QVERIFY(find_button(root_, "CREAR PRIMER USUARI"));
+        QVERIFY(find_button(root_, "SORTIR"));
+        QVERIFY(!app_->user_combo());
+        QCOMPARE(root_->windowTitle(), QStringLiteral("BRANVEL"));
+    }
+
+    void cover_clicks_map_to_picture_areas()
+    {
+        start(true);
+        root_->resize(1920, 1080);
+        QTRY_VERIFY(app_->cover_geom().has_value());
+        const CoverGeom g = *app_->cover_geom();
+        auto canvas_point = [&](double px, double py) {
+            return QPoint(int(std::ceil(g.x + px * g.scaled_width / g.source_width)),
+                          int(std::ceil(g.y + py * g.scaled_height / g.source_height)));
+        };
+        // Outside every area (on the picture, and on the border when there is one): nothing happens.
+        QTest::mouseClick(app_->cover_canvas(), Qt::LeftButton, {}, canvas_point(300, 300));
+        app_->_cover_motion(canvas_point(300, 300));
+        QCOMPARE(app_->cover_canvas()->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(app_->on_cover());
+        app_->_cover_motion(canvas_point(700, 900));
+        QCOMPARE(app_->cover_canvas()->cursor().shape(), Qt::PointingHandCursor);
+        // Close area of the entry cover: the exit cover.
+        QTest::mouseClick(app_->cover_canvas(), Qt::LeftButton, {}, canvas_point(1520, 10));
+        QVERIFY(app_->on_final_cover());
+        QTRY_VERIFY(app_->cover_geom().has_value());
+        // Main area of the exit cover: the launcher ends.
+        QTest::mouseClick(app_->cover_canvas(), Qt::LeftButton, {}, canvas_point(760, 915));
+        drain();
+        QVERIFY(!root_);
+    }
+
+    void escape_goes_to_exit_cover_then_ends()
+    {
+        start(true);
+        QTest::keyClick(root_, Qt::Key_Escape);
+        QVERIFY(app_->on_final_cover());
+        QTest::keyClick(root_, Qt::Key_Escape);
+        drain();
+        QVERIFY(!root_);
+    }
+
+    void missing_pictures_skip_both_covers()
+    {
+        start(false);
+        QCOMPARE(app_->screen_name(), QStringLiteral("login"));
+        find_button(root_, "SORTIR")->click();
+        drain();
+        QVERIFY(!root_);
+    }
+
+    void packaged_cover_is_replaced_from_portades()
+    {
+        QCOMPARE(resource_file(paths_.root, "PORTADES/PORTADA_ENTRADA.png"), QString());
+        write(QDir(paths_.portades_dir()).filePath("PORTADA_ENTRADA.png"), "png");
+        QCOMPARE(resource_file(paths_.root, "PORTADES/PORTADA_ENTRADA.png"),
+                 QDir(paths_.portades_dir()).filePath("PORTADA_ENTRADA.png"));
+    }
+
+    void wrong_password_empties_field_and_keeps_user()
+    {
+        create_user(paths_, "Anna", "clau1");
+        create_user(paths_, "Bernat", "clau2");
+        start();
+        QCOMPARE(app_->user_combo()->count(), 2);
+        app_->user_combo()->setCurrentIndex(1);
+        app_->password_field()->setText("dolenta");
+        QTest::keyClick(app_->password_field(), Qt::Key_Return);
+        QCOMPARE(Messages::shown().last().title, QStringLiteral("Entrada"));
+        QCOMPARE(last_text(), QStringLiteral("Contrasenya incorrecta."));
+        QCOMPARE(app_->password_field()->text(), QString());
+        QCOMPARE(app_->user_combo()->currentText(), QStringLiteral("Bernat"));
+        QVERIFY(!app_->current_user());
+        QTest::keyClicks(app_->password_field(), "clau2");
+        QTest::keyClick(app_->password_field(), Qt::Key_Enter);
+        QCOMPARE(app_->screen_name(), QStringLiteral("cartutxos"));
+        QCOMPARE(app_->current_user()->name, QStringLiteral("Bernat"));
+    }
+
+    void import_offered_only_before_first_user()
+    {
+        // Data from before accounts: the migration copy is made at start.
+        QDir().mkpath(paths_.motor_file("data"));
+        {
+            SQLite::Database db = sqlite_util::open(paths_.motor_db());
+            db.exec("CREATE TABLE t (v TEXT); INSERT INTO t VALUES ('abans')");
+        }
+        start();
+        QList<bool> offered;
+        app_->run_new_user_dialog = [&](bool allowed) -> std::optional<NewUserDialog::Result> {
+            offered << allowed;
+            return NewUserDialog::Result{offered.size() == 1 ? "Primer" : "Segon", "abcd", true};
+        };
+        find_button(root_, "CREAR PRIMER USUARI")->click();
+        QCOMPARE(last_text(), QStringLiteral("Usuari Primer creat correctament."));
+        QVERIFY(!QFileInfo::exists(paths_.motor_db()));  // pre-account data gone from MOTOR…
+        QVERIFY(QFileInfo::exists(migration_copy_path(paths_)));  // …kept in _MIGRACIO
+        const auto first = get_user_by_name(paths_, "Primer");
+        QVERIFY(QFileInfo::exists(first->db_path(paths_)));
+        QCOMPARE(app_->user_combo()->currentText(), QStringLiteral("Primer"));
+        QCOMPARE(root_->focusWidget(), app_->password_field());
+
+        find_button(root_, "NOU USUARI")->click();
+        QCOMPARE(offered, (QList<bool>{true, false}));
+        QVERIFY(!QFileInfo::exists(get_user_by_name(paths_, "Segon")->db_path(paths_)));
+        QCOMPARE(app_->user_combo()->currentText(), QStringLiteral("Segon"));
+    }
+
+    void new_user_failure_is_shown()
+    {
+        create_user(paths_, "Anna", "abcd");
+        start();
+        app_->run_new_user_dialog = [](bool) { return std::optional(NewUserDialog::Result{"ANNA", "abcd", false}); };
+        find_button(root_, "NOU USUARI")->click();
+        QCOMPARE(Messages::shown().last().kind, Messages::Kind::Error);
+        QCOMPARE(Messages::shown().last().title, QStringLiteral("Nou usuari"));
+        QCOMPARE(last_text(), QStringLiteral("Ja existeix un usuari amb aquest nom."));
+    }
+
+    void new_user_dialog_checks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("short name") << "  A  " << "abcd" << "abcd" << "Escriu el nom de l'usuari.";
+        QTest::newRow("short password") << "Anna" << "abc" << "abc" << "La contrasenya ha de tenir almenys 4 caràcters.";
+        QTest::newRow("different") << "Anna" << "abcd" << "abce" << "Les contrasenyes no coincideixen.";
+        QTest::newRow("good") << "  Anna   Maria " << "abcd" << "abcd" << "";
+    }
+    void new_user_dialog_checks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, repeat);
+        QFETCH(QString, warning);
+        NewUserDialog dialog(nullptr, true);
+        QVERIFY(dialog.import_box && dialog.import_box->isChecked());
+        dialog.name_field->setText(name);
+        dialog.password_field->setText(password);
+        dialog.repeat_field->setText(repeat);
+        dialog.accept_clicked();
+        if (warning.isEmpty()) {
+            QVERIFY(Messages::shown().isEmpty());
+            QCOMPARE(dialog.result_value()->name, QStringLiteral("Anna Maria"));
+            QVERIFY(dialog.result_value()->import_data);
+        } else {
+            QCOMPARE(last_text(), warning);
+            QVERIFY(!dialog.result_value());
+        }
+        QVERIFY(!NewUserDialog(nullptr, false).import_box);
+    }
+
+    void password_dialog_checks()
+    {
+        PasswordDialog dialog(nullptr, "Canviar contrasenya", true);
+        dialog.current_field->setText("vella");
+        dialog.new_field->setText("abc");
+        dialog.repeat_field->setText("abc");
+        dialog.accept_clicked();
+        QCOMPARE(last_text(), QStringLiteral("Posa almenys 4 caràcters."));
+        dialog.new_field->setText("abcd");
+        dialog.accept_clicked();
+        QCOMPARE(last_text(), QStringLiteral("Les dues contrasenyes no coincideixen."));
+        dialog.repeat_field->setText("abcd");
+        dialog.accept_clicked();
+        QCOMPARE(dialog.result_value()->current, QStringLiteral("vella"));
+        QCOMPARE(dialog.result_value()->new_password, QStringLiteral("abcd"));
+    }
+
+    void deactivation_with_three_confirmations()
+    {
+        create_user(paths_, "Anna", "clau1");
+        create_user(paths_, "Pere", "clau2");
+        start();
+        app_->user_combo()->setCurrentText("Pere");
+        Messages::push_answer(true);
+        Messages::push_answer(QStringLiteral("malament"));
+        find_button(root_, "DONAR DE BAIXA")->click();
+        QCOMPARE(last_text(), QStringLiteral("La contrasenya no és correcta. No s'ha fet cap canvi."));
+        QCOMPARE(list_users(paths_).size(), 2);
+
+        Messages::clear();
+        Messages::push_answer(true);
+        Messages::push_answer(QStringLiteral("clau2"));
+        Messages::push_answer(true);
+        app_->user_combo()->setCurrentText("Pere");
+        find_button(root_, "DONAR DE BAIXA")->click();
+        const auto& shown = Messages::shown();
+        QCOMPARE(shown.size(), 4);
+        QCOMPARE(shown[0].title, QStringLiteral("Donar de baixa usuari"));
+        QCOMPARE(shown[0].text, QStringLiteral("Vols donar de baixa l'usuari:\n\nPere\n\nDeixarà de sortir a la pantalla "
+                                               "d'entrada.\nLes seves dades es guardaran a USUARIS\\_BAIXES per seguretat."));
+        QCOMPARE(shown[1].text, QStringLiteral("Escriu la contrasenya de Pere:"));
+        QCOMPARE(shown[2].title, QStringLiteral("ÚLTIMA CONFIRMACIÓ"));
+        QCOMPARE(shown[3].title, QStringLiteral("Usuari donat de baixa"));
+        QVERIFY(shown[3].text.startsWith("Pere s'ha donat de baixa correctament.\n\nCòpia de seguretat:\n"));
+        QCOMPARE(app_->user_combo()->count(), 1);
+    }
+
+    void broken_cartridges_listed_in_status_and_warning()
+    {
+        create_user(paths_, "Anna", "abcd");
+        QDir().mkpath(paths_.cartutxos_dir());
+        fixture::build_minimal_cartridge(paths_.cartutxos_dir(), "CARTUTX_BO.db");
+        for (int i = 0; i < 15; ++i)
+            write(QDir(paths_.cartutxos_dir()).filePath(QStringLiteral("CARTUTX_TRENCAT_%1.db").arg(i, 2, 10, QChar('0'))),
+                  QByteArray(2048, 'x'));
+        start();
+        login_as("Anna", "abcd");
+        QCOMPARE(app_->screen_name(), QStringLiteral("cartutxos"));
+        QCOMPARE(app_->status_line()->text(), QStringLiteral("1 cartutxos correctes · 15 amb error"));
+        QCOMPARE(Messages::shown().last().title, QStringLiteral("Cartutxos amb error"));
+        const QStringList lines = last_text().split('\n');
+        QCOMPARE(lines.first(), QStringLiteral("S'han trobat cartutxos que no es poden utilitzar:"));
+        QCOMPARE(lines.size(), 2 + 12);
+        QVERIFY(lines.last().startsWith("CARTUTX_TRENCAT_11.db: "));
+        QCOMPARE(app_->cartutx_list()->topLevelItemCount(), 1);
+        QCOMPARE(app_->cartutx_list()->topLevelItem(0)->text(2), QStringLiteral("1.0"));
+        QVERIFY(app_->selected());
+    }
+
+    void no_cartridge_selected_is_refused()
+    {
+        create_user(paths_, "Anna", "abcd");
+        start();
+        login_as("Anna", "abcd");
+        QCOMPARE(app_->status_line()->text(), QStringLiteral("0 cartutxos correctes · 1 amb error"));
+        find_button(root_, "OBRIR BRANVEL")->click();
+        QCOMPARE(last_text(), QStringLiteral("Selecciona primer una dieta."));
+    }
+
+    void password_change_from_cartridge_screen()
+    {
+        create_user(paths_, "Anna", "vella");
+        start();
+        login_as("Anna", "vella");
+        app_->run_password_dialog = [] { return std::optional(PasswordDialog::Result{"errada", "nova1", "nova1"}); };
+        find_button(root_, "CANVIAR CONTRASENYA")->click();
+        QCOMPARE(last_text(), QStringLiteral("La contrasenya actual no és correcta."));
+        app_->run_password_dialog = [] { return std::optional(PasswordDialog::Result{"vella", "nova1", "nova1"}); };
+        find_button(root_, "CANVIAR CONTRASENYA")->click();
+        QCOMPARE(last_text(), QStringLiteral("Contrasenya canviada."));
+        QVERIFY(verify_password(*get_user_by_name(paths_, "Anna"), "nova1"));
+        QTest::keyClick(app_->cartutx_list(), Qt::Key_Escape);  // logout
+        QCOMPARE(app_->screen_name(), QStringLiteral("login"));
+        QVERIFY(!app_->current_user());
+    }
+
+    void failed_engine_start_returns_the_data()
+    {
+        const UserRecord anna = create_user(paths_, "Anna", "abcd");
+        {
+            SQLite::Database db = sqlite_util::open(anna.db_path(paths_));
+            db.exec("CREATE TABLE t (v TEXT); INSERT INTO t VALUES ('v1')");
+        }
+        QDir().mkpath(paths_.cartutxos_dir());
+        fixture::build_minimal_cartridge(paths_.cartutxos_dir());
+        start();
+        login_as("Anna", "abcd");
+        Messages::clear();
+        find_button(root_, "OBRIR BRANVEL")->click();
+        QCOMPARE(Messages::shown().last().title, QStringLiteral("Branvel - Dovedova"));
+        QVERIFY2(last_text().startsWith("No s'ha pogut engegar el motor:\n\nNo s'ha trobat MOTOR/BRANVEL"), qPrintable(last_text()));
+        QVERIFY(!QFileInfo::exists(paths_.session_marker()));
+        QVERIFY(!QFileInfo::exists(paths_.motor_db()));
+        QVERIFY(QFileInfo::exists(anna.db_path(paths_)));
+        QCOMPARE(app_->screen_name(), QStringLiteral("cartutxos"));
+    }
+
+    void permission_failure_has_its_own_message()
+    {
+        create_user(paths_, "Anna", "abcd");
+        QDir().mkpath(paths_.cartutxos_dir());
+        fixture::build_minimal_cartridge(paths_.cartutxos_dir());
+        start();
+        login_as("Anna", "abcd");
+        // The cartridge copy meets a file held by another program.
+        set_file_fault_hook([](const QString& step, const QString& path) {
+            if (path.endsWith("__cartutx_nou__.db.copia.tmp")) throw AppError("en ús", PERMISSION_ERROR_KIND);
+        });
+        find_button(root_, "OBRIR BRANVEL")->click();
+        QCOMPARE(Messages::shown().last().title, QStringLiteral("Branvel"));
+        QCOMPARE(last_text(), QStringLiteral("No puc preparar les dades o el cartutx.\n\nComprova que BRANVEL no estigui ja obert."));
+        QVERIFY(!QFileInfo::exists(paths_.session_marker()));
+    }
+
+    void stale_markers_do_not_hide_the_launcher()
+    {
+        create_user(paths_, "Anna", "abcd");
+        QDir().mkpath(paths_.cartutxos_dir());
+        fixture::build_minimal_cartridge(paths_.cartutxos_dir());
+        // An engine that stays up a moment without ever writing a marker.
+        write(paths_.motor_file("BRANVEL"), "#!/bin/sh\nsleep 1\n");
+        QFile::setPermissions(paths_.motor_file("BRANVEL"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        write(paths_.motor_ready_marker(), "ready");
+        write(paths_.motor_closing_marker(), "closing");
+        start();
+        login_as("Anna", "abcd");
+        find_button(root_, "OBRIR BRANVEL")->click();
+        QVERIFY(app_->motor_running());
+        QVERIFY(!QFileInfo::exists(paths_.motor_ready_marker()));
+        QTest::qWait(300);
+        QVERIFY(root_->isVisible());
+        QVERIFY(!app_->motor_window_seen());
+        QVERIFY(!app_->on_final_cover());
+        // While it runs: no second engine, no logout, no exit.
+        find_button(root_, "OBRIR BRANVEL")->click();
+        app_->logout();
+        QCOMPARE(last_text(), QStringLiteral("Primer has de sortir de BRANVEL."));
+        app_->safe_exit();
+        QCOMPARE(last_text(), QStringLiteral("Primer has de sortir de BRANVEL perquè es guardin bé les dades."));
+        QCOMPARE(app_->screen_name(), QStringLiteral("cartutxos"));
+        // Without an exit picture the launcher ends by itself once the data is back.
+        QTRY_VERIFY_WITH_TIMEOUT(!root_, 5000);
+        QVERIFY(!QFileInfo::exists(paths_.session_marker()));
+    }
+
+    void recovery_message_shown_once()
+    {
+        const UserRecord anna = create_user(paths_, "Anna", "abcd");
+        prepare_user_workspace(paths_, anna);
+        start();
+        QVERIFY(!QFileInfo::exists(paths_.session_marker()));
+        auto* note = root_->findChild<QLabel*>("recovery_message");
+        QVERIFY(note);
+        QCOMPARE(note->text(), QStringLiteral("S'han recuperat les dades pendents de Anna."));
+        app_->show_login();
+        drain();
+        QVERIFY(!root_->findChild<QLabel*>("recovery_message"));
+    }
+};
+
+QTEST_MAIN(TestDovedovaScreens)
+#include "test_dovedova_screens.moc"
