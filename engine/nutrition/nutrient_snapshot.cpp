@@ -11,6 +11,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -111,9 +112,116 @@ QString snapshot_json(const NutrientSnapshot& snapshot)
     return out;
 }
 
+namespace {
+
+bool is_space(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+// Reads the form this program writes (a flat object of plain keys mapped to
+// JSON numbers or null) without building a document: a year of saved items
+// is read this way in one go. Anything else, also valid JSON of another
+// shape, answers "not handled" and goes to the full reader.
+bool parse_flat_snapshot(QStringView text, NutrientSnapshot& snapshot)
+{
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    int expected = 0;
+    auto skip = [&] {
+        while (i < size && is_space(text[i])) ++i;
+    };
+    skip();
+    if (i >= size || text[i] != u'{') return false;
+    ++i;
+    skip();
+    if (i < size && text[i] == u'}') {
+        ++i;
+        skip();
+        return i == size;
+    }
+    while (true) {
+        if (i >= size || text[i] != u'"') return false;
+        const qsizetype key_start = ++i;
+        while (i < size && text[i] != u'"') {
+            if (text[i] == u'\\') return false;
+            ++i;
+        }
+        if (i >= size) return false;
+        // Stored keys come in table order: try the expected one before the
+        // lookup, which would need a string of its own.
+        const QStringView key = text.mid(key_start, i - key_start);
+        const int index = expected < NUTRIENT_COLUMNS.size() && key == NUTRIENT_COLUMNS.at(expected)
+                              ? expected
+                              : nutrient_index(key.toString());
+        expected = index + 1;
+        ++i;
+        skip();
+        if (i >= size || text[i] != u':') return false;
+        ++i;
+        skip();
+        if (text.mid(i, 4) == QStringView(u"null")) {
+            if (index >= 0) snapshot[size_t(index)].reset();
+            i += 4;
+        } else {
+            // A JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+            char buffer[64];
+            int length = 0;
+            auto take = [&](auto accept) {
+                int taken = 0;
+                while (i < size && length < 63 && accept(text[i].unicode())) {
+                    buffer[length++] = char(text[i++].unicode());
+                    ++taken;
+                }
+                return taken;
+            };
+            auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+            if (i < size && text[i] == u'-') {
+                buffer[length++] = '-';
+                ++i;
+            }
+            if (i < size && text[i] == u'0') {
+                buffer[length++] = '0';
+                ++i;
+            } else if (take(digit) == 0) {
+                return false;
+            }
+            if (i < size && text[i] == u'.') {
+                buffer[length++] = '.';
+                ++i;
+                if (take(digit) == 0) return false;
+            }
+            if (i < size && (text[i] == u'e' || text[i] == u'E')) {
+                buffer[length++] = 'e';
+                ++i;
+                if (i < size && (text[i] == u'+' || text[i] == u'-')) buffer[length++] = char(text[i++].unicode());
+                if (take(digit) == 0) return false;
+            }
+            if (length >= 63) return false;
+            double value = 0.0;
+            const auto result = std::from_chars(buffer, buffer + length, value);
+            if (result.ec != std::errc() || result.ptr != buffer + length) return false;
+            if (index >= 0) snapshot[size_t(index)] = value;
+        }
+        skip();
+        if (i < size && text[i] == u',') {
+            ++i;
+            skip();
+            continue;
+        }
+        if (i < size && text[i] == u'}') {
+            ++i;
+            skip();
+            return i == size;
+        }
+        return false;
+    }
+}
+
+}  // namespace
+
 std::optional<NutrientSnapshot> parse_snapshot_json(const QString& text)
 {
     if (text.trimmed().isEmpty()) return std::nullopt;
+    NutrientSnapshot fast;
+    if (parse_flat_snapshot(text, fast)) return fast;
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;

@@ -506,7 +506,11 @@ void AppRepository::save_paused_food_codes(const QSet<QString>& codes) const
 std::unique_ptr<SQLite::Database> AppRepository::_open_cartridge() const
 {
     if (food_db_.isEmpty() || !QFileInfo(food_db_).isFile()) return nullptr;
-    return std::make_unique<SQLite::Database>(sqlite_util::open(food_db_, false, false));
+    auto cartridge = std::make_unique<SQLite::Database>(sqlite_util::open(food_db_, false, false));
+    // Read through a memory map: a save scans the whole food table, and a
+    // fresh connection would otherwise copy every page into its own cache.
+    cartridge->exec("PRAGMA mmap_size = 268435456");
+    return cartridge;
 }
 
 void AppRepository::_write_day(SQLite::Database& db, SQLite::Database* cartridge, const QString& day, int target,

@@ -144,6 +144,35 @@ private Q_SLOTS:
         QCOMPARE(*back, snap);
     }
 
+    void stored_text_read_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<OptDouble>("carbs");
+        QTest::addColumn<OptDouble>("selenium");
+        QTest::newRow("written form") << "{\"Hidratos_g\": 21.0, \"Selenio_ug\": 1e-05}" << OptDouble(21.0)
+                                      << OptDouble(1e-05);
+        QTest::newRow("other order, no blanks") << "{\"Selenio_ug\":-0.5,\"Hidratos_g\":null}" << OptDouble()
+                                                << OptDouble(-0.5);
+        QTest::newRow("blanks and line breaks") << " {\n \"Hidratos_g\" :  3 ,\n\"x\": 1 }\n" << OptDouble(3.0)
+                                                << OptDouble();
+        QTest::newRow("empty object") << "{}" << OptDouble() << OptDouble();
+        QTest::newRow("string value is no amount") << "{\"Hidratos_g\": \"21\", \"Selenio_ug\": 2}"
+                                                   << OptDouble() << OptDouble(2.0);
+        QTest::newRow("nested value ignored") << "{\"a\": {\"b\": 1}, \"Hidratos_g\": 1E2}" << OptDouble(100.0)
+                                              << OptDouble();
+        QTest::newRow("escaped key") << "{\"Hidratos\\u005fg\": 4.5}" << OptDouble(4.5) << OptDouble();
+    }
+    void stored_text_read()
+    {
+        QFETCH(QString, text);
+        QFETCH(OptDouble, carbs);
+        QFETCH(OptDouble, selenium);
+        const auto snap = parse_snapshot_json(text);
+        QVERIFY(snap.has_value());
+        QCOMPARE((*snap)[size_t(column("Hidratos_g"))], carbs);
+        QCOMPARE((*snap)[size_t(column("Selenio_ug"))], selenium);
+    }
+
     void stored_text_that_is_no_snapshot_data()
     {
         QTest::addColumn<QString>("text");
@@ -151,6 +180,10 @@ private Q_SLOTS:
         QTest::newRow("not json") << "{Hidratos_g: 2";
         QTest::newRow("array") << "[1, 2]";
         QTest::newRow("number") << "21.0";
+        QTest::newRow("plus sign is no JSON") << "{\"Hidratos_g\": +2}";
+        QTest::newRow("leading zero is no JSON") << "{\"Hidratos_g\": 02}";
+        QTest::newRow("trailing text") << "{\"Hidratos_g\": 2} x";
+        QTest::newRow("cut short") << "{\"Hidratos_g\": 2,";
     }
     void stored_text_that_is_no_snapshot()
     {
