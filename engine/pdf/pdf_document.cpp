@@ -527,7 +527,16 @@ public:
 
         // Start on a new page rather than leave the header alone at the foot of one.
         double start_need = header_h;
-        if (header_count < rows.size()) start_need += row_height(env, rows[header_count], {}, {});
+        if (header_count < rows.size()) {
+            const double first = row_height(env, rows[header_count], {}, {});
+            // A first row too tall for any page will be split anyway: then
+            // one of its lines under the header is enough to start here.
+            double one_line = 0;
+            for (const CellLayout& c : rows[header_count].cells) one_line = std::max(one_line, c.para.leading);
+            start_need += first <= frame.frame_height() - header_h
+                              ? first
+                              : one_line + (style_.pad_top + style_.pad_bottom) * env.u;
+        }
         if (!frame.at_top() && start_need > frame.remaining() + EPS) frame.new_page();
         bool fresh = true;  // only our header on this page so far
         draw_header();
@@ -802,6 +811,32 @@ QByteArray pdf_text_string(const QString& text)
     return out;
 }
 
+// Where object `number` starts, from the classic cross-reference table at
+// `xref_at`; -1 when the table does not list it.
+qsizetype object_offset(const QByteArray& pdf, qint64 xref_at, qint64 number)
+{
+    if (xref_at < 0 || xref_at >= pdf.size() || pdf.mid(xref_at, 4) != "xref") return -1;
+    qsizetype pos = pdf.indexOf('\n', xref_at) + 1;
+    while (pos > 0 && pos < pdf.size()) {
+        const qsizetype eol = pdf.indexOf('\n', pos);
+        if (eol < 0) return -1;
+        const QList<QByteArray> header = pdf.mid(pos, eol - pos).trimmed().split(' ');
+        bool ok_first = false, ok_count = false;
+        const qint64 first = header.value(0).toLongLong(&ok_first);
+        const qint64 count = header.value(1).toLongLong(&ok_count);
+        if (header.size() != 2 || !ok_first || !ok_count) return -1;  // "trailer" or something else
+        const qsizetype entries_at = eol + 1;
+        if (number >= first && number < first + count) {
+            const QByteArray entry = pdf.mid(entries_at + (number - first) * 20, 20);
+            bool ok = false;
+            const qint64 offset = entry.left(10).toLongLong(&ok);
+            return ok && entry.size() == 20 && entry.at(17) == 'n' ? offset : -1;
+        }
+        pos = entries_at + count * 20;
+    }
+    return -1;
+}
+
 [[noreturn]] void not_updatable()
 {
     throw AppError(QStringLiteral("El fitxer PDF no té el format esperat."), QStringLiteral("PdfError"));
@@ -836,10 +871,9 @@ QByteArray add_author(const QByteArray& pdf, const QString& author)
     QByteArray entries;
     if (info) {
         const QByteArray head = QByteArray::number(*info) + " 0 obj";
-        qsizetype at = pdf.indexOf("\n" + head);
-        if (at < 0 && pdf.startsWith(head)) at = -1;
-        else if (at < 0) not_updatable();
-        const qsizetype open = pdf.indexOf("<<", at + 1);
+        const qsizetype at = object_offset(pdf, previous_xref, *info);
+        if (at < 0 || pdf.mid(at, head.size()) != head) not_updatable();
+        const qsizetype open = pdf.indexOf("<<", at + head.size());
         const qsizetype end = pdf.indexOf("endobj", open);
         const qsizetype close = pdf.lastIndexOf(">>", end);
         if (open < 0 || end < 0 || close < open) not_updatable();
