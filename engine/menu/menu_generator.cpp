@@ -268,23 +268,28 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
     };
     std::vector<Keyed> keys;
     keys.reserve(foods.size());
-    for (int i = 0; i < foods.size(); ++i)
-        keys.push_back({foods[i].al_rebost ? 0 : 1, foods[i].favorit ? 0 : 1,
-                        foods[i].spanish_name().toLower().toUcs4(), i});
+    for (int i = 0; i < foods.size(); ++i) {
+        const FoodRow& row = foods.at(i);
+        keys.push_back({row.al_rebost ? 0 : 1, row.favorit ? 0 : 1, row.spanish_name().toLower().toUcs4(), i});
+    }
     std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
         if (a.pantry != b.pantry) return a.pantry < b.pantry;
         if (a.favourite != b.favourite) return a.favourite < b.favourite;
         return std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end());
     });
-    rows_.clear();
-    rows_.reserve(foods.size());
-    for (const Keyed& k : keys) rows_.append(std::move(foods[k.position]));
+    // The caller's list is shared, not copied: food i of the preference order
+    // is rows_.at(source_[i]).
+    rows_ = std::move(foods);
+    source_.clear();
+    source_.reserve(keys.size());
+    for (const Keyed& k : keys) source_.push_back(k.position);
 
-    const int n = rows_.size();
+    const int n = static_cast<int>(source_.size());
     info_.assign(n, FoodInfo{});
-    QHash<QString, QList<int>> by_category;
+    std::vector<QString> names(n), families(n);
+    QHash<QString, std::vector<int>> by_category;
     for (int i = 0; i < n; ++i) {
-        const FoodRow& row = rows_[i];
+        const FoodRow& row = _row(i);
         FoodInfo& f = info_[i];
         const QString code = row.code();
         auto it = code_ids_.find(code);
@@ -308,20 +313,20 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
         const QString category = row.category();
         f.cereal_carb = category == CAT_CEREALES;
         f.protein_category = static_cast<std::int8_t>(protein_category_index(category));
-        const QString name = row.spanish_name();
-        f.dairy_grams = dairy_options(name);
-        const QString family = _protein_family(row);
-        const QString lower = name.toLower();
-        f.protein_grams_large = protein_options(family, lower, true);
-        f.protein_grams_small = protein_options(family, lower, false);
+        names[i] = row.spanish_name();
+        f.dairy_grams = dairy_options(names[i]);
+        families[i] = _protein_family(row);
+        const QString lower = names[i].toLower();
+        f.protein_grams_large = protein_options(families[i], lower, true);
+        f.protein_grams_small = protein_options(families[i], lower, false);
 
-        by_category[category].append(i);
+        by_category[category].push_back(i);
 
-        if (!family.isEmpty()) {
-            int index = family_names_.indexOf(family);
+        if (!families[i].isEmpty()) {
+            int index = family_names_.indexOf(families[i]);
             if (index < 0) {
                 index = family_names_.size();
-                family_names_.append(family);
+                family_names_.append(families[i]);
                 family_pools_.emplace_back();
             }
             family_pools_[index].push_back(i);
@@ -330,29 +335,29 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
 
     auto lower_trimmed = [](const QVariant& v) { return text_of(v).trimmed().toLower(); };
     for (int i : by_category.value(CAT_FRUTAS)) {
-        const QString name = rows_[i].spanish_name();
+        const QString& name = names[i];
         if (!name.contains(QLatin1String("Nuez")) && name != QStringLiteral("Limón") && name != QLatin1String("Lima"))
             fruits_.push_back(i);
         if (name.contains(QLatin1String("Nuez sin cascara"))) nuts_.push_back(i);
     }
     for (int i : by_category.value(CAT_LACTEOS)) {
-        const QString name = rows_[i].spanish_name();
+        const QString& name = names[i];
         dairy_.push_back(i);
         if (name.contains(QLatin1String("Yogur"))) yogurts_.push_back(i);
         if (name.contains(QLatin1String("Burgos")) || name.contains(QStringLiteral("Requesón"))) cheeses_.push_back(i);
     }
-    const QList<int> cereals = by_category.value(CAT_CEREALES);
+    const std::vector<int> cereals = by_category.value(CAT_CEREALES);
     for (int i : cereals) {
-        const QString name = rows_[i].spanish_name();
-        const QString group = lower_trimmed(rows_[i].grupo_auto);
-        const QString subgroup = lower_trimmed(rows_[i].subgrupo_auto);
+        const QString& name = names[i];
+        const QString group = lower_trimmed(_row(i).grupo_auto);
+        const QString subgroup = lower_trimmed(_row(i).subgrupo_auto);
         if (subgroup == QLatin1String("pan_habitual") || name.contains(QLatin1String("Pan"))) bread_.push_back(i);
         if (group == QLatin1String("cereal") && subgroup != QLatin1String("pan_habitual"))
             breakfast_cereals_.push_back(i);
         if (group == QLatin1String("farinaceo")) main_grains_.push_back(i);
     }
     for (int i : by_category.value(CAT_VERDURAS)) {
-        const QString name = rows_[i].spanish_name();
+        const QString& name = names[i];
         if (name.contains(QLatin1String("Patata")))
             potatoes_.push_back(i);
         else if (name != QLatin1String("Ajo"))
@@ -363,15 +368,15 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
     if (main_carbs_.empty())
         for (int i : cereals)
             if (std::find(bread_.begin(), bread_.end(), i) == bread_.end()) main_carbs_.push_back(i);
-    for (int i : by_category.value(CAT_GRASAS)) oils_.push_back(i);
+    oils_ = by_category.value(CAT_GRASAS);
     for (int i : by_category.value(CAT_CARNES))
-        if (rows_[i].spanish_name().contains(QStringLiteral("Jamón cocido"))) ham_.push_back(i);
-    for (int i : by_category.value(CAT_HUEVOS)) eggs_.push_back(i);
+        if (names[i].contains(QStringLiteral("Jamón cocido"))) ham_.push_back(i);
+    eggs_ = by_category.value(CAT_HUEVOS);
 
     // Vegetables that are also proteins (a family of their own) stay out of the
     // vegetable slots of a main meal unless they are all there is.
     for (int i : vegetables_)
-        if (_protein_family(rows_[i]).isEmpty()) main_vegetables_.push_back(i);
+        if (families[i].isEmpty()) main_vegetables_.push_back(i);
     if (main_vegetables_.empty()) main_vegetables_ = vegetables_;
 
     weight_.assign(n, 0.0);
@@ -436,10 +441,18 @@ const std::vector<int>& MenuGenerator::_pool(Pool which) const
     return eggs_;
 }
 
+QList<FoodRow> MenuGenerator::foods() const
+{
+    QList<FoodRow> out;
+    out.reserve(static_cast<qsizetype>(source_.size()));
+    for (std::size_t i = 0; i < source_.size(); ++i) out.append(_row(static_cast<int>(i)));
+    return out;
+}
+
 QList<FoodRow> MenuGenerator::pool(Pool which) const
 {
     QList<FoodRow> out;
-    for (int i : _pool(which)) out.append(rows_[i]);
+    for (int i : _pool(which)) out.append(_row(i));
     return out;
 }
 
@@ -450,7 +463,7 @@ QList<FoodRow> MenuGenerator::protein_pool(const QString& family) const
     QList<FoodRow> out;
     const int index = family_names_.indexOf(family);
     if (index >= 0)
-        for (int i : family_pools_[index]) out.append(rows_[i]);
+        for (int i : family_pools_[index]) out.append(_row(i));
     return out;
 }
 
@@ -665,7 +678,7 @@ QList<FoodRow> MenuGenerator::_candidate_pool(Pool pool, const QSet<QString>& us
     std::vector<int> list;
     _candidates(_pool(pool), -1, allow_repeat, list);
     QList<FoodRow> out;
-    for (int i : list) out.append(rows_[i]);
+    for (int i : list) out.append(_row(i));
     return out;
 }
 
@@ -677,7 +690,7 @@ std::optional<FoodRow> MenuGenerator::_pick(Pool pool, const QSet<QString>& used
     _prepare_draw(_pool(pool), allow_repeat, list);
     const int chosen = _draw(list);
     if (chosen < 0) return std::nullopt;
-    return rows_[chosen];
+    return _row(chosen);
 }
 
 std::optional<int> MenuGenerator::_choose_family_index(const QSet<QString>& used_families)
@@ -743,7 +756,7 @@ Meal MenuGenerator::_meal_from(const Attempt& attempt) const
 {
     Meal meal;
     meal.reserve(attempt.size);
-    for (int k = 0; k < attempt.size; ++k) meal.append(_item(rows_[attempt.entries[k].food], attempt.entries[k].grams));
+    for (int k = 0; k < attempt.size; ++k) meal.append(_item(_row(attempt.entries[k].food), attempt.entries[k].grams));
     return meal;
 }
 

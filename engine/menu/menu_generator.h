@@ -125,7 +125,7 @@ public:
     static QList<int> meal_targets(int total_kcal, const QList<int>& distribution);
 
     // --- Read-only views of the state.
-    QList<FoodRow> foods() const { return rows_; }  // in preference order
+    QList<FoodRow> foods() const;  // in preference order
     QList<FoodRow> pool(Pool which) const;
     QStringList protein_families() const;
     QList<FoodRow> protein_pool(const QString& family) const;
@@ -192,13 +192,15 @@ private:
     double _attempt_score(const Attempt& attempt, double target) const;
     Meal _meal_from(const Attempt& attempt) const;
     const std::vector<int>& _pool(Pool which) const;
+    const FoodRow& _row(int i) const { return rows_.at(source_[i]); }
 
     Meal _run_breakfast(int target);
     Meal _run_snack(int target);
     Meal _run_main_meal(int target, const QSet<QString>& used_families);
     std::optional<int> _choose_family_index(const QSet<QString>& used_families);
 
-    QList<FoodRow> rows_;          // preference order
+    QList<FoodRow> rows_;          // as the caller gave them
+    std::vector<int> source_;      // preference order → position in rows_
     std::vector<FoodInfo> info_;   // same order
     std::vector<double> weight_;   // current weight of each food
     std::vector<char> allowed_;    // current frequency rule of each food
