@@ -1,0 +1,251 @@
+// Whole sessions with the real engine BRANVEL (and the real launcher binary
+// where a second process matters) on a temporary ROOT, offscreen. The launcher
+// controller runs in this process so the test can log in and press buttons.
+#include "common/message_box.h"
+#include "common/sqlite_copy.h"
+#include "common/sqlite_util.h"
+#include "launcher/accounts/session_marker.h"
+#include "launcher/handover/cartutx_catalogue.h"
+#include "launcher/handover/motor.h"
+#include "launcher/handover/workspace.h"
+#include "launcher/screens/dovedova_app.h"
+#include "tests/support/cartridge_fixture.h"
+#include "tests/support/test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QMainWindow>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+void drain()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QStringList files(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+bool motor_is_clean(const LauncherPaths& p)
+{
+    return files(p.motor_file("data")).isEmpty() && files(p.motor_file("backups")).isEmpty() &&
+           files(p.motor_file("exports")).isEmpty() && !QFileInfo::exists(p.motor_file("errors.log"));
+}
+
+bool db_ok(const QString& path) { return sqlite_integrity_ok(path).first; }
+
+QString last_text() { return Messages::shown().isEmpty() ? QString() : Messages::shown().last().text; }
+
+}  // namespace
+
+class TestLauncherE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir_;
+    LauncherPaths paths_;
+    QPointer<QMainWindow> root_;
+    DovedovaApp* app_ = nullptr;
+    UserRecord user_;
+    QList<QProcess*> launchers_;
+
+    // ROOT with the engine, one cartridge and (optionally) the launcher binary.
+    void make_tree(bool with_launcher = false)
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        paths_.root = dir_->path();
+        QDir().mkpath(paths_.motor_dir());
+        QVERIFY(QFile::copy(QDir(test_env::bin_dir()).filePath("BRANVEL"), motor_executable(paths_)));
+        if (with_launcher) QVERIFY(QFile::copy(QDir(test_env::bin_dir()).filePath("DOVEDOVA"), paths_.root + "/DOVEDOVA"));
+        QDir().mkpath(paths_.cartutxos_dir());
+        fixture::build_minimal_cartridge(paths_.cartutxos_dir());
+        user_ = create_user(paths_, "Anna", "clau1");
+    }
+
+    void start_app()
+    {
+        root_ = new QMainWindow();
+        app_ = new DovedovaApp(paths_, {QString(), QStringLiteral(COVERS_DIR "/PORTADA_SORTIDA.png")}, root_);
+    }
+
+    void open_session()
+    {
+        app_->user_combo()->setCurrentText("Anna");
+        app_->password_field()->setText("clau1");
+        app_->login();
+        QCOMPARE(app_->screen_name(), QStringLiteral("cartutxos"));
+        app_->open_selected();
+        QVERIFY2(app_->motor_running(), qPrintable(last_text()));
+        QCOMPARE(read_session_marker(paths_), std::optional<QString>(user_.user_id));
+        QTRY_VERIFY_WITH_TIMEOUT(app_->motor_window_seen(), 20000);
+        QVERIFY(!root_->isVisible());
+        QVERIFY(QFileInfo::exists(paths_.motor_db()));
+    }
+
+    QProcess* start_launcher_binary()
+    {
+        auto* p = new QProcess(this);
+        p->setProgram(paths_.root + "/DOVEDOVA");
+        p->setWorkingDirectory(paths_.root);
+        p->start();
+        launchers_ << p;
+        return p;
+    }
+
+private slots:
+    void init() { Messages::set_scripted(true); }
+    void cleanup()
+    {
+        delete root_;
+        drain();
+        for (QProcess* p : launchers_) {
+            p->kill();
+            p->waitForFinished(5000);
+            delete p;
+        }
+        launchers_.clear();
+    }
+
+    void whole_session_closed_by_sigterm()
+    {
+        make_tree();
+        start_app();
+        open_session();
+        QCOMPARE(files(paths_.motor_dir()).filter(QRegularExpression("^CARTUTX_")), QStringList{"CARTUTX_ACTIU.db"});
+        const qint64 pid = app_->motor_process()->processId();
+        ::kill(pid_t(pid), SIGTERM);
+        // The engine's close sequence writes its closing marker; the exit cover goes up over it.
+        QTRY_VERIFY_WITH_TIMEOUT(app_->on_final_cover(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app_->motor_process(), 20000);
+        QVERIFY(db_ok(user_.db_path(paths_)));
+        QVERIFY(motor_is_clean(paths_));
+        QVERIFY(!QFileInfo::exists(paths_.session_marker()));
+        QVERIFY(!QFileInfo::exists(paths_.motor_ready_marker()) && !QFileInfo::exists(paths_.motor_closing_marker()));
+        QVERIFY(root_->isVisible());
+        QTest::keyClick(root_, Qt::Key_Return);  // the exit cover's action ends the launcher
+        drain();
+        QVERIFY(!root_);
+    }
+
+    void engine_killed_mid_session_keeps_saved_data()
+    {
+        make_tree();
+        start_app();
+        open_session();
+        // Something the engine had saved before it was killed.
+        {
+            SQLite::Database db = sqlite_util::open(paths_.motor_db());
+            db.exec("CREATE TABLE IF NOT EXISTS prova_e2e (v TEXT); INSERT INTO prova_e2e VALUES ('desat')");
+        }
+        ::kill(pid_t(app_->motor_process()->processId()), SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(!app_->motor_process(), 5000);
+        QVERIFY(app_->on_final_cover());
+        SQLite::Database db = sqlite_util::open(user_.db_path(paths_), false);
+        QCOMPARE(QString::fromStdString(db.execAndGet("SELECT v FROM prova_e2e").getString()), QStringLiteral("desat"));
+        QVERIFY(motor_is_clean(paths_));
+        QVERIFY(!QFileInfo::exists(paths_.session_marker()));
+    }
+
+    void damaged_engine_db_is_not_copied_over_the_good_one()
+    {
+        make_tree();
+        {
+            SQLite::Database db = sqlite_util::open(user_.db_path(paths_));
+            db.exec("CREATE TABLE bona (v TEXT); INSERT INTO bona VALUES ('v1')");
+        }
+        const QByteArray good = [&] { QFile f(user_.db_path(paths_)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        start_app();
+        open_session();
+        {
+            QFile f(paths_.motor_db());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(16384, '\x5a'));
+        }
+        ::kill(pid_t(app_->motor_process()->processId()), SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(!app_->motor_process(), 5000);
+        QCOMPARE(Messages::shown().last().title, QStringLiteral("Branvel"));
+        QVERIFY2(last_text().startsWith("El programa s'ha tancat però hi ha hagut un problema guardant les dades de l'usuari:\n\n"
+                                        "La base branvel_nerel.db no és correcta"), qPrintable(last_text()));
+        QFile f(user_.db_path(paths_));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), good);
+        QCOMPARE(read_session_marker(paths_), std::optional<QString>(user_.user_id));
+        // The next start reports it again.
+        delete root_;
+        drain();
+        Messages::clear();
+        start_app();
+        auto* note = root_->findChild<QLabel*>("recovery_message");
+        QVERIFY(note);
+        QVERIFY2(note->text().startsWith("No s'ha pogut recuperar la sessió anterior de Anna: "), qPrintable(note->text()));
+    }
+
+    void launcher_killed_after_hand_in_recovers_at_next_start()
+    {
+        make_tree(true);
+        // What a launcher leaves behind when it is killed with the engine running.
+        prepare_user_workspace(paths_, user_);
+        activate_cartutx(paths_, scan_cartutxos(paths_).good.first().path);
+        QProcess engine;
+        engine.setProgram(motor_executable(paths_));
+        engine.setWorkingDirectory(paths_.motor_dir());
+        engine.start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(paths_.motor_ready_marker()), 20000);
+        engine.terminate();  // SIGTERM: the engine saves and ends
+        QVERIFY(engine.waitForFinished(20000));
+        QVERIFY(QFileInfo::exists(paths_.motor_db()));
+        QVERIFY(!QFileInfo::exists(user_.db_path(paths_)));
+
+        // The real launcher, started again, takes the data back before its first screen.
+        start_launcher_binary();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(paths_.session_marker()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(db_ok(user_.db_path(paths_)), 5000);
+        QVERIFY(motor_is_clean(paths_));
+        QCOMPARE(launchers_.first()->state(), QProcess::Running);
+    }
+
+    void recovery_message_names_the_user()
+    {
+        make_tree();
+        prepare_user_workspace(paths_, user_);
+        start_app();
+        auto* note = root_->findChild<QLabel*>("recovery_message");
+        QVERIFY(note);
+        QCOMPARE(note->text(), QStringLiteral("S'han recuperat les dades pendents de Anna."));
+    }
+
+    void second_launcher_is_refused_while_the_first_runs()
+    {
+        make_tree(true);
+        // Pending data the first launcher takes back at its start: once it is
+        // gone, the first launcher is past its start-up.
+        prepare_user_workspace(paths_, user_);
+        QProcess* first = start_launcher_binary();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(paths_.session_marker()), 20000);
+        QVERIFY(QFileInfo::exists(paths_.users_dir() + "/.dovedova.lock"));
+        QVERIFY(!acquire_single_instance(paths_));
+        // New pending data: a second launcher that got past the lock would take it back at once.
+        prepare_user_workspace(paths_, user_);
+        QProcess* second = start_launcher_binary();
+        QVERIFY(second->waitForStarted(5000));
+        QTest::qWait(2000);
+        QCOMPARE(read_session_marker(paths_), std::optional<QString>(user_.user_id));
+        QCOMPARE(first->state(), QProcess::Running);
+        first->kill();
+        first->waitForFinished(5000);
+        // A killed launcher leaves a stale lock that the next one takes over.
+        second->kill();
+        second->waitForFinished(5000);
+        QVERIFY(acquire_single_instance(paths_));
+    }
+};
+
+QTEST_MAIN(TestLauncherE2E)
+#include "test_launcher_e2e.moc"
