@@ -1,0 +1,60 @@
+// Developer tool, not a test: draws the launcher's entry cover, login screen and
+// cartridge screen into PNG files, for the README.
+//   xvfb-run -a -s "-screen 0 1920x1080x24" shoot_launcher_screens <output folder>
+#include "common/fonts.h"
+#include "common/message_box.h"
+#include "launcher/screens/dovedova_app.h"
+#include "tests/support/cartridge_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    register_font_substitutes();
+    Messages::set_scripted(true);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(out);
+
+    QTemporaryDir dir;
+    const LauncherPaths paths{dir.path()};
+    QDir().mkpath(paths.cartutxos_dir());
+    fixture::CartridgeSpec spec;
+    for (int i = 0; i < 40; ++i) spec.foods << fixture::food(QString::number(i), QStringLiteral("Aliment %1").arg(i), "Verduras", 30 + i);
+    spec.diet_name = QStringLiteral("Dieta mediterrània");
+    spec.version = QStringLiteral("2.1");
+    fixture::build_cartridge(paths.cartutxos_dir(), spec, "CARTUTX_MEDITERRANIA.db");
+    spec.diet_name = QStringLiteral("Dieta suau");
+    spec.diet_filter = QStringLiteral("filtro_suau");
+    spec.version = QString();
+    fixture::build_cartridge(paths.cartutxos_dir(), spec, "CARTUTX_SUAU.db");
+    create_user(paths, QStringLiteral("Anna Puig"), QStringLiteral("clau1"));
+    create_user(paths, QStringLiteral("Bernat"), QStringLiteral("clau2"));
+
+    auto* root = new QMainWindow();
+    const QString covers = QStringLiteral(COVERS_DIR);
+    auto* dovedova = new DovedovaApp(paths, {covers + "/PORTADA_ENTRADA.png", covers + "/PORTADA_SORTIDA.png"}, root);
+    // Without a window manager the full-screen request is not acted on: size it by hand.
+    root->setGeometry(0, 0, 1920, 1080);
+    QTest::qWait(1500);
+    root->grab().save(QDir(out).filePath("launcher_entry_cover.png"));
+
+    dovedova->enter_from_cover();
+    root->showNormal();
+    root->resize(1280, 800);
+    QTest::qWait(800);
+    root->resize(1280, 800);
+    QTest::qWait(300);
+    root->grab().save(QDir(out).filePath("launcher_login.png"));
+
+    dovedova->password_field()->setText(QStringLiteral("clau1"));
+    dovedova->login();
+    QTest::qWait(500);
+    root->grab().save(QDir(out).filePath("launcher_cartridges.png"));
+    delete root;
+    return 0;
+}
