@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -63,10 +64,10 @@ int main(int argc, char** argv)
     const QList<FoodRow> synthetic_foods = synthetic::foods(3000);
     register_set("synthetic_3000", synthetic_foods, synthetic::history(synthetic_foods));
 
-    const QString demo = synthetic::find_cartridge(QStringLiteral(BRANVEL_CARTRIDGE_DIR));
-    if (!demo.isEmpty()) {
-        const QList<FoodRow> demo_foods = synthetic::automatic_foods(demo);
-        if (!demo_foods.isEmpty()) register_set("demo", demo_foods, synthetic::history(demo_foods));
+    for (const QString& path : synthetic::find_cartridges(QStringLiteral(BRANVEL_CARTRIDGE_DIR))) {
+        const QList<FoodRow> demo_foods = synthetic::automatic_foods(path);
+        if (!demo_foods.isEmpty())
+            register_set(QFileInfo(path).completeBaseName().toStdString(), demo_foods, synthetic::history(demo_foods));
     }
 
     benchmark::Initialize(&argc, argv);

@@ -200,11 +200,12 @@ MenuGeneratorInputs history(const QList<FoodRow>& foods, unsigned seed)
     return inputs;
 }
 
-QString find_cartridge(const QString& dir)
+QStringList find_cartridges(const QString& dir)
 {
-    const QStringList files =
-        QDir(dir).entryList({QStringLiteral("CARTUTX_*.db")}, QDir::Files, QDir::Name);
-    return files.isEmpty() ? QString() : QDir(dir).filePath(files.first());
+    QStringList paths;
+    for (const QString& file : QDir(dir).entryList({QStringLiteral("CARTUTX_*.db")}, QDir::Files, QDir::Name))
+        paths << QDir(dir).filePath(file);
+    return paths;
 }
 
 QList<FoodRow> automatic_foods(const QString& cartridge_path)

@@ -6,6 +6,7 @@
 #include "engine/menu/menu_generator.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace synthetic {
 
@@ -18,10 +19,10 @@ QList<FoodRow> foods(int count, unsigned seed = 20260105);
 // 14-day set, and weekly counts with the protein categories unevenly used.
 MenuGeneratorInputs history(const QList<FoodRow>& foods, unsigned seed = 7);
 
-// The demo cartridge the build produces in `dir`, if there is one (empty text
-// otherwise), and the automatic foods of a cartridge file as the automatic
-// menu reads them (empty pantry, no favourites).
-QString find_cartridge(const QString& dir);
+// The cartridges the build produces in `dir` (none when it has not built
+// them), and the automatic foods of a cartridge file as the automatic menu
+// reads them (empty pantry, no favourites).
+QStringList find_cartridges(const QString& dir);
 QList<FoodRow> automatic_foods(const QString& cartridge_path);
 
 }  // namespace synthetic

@@ -84,17 +84,24 @@ private Q_SLOTS:
         QVERIFY2(deviations.percentile(1.0) <= 25.0, qPrintable(deviations.summary()));
     }
 
-    void demo_cartridge_over_1000_days()
+    void demo_cartridges_over_1000_days_data()
     {
-        const QString cartridge = synthetic::find_cartridge(QStringLiteral(BRANVEL_CARTRIDGE_DIR));
-        if (cartridge.isEmpty()) QSKIP("the demo cartridge has not been built");
+        QTest::addColumn<QString>("cartridge");
+        const QStringList cartridges = synthetic::find_cartridges(QStringLiteral(BRANVEL_CARTRIDGE_DIR));
+        if (cartridges.isEmpty()) QTest::newRow("none built") << QString();
+        for (const QString& path : cartridges) QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+    }
+    void demo_cartridges_over_1000_days()
+    {
+        QFETCH(QString, cartridge);
+        if (cartridge.isEmpty()) QSKIP("the demo cartridges have not been built");
         const QList<FoodRow> foods = synthetic::automatic_foods(cartridge);
         QVERIFY(!foods.isEmpty());
         Deviations deviations = run_days(foods, {}, 1000, 1500, 5);
-        qInfo("demo cartridge (%lld foods), 1500 kcal, 5 meals, 1000 days: %s", static_cast<long long>(foods.size()),
-              qPrintable(deviations.summary()));
-        QVERIFY2(deviations.percentile(0.5) <= 10.0, qPrintable(deviations.summary()));
-        QVERIFY2(deviations.percentile(0.99) <= 60.0, qPrintable(deviations.summary()));
+        qInfo("%s (%lld automatic foods), 1500 kcal, 5 meals, 1000 days: %s", qPrintable(QFileInfo(cartridge).fileName()),
+              static_cast<long long>(foods.size()), qPrintable(deviations.summary()));
+        QVERIFY2(deviations.percentile(0.5) <= 3.0, qPrintable(deviations.summary()));
+        QVERIFY2(deviations.percentile(0.99) <= 20.0, qPrintable(deviations.summary()));
     }
 
     void shape_of_each_meal()
