@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 // A cartridge with `count` foods, codes 10000.., every nutrient filled (one
@@ -80,17 +82,49 @@ void BM_save_day_40_items(benchmark::State& state)
 }
 BENCHMARK(BM_save_day_40_items)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// A year of saved days, 25 items each, built once for both year benchmarks.
+struct SavedYear {
+    QTemporaryDir dir;
+    std::unique_ptr<AppRepository> repo;
+    QString start;
+    QString end;
+
+    SavedYear()
+    {
+        const QString cartridge = build_cartridge(dir.path(), 5000);
+        repo = std::make_unique<AppRepository>(dir.filePath(QStringLiteral("data/branvel_nerel.db")), cartridge);
+        const QDate first(2025, 1, 1);
+        for (int d = 0; d < 365; ++d)
+            repo->save_day(first.addDays(d).toString(Qt::ISODate), 1500, 5, {20, 10, 35, 10, 25}, QString(), 0,
+                           day_menu(5, 25, d));
+        start = first.toString(Qt::ISODate);
+        end = first.addDays(364).toString(Qt::ISODate);
+    }
+};
+
+SavedYear& saved_year()
+{
+    static SavedYear year;
+    return year;
+}
+
+// The read alone, to tell the query from the summing in the figures.
+void BM_year_rows_only(benchmark::State& state)
+{
+    SavedYear& year = saved_year();
+    for (auto _ : state) {
+        const NutritionPeriodRows rows = year.repo->nutrition_period_rows(year.start, year.end);
+        benchmark::DoNotOptimize(rows.items.size());
+    }
+}
+BENCHMARK(BM_year_rows_only)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_year_of_nutrients(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString cartridge = build_cartridge(dir.path(), 5000);
-    AppRepository repo(dir.filePath(QStringLiteral("data/branvel_nerel.db")), cartridge);
-    const QDate first(2025, 1, 1);
-    for (int d = 0; d < 365; ++d)
-        repo.save_day(first.addDays(d).toString(Qt::ISODate), 1500, 5, {20, 10, 35, 10, 25}, QString(), 0,
-                      day_menu(5, 25, d));
-    const QString start = first.toString(Qt::ISODate);
-    const QString end = first.addDays(364).toString(Qt::ISODate);
+    SavedYear& year = saved_year();
+    AppRepository& repo = *year.repo;
+    const QString& start = year.start;
+    const QString& end = year.end;
     for (auto _ : state) {
         const NutritionPeriodRows rows = repo.nutrition_period_rows(start, end);
         std::array<double, 39> totals{};

@@ -74,6 +74,10 @@ const char* const SCHEMA[] = {
     " id INTEGER PRIMARY KEY AUTOINCREMENT, nutrient_key TEXT NOT NULL, analysis_date TEXT NOT NULL,"
     " value REAL NOT NULL, unit TEXT DEFAULT '', note TEXT DEFAULT '')",
     "CREATE INDEX IF NOT EXISTS idx_lab_results_key_date ON lab_results (nutrient_key, analysis_date DESC, id DESC)",
+    // Not needed for correctness: every day query filters items by day and
+    // orders them by meal and saving order; without it a year of nutrition
+    // rows is sorted with all its snapshots in memory.
+    "CREATE INDEX IF NOT EXISTS idx_meal_items_day_meal ON meal_items (day, meal_index, id)",
     "INSERT OR IGNORE INTO user_profile (id, name, birth_date, sex, height_cm) VALUES (1, 'Nerel', '', '', NULL)",
 };
 
@@ -866,6 +870,9 @@ NutritionPeriodRows AppRepository::nutrition_period_rows(const QString& start, c
 {
     NutritionPeriodRows rows;
     SQLite::Database db = sqlite_util::open(db_path_);
+    // A long period reads megabytes of snapshots; mapping the file spares
+    // copying every page into this short-lived connection's cache.
+    db.exec("PRAGMA mmap_size = 268435456");
     {
         SQLite::Statement query(db, "SELECT day, target_kcal, pica_kcal FROM days WHERE day BETWEEN ? AND ? "
                                     "ORDER BY day");
