@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Lays out the portable program tree from a build folder:
-#   DIST/DOVEDOVA  DIST/MOTOR/BRANVEL  DIST/CARTUTXOS/CARTUTX_*.db  DIST/PORTADES/*.png
+#   DIST/DOVEDOVA  DIST/MOTOR/BRANVEL  DIST/CARTUTXOS/CARTUTX_*.db  DIST/PORTADES/*.png  DIST/EINES/ (tools for cartridge authors)
 # Programs, cartridges and covers are refreshed; user data (USUARIS/, MOTOR/data …) is never touched.
 set -euo pipefail
 BUILD=${1:?build folder}
@@ -13,5 +13,7 @@ install -m 755 -C "$BUILD/bin/BRANVEL" "$DIST/MOTOR/BRANVEL"
 shopt -s nullglob
 cartridges=("$BUILD"/cartridges/CARTUTX_*.db)
 for c in "${cartridges[@]}"; do install -m 644 -C "$c" "$DIST/CARTUTXOS/"; done
+tools=("$BUILD"/bin/menu_preview "$BUILD"/bin/cartridge_builder)
+if [ ${#tools[@]} -gt 0 ]; then mkdir -p "$DIST/EINES"; for t in "${tools[@]}"; do install -m 755 -C "$t" "$DIST/EINES/"; done; fi
 covers=("$BUILD"/covers/*.png)
 for p in "${covers[@]}"; do install -m 644 -C "$p" "$DIST/PORTADES/"; done
