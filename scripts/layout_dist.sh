@@ -13,7 +13,9 @@ install -m 755 -C "$BUILD/bin/BRANVEL" "$DIST/MOTOR/BRANVEL"
 shopt -s nullglob
 cartridges=("$BUILD"/cartridges/CARTUTX_*.db)
 for c in "${cartridges[@]}"; do install -m 644 -C "$c" "$DIST/CARTUTXOS/"; done
-tools=("$BUILD"/bin/menu_preview "$BUILD"/bin/cartridge_builder)
-if [ ${#tools[@]} -gt 0 ]; then mkdir -p "$DIST/EINES"; for t in "${tools[@]}"; do install -m 755 -C "$t" "$DIST/EINES/"; done; fi
+mkdir -p "$DIST/EINES"
+for t in menu_preview cartridge_builder; do
+  if [ -f "$BUILD/bin/$t" ]; then install -m 755 -C "$BUILD/bin/$t" "$DIST/EINES/"; fi
+done
 covers=("$BUILD"/covers/*.png)
 for p in "${covers[@]}"; do install -m 644 -C "$p" "$DIST/PORTADES/"; done
