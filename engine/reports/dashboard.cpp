@@ -1,0 +1,355 @@
+#include "engine/reports/dashboard.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "engine/foundation/format.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/reports/total_report_dialog.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString dash() { return QStringLiteral("—"); }
+
+// The smoothed line a canvas draws through a polyline: a quadratic spline
+// through the midpoints that touches the first and the last point.
+QPainterPath smoothed(const QList<QPointF>& p)
+{
+    QPainterPath path(p.first());
+    if (p.size() == 2) {
+        path.lineTo(p[1]);
+        return path;
+    }
+    for (int i = 1; i < p.size() - 1; ++i) {
+        const QPointF end = (i == p.size() - 2) ? p.last() : (p[i] + p[i + 1]) / 2.0;
+        path.quadTo(p[i], end);
+    }
+    return path;
+}
+
+}  // namespace
+
+QString signed_kg(double value)
+{
+    return (std::signbit(value) ? QStringLiteral("-") : QStringLiteral("+")) + fmt::fixed(std::fabs(value), 1);
+}
+
+QList<DashboardCard> dashboard_cards(const ProgressSummary& s)
+{
+    QList<DashboardCard> cards;
+    if (s.current_weight)
+        cards << DashboardCard{QStringLiteral("PES ACTUAL"), fmt::fixed(*s.current_weight, 1) + QStringLiteral(" kg"),
+                               QStringLiteral("Canvi total: ") + signed_kg(s.weight_change.value_or(0.0)) +
+                                   QStringLiteral(" kg")};
+    else
+        cards << DashboardCard{QStringLiteral("PES ACTUAL"), dash(), QStringLiteral("Sense pesos registrats")};
+    cards << DashboardCard{QStringLiteral("ÚLTIMS 7 DIES"),
+                           s.change_7 ? signed_kg(*s.change_7) + QStringLiteral(" kg") : dash(),
+                           QStringLiteral("Calen registres separats almenys 7 dies")};
+    cards << DashboardCard{QStringLiteral("DIES REGISTRATS"), QString::number(s.days),
+                           QStringLiteral("≤ objectiu: ") + QString::number(s.days_at_or_below)};
+    cards << DashboardCard{QStringLiteral("MITJANA KCAL"), s.avg_kcal ? fmt::fixed(*s.avg_kcal, 0) : dash(),
+                           QStringLiteral("Pica-pica acumulat: ") + QString::number(s.pica_total) +
+                               QStringLiteral(" kcal")};
+    return cards;
+}
+
+QString ratings_text(const ProgressSummary& s)
+{
+    const QStringList lines = {
+        QStringLiteral("🟢 Bé: ") + QString::number(s.feedback.good),
+        QStringLiteral("🟡 He tingut gana: ") + QString::number(s.feedback.hungry),
+        QStringLiteral("🔴 M'ha costat: ") + QString::number(s.feedback.hard),
+        QStringLiteral("Canvi 30 dies: ") + (s.change_30 ? signed_kg(*s.change_30) + QStringLiteral(" kg") : dash()),
+    };
+    return lines.join(QStringLiteral("\n\n"));
+}
+
+QList<QStringList> recent_day_rows(const ProgressSummary& s)
+{
+    QList<QStringList> rows;
+    for (int i = int(s.recent_days.size()) - 1; i >= 0 && rows.size() < 15; --i) {
+        const HistoryRow& day = s.recent_days[i];
+        const std::optional<QDate> date = parse_iso(day.day);
+        rows << QStringList{date ? date->toString(QStringLiteral("dd/MM/yyyy")) : day.day,
+                            fmt::fixed(day.total_kcal, 0), QString::number(day.target_kcal),
+                            day.feedback.isEmpty() ? dash() : day.feedback};
+    }
+    return rows;
+}
+
+// ---- chart ------------------------------------------------------------------
+
+ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(200, 150);
+}
+
+ProgressChartLayout ProgressChart::layout_now() const { return progress_chart_layout(weights_, width(), height()); }
+
+void ProgressChart::set_weights(const QList<WeightRow>& weights)
+{
+    weights_ = weights;
+    drawn_ = true;
+    update();
+}
+
+void ProgressChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (!drawn_) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const ProgressChartLayout chart = layout_now();
+    const QColor muted(QStringLiteral("#6B7280"));
+    if (!chart.enough) {
+        painter.setPen(muted);
+        painter.setFont(report_ui::text_font(10));
+        painter.drawText(QRectF(0, 0, chart.width, chart.height), Qt::AlignCenter,
+                         QStringLiteral("Registra almenys 2 pesos per veure l'evolució"));
+        return;
+    }
+    const double w = chart.width, h = chart.height;
+    const double base = h - PROGRESS_CHART_BOTTOM;
+    painter.setPen(QPen(QColor(QStringLiteral("#CBD5E1")), 1));
+    painter.drawLine(QPointF(PROGRESS_CHART_LEFT, base), QPointF(w - 15, base));
+    painter.drawLine(QPointF(PROGRESS_CHART_LEFT, 12), QPointF(PROGRESS_CHART_LEFT, base));
+
+    const QColor blue(QStringLiteral("#235FA7"));
+    painter.setPen(QPen(blue, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(smoothed(chart.points));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(blue);
+    for (const QPointF& point : chart.points) painter.drawEllipse(point, 3, 3);
+
+    // Each label is anchored at the middle of its left (or right) side.
+    painter.setPen(muted);
+    painter.setFont(report_ui::text_font(8));
+    const double half = painter.fontMetrics().height() / 2.0;
+    auto text_at = [&](double x, double y, const QString& text, Qt::Alignment side) {
+        const QRectF box = side == Qt::AlignRight ? QRectF(x - w, y - half, w, 2 * half)
+                                                  : QRectF(x, y - half, w, 2 * half);
+        painter.drawText(box, side | Qt::AlignVCenter, text);
+    };
+    text_at(8, 15, chart.hi_text, Qt::AlignLeft);
+    text_at(8, base, chart.lo_text, Qt::AlignLeft);
+    text_at(PROGRESS_CHART_LEFT, h - 8, chart.first_date, Qt::AlignLeft);
+    text_at(w - 18, h - 8, chart.last_date, Qt::AlignRight);
+}
+
+void draw_progress_chart(ProgressChart* canvas, const QList<WeightRow>& weights)
+{
+    if (canvas) canvas->set_weights(weights);
+}
+
+// ---- shared shapes ------------------------------------------------------------
+
+namespace report_ui {
+
+QFont text_font(double points, bool bold)
+{
+    QFont f(QStringLiteral("Segoe UI"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const QString& text, const QFont& f, const QString& color)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, bool accent, bool small)
+{
+    auto* b = new QPushButton(text, parent);
+    const QString bg = accent ? QStringLiteral("#235FA7") : QStringLiteral("#F7F9FC");
+    const QString fg = accent ? QStringLiteral("white") : QStringLiteral("#243142");
+    const QString active = accent ? QStringLiteral("#184C8C") : QStringLiteral("#E9EEF5");
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; padding: %4px %5px; "
+                                    "font: bold %6pt \"Segoe UI\"; }"
+                                    "QPushButton:hover, QPushButton:pressed { background: %3; color: %2; }")
+                         .arg(bg, fg, active)
+                         .arg(small ? 5 : 7)
+                         .arg(small ? 8 : 11)
+                         .arg(small ? 8 : 9));
+    b->setFlat(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QWidget* section(QWidget* parent, const QString& title, QWidget** content)
+{
+    static int serial = 0;
+    auto* box = new QFrame(parent);
+    box->setObjectName(QStringLiteral("report_section_%1").arg(++serial));
+    box->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #D9DEE7; }")
+                           .arg(box->objectName()));
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(0);
+    auto* head = new QWidget(box);
+    head->setFixedHeight(28);
+    auto* head_row = new QHBoxLayout(head);
+    head_row->setContentsMargins(0, 0, 0, 0);
+    head_row->setSpacing(0);
+    auto* bar = new QFrame(head);
+    bar->setFixedWidth(4);
+    bar->setStyleSheet(QStringLiteral("background: #235FA7; border: none;"));
+    head_row->addWidget(bar);
+    auto* caption = label(head, title, text_font(8, true), QStringLiteral("#253244"));
+    caption->setContentsMargins(8, 6, 8, 6);
+    head_row->addWidget(caption, 1);
+    column->addWidget(head);
+    *content = new QWidget(box);
+    column->addWidget(*content, 1);
+    return box;
+}
+
+}  // namespace report_ui
+
+// ---- window -------------------------------------------------------------------
+
+ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& context, const AppRepository& repo,
+                                     const ProgressSummary& summary)
+    : QWidget(parent, Qt::Window), context_(context), repo_(repo)
+{
+    using namespace report_ui;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Branvel - Progrés"));
+    resize(1040, 720);
+    setMinimumSize(900, 620);
+    setObjectName(QStringLiteral("progress_dashboard"));
+    setStyleSheet(QStringLiteral("QWidget#progress_dashboard { background: #F5F7FA; }"));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    outer->setSpacing(10);
+
+    auto* title_row = new QHBoxLayout();
+    title_row->addWidget(label(this, QStringLiteral("QUADRE DE PROGRÉS"), text_font(18, true), QStringLiteral("#173B73")));
+    title_row->addStretch(1);
+    report_button = button(this, QStringLiteral("INFORME TOTAL PDF"), true);
+    connect(report_button, &QPushButton::clicked, this, [this]() { open_total_report(); });
+    title_row->addWidget(report_button);
+    auto* close_button = button(this, QStringLiteral("TANCAR"));
+    connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+    title_row->addWidget(close_button);
+    outer->addLayout(title_row);
+
+    auto* cards_row = new QHBoxLayout();
+    cards_row->setSpacing(8);
+    int serial = 0;
+    for (const DashboardCard& card : dashboard_cards(summary)) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QStringLiteral("card_%1").arg(serial++));
+        frame->setStyleSheet(
+            QStringLiteral("QFrame#%1 { background: white; border: 1px solid #D9DEE7; }").arg(frame->objectName()));
+        auto* column = new QVBoxLayout(frame);
+        column->setContentsMargins(14, 10, 14, 10);
+        column->setSpacing(4);
+        column->addWidget(label(frame, card.title, text_font(8, true), QStringLiteral("#6B7280")));
+        auto* value = label(frame, card.value, text_font(18, true), QStringLiteral("#173B73"));
+        column->addWidget(value);
+        auto* detail = label(frame, card.detail, text_font(8), QStringLiteral("#475569"));
+        column->addWidget(detail);
+        card_values << value;
+        card_details << detail;
+        cards_row->addWidget(frame, 1);
+    }
+    outer->addLayout(cards_row);
+
+    auto* middle = new QHBoxLayout();
+    middle->setSpacing(8);
+    QWidget* chart_area = nullptr;
+    middle->addWidget(section(this, QStringLiteral("EVOLUCIÓ DEL PES"), &chart_area), 1);
+    auto* chart_column = new QVBoxLayout(chart_area);
+    chart_column->setContentsMargins(8, 4, 8, 8);
+    chart = new ProgressChart(chart_area);
+    chart_column->addWidget(chart);
+    QWidget* ratings_area = nullptr;
+    QWidget* ratings_box = section(this, QStringLiteral("COM HAN ANAT ELS DIES"), &ratings_area);
+    ratings_box->setFixedWidth(320);
+    middle->addWidget(ratings_box);
+    auto* ratings_column = new QVBoxLayout(ratings_area);
+    ratings_column->setContentsMargins(14, 10, 14, 10);
+    ratings_lbl = label(ratings_area, ratings_text(summary), text_font(10), QStringLiteral("#334155"));
+    ratings_lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ratings_column->addWidget(ratings_lbl, 1);
+    outer->addLayout(middle, 1);
+
+    QWidget* days_area = nullptr;
+    outer->addWidget(section(this, QStringLiteral("ÚLTIMS DIES GUARDATS"), &days_area));
+    auto* days_column = new QVBoxLayout(days_area);
+    days_column->setContentsMargins(8, 4, 8, 8);
+    days_table = new QTableWidget(0, 4, days_area);
+    days_table->setHorizontalHeaderLabels(
+        {QStringLiteral("Data"), QStringLiteral("Kcal totals"), QStringLiteral("Objectiu"), QStringLiteral("Com ha anat")});
+    days_table->setProperty("modern", true);
+    days_table->verticalHeader()->setVisible(false);
+    days_table->verticalHeader()->setDefaultSectionSize(25);
+    days_table->setShowGrid(false);
+    days_table->setFont(text_font(8));
+    days_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    days_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    days_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    days_table->setFrameShape(QFrame::NoFrame);
+    days_table->setStyleSheet(QStringLiteral(
+        "QTableWidget { background: white; border: none; selection-background-color: #DCEBFF; "
+        "selection-color: #17212B; }"
+        "QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #EEF2F6; color: #253244; border: none; "
+        "border-right: 1px solid #D9DEE7; padding: 5px 4px; }"));
+    const int widths[] = {120, 120, 120, 240};
+    for (int c = 0; c < 4; ++c) days_table->horizontalHeader()->resizeSection(c, widths[c]);
+    const QList<QStringList> rows = recent_day_rows(summary);
+    days_table->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(rows[r][c]);
+            item->setTextAlignment((c < 3 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+            days_table->setItem(r, c, item);
+        }
+    // Seven rows high under the heading; more rows scroll.
+    days_table->setFixedHeight(7 * 25 + days_table->horizontalHeader()->sizeHint().height() + 2);
+    days_column->addWidget(days_table);
+
+    // The chart waits until the window has its final size.
+    const QList<WeightRow> weights = summary.weights;
+    QTimer::singleShot(120, chart, [canvas = chart, weights]() { draw_progress_chart(canvas, weights); });
+}
+
+void ProgressDashboard::open_total_report() { open_total_report_dialog(this, context_, repo_); }
+
+ProgressDashboard* open_report(QWidget* parent, const EngineContext& context, const AppRepository& repo)
+{
+    ProgressSummary summary;
+    try {
+        summary = repo.progress_summary();
+    } catch (const std::exception& e) {
+        Messages::error(parent, QStringLiteral("Progrés"), error_text(e));
+        return nullptr;
+    }
+    auto* window = new ProgressDashboard(parent, context, repo, summary);
+    window->show();
+    maximize_window(window);
+    return window;
+}

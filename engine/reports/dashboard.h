@@ -1,0 +1,86 @@
+#pragma once
+// "QUADRE DE PROGRÉS": current weight and its changes, kcal averages, day
+// ratings, the weight-evolution chart and the last saved days. The figures are
+// read once when the window opens; it does not refresh while open.
+#include "engine/foundation/engine_context.h"
+#include "engine/reports/progress_chart.h"
+#include "engine/store/app_repository.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+struct DashboardCard {
+    QString title;
+    QString value;
+    QString detail;
+};
+
+// The four cards, left to right.
+QList<DashboardCard> dashboard_cards(const ProgressSummary& summary);
+// The text of "COM HAN ANAT ELS DIES".
+QString ratings_text(const ProgressSummary& summary);
+// The rows of "ÚLTIMS DIES GUARDATS": the last 15 counted days, newest first.
+QList<QStringList> recent_day_rows(const ProgressSummary& summary);
+// A change in kg: one decimal with its sign ("+1.5", "-0.3").
+QString signed_kg(double value);
+
+// The white canvas of "EVOLUCIÓ DEL PES". Blank until the chart is drawn.
+class ProgressChart : public QWidget {
+public:
+    explicit ProgressChart(QWidget* parent = nullptr);
+    bool drawn() const { return drawn_; }
+    const QList<WeightRow>& weights() const { return weights_; }
+    // The layout as the canvas's current size gives it.
+    ProgressChartLayout layout_now() const;
+    void set_weights(const QList<WeightRow>& weights);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<WeightRow> weights_;
+    bool drawn_ = false;
+};
+
+// Draws the weight-evolution chart of `weights` on the canvas.
+void draw_progress_chart(ProgressChart* canvas, const QList<WeightRow>& weights);
+
+class ProgressDashboard : public QWidget {
+public:
+    ProgressDashboard(QWidget* parent, const EngineContext& context, const AppRepository& repo,
+                      const ProgressSummary& summary);
+
+    // "INFORME TOTAL PDF".
+    void open_total_report();
+
+    QList<QLabel*> card_values;
+    QList<QLabel*> card_details;
+    ProgressChart* chart = nullptr;
+    QLabel* ratings_lbl = nullptr;
+    QTableWidget* days_table = nullptr;
+    QPushButton* report_button = nullptr;
+
+private:
+    const EngineContext& context_;
+    const AppRepository& repo_;
+};
+
+// Opens the dashboard (the chart follows 120 ms later). Null when the figures
+// could not be read; an error box was shown.
+ProgressDashboard* open_report(QWidget* parent, const EngineContext& context, const AppRepository& repo);
+
+// Widget shapes shared by the report windows (the planner's factories live
+// above this library).
+namespace report_ui {
+QFont text_font(double points, bool bold = false);
+QLabel* label(QWidget* parent, const QString& text, const QFont& font, const QString& color);
+QPushButton* button(QWidget* parent, const QString& text, bool accent = false, bool small = false);
+// A titled white box with a 28 px head strip; the content goes in `content`.
+QWidget* section(QWidget* parent, const QString& title, QWidget** content);
+}  // namespace report_ui

@@ -1,0 +1,51 @@
+#include "engine/reports/progress_chart.h"
+
+#include "engine/foundation/format.h"
+#include "engine/foundation/vocabulary.h"
+
+#include <algorithm>
+
+namespace {
+
+QString day_month(const QString& day)
+{
+    const std::optional<QDate> date = parse_iso(day);
+    return date ? date->toString(QStringLiteral("dd/MM")) : day;
+}
+
+}  // namespace
+
+ProgressChartLayout progress_chart_layout(const QList<WeightRow>& weights, int width, int height)
+{
+    ProgressChartLayout chart;
+    chart.width = std::max(width, 500);
+    chart.height = std::max(height, 250);
+    if (weights.size() < 2) return chart;
+    chart.enough = true;
+
+    double lo = weights.first().weight, hi = lo;
+    for (const WeightRow& row : weights) {
+        lo = std::min(lo, row.weight);
+        hi = std::max(hi, row.weight);
+    }
+    // Never less than half a kilo of air, so equal weights draw a flat line
+    // in the middle instead of dividing by zero.
+    const double margin = std::max(0.5, (hi - lo) * 0.15);
+    lo -= margin;
+    hi += margin;
+    chart.lo = lo;
+    chart.hi = hi;
+
+    const int n = int(weights.size());
+    const double w = chart.width, h = chart.height;
+    for (int i = 0; i < n; ++i) {
+        const double x = PROGRESS_CHART_LEFT + (w - 65) * i / (n - 1);
+        const double y = 12 + (h - 46) * (hi - weights[i].weight) / (hi - lo);
+        chart.points << QPointF(x, y);
+    }
+    chart.hi_text = fmt::fixed(hi, 1) + QStringLiteral(" kg");
+    chart.lo_text = fmt::fixed(lo, 1) + QStringLiteral(" kg");
+    chart.first_date = day_month(weights.first().day);
+    chart.last_date = day_month(weights.last().day);
+    return chart;
+}

@@ -1,0 +1,169 @@
+#include "engine/reports/total_report_dialog.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/reports/dashboard.h"
+#include "engine/reports/total_report_pdf.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString TITLE = QStringLiteral("Informe total");
+
+QString dmy(const QString& iso)
+{
+    const std::optional<QDate> date = parse_iso(iso);
+    return date ? date->toString(QStringLiteral("dd/MM/yyyy")) : iso;
+}
+
+}  // namespace
+
+TotalReportDialog::TotalReportDialog(QWidget* parent, const EngineContext& context, const AppRepository& repo,
+                                     const QString& first, const QString& last)
+    : QDialog(parent), context_(context), repo_(repo), first_(first), last_(last)
+{
+    using namespace report_ui;
+    setWindowTitle(QStringLiteral("Branvel - Informe total"));
+    setModal(true);
+    setFixedSize(610, 335);
+    setObjectName(QStringLiteral("total_report_dialog"));
+    setStyleSheet(QStringLiteral("QDialog#total_report_dialog { background: #F5F7FA; }"));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("total_report_panel"));
+    panel->setStyleSheet(QStringLiteral("QFrame#total_report_panel { background: white; border: none; }"));
+    outer->addWidget(panel);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(20, 18, 20, 18);
+    column->setSpacing(6);
+    column->addWidget(label(panel, QStringLiteral("INFORME TOTAL DEL PROGRAMA"), text_font(15, true),
+                            QStringLiteral("#173B73")));
+    auto* intro = label(panel,
+                        QStringLiteral("Pots fer l'informe entre dues dates o deixar les dates completes que ja surten "
+                                       "posades. Les dates completes van del primer registre fins a l'últim."),
+                        text_font(9), QStringLiteral("#6B7280"));
+    intro->setWordWrap(true);
+    intro->setMaximumWidth(550);
+    column->addWidget(intro);
+    column->addWidget(label(panel,
+                            QStringLiteral("Registres disponibles: ") + dmy(first) + QStringLiteral("  -  ") + dmy(last),
+                            text_font(9, true), QStringLiteral("#334155")));
+    column->addSpacing(6);
+
+    auto* grid = new QGridLayout();
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(4);
+    auto entry = [&](int c, const QString& caption) {
+        grid->addWidget(label(panel, caption, text_font(9, true), QStringLiteral("#20252B")), 0, c);
+        auto* edit = new QLineEdit(panel);
+        edit->setFont(text_font(11));
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 20 + 12);
+        grid->addWidget(edit, 1, c);
+        return edit;
+    };
+    from_edit = entry(0, QStringLiteral("DES DE"));
+    to_edit = entry(1, QStringLiteral("FINS A"));
+    grid->setColumnStretch(2, 1);
+    column->addLayout(grid);
+    column->addStretch(1);
+
+    auto* buttons = new QHBoxLayout();
+    auto* all = button(panel, QStringLiteral("TOT EL PERÍODE"));
+    connect(all, &QPushButton::clicked, this, [this]() { whole_period(); });
+    buttons->addWidget(all);
+    buttons->addStretch(1);
+    auto* cancel = button(panel, QStringLiteral("CANCEL·LAR"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(cancel);
+    auto* create = button(panel, QStringLiteral("CREAR PDF"), true);
+    connect(create, &QPushButton::clicked, this, [this]() { create_pdf(); });
+    buttons->addWidget(create);
+    column->addLayout(buttons);
+
+    // Return walks from the first date to the second, then creates; the
+    // buttons are never "default", so Return means only this.
+    connect(from_edit, &QLineEdit::returnPressed, this, [this]() {
+        to_edit->setFocus();
+        to_edit->selectAll();
+    });
+    connect(to_edit, &QLineEdit::returnPressed, this, [this]() { create_pdf(); });
+
+    whole_period();
+    center_window(this);
+}
+
+void TotalReportDialog::whole_period()
+{
+    from_edit->setText(dmy(first_));
+    to_edit->setText(dmy(last_));
+    from_edit->setFocus();
+    from_edit->selectAll();
+}
+
+bool TotalReportDialog::create_pdf()
+{
+    const std::optional<QDate> start = parse_report_date(from_edit->text());
+    const std::optional<QDate> end = parse_report_date(to_edit->text());
+    if (!start || !end) {
+        Messages::warning(this, TITLE, QStringLiteral("Escriu les dates com dd/mm/aaaa."));
+        return false;
+    }
+    if (*start > *end) {
+        Messages::warning(this, TITLE, QStringLiteral("La data DES DE no pot ser posterior a la data FINS A."));
+        return false;
+    }
+    const QString from = start->toString(Qt::ISODate);
+    const QString to = end->toString(Qt::ISODate);
+    const QString path = QDir(context_.export_dir).filePath(total_report_file_name(from, to));
+    try {
+        const PeriodReport report = repo_.period_report(from, to);
+        if (report.daily.isEmpty() && report.weights.isEmpty() && report.measurements.isEmpty()) {
+            Messages::information(this, TITLE, QStringLiteral("No hi ha registres guardats dins d'aquest període."));
+            return false;
+        }
+        create_total_report_pdf(path, report, context_.now());
+    } catch (const std::exception& e) {
+        context_.log_error(QStringLiteral("informe_total_pdf"), e);
+        Messages::error(this, TITLE, QStringLiteral("No s'ha pogut crear el PDF.\n\n") + error_text(e));
+        return false;
+    }
+    if (!QFileInfo(path).isFile()) {
+        Messages::error(this, TITLE, QStringLiteral("El PDF no s'ha arribat a crear."));
+        return false;
+    }
+    created_path = path;
+    accept();
+    // The system's viewer, which on every platform here is reached through the file's URL.
+    Messages::open_file(path);
+    return true;
+}
+
+void open_total_report_dialog(QWidget* parent, const EngineContext& context, const AppRepository& repo)
+{
+    ReportBounds bounds;
+    try {
+        bounds = repo.report_bounds();
+    } catch (const std::exception& e) {
+        Messages::error(parent, TITLE, error_text(e));
+        return;
+    }
+    if (!bounds.first || !bounds.last) {
+        Messages::information(parent, TITLE, QStringLiteral("Encara no hi ha dades guardades per poder fer l'informe."));
+        return;
+    }
+    TotalReportDialog dialog(parent, context, repo, *bounds.first, *bounds.last);
+    dialog.exec();
+}

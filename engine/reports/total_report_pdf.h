@@ -1,0 +1,27 @@
+#pragma once
+// The total report: everything stored between two dates on A4 pages — a
+// summary, one line per day, weights, measurements, the most used foods and
+// the full menu of every day.
+#include "engine/store/records.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// "05/03/2026", or "01/03/2026 - 31/03/2026" when the dates differ.
+QString total_report_period_text(const PeriodReport& report);
+// "informe_total_<start>_a_<end>.pdf" with ISO dates.
+QString total_report_file_name(const QString& start, const QString& end);
+// A date typed as d/m/yyyy (one or two digits for day and month, four for the year).
+std::optional<QDate> parse_report_date(const QString& text);
+// The name of meal `index` in a day of `meal_count` meals; "Àpat <index + 1>"
+// beyond the names. A count other than 3, 4 or 5 uses the five-meal names.
+QString report_meal_name(int meal_count, int index);
+
+// Writes the report to `output_path` (folder created when missing, an older
+// file replaced, never left half-written) and returns the path. `created`
+// is the moment printed as "Generat:". Throws AppError when the file cannot
+// be written.
+QString create_total_report_pdf(const QString& output_path, const PeriodReport& report, const QDateTime& created);
