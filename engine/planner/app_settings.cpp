@@ -71,12 +71,5 @@ void BranvelApp::manual_menu()
 
 // The windows behind these tiles come with their own subsystems; until then
 // the tiles are quiet.
-void BranvelApp::pantry() {}
-void BranvelApp::open_food_database() {}
-void BranvelApp::auto_menu() {}
-void BranvelApp::open_shopping_list() {}
 void BranvelApp::open_nutrition_control() {}
 void BranvelApp::open_report() {}
-void BranvelApp::export_cooking_sheet() {}
-void BranvelApp::replace_food(int, int) {}
-void BranvelApp::sync_shopping_list() {}

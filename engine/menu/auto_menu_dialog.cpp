@@ -1,0 +1,409 @@
+#include "engine/menu/auto_menu_dialog.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "engine/cartridge/food_repository.h"
+#include "engine/menu/replacement.h"
+#include "engine/menu/window_kit.h"
+#include "engine/store/app_repository.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString TITLE = QStringLiteral("Menú automàtic");
+const QString PREFIXES[3] = {QStringLiteral("a_"), QStringLiteral("r_"), QStringLiteral("p_")};
+constexpr int CODE_ROLE = Qt::UserRole;
+
+int index_of(AutoMenuDialog::List which) { return int(which); }
+
+}  // namespace
+
+AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, const QList<FoodRow>& foods,
+                               const QSet<QString>& stored_paused, bool economic_mode)
+    : QDialog(parent), store_(store)
+{
+    // The foods are sorted and their search text prepared once: the lists are
+    // refilled on every keystroke, with up to 3000 foods.
+    entries_.reserve(foods.size());
+    QSet<QString> codes;
+    for (const FoodRow& food : foods) {
+        Entry e;
+        e.code = food.code();
+        if (e.code.isEmpty()) continue;
+        e.name = food_display_name(food);
+        e.category = food.category();
+        e.sort_key = e.name.toLower();
+        e.haystack = e.sort_key + QChar(u'\n') + e.category.toLower() + QChar(u'\n') + e.code.toLower();
+        codes.insert(e.code);
+        entries_.append(std::move(e));
+    }
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.sort_key < b.sort_key; });
+    for (const QString& code : stored_paused)
+        if (codes.contains(code)) paused_.insert(code);
+
+    setWindowTitle(QStringLiteral("Preparar menú automàtic"));
+    resize(1320, 720);
+    setMinimumSize(1080, 600);
+    setModal(true);
+
+    QVBoxLayout* panel = kit::page_panel(this, 10, 16, 16);
+    QWidget* host = panel->parentWidget();
+    panel->addWidget(kit::label(host, QStringLiteral("PREPARAR MENÚ AUTOMÀTIC"), kit::font(15, true),
+                                QStringLiteral("#173B73")));
+    QLabel* help = kit::label(
+        host,
+        QStringLiteral("Pots obligar aliments que VOLS que surtin en aquest menú i, al mateix temps, deixar en pausa els "
+                       "que ara NO vols. El programa completarà tota la resta automàticament. Clic: pots marcar o "
+                       "desmarcar tants aliments com vulguis sense CTRL. Teclat: ↓ des del buscador, ↑/↓ per moure't, "
+                       "ENTER per obligar i P per posar en pausa."),
+        kit::font(9), QStringLiteral("#6B7280"));
+    help->setWordWrap(true);
+    help->setMaximumWidth(1220);
+    panel->addWidget(help);
+
+    auto* band = new QFrame(host);
+    band->setObjectName(QStringLiteral("economic_band"));
+    band->setStyleSheet(QStringLiteral("QFrame#economic_band { background: #FFF8E8; }"));
+    auto* band_row = new QHBoxLayout(band);
+    band_row->setContentsMargins(10, 6, 10, 6);
+    economic_ = new QCheckBox(
+        QStringLiteral("MODE ECONÒMIC — prioritzar els aliments més econòmics dins d'aquest cartutx"), band);
+    economic_->setFont(kit::font(9, true));
+    economic_->setStyleSheet(QStringLiteral("color: #7A4D00; background: transparent;"));
+    economic_->setChecked(economic_mode);
+    band_row->addWidget(economic_);
+    band_row->addStretch(1);
+    panel->addWidget(band);
+
+    auto* search_row = new QHBoxLayout();
+    search_row->addWidget(kit::label(host, QStringLiteral("Buscar:"), kit::font(9, true), QStringLiteral("#334155")));
+    search_ = new QLineEdit(host);
+    search_->setFont(kit::font(9));
+    search_row->addWidget(search_, 1);
+    panel->addLayout(search_row);
+    connect(search_, &QLineEdit::textChanged, this, [this]() { refresh_lists(); });
+    search_->installEventFilter(this);
+
+    struct ColumnSpec {
+        QString heading;
+        QString color;
+        QString first;
+        bool first_accent;
+        std::function<void()> first_action;
+        QString second;
+        bool second_accent;
+        std::function<void()> second_action;
+    };
+    const ColumnSpec specs[3] = {
+        {QStringLiteral("PODEN SORTIR"), QStringLiteral("#28452B"), QStringLiteral("VULL QUE SURTI  ▶"), true,
+         [this]() { require_selected(false); }, QStringLiteral("PAUSAR"), false, [this]() { pause_selected(true); }},
+        {QStringLiteral("VULL QUE SURTIN EN AQUEST MENÚ"), QStringLiteral("#173B73"),
+         QStringLiteral("◀  TORNAR A NORMAL"), false, [this]() { back_to_normal(); }, QStringLiteral("PASSAR A PAUSA"),
+         false, [this]() { pause_from_required(); }},
+        {QStringLiteral("NO VULL QUE SURTIN ARA"), QStringLiteral("#B3261E"), QStringLiteral("◀  PERMETRE"), false,
+         [this]() { allow_selected(); }, QStringLiteral("VULL AQUEST MENÚ"), true,
+         [this]() { require_from_paused(); }},
+    };
+    auto* columns = new QHBoxLayout();
+    columns->setSpacing(12);
+    for (int i = 0; i < 3; ++i) {
+        auto* column = new QVBoxLayout();
+        column->addWidget(kit::label(host, specs[i].heading, kit::font(10, true), specs[i].color));
+        auto* tree = new QTreeWidget(host);
+        tree->setColumnCount(2);
+        tree->setHeaderLabels({QStringLiteral("Aliment"), QStringLiteral("Grup")});
+        tree->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        tree->header()->setStretchLastSection(true);
+        tree->setColumnWidth(0, 250);
+        tree->setColumnWidth(1, 100);
+        tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        kit::modern_table(tree);
+        tree->viewport()->installEventFilter(this);
+        tree->installEventFilter(this);
+        lists_[i] = tree;
+        column->addWidget(tree, 1);
+        auto* buttons = new QHBoxLayout();
+        buttons->addWidget(kit::flat_button(host, specs[i].first, specs[i].first_action, specs[i].first_accent));
+        buttons->addWidget(kit::flat_button(host, specs[i].second, specs[i].second_action, specs[i].second_accent));
+        buttons->addStretch(1);
+        column->addLayout(buttons);
+        counters_[i] = kit::label(host, QString(), kit::font(8), QStringLiteral("#6B7280"));
+        column->addWidget(counters_[i]);
+        columns->addLayout(column, 1);
+    }
+    panel->addLayout(columns, 1);
+
+    auto* bottom = new QHBoxLayout();
+    bottom->addWidget(kit::flat_button(host, QStringLiteral("NETEJAR PAUSA"), [this]() { clear_paused(); }));
+    bottom->addWidget(
+        kit::flat_button(host, QStringLiteral("NETEJAR VULL QUE SURTIN"), [this]() { clear_required(); }));
+    bottom->addStretch(1);
+    bottom->addWidget(kit::flat_button(host, QStringLiteral("GENERAR MENÚ"), [this]() { accept_and_generate(); }, true));
+    bottom->addWidget(kit::flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
+    panel->addLayout(bottom);
+
+    refresh_lists();
+    search_->setFocus();
+}
+
+QTreeWidget* AutoMenuDialog::list(List which) const { return lists_[index_of(which)]; }
+QLabel* AutoMenuDialog::counter(List which) const { return counters_[index_of(which)]; }
+bool AutoMenuDialog::economic_mode() const { return economic_->isChecked(); }
+AutoMenuChoice AutoMenuDialog::choice() const { return {required_, economic_mode()}; }
+
+void AutoMenuDialog::refresh_lists()
+{
+    const QString q = search_->text().trimmed().toLower();
+    QList<QTreeWidgetItem*> rows[3];
+    for (const Entry& e : entries_) {
+        if (!q.isEmpty() && !e.haystack.contains(q)) continue;
+        const int target = required_.contains(e.code) ? 1 : paused_.contains(e.code) ? 2 : 0;
+        auto* item = new QTreeWidgetItem(QStringList{e.name, e.category});
+        item->setData(0, CODE_ROLE, PREFIXES[target] + e.code);
+        rows[target].append(item);
+    }
+    for (int i = 0; i < 3; ++i) {
+        QTreeWidget* tree = lists_[i];
+        tree->setUpdatesEnabled(false);
+        tree->clear();
+        tree->addTopLevelItems(rows[i]);
+        tree->setUpdatesEnabled(true);
+    }
+    counters_[0]->setText(QString::number(rows[0].size()) + QStringLiteral(" visibles normals"));
+    counters_[1]->setText(QString::number(rows[1].size()) + QStringLiteral(" obligatoris per aquest menú"));
+    counters_[2]->setText(QString::number(rows[2].size()) + QStringLiteral(" visibles en pausa · ") +
+                          QString::number(paused_.size()) + QStringLiteral(" en pausa en total"));
+}
+
+QStringList AutoMenuDialog::codes_in(List which) const
+{
+    QStringList out;
+    QTreeWidget* tree = list(which);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        out << tree->topLevelItem(i)->data(0, CODE_ROLE).toString().mid(2);
+    return out;
+}
+
+QStringList AutoMenuDialog::_selected_codes(List which) const
+{
+    QStringList out;
+    QTreeWidget* tree = list(which);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = tree->topLevelItem(i);
+        if (item->isSelected()) out << item->data(0, CODE_ROLE).toString().mid(2);
+    }
+    return out;
+}
+
+int AutoMenuDialog::_first_selected_position(List which) const
+{
+    QTreeWidget* tree = list(which);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->isSelected()) return i;
+    return -1;
+}
+
+void AutoMenuDialog::_walk_to(int position)
+{
+    QTreeWidget* tree = list(List::Normal);
+    tree->setFocus();
+    const int count = tree->topLevelItemCount();
+    if (count == 0 || position < 0) return;
+    QTreeWidgetItem* item = tree->topLevelItem(std::min(position, count - 1));
+    tree->clearSelection();
+    tree->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tree->scrollToItem(item);
+}
+
+void AutoMenuDialog::_no_selection(const QString& text) { Messages::information(this, TITLE, text); }
+
+void AutoMenuDialog::require_selected(bool walk_on)
+{
+    const QStringList codes = _selected_codes(List::Normal);
+    if (codes.isEmpty()) return _no_selection(QStringLiteral("Selecciona un o més aliments de PODEN SORTIR."));
+    const int position = _first_selected_position(List::Normal);
+    for (const QString& code : codes) required_.insert(code);
+    refresh_lists();
+    if (walk_on) _walk_to(position);
+}
+
+void AutoMenuDialog::pause_selected(bool walk_on)
+{
+    const QStringList codes = _selected_codes(List::Normal);
+    if (codes.isEmpty()) return _no_selection(QStringLiteral("Selecciona un o més aliments de PODEN SORTIR."));
+    const int position = _first_selected_position(List::Normal);
+    for (const QString& code : codes) {
+        paused_.insert(code);
+        required_.remove(code);
+    }
+    refresh_lists();
+    if (walk_on) _walk_to(position);
+}
+
+void AutoMenuDialog::back_to_normal()
+{
+    const QStringList codes = _selected_codes(List::Required);
+    if (codes.isEmpty()) return _no_selection(QStringLiteral("Selecciona un o més aliments obligatoris."));
+    for (const QString& code : codes) required_.remove(code);
+    refresh_lists();
+}
+
+void AutoMenuDialog::pause_from_required()
+{
+    const QStringList codes = _selected_codes(List::Required);
+    if (codes.isEmpty()) return;
+    for (const QString& code : codes) {
+        paused_.insert(code);
+        required_.remove(code);
+    }
+    refresh_lists();
+}
+
+void AutoMenuDialog::allow_selected()
+{
+    const QStringList codes = _selected_codes(List::Paused);
+    if (codes.isEmpty()) return _no_selection(QStringLiteral("Selecciona un o més aliments d'EN PAUSA."));
+    for (const QString& code : codes) paused_.remove(code);
+    refresh_lists();
+}
+
+void AutoMenuDialog::require_from_paused()
+{
+    const QStringList codes = _selected_codes(List::Paused);
+    if (codes.isEmpty()) return _no_selection(QStringLiteral("Selecciona un o més aliments d'EN PAUSA."));
+    for (const QString& code : codes) required_.insert(code);
+    refresh_lists();
+}
+
+void AutoMenuDialog::clear_paused()
+{
+    paused_.clear();
+    refresh_lists();
+}
+
+void AutoMenuDialog::clear_required()
+{
+    required_.clear();
+    refresh_lists();
+}
+
+void AutoMenuDialog::accept_and_generate()
+{
+    try {
+        store_.save_paused_food_codes(paused_);
+        store_.set_setting(QStringLiteral("economic_mode"), economic_mode() ? QStringLiteral("1") : QStringLiteral("0"));
+    } catch (const std::exception& e) {
+        // Nothing is generated from choices that could not be stored; the
+        // dialog stays open with them.
+        Messages::error(this, TITLE, error_text(e));
+        return;
+    }
+    accept();
+}
+
+bool AutoMenuDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == search_ && event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+            QTreeWidget* tree = list(List::Normal);
+            if (tree->topLevelItemCount() > 0) {
+                QTreeWidgetItem* first = tree->topLevelItem(0);
+                tree->clearSelection();
+                tree->setCurrentItem(first, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                tree->scrollToItem(first);
+            }
+            tree->setFocus();
+            return true;
+        }
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        QTreeWidget* tree = lists_[i];
+        if (watched == tree && i == 0 && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                require_selected(true);
+                return true;
+            }
+            if (key == Qt::Key_P) {
+                pause_selected(true);
+                return true;
+            }
+            return false;
+        }
+        if (watched != tree->viewport()) continue;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) return false;
+            // One click adds or removes a row without Ctrl: the view's own
+            // handling would replace the selection, so it never sees the click.
+            const QModelIndex index = tree->indexAt(mouse->position().toPoint());
+            if (!index.isValid()) return true;
+            tree->selectionModel()->select(index, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+            tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+            tree->setFocus();
+            tree->scrollTo(index);
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            return static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton ||
+                   event->type() == QEvent::MouseButtonRelease;
+        case QEvent::MouseButtonDblClick: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QModelIndex index = tree->indexAt(mouse->position().toPoint());
+            if (!index.isValid()) return true;
+            tree->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+            tree->setFocus();
+            if (i == 0)
+                require_selected(false);
+            else if (i == 1)
+                back_to_normal();
+            else
+                require_from_paused();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+std::optional<AutoMenuChoice> choose_auto_paused_foods(QWidget* parent, const FoodRepository& foods,
+                                                       const AppRepository& store, const QString& diet_name)
+{
+    const QList<FoodRow> rows = foods.search(QString(), true, false, 3000);
+    if (rows.isEmpty()) {
+        Messages::warning(parent, TITLE,
+                          QStringLiteral("No hi ha aliments ") + diet_name +
+                              QStringLiteral(" disponibles per al menú automàtic."));
+        return std::nullopt;
+    }
+    const bool economic =
+        store.get_setting(QStringLiteral("economic_mode"), QStringLiteral("0")).toString().trimmed() ==
+        QLatin1String("1");
+    AutoMenuDialog dialog(parent, store, rows, store.paused_food_codes(), economic);
+    maximize_window(&dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.choice();
+}

@@ -1,0 +1,80 @@
+#include "engine/menu/replacement_dialog.h"
+
+#include "common/message_box.h"
+#include "engine/foundation/format.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/menu/window_kit.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, QList<ReplacementCandidate> candidates)
+    : QDialog(parent), candidates_(std::move(candidates))
+{
+    const QString name = current.name;
+    setWindowTitle(QStringLiteral("Canviar: ") + (name.isEmpty() ? QStringLiteral("aliment") : name));
+    resize(760, 500);
+    setMinimumSize(660, 430);
+    setModal(true);
+
+    QVBoxLayout* panel = kit::page_panel(this, 10, 14, 14);
+    QWidget* host = panel->parentWidget();
+    panel->addWidget(kit::label(host, QStringLiteral("CANVIAR — ") + (name.isEmpty() ? QStringLiteral("ALIMENT") : name),
+                                kit::font(14, true), QStringLiteral("#173B73")));
+    info_ = kit::label(host,
+                       QStringLiteral("Actual: ") + fmt::general(current.grams) + QStringLiteral(" g · ") +
+                           fmt_kcal(current.kcal) +
+                           QStringLiteral(" kcal. Primer tens les opcions del rebost; després les de la base general."),
+                       kit::font(9), QStringLiteral("#6B7280"));
+    panel->addWidget(info_);
+
+    list_ = new QTreeWidget(host);
+    list_->setColumnCount(5);
+    list_->setHeaderLabels({QStringLiteral("Alternativa"), QStringLiteral("Origen"), QStringLiteral("Grams"),
+                            QStringLiteral("Kcal"), QStringLiteral("Categoria")});
+    const int widths[5] = {275, 100, 85, 75, 130};
+    for (int i = 0; i < 5; ++i) list_->setColumnWidth(i, widths[i]);
+    for (int i = 1; i <= 3; ++i) list_->headerItem()->setTextAlignment(i, Qt::AlignCenter);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    kit::modern_table(list_);
+    list_->setMinimumHeight(12 * 25 + 30);
+    for (const ReplacementCandidate& c : candidates_) {
+        auto* item = new QTreeWidgetItem(QStringList{
+            food_display_name(c.food, QString()), c.food.al_rebost ? QStringLiteral("REBOST") : QStringLiteral("BASE"),
+            fmt::general(c.grams) + QStringLiteral(" g"), fmt_kcal(c.kcal), categoria_visible(c.food.categoria)});
+        for (int i = 1; i <= 3; ++i) item->setTextAlignment(i, Qt::AlignCenter);
+        list_->addTopLevelItem(item);
+    }
+    if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this]() { apply_selected(); });
+    panel->addWidget(list_, 1);
+
+    count_ = kit::label(host, QString::number(candidates_.size()) + QStringLiteral(" alternatives disponibles."),
+                        kit::font(9, true), QStringLiteral("#334155"));
+    panel->addWidget(count_);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    buttons->addWidget(kit::flat_button(host, QStringLiteral("CANVIAR PER AQUEST"), [this]() { apply_selected(); }, true));
+    buttons->addWidget(kit::flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
+    panel->addLayout(buttons);
+    list_->setFocus();
+}
+
+void ReplacementDialog::apply_selected()
+{
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty()) {
+        Messages::information(this, QStringLiteral("Canviar aliment"), QStringLiteral("Selecciona una alternativa."));
+        return;
+    }
+    const int row = list_->indexOfTopLevelItem(selected.first());
+    if (row < 0 || row >= candidates_.size()) return;
+    chosen_ = candidates_.at(row);
+    accept();
+}

@@ -1,0 +1,175 @@
+// The automatic menu and the replacement of one item, as the main window runs
+// them: the dialogs live with the menu subsystem, this file only moves data
+// between them and the day on screen.
+#include "engine/planner/app_menu.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/menu/auto_menu_dialog.h"
+#include "engine/menu/menu_generator.h"
+#include "engine/menu/replacement.h"
+#include "engine/menu/replacement_dialog.h"
+#include "engine/planner/branvel_app.h"
+#include "engine/planner/meal_card.h"
+#include "engine/shopping/shopping_list.h"
+
+namespace {
+
+const QString AUTO_TITLE = QStringLiteral("Menú automàtic");
+
+QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
+
+}  // namespace
+
+int avoid_repeat_days(const BranvelApp& app)
+{
+    bool ok = false;
+    const int days =
+        app.repo()->get_setting(QStringLiteral("avoid_repeat_days"), 3).toString().trimmed().toInt(&ok);
+    return ok ? days : 3;
+}
+
+void generate_auto_menu(BranvelApp& app, const QSet<QString>& required, bool economic_mode)
+{
+    QWidget* root = app.root();
+    const AppRepository& repo = *app.repo();
+    try {
+        const QList<FoodRow> rows = app.foods()->search(QString(), true, false, 3000);
+        const QSet<QString> paused = repo.paused_food_codes();
+        QList<FoodRow> kept;
+        QList<FoodRow> required_rows;
+        for (const FoodRow& food : rows) {
+            const QString code = food.code();
+            if (paused.contains(code) && !required.contains(code)) continue;
+            kept.append(food);
+            if (required.contains(code)) required_rows.append(food);
+        }
+        if (kept.isEmpty()) {
+            Messages::warning(root, AUTO_TITLE,
+                              QStringLiteral("No queda cap aliment disponible per al menú automàtic.\n\n"
+                                             "Torna a permetre algun aliment de la llista EN PAUSA."));
+            return;
+        }
+
+        const QString day = iso(app.current_date);
+        const int repeat_days = avoid_repeat_days(app);
+        MenuGeneratorInputs inputs;
+        inputs.recent_codes = repo.recent_food_codes(day, repeat_days);
+        inputs.recent_14_codes = repo.recent_food_codes(day, 14);
+        const WeekUsage usage = repo.week_usage(day);
+        inputs.weekly_food_counts = usage.food_counts;
+        inputs.weekly_category_counts = usage.category_counts;
+        inputs.feedback_profile = repo.feedback_profile(day, 10);
+        inputs.economic_mode = economic_mode;
+
+        const int target = app.safe_target();
+        const int meals = app.meal_count();
+        MenuGenerator generator(kept, inputs);
+        GeneratedDay generated = generator.generate(target, meals, app.distribution);
+        generator.apply_required_foods(generated.menu, generated.targets, meals, required_rows);
+
+        // The cards change only now that generation and forcing both worked.
+        double total = 0.0;
+        for (int i = 0; i < app.meal_cards.size(); ++i) {
+            MealCard* card = app.meal_cards[i];
+            card->items = generated.menu.value(i);
+            for (const MenuItem& item : card->items) total += item.kcal;
+            card->refresh();
+        }
+        app.update_summary();
+        const QList<ShoppingEntry> entries =
+            ::sync_shopping_list(repo, *app.foods(), app.current_date, app.current_items());
+
+        QStringList adaptation;
+        if (inputs.feedback_profile.hunger_level != 0) adaptation << QStringLiteral("més sacietat");
+        if (inputs.feedback_profile.ease_level != 0)
+            adaptation << QStringLiteral("més prioritat a aliments habituals/favorits");
+        const QString adapted =
+            adaptation.isEmpty() ? QStringLiteral("Cap adaptació especial") : adaptation.join(QStringLiteral(", "));
+        const QStringList lines = {
+            QStringLiteral("Menú creat."),
+            QString(),
+            QStringLiteral("Objectiu: ") + QString::number(target) + QStringLiteral(" kcal"),
+            QStringLiteral("Menú generat: ") + fmt_kcal(total) + QStringLiteral(" kcal"),
+            QString(),
+            QStringLiteral("Productes que falten del rebost: ") + QString::number(entries.size()) + QStringLiteral("."),
+            QStringLiteral("Aliments que has obligat a sortir: ") + QString::number(required_rows.size()) +
+                QStringLiteral("."),
+            QStringLiteral("Aliments en pausa: ") + QString::number(paused.size()) + QStringLiteral("."),
+            QStringLiteral("Mode econòmic: ") +
+                (economic_mode ? QStringLiteral("ACTIVAT") : QStringLiteral("DESACTIVAT")) + QStringLiteral("."),
+            QStringLiteral("Adaptació: ") + adapted + QStringLiteral("."),
+            QString(),
+            QStringLiteral("Repeticions: es miren els últims ") + QString::number(repeat_days) +
+                QStringLiteral(" dies."),
+            QStringLiteral("També es controla la varietat i la freqüència durant la setmana."),
+        };
+        Messages::information(root, AUTO_TITLE, lines.join(QLatin1Char('\n')));
+    } catch (const std::exception& e) {
+        app.context().log_error(QStringLiteral("menú automàtic"), e);
+        Messages::error(root, AUTO_TITLE,
+                        QStringLiteral("No s'ha pogut fer el menú amb la base disponible.\n\n") + error_text(e));
+    }
+}
+
+void BranvelApp::auto_menu()
+{
+    if (!foods_->available()) {
+        Messages::error(root_, AUTO_TITLE, QStringLiteral("No trobo la base d'aliments del programa."));
+        return;
+    }
+    bool has_items = false;
+    for (const MealCard* card : meal_cards) has_items = has_items || !card->items.isEmpty();
+    if (has_items &&
+        !Messages::ask_yes_no(root_, AUTO_TITLE,
+                              QStringLiteral("Ja hi ha aliments en el dia actual.\n\n"
+                                             "Vols substituir-los per un menú automàtic nou?")))
+        return;
+
+    std::optional<AutoMenuChoice> choice;
+    try {
+        choice = choose_auto_paused_foods(root_, *foods_, *repo_, ctx_.diet_name);
+    } catch (const std::exception& e) {
+        Messages::error(root_, AUTO_TITLE, error_text(e));
+        return;
+    }
+    if (!choice) return;
+    generate_auto_menu(*this, choice->required, choice->economic_mode);
+}
+
+void BranvelApp::replace_food(int meal_index, int item_index)
+{
+    if (meal_index < 0 || meal_index >= meal_cards.size()) return;
+    MealCard* card = meal_cards[meal_index];
+    if (item_index < 0 || item_index >= card->items.size()) return;
+    const QString title = QStringLiteral("Canviar aliment");
+    const MenuItem current = card->items.at(item_index);
+
+    QList<ReplacementCandidate> candidates;
+    try {
+        const QList<FoodRow> rows = foods_->search(QString(), false, false, 3000);
+        if (rows.isEmpty()) {
+            Messages::warning(root_, title, QStringLiteral("La base d'aliments és buida."));
+            return;
+        }
+        const QSet<QString> recent = repo_->recent_food_codes(iso(current_date), avoid_repeat_days(*this));
+        candidates = replacement_candidates(rows, replacement_target(current, current_items(), recent));
+    } catch (const std::exception& e) {
+        Messages::error(root_, title, error_text(e));
+        return;
+    }
+    if (candidates.isEmpty()) {
+        Messages::information(root_, title, QStringLiteral("No he trobat cap alternativa disponible."));
+        return;
+    }
+
+    ReplacementDialog dialog(root_, current, candidates);
+    maximize_window(&dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
+    card->items[item_index] = replacement_item(*dialog.chosen());
+    card->refresh();
+    update_summary();
+    sync_shopping_list();
+}

@@ -1,0 +1,272 @@
+#include "engine/shopping/food_browser.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "engine/cartridge/food_repository.h"
+#include "engine/foundation/format.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/menu/window_kit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString ALL = QStringLiteral("TOTES");
+
+QString yes_no(bool on) { return on ? QStringLiteral("SÍ") : QStringLiteral("NO"); }
+
+QString shown_name(const FoodRow& f, const QString& fallback)
+{
+    if (!f.alimento_cat.isEmpty()) return f.alimento_cat;
+    const QString es = f.spanish_name();
+    return es.isEmpty() ? fallback : es;
+}
+
+}  // namespace
+
+FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& foods, const QString& diet_name)
+    : QWidget(parent, Qt::Window), foods_(foods)
+{
+    setWindowTitle(QStringLiteral("Aliments de la base de dades"));
+    resize(1220, 720);
+    setMinimumSize(940, 560);
+
+    QVBoxLayout* panel = kit::page_panel(this, 10, 14, 14);
+    QWidget* host = panel->parentWidget();
+    auto* title_row = new QHBoxLayout();
+    title_row->addWidget(kit::label(host, QStringLiteral("ALIMENTS ADMESOS · ") + diet_name, kit::font(15, true),
+                                    QStringLiteral("#173B73")));
+    title_row->addStretch(1);
+    counter_ = kit::label(host, QString(), kit::font(10, true), QStringLiteral("#405166"));
+    title_row->addWidget(counter_);
+    panel->addLayout(title_row);
+    QLabel* help = kit::label(host,
+                              QStringLiteral("Aquesta pantalla és només per consultar. Pots buscar per nom, categoria o "
+                                             "codi. No modifica la base ni el menú."),
+                              kit::font(9), COLORS.value(QStringLiteral("muted")));
+    help->setContentsMargins(0, 4, 0, 10);
+    panel->addWidget(help);
+
+    auto* filters = new QHBoxLayout();
+    filters->addWidget(kit::label(host, QStringLiteral("Buscar:"), kit::font(9, true), QStringLiteral("#334155")));
+    filters->addSpacing(7);
+    search_ = new QLineEdit(host);
+    search_->setMinimumWidth(search_->fontMetrics().averageCharWidth() * 38);
+    filters->addWidget(search_);
+    filters->addSpacing(14);
+    filters->addWidget(kit::label(host, QStringLiteral("Categoria:"), kit::font(9, true), QStringLiteral("#334155")));
+    filters->addSpacing(7);
+    category_ = new QComboBox(host);
+    category_->setMinimumWidth(category_->fontMetrics().averageCharWidth() * 22);
+    category_->addItem(ALL);
+    try {
+        category_->addItems(foods_.categories());
+    } catch (const std::exception& e) {
+        Messages::error(this, QStringLiteral("Aliments"), error_text(e));
+    }
+    filters->addWidget(category_);
+    filters->addSpacing(14);
+    filters->addWidget(kit::flat_button(host, QStringLiteral("NETEJAR FILTRES"), [this]() { clear_filters(); }));
+    filters->addStretch(1);
+    panel->addSpacing(8);
+    panel->addLayout(filters);
+
+    table_ = new QTableWidget(0, 12, host);
+    table_->setHorizontalHeaderLabels({QStringLiteral("Codi"), QStringLiteral("Aliment"), QStringLiteral("Categoria"),
+                                       QStringLiteral("kcal/100 g"), QStringLiteral("Proteïna"),
+                                       QStringLiteral("Hidrats"), QStringLiteral("Greix"), QStringLiteral("Fibra"),
+                                       QStringLiteral("Freqüència"), QStringLiteral("Automàtic"),
+                                       QStringLiteral("Rebost"), QStringLiteral("Favorit")});
+    kit::modern_table(table_);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table_->horizontalHeader()->setMinimumSectionSize(55);
+    const int widths[12] = {80, 245, 115, 82, 72, 72, 68, 68, 150, 78, 68, 62};
+    for (int i = 0; i < 12; ++i) table_->setColumnWidth(i, widths[i]);
+    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    table_->installEventFilter(this);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this]() { show_details(); });
+    panel->addWidget(table_, 1);
+
+    auto* bottom = new QHBoxLayout();
+    bottom->addWidget(kit::label(host, QStringLiteral("Doble clic o Enter per veure la fitxa completa de l'aliment."),
+                                 kit::font(9), COLORS.value(QStringLiteral("muted"))));
+    bottom->addStretch(1);
+    bottom->setSpacing(6);
+    bottom->addWidget(kit::flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
+    bottom->addWidget(kit::flat_button(host, QStringLiteral("VEURE FITXA"), [this]() { show_details(); }));
+    panel->addSpacing(10);
+    panel->addLayout(bottom);
+
+    connect(search_, &QLineEdit::textChanged, this, [this]() { refresh(); });
+    connect(category_, &QComboBox::currentIndexChanged, this, [this]() { refresh(); });
+    refresh();
+    search_->setFocus();
+}
+
+QString FoodDatabaseWindow::_fmt_num(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull()) return QStringLiteral("0");
+    bool ok = false;
+    const double number = value.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number)) return QStringLiteral("0");
+    return fmt::general(number);
+}
+
+void FoodDatabaseWindow::clear_filters()
+{
+    const QSignalBlocker block_search(search_);
+    const QSignalBlocker block_category(category_);
+    search_->clear();
+    category_->setCurrentIndex(0);
+    refresh();
+}
+
+void FoodDatabaseWindow::refresh()
+{
+    table_->setRowCount(0);
+    int total = 0;
+    try {
+        rows_ = foods_.search(search_->text(), false, false, 5000);
+        const QString chosen = category_->currentText();
+        if (chosen != ALL) {
+            QList<FoodRow> kept;
+            for (const FoodRow& f : rows_)
+                if (categoria_visible(f.categoria) == chosen) kept.append(f);
+            rows_ = kept;
+        }
+        total = foods_.search(QString(), false, false, 5000).size();
+    } catch (const std::exception& e) {
+        rows_.clear();
+        Messages::error(this, QStringLiteral("Aliments"), error_text(e));
+    }
+    table_->setRowCount(rows_.size());
+    for (int i = 0; i < rows_.size(); ++i) {
+        const FoodRow& f = rows_[i];
+        const QStringList texts = {
+            f.code(),
+            shown_name(f, QString()),
+            categoria_visible(f.categoria),
+            _fmt_num(f.energia_kcal),
+            _fmt_num(f.proteinas_g),
+            _fmt_num(f.hidratos_g),
+            _fmt_num(f.grasa_total_g),
+            _fmt_num(f.fibra_g),
+            frequencia_visible(f.frecuencia),
+            yes_no(f.uso_automatico == 1),
+            f.al_rebost ? QStringLiteral("SÍ") : QString(),
+            f.favorit ? QStringLiteral("★") : QString(),
+        };
+        for (int c = 0; c < texts.size(); ++c) {
+            auto* item = new QTableWidgetItem(texts[c]);
+            const bool left = c == 1 || c == 2 || c == 8;
+            item->setTextAlignment(left ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
+            table_->setItem(i, c, item);
+        }
+    }
+    const int shown = rows_.size();
+    counter_->setText(shown == total ? QString::number(total) + QStringLiteral(" aliments")
+                                     : QString::number(shown) + QStringLiteral(" de ") + QString::number(total) +
+                                           QStringLiteral(" aliments"));
+}
+
+std::optional<FoodRow> FoodDatabaseWindow::selected_row() const
+{
+    const QModelIndexList selected = table_->selectionModel()->selectedRows();
+    if (selected.isEmpty()) return std::nullopt;
+    const int row = selected.first().row();
+    if (row < 0 || row >= rows_.size()) return std::nullopt;
+    return rows_[row];
+}
+
+QList<QPair<QString, QString>> FoodDatabaseWindow::card_lines(const FoodRow& f)
+{
+    return {
+        {QStringLiteral("Codi"), f.code()},
+        {QStringLiteral("Nom castellà"), f.spanish_name()},
+        {QStringLiteral("Nom català"), f.alimento_cat},
+        {QStringLiteral("Categoria"), categoria_visible(f.categoria)},
+        {QStringLiteral("kcal / 100 g"), _fmt_num(f.energia_kcal)},
+        {QStringLiteral("Proteïnes g / 100 g"), _fmt_num(f.proteinas_g)},
+        {QStringLiteral("Hidrats g / 100 g"), _fmt_num(f.hidratos_g)},
+        {QStringLiteral("Greix g / 100 g"), _fmt_num(f.grasa_total_g)},
+        {QStringLiteral("Fibra g / 100 g"), _fmt_num(f.fibra_g)},
+        {QStringLiteral("Ració de la base"), stored_text(f.racion_habitual)},
+        {QStringLiteral("Ració personal"),
+         f.racio_habitual_g ? _fmt_num(*f.racio_habitual_g) + QStringLiteral(" g") : QString()},
+        {QStringLiteral("Ús"), us_visible(f.uso_comida)},
+        {QStringLiteral("Sacietat"), sacietat_visible(f.saciedad_real)},
+        {QStringLiteral("Freqüència"), frequencia_visible(f.frecuencia)},
+        {QStringLiteral("Menú automàtic"), yes_no(f.uso_automatico == 1)},
+        {QStringLiteral("Al rebost"), yes_no(f.al_rebost)},
+        {QStringLiteral("Favorit"), yes_no(f.favorit)},
+    };
+}
+
+QWidget* FoodDatabaseWindow::show_details()
+{
+    const std::optional<FoodRow> food = selected_row();
+    if (!food) {
+        Messages::information(this, QStringLiteral("Aliments"), QStringLiteral("Selecciona un aliment."));
+        return nullptr;
+    }
+    auto* card = new QWidget(this, Qt::Window);
+    card->setAttribute(Qt::WA_DeleteOnClose);
+    card->setWindowTitle(QStringLiteral("Fitxa de l'aliment"));
+    card->resize(570, 560);
+    card->setMinimumSize(520, 500);
+    QVBoxLayout* panel = kit::page_panel(card, 10, 18, 16);
+    QWidget* host = panel->parentWidget();
+    QLabel* name = kit::label(host, shown_name(*food, QStringLiteral("Aliment")), kit::font(15, true),
+                              QStringLiteral("#173B73"));
+    name->setContentsMargins(0, 0, 0, 10);
+    panel->addWidget(name);
+    auto* grid = new QGridLayout();
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(6);
+    int row = 0;
+    for (const auto& [label, value] : card_lines(*food)) {
+        grid->addWidget(kit::label(host, label, kit::font(9, true), QStringLiteral("#334155")), row, 0, Qt::AlignTop);
+        QLabel* v = kit::label(host, value, kit::font(9), QStringLiteral("#20252B"));
+        v->setWordWrap(true);
+        v->setMaximumWidth(320);
+        v->setObjectName(label);
+        grid->addWidget(v, row++, 1, Qt::AlignLeft | Qt::AlignTop);
+    }
+    grid->setColumnStretch(1, 1);
+    panel->addLayout(grid);
+    panel->addStretch(1);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    buttons->addWidget(kit::flat_button(host, QStringLiteral("TANCAR"), [card]() { card->close(); }));
+    panel->addSpacing(10);
+    panel->addLayout(buttons);
+    center_window(card);
+    card->show();
+    return card;
+}
+
+bool FoodDatabaseWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            show_details();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,260 @@
+#include "engine/shopping/pantry_window.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "engine/cartridge/food_repository.h"
+#include "engine/foundation/format.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/menu/window_kit.h"
+#include "engine/shopping/new_food_dialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QTableWidgetItem* cell(const QString& text, bool centred)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+    return item;
+}
+
+// kcal as the search gives them, with at least one decimal; 0 for none.
+QString kcal_text(double kcal) { return kcal == 0.0 ? QStringLiteral("0") : fmt::shortest(kcal); }
+
+}  // namespace
+
+PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString diet_name,
+                           std::function<void()> update_statusbar)
+    : QWidget(parent, Qt::Window), foods_(foods), diet_name_(std::move(diet_name)),
+      update_statusbar_(std::move(update_statusbar))
+{
+    setWindowTitle(QStringLiteral("Rebost / Despensa"));
+    resize(1050, 700);
+    setMinimumSize(850, 580);
+
+    QVBoxLayout* panel = kit::page_panel(this, 10, 14, 14);
+    QWidget* host = panel->parentWidget();
+    auto* title_row = new QHBoxLayout();
+    title_row->addWidget(kit::label(host, QStringLiteral("REBOST — QUÈ TINC A CASA"), kit::font(14, true),
+                                    QStringLiteral("#173B73")));
+    title_row->addStretch(1);
+    counter_ = kit::label(host, QString(), kit::font(10, true), QStringLiteral("#405166"));
+    title_row->addWidget(counter_);
+    panel->addLayout(title_row);
+
+    QLabel* help = kit::label(
+        host,
+        QStringLiteral("En obrir aquesta pantalla només es mostren els aliments que tens marcats al REBOST. Per afegir-ne "
+                       "de nous, desmarca «Veure només el que tinc» i selecciona'ls de la base."),
+        kit::font(9), COLORS.value(QStringLiteral("muted")));
+    help->setWordWrap(true);
+    help->setMaximumWidth(950);
+    help->setContentsMargins(0, 5, 0, 10);
+    panel->addWidget(help);
+
+    auto* search_row = new QHBoxLayout();
+    search_row->addWidget(kit::label(host, QStringLiteral("Buscar:"), kit::font(9, true), QStringLiteral("#334155")));
+    search_ = new QLineEdit(host);
+    search_row->addSpacing(8);
+    search_row->addWidget(search_, 1);
+    search_row->addSpacing(8);
+    only_pantry_ = new QCheckBox(QStringLiteral("Veure només el que tinc"), host);
+    only_pantry_->setChecked(true);
+    search_row->addWidget(only_pantry_);
+    search_row->addSpacing(8);
+    panel->addLayout(search_row);
+    connect(search_, &QLineEdit::textChanged, this, [this]() { refresh(); });
+    connect(only_pantry_, &QCheckBox::toggled, this, [this]() { refresh(); });
+
+    table_ = new QTableWidget(0, 8, host);
+    table_->setHorizontalHeaderLabels({QStringLiteral("A CASA"), QStringLiteral("★"), QStringLiteral("Codi"),
+                                       QStringLiteral("Aliment"), QStringLiteral("Categoria"),
+                                       QStringLiteral("kcal/100 g"), QStringLiteral("Ració"),
+                                       QStringLiteral("Freqüència")});
+    kit::modern_table(table_);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    const int widths[8] = {68, 42, 85, 260, 115, 82, 74, 150};
+    for (int i = 0; i < 8; ++i) table_->setColumnWidth(i, widths[i]);
+    table_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    table_->setMinimumHeight(20 * 25 + 30);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this]() { toggle_selected(); });
+    panel->addWidget(table_, 1);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->setSpacing(5);
+    buttons->addWidget(kit::flat_button(host, QStringLiteral("TINC A CASA"), [this]() { set_selected(true); }, true));
+    buttons->addWidget(
+        kit::flat_button(host, QStringLiteral("NO EN TINC"), [this]() { set_selected(false); }, false, false, true));
+    buttons->addWidget(kit::flat_button(host, QStringLiteral("★ FAVORIT"), [this]() { toggle_favorite(); }));
+    buttons->addWidget(kit::flat_button(host, QStringLiteral("RACIÓ HABITUAL"), [this]() { set_portion(); }));
+    buttons->addWidget(kit::flat_button(host, QStringLiteral("AFEGIR ALIMENT NOU"), [this]() { add_new_food(); }));
+    buttons->addWidget(kit::flat_button(host, QStringLiteral("BUIDAR REBOST"), [this]() { clear_all(); }));
+    buttons->addStretch(1);
+    buttons->addWidget(kit::flat_button(host, QStringLiteral("TANCAR"), [this]() { close_window(); }));
+    panel->addSpacing(10);
+    panel->addLayout(buttons);
+
+    refresh();
+}
+
+void PantryWindow::_fail(const std::exception& e)
+{
+    Messages::error(this, QStringLiteral("Rebost"), error_text(e));
+}
+
+void PantryWindow::refresh()
+{
+    table_->setRowCount(0);
+    int count = 0;
+    try {
+        rows_ = foods_.search(search_->text(), false, only_pantry_->isChecked(), 2000);
+        count = foods_.pantry_count();
+    } catch (const std::exception& e) {
+        rows_.clear();
+        _fail(e);
+    }
+    table_->setRowCount(rows_.size());
+    const QBrush home(QColor(QStringLiteral("#EDF8EA")));
+    const QBrush plain(Qt::white);
+    for (int i = 0; i < rows_.size(); ++i) {
+        const FoodRow& f = rows_[i];
+        const QString name = f.alimento_cat.isEmpty() ? f.spanish_name() : f.alimento_cat;
+        const QStringList texts = {
+            f.al_rebost ? QStringLiteral("SÍ") : QString(),
+            f.favorit ? QStringLiteral("★") : QString(),
+            f.code(),
+            name,
+            categoria_visible(f.categoria),
+            kcal_text(f.energia_kcal),
+            f.racio_habitual_g ? fmt::general(*f.racio_habitual_g) + QStringLiteral(" g") : QString(),
+            frequencia_visible(f.frecuencia),
+        };
+        for (int c = 0; c < texts.size(); ++c) {
+            QTableWidgetItem* item = cell(texts[c], c != 3 && c != 4);
+            item->setBackground(f.al_rebost ? home : plain);
+            table_->setItem(i, c, item);
+        }
+    }
+    counter_->setText(QString::number(count) + QStringLiteral(" aliments al rebost"));
+    if (update_statusbar_) update_statusbar_();
+}
+
+QList<FoodRow> PantryWindow::selected_rows() const
+{
+    QList<FoodRow> out;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
+        const int row = index.row();
+        if (row >= 0 && row < rows_.size()) out.append(rows_[row]);
+    }
+    return out;
+}
+
+void PantryWindow::set_selected(bool present)
+{
+    const QList<FoodRow> rows = selected_rows();
+    if (rows.isEmpty()) {
+        Messages::information(this, QStringLiteral("Rebost"), QStringLiteral("Selecciona un o més aliments."));
+        return;
+    }
+    try {
+        for (const FoodRow& f : rows) foods_.set_pantry(f.codigo, present);
+    } catch (const std::exception& e) {
+        _fail(e);
+    }
+    refresh();
+}
+
+void PantryWindow::toggle_selected()
+{
+    const QList<FoodRow> rows = selected_rows();
+    if (rows.isEmpty()) return;
+    try {
+        for (const FoodRow& f : rows) foods_.set_pantry(f.codigo, !f.al_rebost);
+    } catch (const std::exception& e) {
+        _fail(e);
+    }
+    refresh();
+}
+
+void PantryWindow::toggle_favorite()
+{
+    const QList<FoodRow> rows = selected_rows();
+    if (rows.isEmpty()) {
+        Messages::information(this, QStringLiteral("Favorit"), QStringLiteral("Selecciona un aliment."));
+        return;
+    }
+    try {
+        for (const FoodRow& f : rows) foods_.set_favorite(f.codigo, !f.favorit);
+    } catch (const std::exception& e) {
+        _fail(e);
+    }
+    refresh();
+}
+
+void PantryWindow::set_portion()
+{
+    const QString title = QStringLiteral("Ració habitual");
+    const QList<FoodRow> rows = selected_rows();
+    if (rows.size() != 1) {
+        Messages::information(this, title, QStringLiteral("Selecciona un sol aliment."));
+        return;
+    }
+    const FoodRow& f = rows.first();
+    const PortionPrompt prompt = portion_prompt(f);
+    std::optional<double> grams;
+    // The prompt itself keeps to its range; a value outside it is asked again.
+    do {
+        grams = Messages::ask_real(this, title, prompt.label, prompt.initial, prompt.minimum, prompt.maximum);
+        if (!grams) return;
+    } while (*grams < prompt.minimum || *grams > prompt.maximum);
+    try {
+        foods_.set_habitual_portion(f.codigo, *grams);
+    } catch (const std::exception& e) {
+        _fail(e);
+    }
+    refresh();
+}
+
+PantryWindow::PortionPrompt PantryWindow::portion_prompt(const FoodRow& f)
+{
+    const QString name = f.alimento_cat.isEmpty() ? f.spanish_name() : f.alimento_cat;
+    return {QStringLiteral("Ració habitual de ") + name + QStringLiteral(" (g):"), f.racio_habitual_g.value_or(100.0),
+            1.0, 2000.0};
+}
+
+void PantryWindow::clear_all()
+{
+    if (!Messages::ask_yes_no(this, QStringLiteral("Buidar rebost"),
+                              QStringLiteral("Vols deixar el rebost sense cap aliment marcat?")))
+        return;
+    try {
+        foods_.clear_pantry();
+    } catch (const std::exception& e) {
+        _fail(e);
+    }
+    refresh();
+}
+
+void PantryWindow::close_window()
+{
+    if (update_statusbar_) update_statusbar_();
+    close();
+}
+
+void PantryWindow::add_new_food()
+{
+    NewFoodDialog dialog(this, foods_, diet_name_);
+    maximize_window(&dialog);
+    dialog.exec();
+}

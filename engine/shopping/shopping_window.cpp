@@ -1,0 +1,293 @@
+#include "engine/shopping/shopping_window.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "engine/cartridge/food_repository.h"
+#include "engine/menu/window_kit.h"
+#include "engine/shopping/shopping_list.h"
+#include "engine/store/app_repository.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString DAY_INFO_FIRST = QStringLiteral(
+    "Dia actual: només el que necessita el menú i no tens al rebost. Marca productes per comprar, passar al rebost o "
+    "treure de la llista.");
+const QString DAY_INFO = QStringLiteral(
+    "Dia actual: només el que necessita el menú i no tens al rebost. Pots treure el que no vulguis comprar.");
+const QString CHECKED = QStringLiteral("☑");
+const QString UNCHECKED = QStringLiteral("☐");
+
+QTableWidgetItem* cell(const QString& text, bool centred)
+{
+    auto* item = new QTableWidgetItem(text);
+    if (centred) item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+}  // namespace
+
+ShoppingWindow::ShoppingWindow(QWidget* parent, ShoppingInputs inputs) : QWidget(parent, Qt::Window), in_(std::move(inputs))
+{
+    setWindowTitle(QStringLiteral("Llista de la compra"));
+    resize(980, 700);
+    setMinimumSize(860, 600);
+
+    QVBoxLayout* panel = kit::page_panel(this, 10, 14, 14);
+    QWidget* host = panel->parentWidget();
+    panel->addWidget(kit::label(host, QStringLiteral("LLISTA DE LA COMPRA"), kit::font(14, true),
+                                QStringLiteral("#173B73")));
+    info_ = kit::label(host, DAY_INFO_FIRST, kit::font(9), QStringLiteral("#6B7280"));
+    info_->setWordWrap(true);
+    panel->addWidget(info_);
+
+    auto* top = new QHBoxLayout();
+    top->addWidget(kit::flat_button(host, QStringLiteral("DIA"), [this]() { set_mode(Mode::Day); }, true));
+    top->addWidget(kit::flat_button(host, QStringLiteral("SETMANA"), [this]() { set_mode(Mode::Week); }));
+    top->addSpacing(18);
+    top->addWidget(kit::flat_button(host, QStringLiteral("MARCAR TOT"), [this]() { mark_all(); }));
+    top->addWidget(kit::flat_button(host, QStringLiteral("DESMARCAR TOT"), [this]() { unmark_all(); }));
+    top->addStretch(1);
+    top->addWidget(kit::flat_button(host, QStringLiteral("RECUPERAR TRETS"), [this]() { bring_back(); }, false, true));
+    panel->addLayout(top);
+
+    table_ = new QTableWidget(0, 3, host);
+    table_->setHorizontalHeaderLabels({QStringLiteral("Marca"), QStringLiteral("Producte"), QStringLiteral("Quantitat")});
+    kit::modern_table(table_);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QHeaderView* header = table_->horizontalHeader();
+    header->setMinimumSectionSize(75);
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
+    header->setStretchLastSection(false);
+    table_->setColumnWidth(0, 85);
+    table_->setColumnWidth(1, 560);
+    table_->setColumnWidth(2, 150);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    table_->setMinimumHeight(12 * 25 + 30);
+    table_->viewport()->installEventFilter(this);
+    table_->installEventFilter(this);
+    panel->addWidget(table_, 1);
+
+    auto* bottom = new QHBoxLayout();
+    bottom->addWidget(
+        kit::flat_button(host, QStringLiteral("PASSAR MARCATS AL REBOST"), [this]() { move_to_pantry(); }, true));
+    bottom->addWidget(
+        kit::flat_button(host, QStringLiteral("TREURE MARCATS DE LA LLISTA"), [this]() { take_off(); }, false, false, true));
+    bottom->addWidget(kit::flat_button(host, QStringLiteral("PDF / IMPRIMIR"), [this]() { print(); }));
+    bottom->addStretch(1);
+    bottom->addWidget(kit::flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
+    panel->addLayout(bottom);
+
+    count_ = kit::label(host, QString(), kit::font(9, true), QStringLiteral("#334155"));
+    panel->addWidget(count_);
+
+    fill();
+}
+
+QString ShoppingWindow::scope_key() const
+{
+    return mode_ == Mode::Day ? day_scope_key(in_.day) : week_scope_key(in_.day);
+}
+
+QList<ShoppingEntry> ShoppingWindow::_mode_rows(int& taken_off) const
+{
+    const QList<ShoppingEntry> entries = mode_ == Mode::Day ? in_.day_entries() : in_.week_entries();
+    const QSet<QString> excluded = in_.store->shopping_excluded_codes(scope_key());
+    taken_off = excluded.size();
+    return without_codes(entries, excluded);
+}
+
+void ShoppingWindow::_fail(const std::exception& e)
+{
+    Messages::error(this, QStringLiteral("Llista de la compra"), error_text(e));
+}
+
+void ShoppingWindow::fill()
+{
+    table_->setRowCount(0);
+    try {
+        rows_ = _mode_rows(taken_off_);
+    } catch (const std::exception& e) {
+        rows_.clear();
+        _fail(e);
+    }
+    QSet<QString> listed;
+    for (const ShoppingEntry& e : rows_) listed.insert(e.code);
+    marked_.intersect(listed);
+    table_->setRowCount(rows_.size());
+    for (int i = 0; i < rows_.size(); ++i) {
+        const ShoppingEntry& e = rows_[i];
+        table_->setItem(i, 0, cell(marked_.contains(e.code) ? CHECKED : UNCHECKED, true));
+        table_->setItem(i, 1, cell(e.name, false));
+        table_->setItem(i, 2, cell(shopping_amount_text(e.grams), true));
+    }
+    _update_count();
+}
+
+void ShoppingWindow::_update_count()
+{
+    count_->setText(shopping_count_line(rows_.size(), _marked_shown().size(), taken_off_));
+}
+
+QSet<QString> ShoppingWindow::_marked_shown() const
+{
+    QSet<QString> out;
+    for (const ShoppingEntry& e : rows_)
+        if (marked_.contains(e.code)) out.insert(e.code);
+    return out;
+}
+
+void ShoppingWindow::toggle_row(int row)
+{
+    if (row < 0 || row >= rows_.size()) return;
+    const QString code = rows_[row].code;
+    if (code.isEmpty()) return;
+    if (marked_.contains(code))
+        marked_.remove(code);
+    else
+        marked_.insert(code);
+    table_->item(row, 0)->setText(marked_.contains(code) ? CHECKED : UNCHECKED);
+    _update_count();
+}
+
+void ShoppingWindow::mark_all()
+{
+    for (const ShoppingEntry& e : rows_)
+        if (!e.code.isEmpty()) marked_.insert(e.code);
+    fill();
+}
+
+void ShoppingWindow::unmark_all()
+{
+    marked_.clear();
+    fill();
+}
+
+void ShoppingWindow::set_mode(Mode mode)
+{
+    mode_ = mode;
+    marked_.clear();
+    if (mode == Mode::Week) {
+        const QDate monday = monday_of_week(in_.day);
+        info_->setText(QStringLiteral("Setmana: ") + monday.toString(QStringLiteral("dd/MM/yyyy")) +
+                       QStringLiteral(" - ") + monday.addDays(6).toString(QStringLiteral("dd/MM/yyyy")) +
+                       QStringLiteral(". Suma els menús guardats; pots treure el que no vulguis comprar."));
+    } else {
+        info_->setText(DAY_INFO);
+    }
+    fill();
+}
+
+void ShoppingWindow::move_to_pantry()
+{
+    const QString title = QStringLiteral("Compra");
+    if (marked_.isEmpty()) {
+        Messages::information(this, title, QStringLiteral("Marca primer els productes que has comprat."));
+        return;
+    }
+    const QSet<QString> codes = _marked_shown();
+    if (codes.isEmpty()) {
+        Messages::information(this, title, QStringLiteral("No hi ha cap producte marcat en aquesta llista."));
+        return;
+    }
+    try {
+        for (const QString& code : codes) in_.foods->set_pantry(code, true);
+    } catch (const std::exception& e) {
+        _fail(e);
+    }
+    marked_.subtract(codes);
+    if (in_.update_statusbar) in_.update_statusbar();
+    fill();
+}
+
+void ShoppingWindow::take_off()
+{
+    const QString title = QStringLiteral("Treure de la llista");
+    if (marked_.isEmpty()) {
+        Messages::information(this, title, QStringLiteral("Marca primer un o més productes que NO vulguis comprar."));
+        return;
+    }
+    const QSet<QString> codes = _marked_shown();
+    if (codes.isEmpty()) return;
+    if (!Messages::ask_yes_no(this, title,
+                              QStringLiteral("Vols treure ") + QString::number(codes.size()) +
+                                  QStringLiteral(" producte(s) de la llista?\n\nNO es tocarà el menú i NO passaran al "
+                                                 "rebost.\nQuan tornis a obrir aquesta llista continuaran fora.")))
+        return;
+    try {
+        in_.store->add_shopping_excluded(scope_key(), codes);
+    } catch (const std::exception& e) {
+        _fail(e);
+        return;
+    }
+    marked_.subtract(codes);
+    fill();
+}
+
+void ShoppingWindow::bring_back()
+{
+    QSet<QString> excluded;
+    try {
+        excluded = in_.store->shopping_excluded_codes(scope_key());
+    } catch (const std::exception& e) {
+        _fail(e);
+        return;
+    }
+    if (excluded.isEmpty()) {
+        Messages::information(this, QStringLiteral("Recuperar"),
+                              QStringLiteral("No hi ha cap producte tret manualment en aquesta llista."));
+        return;
+    }
+    if (!Messages::ask_yes_no(this, QStringLiteral("Recuperar productes"),
+                              QStringLiteral("Vols recuperar els ") + QString::number(excluded.size()) +
+                                  QStringLiteral(" producte(s) que havies tret manualment?")))
+        return;
+    try {
+        in_.store->clear_shopping_excluded(scope_key());
+    } catch (const std::exception& e) {
+        _fail(e);
+        return;
+    }
+    marked_.clear();
+    fill();
+}
+
+void ShoppingWindow::print()
+{
+    if (mode_ == Mode::Day) {
+        if (in_.export_day) in_.export_day(marked_);
+    } else if (in_.export_week) {
+        in_.export_week(marked_);
+    }
+}
+
+bool ShoppingWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        const int row = table_->rowAt(mouse->position().toPoint().y());
+        if (row < 0) return false;
+        table_->selectRow(row);
+        table_->setFocus();
+        toggle_row(row);
+        return false;
+    }
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            toggle_row(table_->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
