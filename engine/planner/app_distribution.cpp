@@ -80,7 +80,11 @@ void BranvelApp::refresh_distribution_panel()
 {
     QLayout* layout = dist_frame->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->setObjectName(QStringLiteral("dist_removed"));
+            w->deleteLater();
+        }
         if (QLayout* inner = item->layout()) {
             while (QLayoutItem* sub = inner->takeAt(0)) {
                 if (sub->widget()) sub->widget()->deleteLater();

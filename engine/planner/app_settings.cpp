@@ -68,8 +68,3 @@ void BranvelApp::manual_menu()
                           QStringLiteral("Ja el tens actiu a la pantalla principal: pots AFEGIR, EDITAR i TREURE "
                                          "aliments de cada àpat."));
 }
-
-// The windows behind these tiles come with their own subsystems; until then
-// the tiles are quiet.
-void BranvelApp::open_nutrition_control() {}
-void BranvelApp::open_report() {}

@@ -86,6 +86,12 @@ void BranvelApp::_refuse(const QString& title, const QString& message)
     });
 }
 
+void BranvelApp::_release_window()
+{
+    if (target_var) target_var->set_on_commit({});
+    if (meal_count_var) meal_count_var->disconnect(this);
+}
+
 void BranvelApp::_signal_motor_ready() { ctx_.write_ready_marker(); }
 
 void BranvelApp::close_app()
@@ -107,6 +113,7 @@ void BranvelApp::close_app()
     }
     running_ = false;
     root_->removeEventFilter(this);
+    _release_window();
     root_->deleteLater();
 }
 

@@ -48,6 +48,10 @@ public:
     // Closing marker, silent save of the day, latest-state backup, then the
     // window is destroyed and the event loop ends.
     void close_app();
+    // Cuts the widgets' callbacks into the app before the window is
+    // destroyed: losing focus while it goes would otherwise run them on
+    // half-destroyed widgets.
+    void _release_window();
 
     // --- Window (styles, builders) -------------------------------------
     void _styles();

@@ -23,7 +23,7 @@ QString dmy(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy
 
 }  // namespace
 
-std::optional<QDate> parse_dmy(const QString& text)
+std::optional<QDate> read_dmy(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
     const auto match = pattern.match(text.trimmed());
@@ -195,7 +195,7 @@ void BranvelApp::copy_day_dialog()
     const auto answer =
         Messages::ask_text(root_, title, QStringLiteral("Data d'origen (dd/mm/aaaa):"), dmy(current_date.addDays(-1)));
     if (!answer || answer->trimmed().isEmpty()) return;
-    const auto source = parse_dmy(*answer);
+    const auto source = read_dmy(*answer);
     if (!source) {
         Messages::warning(root_, QStringLiteral("Data"), QStringLiteral("Escriu la data com dd/mm/aaaa."));
         return;
@@ -234,7 +234,7 @@ void BranvelApp::copy_week_dialog()
     auto ask_monday = [&](const QString& label, const QDate& initial) -> std::optional<QDate> {
         const auto answer = Messages::ask_text(root_, title, label, dmy(initial));
         if (!answer || answer->trimmed().isEmpty()) return std::nullopt;
-        const auto date = parse_dmy(*answer);
+        const auto date = read_dmy(*answer);
         if (!date) {
             Messages::warning(root_, title, QStringLiteral("Escriu la data com dd/mm/aaaa."));
             return std::nullopt;

@@ -14,7 +14,7 @@ class QTableWidget;
 
 // A date typed as DD/MM/YYYY (day and month may have one digit); absent for
 // anything else.
-std::optional<QDate> parse_dmy(const QString& text);
+std::optional<QDate> read_dmy(const QString& text);
 
 // "Com ha anat el dia?": three buttons; closing the window any other way
 // chooses nothing.

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -141,7 +142,9 @@ FoodDialog::FoodDialog(BranvelApp* app_, int meal_index_, std::optional<int> edi
     }
     search_edit->setFocus();
     search_edit->selectAll();
-    maximize_window(this);
+    // Placed once it is showing: maximising shows the window, and a window
+    // already shown would no longer open as modal.
+    QTimer::singleShot(0, this, [this]() { maximize_window(this); });
 }
 
 void FoodDialog::_select_row(int row)

@@ -28,7 +28,7 @@ std::variant<QString, ProfileInput> check_profile(const QString& name_in, const 
     if (out.name.isEmpty()) return QStringLiteral("Escriu un nom.");
     const QString birth = birth_in.trimmed();
     if (!birth.isEmpty()) {
-        const auto date = parse_dmy(birth);
+        const auto date = read_dmy(birth);
         if (!date || *date > today) return QStringLiteral("La data de naixement ha de ser dd/mm/aaaa.");
         out.birth_iso = date->toString(Qt::ISODate);
     }

@@ -1,0 +1,675 @@
+// The main window driven as the person drives it: target and meals, the food
+// dialog, loading and saving days, copies, the rating, settings and backups.
+#include "tests/engine/planner/app_fixture.h"
+
+#include "common/sqlite_copy.h"
+#include "common/sqlite_util.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/planner/backups.h"
+#include "engine/planner/day_workflows.h"
+#include "engine/planner/distribution.h"
+#include "engine/planner/food_dialog.h"
+#include "engine/planner/settings_dialog.h"
+#include "engine/planner/widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+QStringList names_of(const Meal& meal)
+{
+    QStringList out;
+    for (const MenuItem& i : meal) out << i.name;
+    return out;
+}
+
+// Runs `action` on the modal window as soon as it is open (placing a window
+// may spin the event loop before the dialog runs, so this waits for it).
+void on_next_modal(std::function<void(QWidget*)> action)
+{
+    auto* poll = new QTimer();
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, action]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        poll->stop();
+        poll->deleteLater();
+        action(modal);
+    });
+    poll->start();
+}
+
+QList<ModernNavButton*> tiles_of(QWidget* header)
+{
+    QList<ModernNavButton*> out;
+    for (QWidget* w : header->findChildren<QWidget*>())
+        if (auto* tile = dynamic_cast<ModernNavButton*>(w)) out << tile;
+    return out;
+}
+
+QStringList panel_texts(QFrame* panel)
+{
+    QStringList out;
+    for (QWidget* row : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!row->objectName().startsWith(QLatin1String("dist_row")) &&
+            row->objectName() != QLatin1String("dist_total"))
+            continue;
+        QStringList parts;
+        for (QLabel* l : row->findChildren<QLabel*>()) parts << l->text();
+        out << parts.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+}  // namespace
+
+class TestPlannerWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { Messages::clear(); }
+
+    void window_is_built_with_the_day_loaded()
+    {
+        AppFixture f;
+        QCOMPARE(f.app->meal_cards.size(), 5);
+        QCOMPARE(f.app->sidebar->width(), 232);
+        QCOMPARE(f.app->date_lbl->text(), cat_date(QDate(2026, 3, 11)));
+        QCOMPARE(f.app->live_kcal_lbl->text(), QStringLiteral("0 / 1500"));
+        QCOMPARE(f.app->complete_lbl->text(), QStringLiteral("○"));
+        QVERIFY(f.app->status->text().startsWith(QStringLiteral("Cartutx DIETA PROVA: 8 aliments · Auto: 7 · Rebost: 0")));
+        QVERIFY(f.app->status->text().endsWith(QStringLiteral("CARTUTX_PROVA.db · V1.0")));
+        QCOMPARE(f.app->pantry_summary_lbl->text(),
+                 QStringLiteral("0 aliments DIETA PROVA marcats a casa.\nPrioritat: REBOST → CARTUTX DIETA PROVA."));
+        QCOMPARE(f.app->history_lbl->text(), QStringLiteral("Encara no hi ha pesos registrats."));
+        const QList<ModernNavButton*> tiles = tiles_of(f.app->header);
+        QCOMPARE(tiles.size(), 13);
+        QVERIFY(tiles.first()->active());
+        QCOMPARE(tiles.first()->current_background(), QColor("#EAF2FF"));
+        QCOMPARE(tiles[1]->current_background(), QColor("white"));
+        // Pressing a tile runs its operation at once.
+        QTest::mousePress(tiles[2], Qt::LeftButton);
+        QCOMPARE(Messages::shown().last().title, QStringLiteral("Menú manual"));
+        QTest::mousePress(tiles[11]->label(), Qt::LeftButton);
+        QCOMPARE(Messages::shown().last().title, QStringLiteral("Ajuda"));
+        QCOMPARE(Messages::shown().last().text.split('\n').size(), 20);
+    }
+
+    void hovering_lights_the_whole_tile()
+    {
+        AppFixture f;
+        ModernNavButton* tile = tiles_of(f.app->header).at(6);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(tile->canvas(), &enter);
+        QCOMPARE(tile->current_background(), QColor("#EAF2FF"));
+        QCOMPARE(tile->label()->palette().color(QPalette::Window), QColor("#EAF2FF"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(tile->label(), &leave);
+        QCOMPARE(tile->current_background(), QColor("white"));
+        QCOMPARE(tile->label_text(), QStringLiteral("HISTORIAL"));
+    }
+
+    void brand_font_follows_the_name_length_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("size");
+        QTest::newRow("18") << 18 << 15;
+        QTest::newRow("19") << 19 << 13;
+        QTest::newRow("26") << 26 << 13;
+        QTest::newRow("27") << 27 << 11;
+    }
+    void brand_font_follows_the_name_length()
+    {
+        QFETCH(int, length);
+        QTEST(brand_diet_font_size(QString(length, QLatin1Char('A'))), "size");
+    }
+
+    void target_entry_is_bounded_and_stored_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("5000") << "5000" << "4000";
+        QTest::newRow("500") << "500" << "800";
+        QTest::newRow("letters") << "abc" << "1500";
+    }
+    void target_entry_is_bounded_and_stored()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        AppFixture f;
+        QLineEdit* field = f.app->target_var->findChild<QLineEdit*>();
+        field->setText(typed);
+        f.app->target_var->setFocus();
+        QTest::keyClick(f.app->target_var, Qt::Key_Return);
+        QCOMPARE(f.app->target_var->text_value(), shown);
+        QCOMPARE(f.repo().get_setting("target_kcal").toString(), shown);
+        QCOMPARE(f.app->live_kcal_lbl->text(), QStringLiteral("0 / ") + shown);
+    }
+
+    void shares_in_headers_and_panel()
+    {
+        AppFixture f;
+        f.app->set_target(1550);
+        f.app->on_target_changed();
+        QStringList subtitles;
+        for (MealCard* card : f.app->meal_cards) subtitles << card->subtitle_lbl->text();
+        QCOMPARE(subtitles, (QStringList{"310 kcal (20%)", "155 kcal (10%)", "542 kcal (35%)", "155 kcal (10%)",
+                                         "388 kcal (25%)"}));
+        f.app->meal_count_var->setCurrentText("3");
+        f.app->set_target(801);
+        f.app->on_target_changed();
+        QCOMPARE(panel_texts(f.app->dist_frame),
+                 (QStringList{"Esmorzar|25%   200 kcal", "Dinar|40%   320 kcal", "Sopar|35%   280 kcal",
+                              "TOTAL|100%   801 kcal"}));
+    }
+
+    void meal_count_moves_items_by_position()
+    {
+        AppFixture f;
+        f.app->meal_count_var->setCurrentText("3");
+        QCOMPARE(f.app->meal_cards.size(), 3);
+        for (int i = 0; i < 3; ++i) f.card(i)->items = {plain_item(QString("meal%1").arg(i), 100)};
+        f.app->distribution = {30, 30, 40};
+        f.app->meal_count_var->setCurrentText("5");
+        QCOMPARE(f.app->meal_cards.size(), 5);
+        QCOMPARE(f.card(1)->name, QStringLiteral("MIG MATÍ"));
+        QCOMPARE(names_of(f.card(1)->items), QStringList{"meal1"});
+        QCOMPARE(names_of(f.card(2)->items), QStringList{"meal2"});
+        QVERIFY(f.card(3)->items.isEmpty() && f.card(4)->items.isEmpty());
+        QCOMPARE(f.app->distribution, (QList<int>{20, 10, 35, 10, 25}));
+        QCOMPARE(f.repo().get_setting("meal_count").toString(), QStringLiteral("5"));
+        f.card(3)->items << plain_item("snack", 50);
+        f.app->meal_count_var->setCurrentText("3");
+        QCOMPARE(names_of(f.card(0)->items), QStringList{"meal0"});
+        QCOMPARE(names_of(f.card(1)->items), QStringList{"meal1"});
+        QCOMPARE(names_of(f.card(2)->items), (QStringList{"meal2", "snack"}));
+        QCOMPARE(f.app->live_kcal_lbl->text(), QStringLiteral("350 / 1500"));
+    }
+
+    void distribution_dialog_refusals_data()
+    {
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("sum 110") << QList<int>{50, 50, 10} << "Els percentatges han de sumar 100%.";
+        QTest::newRow("a meal at 0") << QList<int>{50, 50, 0} << "Tots els àpats han de tenir un percentatge superior a 0.";
+        QTest::newRow("good") << QList<int>{30, 30, 40} << "";
+    }
+    void distribution_dialog_refusals()
+    {
+        QFETCH(QList<int>, values);
+        QFETCH(QString, warning);
+        Messages::set_scripted(true);
+        Messages::clear();
+        DistributionDialog dialog(nullptr, {"Esmorzar", "Dinar", "Sopar"}, {25, 40, 35});
+        dialog.set_values(values);
+        int sum = 0;
+        for (int v : values) sum += v;
+        QCOMPARE(dialog.total_text(), QStringLiteral("Total: %1%").arg(sum));
+        QCOMPARE(dialog.save(), warning.isEmpty());
+        if (warning.isEmpty()) {
+            QVERIFY(Messages::shown().isEmpty());
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        } else {
+            QCOMPARE(Messages::shown().size(), 1);
+            QCOMPARE(Messages::shown().first().title, QStringLiteral("Distribució"));
+            QCOMPARE(Messages::shown().first().text, warning);
+        }
+    }
+
+    void edited_distribution_is_applied()
+    {
+        AppFixture f;
+        f.app->meal_count_var->setCurrentText("3");
+        on_next_modal([](QWidget* modal) {
+            auto* dialog = dynamic_cast<DistributionDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->set_values({30, 30, 40});
+            QVERIFY(dialog->save());
+        });
+        f.app->edit_distribution();
+        QCOMPARE(f.app->distribution, (QList<int>{30, 30, 40}));
+        QCOMPARE(f.card(2)->subtitle_lbl->text(), QStringLiteral("600 kcal (40%)"));
+    }
+
+    void keyboard_flow_adds_the_item()
+    {
+        AppFixture f;
+        on_next_modal([](QWidget* modal) {
+            auto* dialog = dynamic_cast<FoodDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Afegir aliment"));
+            QTest::keyClicks(dialog->search_edit, "poma");
+            QCOMPARE(dialog->result_lbl->text(), QStringLiteral("1 aliments visibles"));
+            QTest::keyClick(dialog->search_edit, Qt::Key_Return);
+            QVERIFY(dialog->grams_edit->hasFocus() || dialog->grams_edit->selectedText() == "100");
+            QTest::keyClicks(dialog->grams_edit, "150");
+            QCOMPARE(dialog->grams_edit->text(), QStringLiteral("150"));
+            QCOMPARE(dialog->calc_lbl->text(), QStringLiteral("78 kcal"));
+            QTest::keyClick(dialog->grams_edit, Qt::Key_Return);
+        });
+        f.card(0)->add_item();
+        QCOMPARE(f.card(0)->items.size(), 1);
+        const MenuItem& item = f.card(0)->items.first();
+        QCOMPARE(item.name, QStringLiteral("Poma"));
+        QCOMPARE(item.code_text(), QStringLiteral("20101"));
+        QCOMPARE(item.grams, 150.0);
+        QCOMPARE(item.kcal, 78.0);
+        QCOMPARE(item.category, QStringLiteral("Frutas"));
+        QCOMPARE(f.card(0)->table->item(0, 1)->text(), QStringLiteral("150"));
+        QCOMPARE(f.card(0)->total_lbl->text(), QStringLiteral("78 kcal"));
+        QCOMPARE(f.app->live_kcal_lbl->text(), QStringLiteral("78 / 1500"));
+    }
+
+    void food_dialog_search_lines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("pantry");
+        QTest::addColumn<bool>("habitual");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("everything") << "" << false << false << "8 aliments visibles";
+        QTest::newRow("habitual") << "" << false << true << "7 aliments visibles · habituals";
+        QTest::newRow("both, no match")
+            << "" << true << true
+            << "0 resultats · El filtre «Només rebost» està actiu. Desmarca'l per veure tot el cartutx.";
+        QTest::newRow("habitual, no match") << "zzz" << false << true << "0 resultats";
+    }
+    void food_dialog_search_lines()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, pantry);
+        QFETCH(bool, habitual);
+        AppFixture f;
+        FoodDialog dialog(f.app, 0);
+        // Adding with an empty search selects the cartridge's first food.
+        QCOMPARE(dialog.selected_food->spanish_name(), f.foods().first().spanish_name());
+        dialog.search_edit->setText(text);
+        dialog.only_pantry_check->setChecked(pantry);
+        dialog.only_auto_check->setChecked(habitual);
+        QTEST(dialog.result_lbl->text(), "line");
+    }
+
+    void grams_need_a_decimal_point_data()
+    {
+        QTest::addColumn<QString>("grams");
+        QTest::addColumn<QString>("calc");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("comma") << "12,5" << "0 kcal" << false;
+        QTest::newRow("point") << "12.5" << "6 kcal" << true;
+        QTest::newRow("zero") << "0" << "0 kcal" << false;
+        QTest::newRow("negative") << "-5" << "-3 kcal" << false;
+        QTest::newRow("letters") << "molt" << "0 kcal" << false;
+    }
+    void grams_need_a_decimal_point()
+    {
+        QFETCH(QString, grams);
+        QFETCH(bool, saved);
+        AppFixture f;
+        FoodDialog dialog(f.app, 1);
+        dialog.search_edit->setText("poma");
+        dialog.grams_edit->setText(grams);
+        QTEST(dialog.calc_lbl->text(), "calc");
+        QCOMPARE(dialog.save(), saved);
+        QCOMPARE(f.card(1)->items.size(), saved ? 1 : 0);
+        if (!saved) {
+            QCOMPARE(Messages::shown().last().title, QStringLiteral("Grams"));
+            QCOMPARE(Messages::shown().last().text, QStringLiteral("Escriu una quantitat de grams vàlida."));
+        }
+    }
+
+    void editing_a_food_no_longer_listed_takes_the_first_row()
+    {
+        AppFixture f;
+        // "Pa" finds foods, none of them named exactly "Pa".
+        f.card(2)->items = {plain_item("Pa", 99), f.item("llenties", 80)};
+        f.card(2)->refresh();
+        FoodDialog dialog(f.app, 2, 0, f.card(2)->items[0]);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Editar aliment"));
+        QVERIFY(dialog.selected_food);
+        QCOMPARE(dialog.grams_edit->text(), QStringLiteral("100"));
+        QVERIFY(dialog.save());
+        QCOMPARE(f.card(2)->items.size(), 2);
+        QCOMPARE(f.card(2)->items[0].name, f.foods("Pa").first().alimento_cat);
+        QCOMPARE(f.card(2)->items[1].name, QStringLiteral("Llenties cuites"));
+    }
+
+    void editing_keeps_the_edited_food_selected()
+    {
+        AppFixture f;
+        f.card(0)->items = {f.item("poma", 200)};
+        FoodDialog dialog(f.app, 0, 0, f.card(0)->items[0]);
+        QCOMPARE(dialog.selected_food->code(), QStringLiteral("20101"));
+        QCOMPARE(dialog.grams_edit->text(), QStringLiteral("200"));
+        dialog.search_edit->setText("");  // the whole list: still on the edited food
+        QCOMPARE(dialog.selected_food->code(), QStringLiteral("20101"));
+    }
+
+    void removing_the_last_item_empties_the_meal()
+    {
+        AppFixture f;
+        f.card(4)->items = {f.item("lluç", 150)};
+        f.card(4)->refresh();
+        f.card(4)->table->selectRow(0);
+        f.card(4)->delete_selected();
+        QVERIFY(f.card(4)->items.isEmpty());
+        QCOMPARE(f.card(4)->table->rowCount(), 0);
+        QCOMPARE(f.card(4)->total_lbl->text(), QStringLiteral("0 kcal"));
+        // Without a selection: nothing, and no box.
+        f.card(4)->delete_selected();
+        f.card(4)->edit_selected();
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown().first().text, QStringLiteral("Selecciona primer un aliment."));
+    }
+
+    void unsaved_day_keeps_target_and_distribution()
+    {
+        AppFixture f;
+        f.app->set_target(1800);
+        f.app->on_target_changed();
+        f.app->distribution = {30, 10, 30, 10, 20};
+        f.card(0)->items = {f.item("poma", 100)};
+        f.app->pica_var = 120;
+        f.app->notes_text->setPlainText("Avui bé");
+        f.app->change_day(1);
+        QCOMPARE(f.app->current_date, QDate(2026, 3, 12));
+        QCOMPARE(f.app->safe_target(), 1800);
+        QCOMPARE(f.app->distribution, (QList<int>{30, 10, 30, 10, 20}));
+        for (MealCard* card : f.app->meal_cards) QVERIFY(card->items.isEmpty());
+        QCOMPARE(f.app->pica_var, 0);
+        QVERIFY(f.app->notes_text->toPlainText().isEmpty());
+        // Coming back loads what the arrow stored.
+        f.app->change_day(-1);
+        QCOMPARE(names_of(f.card(0)->items), QStringList{"Poma"});
+        QCOMPARE(f.app->pica_var, 120);
+        QCOMPARE(f.app->notes_text->toPlainText(), QStringLiteral("Avui bé"));
+        QCOMPARE(f.app->distribution, (QList<int>{30, 10, 30, 10, 20}));
+        QCOMPARE(f.app->pica_total_lbl->text(), QStringLiteral("000120 kcal"));
+    }
+
+    void arrows_store_an_empty_day()
+    {
+        AppFixture f;
+        QVERIFY(!f.repo().day_exists("2026-03-11"));
+        f.app->change_day(-1);
+        QVERIFY(f.repo().day_exists("2026-03-11"));
+        QCOMPARE(f.repo().days_history().size(), 1);
+    }
+
+    void failed_save_keeps_the_date_and_the_screen()
+    {
+        AppFixture f;
+        f.card(0)->items = {f.item("poma", 100)};
+        f.app->notes_text->setPlainText("No ho perdis");
+        {
+            SQLite::Database db = sqlite_util::open(f.app->context().app_db);
+            db.exec("DROP TABLE meal_items");
+        }
+        f.app->change_day(1);
+        QCOMPARE(f.app->current_date, QDate(2026, 3, 11));
+        QCOMPARE(names_of(f.card(0)->items), QStringList{"Poma"});
+        QCOMPARE(f.app->notes_text->toPlainText(), QStringLiteral("No ho perdis"));
+        const auto errors = shown_of(Messages::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().title, QStringLiteral("Guardar"));
+        QVERIFY(errors.first().text.startsWith(QStringLiteral("No s'ha pogut guardar el dia 11/03/2026.")));
+    }
+
+    void feedback_closed_by_its_frame_keeps_the_rating()
+    {
+        AppFixture f;
+        f.repo().save_day("2026-03-11", 1500, 5, {20, 10, 35, 10, 25}, {}, 0, {{}, {}, {}, {}, {}});
+        f.repo().set_day_feedback("2026-03-11", "Bé");
+        on_next_modal([](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), QStringLiteral("Com ha anat el dia?"));
+            modal->close();
+        });
+        QVERIFY(f.app->save_current_day(false));
+        QCOMPARE(f.repo().get_day_feedback("2026-03-11"), QStringLiteral("Bé"));
+        QCOMPARE(Messages::shown().last().text, QStringLiteral("Dia guardat correctament."));
+        QVERIFY(QFile::exists(QDir(f.app->context().backup_dir).filePath("branvel_personal_ULTIM.db")));
+
+        on_next_modal([](QWidget* modal) {
+            auto* dialog = dynamic_cast<FeedbackDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->buttons.at(1)->click();
+        });
+        QVERIFY(f.app->save_current_day(false));
+        QCOMPARE(f.repo().get_day_feedback("2026-03-11"), QStringLiteral("He tingut gana"));
+    }
+
+    void copy_day_onto_an_unsaved_day_asks_nothing()
+    {
+        AppFixture f;
+        f.repo().save_day("2026-03-10", 1700, 3, {25, 40, 35}, "nota", 300,
+                          {{f.item("poma", 150)}, {f.item("lluç", 200)}, {}});
+        Messages::push_answer(QStringLiteral("10/03/2026"));
+        f.app->copy_day_dialog();
+        QCOMPARE(shown_of(Messages::Kind::Question).size(), 0);
+        QCOMPARE(f.app->meal_cards.size(), 3);
+        QCOMPARE(f.app->safe_target(), 1700);
+        QCOMPARE(names_of(f.card(1)->items), QStringList{"Lluç"});
+        QCOMPARE(f.app->pica_var, 0);
+        QVERIFY(f.app->notes_text->toPlainText().isEmpty());
+        QCOMPARE(Messages::shown().last().text,
+                 QStringLiteral("Dia copiat.\n\nS'han copiat aliments, grams i àpats. No s'ha copiat el pica-pica ni "
+                                "les observacions."));
+        // Now the day exists: a second copy asks, and "no" changes nothing.
+        Messages::push_answer(QStringLiteral("10/03/2026"));
+        Messages::push_answer(false);
+        f.app->copy_day_dialog();
+        QCOMPARE(shown_of(Messages::Kind::Question).size(), 1);
+    }
+
+    void copy_day_refusals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("not a date") << "10-03-2026" << "Data" << "Escriu la data com dd/mm/aaaa.";
+        QTest::newRow("no day there") << "01/01/2026" << "Copiar dia" << "No hi ha cap dia guardat en aquesta data.";
+    }
+    void copy_day_refusals()
+    {
+        QFETCH(QString, typed);
+        AppFixture f;
+        Messages::push_answer(typed);
+        f.app->copy_day_dialog();
+        const auto warnings = shown_of(Messages::Kind::Warning);
+        QCOMPARE(warnings.size(), 1);
+        QTEST(warnings.first().title, "title");
+        QTEST(warnings.first().text, "warning");
+    }
+
+    void copy_week_from_a_wednesday()
+    {
+        AppFixture f;  // today is Wednesday 11/03/2026
+        const DayMenu menu{{f.item("poma", 100)}, {}, {}, {}, {}};
+        f.repo().save_day("2026-02-23", 1600, 5, {}, "a", 10, menu);  // Monday
+        f.repo().save_day("2026-02-24", 1600, 5, {}, "b", 20, menu);  // Tuesday
+        f.repo().save_day("2026-03-10", 1400, 5, {}, "keep?", 0, {{}, {}, {}, {}, {}});
+        Messages::push_answer(QStringLiteral("25/02/2026"));  // a Wednesday
+        Messages::push_answer(QStringLiteral("12/03/2026"));  // a Thursday
+        Messages::push_answer(true);
+        f.app->copy_week_dialog();
+        const auto questions = shown_of(Messages::Kind::Question);
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(questions.first().text,
+                 QStringLiteral("Hi ha 1 dies ja guardats a la setmana de destí.\n\nVols substituir els dies que coincideixin?"));
+        QVERIFY(f.repo().day_exists("2026-03-09"));
+        QCOMPARE(f.repo().load_day("2026-03-10")->target_kcal, 1600);
+        QVERIFY(!f.repo().day_exists("2026-03-11"));
+        QCOMPARE(Messages::shown().last().text,
+                 QStringLiteral("Setmana copiada: 2 dies.\n\nNo s'han copiat pesos, mesures, pica-pica ni observacions."));
+    }
+
+    void copy_week_without_source_days_changes_nothing()
+    {
+        AppFixture f;
+        f.repo().save_day("2026-03-09", 1400, 5, {}, "", 0, {{}, {}, {}, {}, {}});
+        Messages::push_answer(QStringLiteral("02/02/2026"));
+        Messages::push_answer(QStringLiteral("09/03/2026"));
+        Messages::push_answer(true);
+        f.app->copy_week_dialog();
+        QCOMPARE(Messages::shown().last().text, QStringLiteral("No hi ha cap menú guardat a la setmana d'origen."));
+        QCOMPARE(f.repo().load_day("2026-03-09")->target_kcal, 1400);
+    }
+
+    void good_week_and_its_prompt()
+    {
+        AppFixture f;
+        Messages::push_answer(QString());
+        f.app->mark_current_week_good();
+        QCOMPARE(f.repo().good_weeks().size(), 1);
+        QCOMPARE(f.repo().good_weeks().first().monday, QStringLiteral("2026-03-09"));
+        QCOMPARE(Messages::shown().last().text, QStringLiteral("Guardada la setmana del 09/03/2026."));
+        // The good week is the proposed source of the next week copy.
+        Messages::clear();
+        f.app->copy_week_dialog();  // cancelled at once
+        QCOMPARE(Messages::shown().first().title, QStringLiteral("Copiar setmana"));
+    }
+
+    void history_goes_to_a_day()
+    {
+        AppFixture f;
+        f.repo().save_day("2026-03-01", 1500, 5, {}, "línia 1\nlínia 2 " + QString(90, 'x'), 50,
+                          {{f.item("poma", 100)}, {}, {}, {}, {}});
+        f.app->history();
+        HistoryWindow* window = nullptr;
+        for (QWidget* w : f.root->findChildren<QWidget*>())
+            if (auto* h = dynamic_cast<HistoryWindow*>(w)) window = h;
+        QVERIFY(window);
+        QCOMPARE(window->table->rowCount(), 1);
+        QCOMPARE(window->table->item(0, 0)->text(), QStringLiteral("01/03/2026"));
+        QCOMPARE(window->table->item(0, 1)->text(), QStringLiteral("102"));
+        QCOMPARE(window->table->item(0, 4)->text(), QStringLiteral("—"));
+        QCOMPARE(window->table->item(0, 5)->text().size(), 80);
+        QVERIFY(!window->table->item(0, 5)->text().contains('\n'));
+        window->table->selectRow(0);
+        window->go_to_selected();
+        QCOMPARE(f.app->current_date, QDate(2026, 3, 1));
+        QCOMPARE(names_of(f.card(0)->items), QStringList{"Poma"});
+        QVERIFY(f.repo().day_exists("2026-03-11"));  // the day left was saved
+    }
+
+    void clear_menu_and_new_day()
+    {
+        AppFixture f;
+        f.app->clear_current_menu();
+        QCOMPARE(Messages::shown().last().text, QStringLiteral("El menú ja està buit."));
+        f.card(0)->items = {f.item("poma", 100)};
+        f.app->pica_var = 50;
+        f.app->notes_text->setPlainText("nota");
+        Messages::push_answer(true);
+        f.app->clear_current_menu();
+        QVERIFY(f.card(0)->items.isEmpty());
+        QCOMPARE(f.app->pica_var, 50);
+        QCOMPARE(f.app->notes_text->toPlainText(), QStringLiteral("nota"));
+        Messages::push_answer(true);
+        f.app->new_day();
+        QCOMPARE(f.app->pica_var, 0);
+        QVERIFY(f.app->notes_text->toPlainText().isEmpty());
+        QVERIFY(!f.repo().day_exists("2026-03-11"));
+    }
+
+    void pica_prompt()
+    {
+        AppFixture f;
+        Messages::push_answer(250);
+        f.app->register_pica();
+        QCOMPARE(f.app->pica_today_lbl->text(), QStringLiteral("250 kcal"));
+        QCOMPARE(f.app->live_kcal_lbl->text(), QStringLiteral("250 / 1500"));
+        Messages::push_answer(QVariant());
+        f.app->register_pica();
+        QCOMPARE(f.app->pica_var, 250);
+    }
+
+    void settings_are_checked_and_stored()
+    {
+        AppFixture f;
+        SettingsDialog dialog(f.root, f.repo(), f.app->context().today());
+        dialog.name_edit->setText("Marta");
+        dialog.birth_edit->setText("12/03/2026");
+        QVERIFY(!dialog.save());
+        QCOMPARE(Messages::shown().last().title, QStringLiteral("Dades de l'usuari"));
+        dialog.birth_edit->setText("11/03/1980");
+        dialog.height_edit->setText("172,5");
+        dialog.repeat_spin->setValue(5);
+        QVERIFY(dialog.save());
+        const UserProfile p = f.repo().get_user_profile();
+        QCOMPARE(p.name, QStringLiteral("Marta"));
+        QCOMPARE(p.birth_date, QStringLiteral("1980-03-11"));
+        QCOMPARE(p.height_cm.value(), 172.5);
+        QCOMPARE(p.sex, QString());
+        QCOMPARE(f.repo().get_setting("avoid_repeat_days").toString(), QStringLiteral("5"));
+        SettingsDialog again(f.root, f.repo(), f.app->context().today());
+        QCOMPARE(again.sex_box->currentText(), QStringLiteral("No indicat"));
+        QCOMPARE(again.birth_edit->text(), QStringLiteral("11/03/1980"));
+        QCOMPARE(again.height_edit->text(), QStringLiteral("172.5"));
+    }
+
+    void daily_backups_keep_the_newest_twenty()
+    {
+        AppFixture f;
+        const EngineContext& ctx = f.app->context();
+        QDir backups(ctx.backup_dir);
+        for (int day = 0; day < 21; ++day) {
+            const QDateTime moment(QDate(2026, 4, 1).addDays(day), QTime(8, 0));
+            f.clock->set(moment);
+            make_automatic_backup(ctx, f.repo());
+            make_automatic_backup(ctx, f.repo());  // a second start the same day copies nothing
+            const QString made = backups.filePath("branvel_personal_backup_" +
+                                                  moment.toString("yyyyMMdd_HHmmss") + ".db");
+            QVERIFY2(QFile::exists(made), qPrintable(made));
+            QFile file(made);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(moment, QFileDevice::FileModificationTime));
+        }
+        const QStringList kept = backups.entryList({"branvel_personal_backup_*.db"}, QDir::Files, QDir::Name);
+        QCOMPARE(kept.size(), 20);
+        QVERIFY(!kept.contains("branvel_personal_backup_20260401_080000.db"));
+        QVERIFY(kept.contains("branvel_personal_backup_20260402_080000.db"));
+        QCOMPARE(f.repo().get_setting("last_backup_day").toString(), QStringLiteral("2026-04-21"));
+    }
+
+    void latest_backup_replaces_a_leftover_temporary()
+    {
+        AppFixture f;
+        const EngineContext& ctx = f.app->context();
+        const QString tmp = QDir(ctx.backup_dir).filePath("branvel_personal_ULTIM.tmp.db");
+        QFile junk(tmp);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("half a copy");
+        junk.close();
+        f.repo().save_day("2026-03-11", 1500, 5, {}, "x", 0, {{}, {}, {}, {}, {}});
+        make_latest_backup(ctx);
+        QVERIFY(!QFile::exists(tmp));
+        const QString latest = QDir(ctx.backup_dir).filePath("branvel_personal_ULTIM.db");
+        QVERIFY(sqlite_integrity_ok(latest).first);
+        AppRepository copy(latest);
+        QVERIFY(copy.day_exists("2026-03-11"));
+        QVERIFY(!QFile::exists(ctx.error_log));
+    }
+
+    void home_goes_back_to_today()
+    {
+        AppFixture f;
+        f.app->change_day(-3);
+        QCOMPARE(f.app->current_date, QDate(2026, 3, 8));
+        f.app->go_home();
+        QCOMPARE(f.app->current_date, QDate(2026, 3, 11));
+        QVERIFY(f.repo().day_exists("2026-03-08"));
+        // On today, nothing is saved.
+        AppFixture g;
+        g.app->go_home();
+        QVERIFY(!g.repo().day_exists("2026-03-11"));
+    }
+};
+
+QTEST_MAIN(TestPlannerWindow)
+#include "test_planner_window.moc"
