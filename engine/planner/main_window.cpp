@@ -146,7 +146,8 @@ void BranvelApp::_build_header(QWidget* parent)
     auto* brand = new QWidget(frame);
     brand->setFixedWidth(225);
     auto* brand_col = new QVBoxLayout(brand);
-    brand_col->setContentsMargins(0, 22 - 6, 0, 10 - 6);
+    // 22 px above the text column, less the strip's own 6 px.
+    brand_col->setContentsMargins(0, 22 - 6, 0, 0);
     brand_col->setSpacing(0);
     QFont georgia(QStringLiteral("Georgia"));
     georgia.setPointSize(22);
@@ -159,7 +160,7 @@ void BranvelApp::_build_header(QWidget* parent)
                                 QStringLiteral("#173B73"));
     brand_diet_lbl->setAlignment(Qt::AlignRight);
     brand_diet_lbl->setWordWrap(true);
-    brand_diet_lbl->setMaximumWidth(220);
+    brand_diet_lbl->setFixedWidth(220);
     brand_col->addWidget(brand_diet_lbl, 0, Qt::AlignRight);
     auto* tagline = make_label(brand, QStringLiteral("Programa compacte"), ui_font(9), QStringLiteral("#64748B"));
     tagline->setAlignment(Qt::AlignRight);
@@ -204,14 +205,13 @@ void BranvelApp::_build_sidebar(QWidget* body)
     target_col->addSpacing(4);
     target_var = new TargetSpinBox(target);
     target_var->setFont(ui_semibold(21));
-    target_var->setStyleSheet(
-        QStringLiteral("QAbstractSpinBox { color: #235FA7; background: #F8FAFC; border: 1px solid #D9DEE7; padding: 2px; }"
-                       "QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { background: #EEF2F6; width: 18px; "
-                       "border-left: 1px solid #D9DEE7; }"
-                       "QAbstractSpinBox::up-arrow { image: none; width: 0; height: 0; border-left: 4px solid transparent; "
-                       "border-right: 4px solid transparent; border-bottom: 5px solid #435267; }"
-                       "QAbstractSpinBox::down-arrow { image: none; width: 0; height: 0; border-left: 4px solid transparent; "
-                       "border-right: 4px solid transparent; border-top: 5px solid #435267; }"));
+    // Colours through the palette, so that the theme still draws the arrows.
+    QPalette spin = target_var->palette();
+    spin.setColor(QPalette::Text, QColor(color("blue")));
+    spin.setColor(QPalette::Base, QColor(QStringLiteral("#F8FAFC")));
+    spin.setColor(QPalette::Button, QColor(QStringLiteral("#EEF2F6")));
+    target_var->setPalette(spin);
+    target_var->setFrame(true);
     target_var->set_value(1500);
     target_var->set_on_commit([this]() { on_target_changed(); });
     target_col->addWidget(target_var);

@@ -71,12 +71,19 @@ private Q_SLOTS:
                                   15000);
         QVERIFY(QFile::exists(dir.filePath("data/branvel_nerel.db")));
         QVERIFY(!QFile::exists(dir.filePath(".sortint_branvel.flag")));
+        // The daily copy follows the ready marker.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QDir(dir.filePath("backups")).entryList({"branvel_personal_backup_*.db"}, QDir::Files).size(), 1, 15000);
 
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
         QVERIFY(process.waitForFinished(15000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(test_env::read_text(dir.filePath(".sortint_branvel.flag")), QStringLiteral("closing"));
+        // The close sequence stored the day on screen and refreshed the latest copy.
+        QVERIFY(QFile::exists(dir.filePath("backups/branvel_personal_ULTIM.db")));
+        QVERIFY(!QFile::exists(dir.filePath("backups/branvel_personal_ULTIM.tmp.db")));
+        QVERIFY(!QFile::exists(dir.filePath("errors.log")));
     }
 
     void damaged_personal_database_is_left_untouched()
