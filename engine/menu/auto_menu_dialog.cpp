@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -403,7 +404,9 @@ std::optional<AutoMenuChoice> choose_auto_paused_foods(QWidget* parent, const Fo
         store.get_setting(QStringLiteral("economic_mode"), QStringLiteral("0")).toString().trimmed() ==
         QLatin1String("1");
     AutoMenuDialog dialog(parent, store, rows, store.paused_food_codes(), economic);
-    maximize_window(&dialog);
+    // Maximised from inside its own event loop, so that nothing else runs
+    // between showing the dialog and waiting for it.
+    QTimer::singleShot(0, &dialog, [&dialog]() { maximize_window(&dialog); });
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.choice();
 }

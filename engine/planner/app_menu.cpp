@@ -15,6 +15,8 @@
 #include "engine/planner/meal_card.h"
 #include "engine/shopping/shopping_list.h"
 
+#include <QTimer>
+
 namespace {
 
 const QString AUTO_TITLE = QStringLiteral("Menú automàtic");
@@ -166,7 +168,7 @@ void BranvelApp::replace_food(int meal_index, int item_index)
     }
 
     ReplacementDialog dialog(root_, current, candidates);
-    maximize_window(&dialog);
+    QTimer::singleShot(0, &dialog, [&dialog]() { maximize_window(&dialog); });
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
     card->items[item_index] = replacement_item(*dialog.chosen());
     card->refresh();

@@ -45,7 +45,8 @@ void BranvelApp::export_cooking_sheet()
     try {
         create_cooking_pdf(path, current_date, safe_target(), meal_count(), meals, ctx_.diet_name);
     } catch (const std::exception& e) {
-        Messages::error(root_, title, error_text(e));
+        // Worded as the shopping lists word the same failure.
+        Messages::error(root_, title, QStringLiteral("No s'ha pogut crear el PDF.\n\n") + error_text(e));
         return;
     }
     if (!QFileInfo::exists(path)) {

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+#include <QTimer>
+
 namespace {
 
 QTableWidgetItem* cell(const QString& text, bool centred)
@@ -255,6 +257,6 @@ void PantryWindow::close_window()
 void PantryWindow::add_new_food()
 {
     NewFoodDialog dialog(this, foods_, diet_name_);
-    maximize_window(&dialog);
+    QTimer::singleShot(0, &dialog, [&dialog]() { maximize_window(&dialog); });
     dialog.exec();
 }

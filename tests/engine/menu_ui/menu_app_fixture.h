@@ -1,0 +1,123 @@
+#pragma once
+// A real BranvelApp on a temporary program folder with scripted message
+// boxes: either the small test cartridge, a cartridge built from a table, or
+// a copy of the demo cartridge the build produces.
+#include "common/message_box.h"
+#include "engine/foundation/engine_context.h"
+#include "engine/planner/branvel_app.h"
+#include "engine/planner/meal_card.h"
+#include "engine/planner/distribution.h"
+#include "tests/support/cartridge_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+struct MenuAppFixture {
+    QTemporaryDir dir;
+    std::shared_ptr<FixedClock> clock;
+    QMainWindow* root = nullptr;
+    BranvelApp* app = nullptr;
+
+    enum class Cartridge { Minimal, Demo };
+
+    explicit MenuAppFixture(Cartridge which = Cartridge::Minimal, const QDate& today = QDate(2026, 3, 11))
+        : clock(std::make_shared<FixedClock>(QDateTime(today, QTime(9, 30))))
+    {
+        if (which == Cartridge::Demo)
+            QFile::copy(QStringLiteral(BRANVEL_CARTRIDGE_DIR "/CARTUTX_EQUILIBRADA.db"),
+                        dir.filePath(QStringLiteral("CARTUTX_EQUILIBRADA.db")));
+        else
+            fixture::build_minimal_cartridge(dir.path());
+        start();
+    }
+    explicit MenuAppFixture(const fixture::CartridgeSpec& spec, const QDate& today = QDate(2026, 3, 11))
+        : clock(std::make_shared<FixedClock>(QDateTime(today, QTime(9, 30))))
+    {
+        fixture::build_cartridge(dir.path(), spec);
+        start();
+    }
+    ~MenuAppFixture()
+    {
+        // Closing the main window while its kcal field has the focus runs the
+        // field's edit handler on half-destroyed widgets; the field is kept
+        // quiet here so that each test ends cleanly.
+        if (app && app->target_var) app->target_var->blockSignals(true);
+        delete root;
+        Messages::clear();
+    }
+
+    // A new engine on the same folder, as after closing and starting again.
+    void restart()
+    {
+        if (app && app->target_var) app->target_var->blockSignals(true);
+        delete root;
+        start();
+    }
+
+    void start()
+    {
+        Messages::set_scripted(true);
+        Messages::clear();
+        root = new QMainWindow();
+        app = new BranvelApp(EngineContext::create(dir.path(), clock), root);
+    }
+
+    AppRepository& repo() { return *app->repo(); }
+    MealCard* card(int i) { return app->meal_cards.at(i); }
+    bool day_empty() const
+    {
+        for (const MealCard* c : app->meal_cards)
+            if (!c->items.isEmpty()) return false;
+        return true;
+    }
+    MenuItem item(const QString& text, double grams)
+    {
+        const QList<FoodRow> rows = app->foods()->search(text, false, false, 300);
+        Q_ASSERT(!rows.isEmpty());
+        return make_menu_item(rows.first(), grams);
+    }
+};
+
+// Bumped by every test's init(): a watcher left by an earlier test (one that
+// expected no dialog) stops instead of acting on a later test's dialog.
+inline int& modal_watch_generation()
+{
+    static int generation = 0;
+    return generation;
+}
+
+// Runs `act` on the next modal dialog of type T as soon as it is open.
+template <typename T>
+inline void on_next_modal(std::function<void(T*)> act, bool* seen = nullptr)
+{
+    auto poll = std::make_shared<std::function<void()>>();
+    auto tries = std::make_shared<int>(0);
+    const int generation = modal_watch_generation();
+    *poll = [act, seen, poll, tries, generation]() {
+        if (generation != modal_watch_generation()) return;
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            if (auto* typed = dynamic_cast<T*>(dialog)) {
+                if (seen) *seen = true;
+                act(typed);
+                return;
+            }
+        }
+        if (++*tries < 500) QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+inline QList<Messages::Shown> shown_of(Messages::Kind kind)
+{
+    QList<Messages::Shown> out;
+    for (const auto& s : Messages::shown())
+        if (s.kind == kind) out << s;
+    return out;
+}

@@ -1,0 +1,313 @@
+// The pantry window, the food browser with its card, and the new-food form,
+// over a real cartridge and personal database.
+#include "engine/cartridge/cartridge_columns.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/shopping/food_browser.h"
+#include "engine/shopping/new_food_dialog.h"
+#include "engine/shopping/pantry_window.h"
+#include "tests/engine/shopping/shopping_fixture.h"
+
+#include "common/message_box.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+QStringList column(QTableWidget* t, int c)
+{
+    QStringList out;
+    for (int r = 0; r < t->rowCount(); ++r) out << t->item(r, c)->text();
+    return out;
+}
+
+void select_rows(QTableWidget* t, const QList<int>& rows)
+{
+    t->clearSelection();
+    for (int r : rows)
+        t->selectionModel()->select(t->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+// A cartridge of 12 foods: a few with values that show the number forms.
+struct BrowserFixture : ShoppingFixture {
+    BrowserFixture()
+    {
+        fixture::CartridgeSpec spec;
+        for (int i = 0; i < 10; ++i)
+            spec.foods << fixture::food(QStringLiteral("2%1").arg(i), QStringLiteral("Fruta %1").arg(i),
+                                        QStringLiteral("Frutas"), 40 + i);
+        spec.foods << fixture::food(QStringLiteral("301"), QStringLiteral("Pan blanco"), QStringLiteral("Cereales"),
+                                    QStringLiteral("3.50"),
+                                    {{col::ALIMENTO_CAT, QStringLiteral("Pa blanc")},
+                                     {col::RACION, QStringLiteral("1 llesca (40 g)")},
+                                     {col::APTO_AUTO, QStringLiteral("SI")}});
+        spec.foods << fixture::food(QStringLiteral("302"), QStringLiteral("Galleta de fruta"), QStringLiteral("Cereales"),
+                                    420, {{col::PROTEINAS, QVariant()}});
+        food_db = fixture::build_cartridge(dir.path(), spec);
+        reopen();
+        store->get_setting(QStringLiteral("x"));  // creates the personal database
+    }
+};
+
+}  // namespace
+
+class TestPantryBrowser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Messages::set_scripted(true);
+        Messages::clear();
+    }
+
+    void pantry_double_click_toggles_each()
+    {
+        BrowserFixture f;
+        f.foods->set_pantry(QStringLiteral("20"), true);
+        int statusbar = 0;
+        PantryWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"), [&statusbar]() { ++statusbar; });
+        QCOMPARE(column(w.table(), 2), QStringList{QStringLiteral("20")});
+        QCOMPARE(w.counter()->text(), QStringLiteral("1 aliments al rebost"));
+        QVERIFY(statusbar > 0);
+        w.only_pantry()->setChecked(false);
+        QCOMPARE(w.table()->rowCount(), 12);
+        // Rows 0 and 1 are "Fruta 0" (in the pantry) and "Fruta 1" (not).
+        QCOMPARE(w.table()->item(0, 0)->text(), QStringLiteral("SÍ"));
+        QCOMPARE(w.table()->item(0, 0)->background().color(), QColor(QStringLiteral("#EDF8EA")));
+        select_rows(w.table(), {0, 1});
+        w.toggle_selected();
+        QCOMPARE(f.foods->search(QString(), false, true, 100).size(), 1);
+        QCOMPARE(f.foods->search(QString(), false, true, 100)[0].code(), QStringLiteral("21"));
+        QCOMPARE(w.table()->item(0, 0)->text(), QString());
+        QCOMPARE(w.table()->item(1, 0)->text(), QStringLiteral("SÍ"));
+
+        // Marked "NO EN TINC" with the flag on: it drops out and the counter falls.
+        w.only_pantry()->setChecked(true);
+        select_rows(w.table(), {0});
+        w.set_selected(false);
+        QCOMPARE(w.table()->rowCount(), 0);
+        QCOMPARE(w.counter()->text(), QStringLiteral("0 aliments al rebost"));
+        w.set_selected(true);
+        QCOMPARE(Messages::shown().last().title, QStringLiteral("Rebost"));
+        QCOMPARE(Messages::shown().last().text, QStringLiteral("Selecciona un o més aliments."));
+    }
+
+    void pantry_table_columns()
+    {
+        BrowserFixture f;
+        f.foods->set_habitual_portion(QStringLiteral("301"), 12.5);
+        f.foods->set_favorite(QStringLiteral("301"), true);
+        PantryWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"), {});
+        w.search()->setText(QStringLiteral("pa blanc"));
+        w.only_pantry()->setChecked(false);
+        QCOMPARE(w.table()->rowCount(), 1);
+        QCOMPARE(w.table()->item(0, 1)->text(), QStringLiteral("★"));
+        QCOMPARE(w.table()->item(0, 3)->text(), QStringLiteral("Pa blanc"));
+        QCOMPARE(w.table()->item(0, 5)->text(), QStringLiteral("3.5"));
+        QCOMPARE(w.table()->item(0, 6)->text(), QStringLiteral("12.5 g"));
+        w.search()->setText(QStringLiteral("Fruta 2"));
+        QCOMPARE(w.table()->item(0, 5)->text(), QStringLiteral("42.0"));
+        QCOMPARE(w.table()->item(0, 6)->text(), QString());
+    }
+
+    void favourite_and_portion()
+    {
+        BrowserFixture f;
+        PantryWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"), {});
+        w.only_pantry()->setChecked(false);
+        w.toggle_favorite();
+        QCOMPARE(Messages::shown().last().title, QStringLiteral("Favorit"));
+        QCOMPARE(Messages::shown().last().text, QStringLiteral("Selecciona un aliment."));
+        select_rows(w.table(), {0, 1});
+        w.toggle_favorite();
+        QCOMPARE(column(w.table(), 1).mid(0, 3), (QStringList{QStringLiteral("★"), QStringLiteral("★"), QString()}));
+
+        // Two foods selected: refused, nothing asked.
+        select_rows(w.table(), {0, 1});
+        Messages::clear();
+        w.set_portion();
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text, QStringLiteral("Selecciona un sol aliment."));
+
+        // One food without a portion: 100 offered, 1 to 2000 accepted.
+        const FoodRow first = w.rows()[0];
+        const auto prompt = PantryWindow::portion_prompt(first);
+        QCOMPARE(prompt.label, QStringLiteral("Ració habitual de Fruta 0 (g):"));
+        QCOMPARE(prompt.initial, 100.0);
+        QCOMPARE(prompt.minimum, 1.0);
+        QCOMPARE(prompt.maximum, 2000.0);
+        select_rows(w.table(), {0});
+        Messages::clear();
+        Messages::push_answer(0.5);
+        Messages::push_answer(2500.0);
+        Messages::push_answer(180.0);
+        w.set_portion();
+        QCOMPARE(shown_of_kind(Messages::Kind::RealPrompt), 3);
+        QCOMPARE(w.table()->item(0, 6)->text(), QStringLiteral("180 g"));
+        QCOMPARE(PantryWindow::portion_prompt(w.rows()[0]).initial, 180.0);
+        // Cancel changes nothing.
+        select_rows(w.table(), {0});
+        Messages::push_answer(QVariant());
+        w.set_portion();
+        QCOMPARE(w.table()->item(0, 6)->text(), QStringLiteral("180 g"));
+    }
+
+    void counter_ignores_other_cartridges_and_clear()
+    {
+        BrowserFixture f;
+        f.foods->set_pantry(QStringLiteral("301"), true);
+        {
+            // An entry left by another cartridge.
+            SQLite::Database db(f.app_db.toStdString(), SQLite::OPEN_READWRITE);
+            db.exec("INSERT INTO rebost (codigo) VALUES ('999999')");
+        }
+        PantryWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"), {});
+        QCOMPARE(w.counter()->text(), QStringLiteral("1 aliments al rebost"));
+        Messages::push_answer(false);
+        w.clear_all();
+        QCOMPARE(Messages::shown().last().title, QStringLiteral("Buidar rebost"));
+        QCOMPARE(Messages::shown().last().text, QStringLiteral("Vols deixar el rebost sense cap aliment marcat?"));
+        QCOMPARE(w.table()->rowCount(), 1);
+        Messages::push_answer(true);
+        w.clear_all();
+        QCOMPARE(w.table()->rowCount(), 0);
+        QCOMPARE(w.counter()->text(), QStringLiteral("0 aliments al rebost"));
+    }
+
+    void number_display_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("3.50") << QVariant(QStringLiteral("3.50")) << "3.5";
+        QTest::newRow("52") << QVariant(52.0) << "52";
+        QTest::newRow("3.25") << QVariant(3.25) << "3.25";
+        QTest::newRow("zero") << QVariant(0) << "0";
+        QTest::newRow("empty") << QVariant(QString()) << "0";
+        QTest::newRow("absent") << QVariant() << "0";
+        QTest::newRow("text") << QVariant(QStringLiteral("n/d")) << "0";
+    }
+    void number_display()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, shown);
+        QCOMPARE(FoodDatabaseWindow::_fmt_num(value), shown);
+    }
+
+    void browser_counter_and_filters()
+    {
+        BrowserFixture f;
+        FoodDatabaseWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
+        QCOMPARE(w.counter()->text(), QStringLiteral("12 aliments"));
+        QCOMPARE(w.category()->itemText(0), QStringLiteral("TOTES"));
+        w.search()->setText(QStringLiteral("fruta"));
+        QCOMPARE(w.counter()->text(), QStringLiteral("11 de 12 aliments"));
+        const int cereals = w.category()->findText(categoria_visible(QStringLiteral("Cereales")));
+        QVERIFY(cereals > 0);
+        w.category()->setCurrentIndex(cereals);
+        QCOMPARE(column(w.table(), 0), QStringList{QStringLiteral("302")});
+        QCOMPARE(w.counter()->text(), QStringLiteral("1 de 12 aliments"));
+        w.clear_filters();
+        QCOMPARE(w.search()->text(), QString());
+        QCOMPARE(w.category()->currentText(), QStringLiteral("TOTES"));
+        QCOMPARE(w.counter()->text(), QStringLiteral("12 aliments"));
+        // 3.50 kcal shows as 3.5; a food without a Catalan name shows its Spanish one.
+        w.search()->setText(QStringLiteral("301"));
+        QCOMPARE(w.table()->item(0, 3)->text(), QStringLiteral("3.5"));
+        QCOMPARE(w.table()->item(0, 9)->text(), QStringLiteral("SÍ"));
+        w.search()->setText(QStringLiteral("302"));
+        QCOMPARE(w.table()->item(0, 1)->text(), QStringLiteral("Galleta de fruta"));
+        QCOMPARE(w.table()->item(0, 4)->text(), QStringLiteral("0"));
+        QCOMPARE(w.table()->item(0, 9)->text(), QStringLiteral("NO"));
+    }
+
+    void food_card()
+    {
+        BrowserFixture f;
+        FoodDatabaseWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
+        QVERIFY(w.show_details() == nullptr);
+        QCOMPARE(Messages::shown().last().title, QStringLiteral("Aliments"));
+        QCOMPARE(Messages::shown().last().text, QStringLiteral("Selecciona un aliment."));
+
+        w.search()->setText(QStringLiteral("30"));
+        QCOMPARE(w.table()->rowCount(), 2);
+        const auto lines_of = [](const FoodRow& row) {
+            QMap<QString, QString> out;
+            for (const auto& [label, value] : FoodDatabaseWindow::card_lines(row)) out.insert(label, value);
+            return out;
+        };
+        const auto bread = lines_of(w.rows()[1].code() == QLatin1String("301") ? w.rows()[1] : w.rows()[0]);
+        QCOMPARE(bread.value(QStringLiteral("Nom català")), QStringLiteral("Pa blanc"));
+        QCOMPARE(bread.value(QStringLiteral("kcal / 100 g")), QStringLiteral("3.5"));
+        QCOMPARE(bread.value(QStringLiteral("Ració de la base")), QStringLiteral("1 llesca (40 g)"));
+        QCOMPARE(bread.value(QStringLiteral("Ració personal")), QString());
+        QCOMPARE(bread.value(QStringLiteral("Menú automàtic")), QStringLiteral("SÍ"));
+        const auto biscuit = lines_of(w.rows()[0].code() == QLatin1String("302") ? w.rows()[0] : w.rows()[1]);
+        QCOMPARE(biscuit.value(QStringLiteral("Nom català")), QStringLiteral("Galleta de fruta"));
+        QCOMPARE(biscuit.value(QStringLiteral("Ració de la base")), QString());
+        QCOMPARE(biscuit.value(QStringLiteral("Favorit")), QStringLiteral("NO"));
+
+        w.table()->selectRow(0);
+        QWidget* card = w.show_details();
+        QVERIFY(card);
+        QCOMPARE(card->windowTitle(), QStringLiteral("Fitxa de l'aliment"));
+        QCOMPARE(card->findChild<QLabel*>(QStringLiteral("Codi"))->text(), w.rows()[0].code());
+    }
+
+    void new_food_messages_data()
+    {
+        QTest::addColumn<QString>("kcal");
+        QTest::addColumn<QString>("fiber");
+        QTest::addColumn<QString>("fat");
+        QTest::addColumn<QString>("message");
+        const QString refusal = QStringLiteral(
+            "En el cartutx Dieta Prova no s'afegeixen aliments directament. Primer s'han d'incorporar/revisar a la base "
+            "mestra i regenerar el cartutx.");
+        QTest::newRow("letters in kcal") << "abc" << "0" << "0" << "Valor incorrecte a kcal.";
+        QTest::newRow("negative fibre") << "100" << "-1" << "0" << "fibra no pot ser negatiu.";
+        QTest::newRow("empty kcal, refusal") << "" << "0" << "0" << refusal;
+        QTest::newRow("decimal comma, refusal") << "12,5" << " 1,5 " << "" << refusal;
+        QTest::newRow("kcal and fat wrong: kcal only") << "x" << "0" << "-3" << "Valor incorrecte a kcal.";
+    }
+    void new_food_messages()
+    {
+        QFETCH(QString, kcal);
+        QFETCH(QString, fiber);
+        QFETCH(QString, fat);
+        QFETCH(QString, message);
+        BrowserFixture f;
+        NewFoodDialog d(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
+        QCOMPARE(d.frequency->currentText(), QStringLiteral("HABITUAL"));
+        QVERIFY(d.add_to_pantry->isChecked());
+        QCOMPARE(d.category->currentIndex(), 0);
+        d.name_es->setText(QStringLiteral("Nou"));
+        d.kcal->setText(kcal);
+        d.fiber->setText(fiber);
+        d.fat->setText(fat);
+        d.save();
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].kind, Messages::Kind::Error);
+        QCOMPARE(Messages::shown()[0].title, QStringLiteral("Afegir aliment"));
+        QCOMPARE(Messages::shown()[0].text, message);
+        // The form keeps what was typed and nothing reached the base.
+        QCOMPARE(d.kcal->text(), kcal);
+        QCOMPARE(f.foods->search(QStringLiteral("Nou"), false, false, 10).size(), 0);
+    }
+
+private:
+    static int shown_of_kind(Messages::Kind kind)
+    {
+        int n = 0;
+        for (const auto& s : Messages::shown()) n += s.kind == kind;
+        return n;
+    }
+};
+
+QTEST_MAIN(TestPantryBrowser)
+#include "test_pantry_browser.moc"
