@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -396,6 +397,7 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->setFrameShape(QFrame::NoFrame);
+    table->setFocusPolicy(Qt::NoFocus);
     table->setStyleSheet(QStringLiteral(
         "QTableWidget { background: white; border: 1px solid #D9DEE7; }"
         "QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #EEF2F6; color: #253244; border: none; "
@@ -422,6 +424,30 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     const QDate current = inputs_.screen ? inputs_.screen().date : QDate();
     start_edit->setText(dmy(current.addDays(-6)));
     end_edit->setText(dmy(current));
+}
+
+void NutritionWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    _fit_columns();
+}
+
+void NutritionWindow::_fit_columns()
+{
+    int base = 0;
+    for (const Column& c : COLUMNS) base += c.width;
+    const int available = table->width() - table->verticalScrollBar()->sizeHint().width() - 2 * table->frameWidth() - 2;
+    const int count = int(std::size(COLUMNS));
+    if (available <= base) {
+        for (int c = 0; c < count; ++c) table->horizontalHeader()->resizeSection(c, COLUMNS[c].width);
+        return;
+    }
+    int used = 0;
+    for (int c = 0; c < count; ++c) {
+        const int width = c == count - 1 ? available - used : COLUMNS[c].width * available / base;
+        table->horizontalHeader()->resizeSection(c, width);
+        used += width;
+    }
 }
 
 void NutritionWindow::set_period_days(int days)

@@ -118,8 +118,13 @@ public:
     static constexpr int COL_REFERENCE = 4;
     static constexpr int COL_ANALYSIS = 6;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void _fill_table(const NutritionResult& result);
+    // Spreads the table's spare width over the columns in proportion to their widths.
+    void _fit_columns();
 
     NutritionInputs inputs_;
     QList<NutritionRow> rows_;

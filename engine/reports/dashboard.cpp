@@ -292,7 +292,14 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
     middle->addWidget(ratings_box);
     auto* ratings_column = new QVBoxLayout(ratings_area);
     ratings_column->setContentsMargins(14, 10, 14, 10);
-    ratings_lbl = label(ratings_area, ratings_text(summary), text_font(10), QStringLiteral("#334155"));
+    // The coloured dots need a colour emoji font; without naming one, the
+    // fallback may pick a monochrome symbol font that draws them grey.
+    QFont ratings_font = text_font(10);
+    // The text font's own substitutes come first, or the emoji font would also
+    // draw the digits and blanks it happens to hold.
+    ratings_font.setFamilies(QStringList{QStringLiteral("Segoe UI")} + QFont::substitutes(QStringLiteral("Segoe UI")) +
+                             QStringList{QStringLiteral("Segoe UI Emoji"), QStringLiteral("Noto Color Emoji")});
+    ratings_lbl = label(ratings_area, ratings_text(summary), ratings_font, QStringLiteral("#334155"));
     ratings_lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ratings_column->addWidget(ratings_lbl, 1);
     outer->addLayout(middle, 1);
@@ -313,6 +320,7 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
     days_table->setSelectionMode(QAbstractItemView::SingleSelection);
     days_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     days_table->setFrameShape(QFrame::NoFrame);
+    days_table->setFocusPolicy(Qt::NoFocus);
     days_table->setStyleSheet(QStringLiteral(
         "QTableWidget { background: white; border: none; selection-background-color: #DCEBFF; "
         "selection-color: #17212B; }"
