@@ -141,6 +141,7 @@ private slots:
     void partial_vitamin_c_turns_ok_into_warn();
     void broken_snapshot_is_taken_again();
     void no_recorded_day();
+    void unreadable_cartridge_keeps_the_table();
     void window_dates_data();
     void window_dates();
     void period_buttons();
@@ -283,6 +284,34 @@ void TestNutritionWindow::no_recorded_day()
     QCOMPARE(window.table->rowCount(), 0);
     QCOMPARE(window.summary_lbl->text(), QStringLiteral("No hi ha cap dia registrat en aquest període."));
     QCOMPARE(window.explain_lbl->text(), QString());
+}
+
+void TestNutritionWindow::unreadable_cartridge_keeps_the_table()
+{
+    Fixture f;
+    f.save(QStringLiteral("2026-03-09"), {{item("1", 100)}, {}, {}});
+    NutritionWindow window(nullptr, f.inputs());
+    QVERIFY(window.calculate());
+    const QString before = window.table->item(0, 2)->text();
+
+    // Items without a stored snapshot must be read from a cartridge that
+    // lacks a nutrient column: the calculation is refused, nothing half-done.
+    {
+        SQLite::Database db = sqlite_util::open(f.ctx.app_db);
+        db.exec("UPDATE meal_items SET nutrition_json = ''");
+    }
+    QTemporaryDir other;
+    fixture::CartridgeSpec broken;
+    broken.foods = {fixture::food(QStringLiteral("1"), QStringLiteral("Naranja"), QStringLiteral("Frutas"), 40)};
+    broken.drop_columns = {QStringLiteral("VitC_mg")};
+    f.ctx.food_db = fixture::build_cartridge(other.path(), broken);
+    f.save(QStringLiteral("2026-03-10"), {{item("1", 100)}, {}, {}});  // changes the totals if it were used
+    QVERIFY(!window.calculate());
+    QCOMPARE(Messages::shown().size(), 1);
+    QCOMPARE(Messages::shown().first().kind, Messages::Kind::Error);
+    QCOMPARE(Messages::shown().first().title, QStringLiteral("Control nutricional"));
+    QVERIFY(Messages::shown().first().text.contains(QStringLiteral("VitC_mg")));
+    QCOMPARE(window.table->item(0, 2)->text(), before);
 }
 
 void TestNutritionWindow::window_dates_data()
