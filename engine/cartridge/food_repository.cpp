@@ -23,6 +23,9 @@ QString clean_code(const QVariant& code) { return stored_text(code).trimmed(); }
 SQLite::Database open_cartridge_with_personal(const QString& food_db, const QString& app_db)
 {
     SQLite::Database db = sqlite_util::open(food_db, /*read_write=*/false, /*foreign_keys=*/false);
+    // Each search scans the whole food table on a fresh connection: reading
+    // the file through a memory map spares copying every page into a new cache.
+    db.exec("PRAGMA mmap_size = 268435456");
     SQLite::Statement attach(db, "ATTACH DATABASE ? AS personal");
     attach.bind(1, s(app_db));
     attach.exec();
