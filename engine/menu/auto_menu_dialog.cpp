@@ -86,7 +86,11 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
     economic_ = new QCheckBox(
         QStringLiteral("MODE ECONÒMIC — prioritzar els aliments més econòmics dins d'aquest cartutx"), band);
     economic_->setFont(kit::font(9, true));
-    economic_->setStyleSheet(QStringLiteral("color: #7A4D00; background: transparent;"));
+    // The band's colour would swallow the default indicator: it gets its own box.
+    economic_->setStyleSheet(QStringLiteral(
+        "QCheckBox { color: #7A4D00; background: transparent; }"
+        "QCheckBox::indicator { width: 13px; height: 13px; border: 1px solid #7A4D00; background: white; }"
+        "QCheckBox::indicator:checked { background: #7A4D00; }"));
     economic_->setChecked(economic_mode);
     band_row->addWidget(economic_);
     band_row->addStretch(1);

@@ -67,7 +67,7 @@ void modern_table(QAbstractItemView* view)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setStyleSheet(QStringLiteral(
-        "QAbstractItemView { background: white; border: none; selection-background-color: #DCEBFF; "
+        "QAbstractItemView { background: white; border: none; outline: 0; selection-background-color: #DCEBFF; "
         "selection-color: #17212B; gridline-color: #EEF2F6; }"
         "QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #EEF2F6; color: #253244; border: none; "
         "border-right: 1px solid #D9DEE7; padding: 5px 4px; }"));

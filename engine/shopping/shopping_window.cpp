@@ -126,10 +126,15 @@ void ShoppingWindow::fill()
     table_->setRowCount(rows_.size());
     for (int i = 0; i < rows_.size(); ++i) {
         const ShoppingEntry& e = rows_[i];
-        table_->setItem(i, 0, cell(marked_.contains(e.code) ? CHECKED : UNCHECKED, true));
+        QTableWidgetItem* mark = cell(marked_.contains(e.code) ? CHECKED : UNCHECKED, true);
+        mark->setFont(kit::font(12));
+        table_->setItem(i, 0, mark);
         table_->setItem(i, 1, cell(e.name, false));
         table_->setItem(i, 2, cell(shopping_amount_text(e.grams), true));
     }
+    // No row is current until the person picks one (a fresh list would
+    // otherwise frame its first cell as if it had been chosen).
+    table_->setCurrentItem(nullptr);
     _update_count();
 }
 
