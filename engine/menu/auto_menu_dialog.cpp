@@ -5,7 +5,7 @@
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
 #include "engine/menu/replacement.h"
-#include "engine/menu/window_kit.h"
+#include "engine/planner/widgets.h"
 #include "engine/store/app_repository.h"
 
 #include <QCheckBox>
@@ -63,17 +63,17 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
     setMinimumSize(1080, 600);
     setModal(true);
 
-    QVBoxLayout* panel = kit::page_panel(this, 10, 16, 16);
+    QVBoxLayout* panel = page_panel(this, 10, 16, 16);
     QWidget* host = panel->parentWidget();
-    panel->addWidget(kit::label(host, QStringLiteral("PREPARAR MENÚ AUTOMÀTIC"), kit::font(15, true),
+    panel->addWidget(make_label(host, QStringLiteral("PREPARAR MENÚ AUTOMÀTIC"), ui_font(15, true),
                                 QStringLiteral("#173B73")));
-    QLabel* help = kit::label(
+    QLabel* help = make_label(
         host,
         QStringLiteral("Pots obligar aliments que VOLS que surtin en aquest menú i, al mateix temps, deixar en pausa els "
                        "que ara NO vols. El programa completarà tota la resta automàticament. Clic: pots marcar o "
                        "desmarcar tants aliments com vulguis sense CTRL. Teclat: ↓ des del buscador, ↑/↓ per moure't, "
                        "ENTER per obligar i P per posar en pausa."),
-        kit::font(9), QStringLiteral("#6B7280"));
+        ui_font(9), QStringLiteral("#6B7280"));
     help->setWordWrap(true);
     help->setMaximumWidth(1220);
     panel->addWidget(help);
@@ -85,7 +85,7 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
     band_row->setContentsMargins(10, 6, 10, 6);
     economic_ = new QCheckBox(
         QStringLiteral("MODE ECONÒMIC — prioritzar els aliments més econòmics dins d'aquest cartutx"), band);
-    economic_->setFont(kit::font(9, true));
+    economic_->setFont(ui_font(9, true));
     // The band's colour would swallow the default indicator: it gets its own box.
     economic_->setStyleSheet(QStringLiteral(
         "QCheckBox { color: #7A4D00; background: transparent; }"
@@ -97,9 +97,9 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
     panel->addWidget(band);
 
     auto* search_row = new QHBoxLayout();
-    search_row->addWidget(kit::label(host, QStringLiteral("Buscar:"), kit::font(9, true), QStringLiteral("#334155")));
+    search_row->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), QStringLiteral("#334155")));
     search_ = new QLineEdit(host);
-    search_->setFont(kit::font(9));
+    search_->setFont(ui_font(9));
     search_row->addWidget(search_, 1);
     panel->addLayout(search_row);
     connect(search_, &QLineEdit::textChanged, this, [this]() { refresh_lists(); });
@@ -129,7 +129,7 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
     columns->setSpacing(12);
     for (int i = 0; i < 3; ++i) {
         auto* column = new QVBoxLayout();
-        column->addWidget(kit::label(host, specs[i].heading, kit::font(10, true), specs[i].color));
+        column->addWidget(make_label(host, specs[i].heading, ui_font(10, true), specs[i].color));
         auto* tree = new QTreeWidget(host);
         tree->setColumnCount(2);
         tree->setHeaderLabels({QStringLiteral("Aliment"), QStringLiteral("Grup")});
@@ -139,29 +139,29 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
         tree->setColumnWidth(1, 100);
         tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
         tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        kit::modern_table(tree);
+        use_modern_view(tree);
         tree->viewport()->installEventFilter(this);
         tree->installEventFilter(this);
         lists_[i] = tree;
         column->addWidget(tree, 1);
         auto* buttons = new QHBoxLayout();
-        buttons->addWidget(kit::flat_button(host, specs[i].first, specs[i].first_action, specs[i].first_accent));
-        buttons->addWidget(kit::flat_button(host, specs[i].second, specs[i].second_action, specs[i].second_accent));
+        buttons->addWidget(flat_button(host, specs[i].first, specs[i].first_action, specs[i].first_accent));
+        buttons->addWidget(flat_button(host, specs[i].second, specs[i].second_action, specs[i].second_accent));
         buttons->addStretch(1);
         column->addLayout(buttons);
-        counters_[i] = kit::label(host, QString(), kit::font(8), QStringLiteral("#6B7280"));
+        counters_[i] = make_label(host, QString(), ui_font(8), QStringLiteral("#6B7280"));
         column->addWidget(counters_[i]);
         columns->addLayout(column, 1);
     }
     panel->addLayout(columns, 1);
 
     auto* bottom = new QHBoxLayout();
-    bottom->addWidget(kit::flat_button(host, QStringLiteral("NETEJAR PAUSA"), [this]() { clear_paused(); }));
+    bottom->addWidget(flat_button(host, QStringLiteral("NETEJAR PAUSA"), [this]() { clear_paused(); }));
     bottom->addWidget(
-        kit::flat_button(host, QStringLiteral("NETEJAR VULL QUE SURTIN"), [this]() { clear_required(); }));
+        flat_button(host, QStringLiteral("NETEJAR VULL QUE SURTIN"), [this]() { clear_required(); }));
     bottom->addStretch(1);
-    bottom->addWidget(kit::flat_button(host, QStringLiteral("GENERAR MENÚ"), [this]() { accept_and_generate(); }, true));
-    bottom->addWidget(kit::flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
+    bottom->addWidget(flat_button(host, QStringLiteral("GENERAR MENÚ"), [this]() { accept_and_generate(); }, true));
+    bottom->addWidget(flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
     panel->addLayout(bottom);
 
     refresh_lists();

@@ -3,7 +3,7 @@
 #include "common/message_box.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/menu/window_kit.h"
+#include "engine/planner/widgets.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,15 +21,16 @@ ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, Q
     setMinimumSize(660, 430);
     setModal(true);
 
-    QVBoxLayout* panel = kit::page_panel(this, 10, 14, 14);
+    QVBoxLayout* panel = page_panel(this, 10, 14, 14);
     QWidget* host = panel->parentWidget();
-    panel->addWidget(kit::label(host, QStringLiteral("CANVIAR — ") + (name.isEmpty() ? QStringLiteral("ALIMENT") : name),
-                                kit::font(14, true), QStringLiteral("#173B73")));
-    info_ = kit::label(host,
+    panel->addWidget(make_label(host,
+                                QStringLiteral("CANVIAR — ") + (name.isEmpty() ? QStringLiteral("ALIMENT") : name),
+                                ui_font(14, true), QStringLiteral("#173B73")));
+    info_ = make_label(host,
                        QStringLiteral("Actual: ") + fmt::general(current.grams) + QStringLiteral(" g · ") +
                            fmt_kcal(current.kcal) +
                            QStringLiteral(" kcal. Primer tens les opcions del rebost; després les de la base general."),
-                       kit::font(9), QStringLiteral("#6B7280"));
+                       ui_font(9), QStringLiteral("#6B7280"));
     panel->addWidget(info_);
 
     list_ = new QTreeWidget(host);
@@ -41,7 +42,7 @@ ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, Q
     for (int i = 1; i <= 3; ++i) list_->headerItem()->setTextAlignment(i, Qt::AlignCenter);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    kit::modern_table(list_);
+    use_modern_view(list_);
     list_->setMinimumHeight(12 * 25 + 30);
     for (const ReplacementCandidate& c : candidates_) {
         auto* item = new QTreeWidgetItem(QStringList{
@@ -54,14 +55,14 @@ ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, Q
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this]() { apply_selected(); });
     panel->addWidget(list_, 1);
 
-    count_ = kit::label(host, QString::number(candidates_.size()) + QStringLiteral(" alternatives disponibles."),
-                        kit::font(9, true), QStringLiteral("#334155"));
+    count_ = make_label(host, QString::number(candidates_.size()) + QStringLiteral(" alternatives disponibles."),
+                        ui_font(9, true), QStringLiteral("#334155"));
     panel->addWidget(count_);
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    buttons->addWidget(kit::flat_button(host, QStringLiteral("CANVIAR PER AQUEST"), [this]() { apply_selected(); }, true));
-    buttons->addWidget(kit::flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
+    buttons->addWidget(flat_button(host, QStringLiteral("CANVIAR PER AQUEST"), [this]() { apply_selected(); }, true));
+    buttons->addWidget(flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
     panel->addLayout(buttons);
     list_->setFocus();
 }

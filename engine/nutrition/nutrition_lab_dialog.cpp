@@ -5,9 +5,9 @@
 #include "common/window_placement.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/nutrition/nutrition_rules.h"
+#include "engine/planner/widgets.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,68 +22,32 @@ NutritionLabDialog::NutritionLabDialog(QWidget* parent, const AppRepository& rep
     setWindowTitle(QStringLiteral("Dada d'analítica"));
     setModal(true);
     setFixedSize(520, 380);
-    setObjectName(QStringLiteral("lab_dialog"));
-    setStyleSheet(QStringLiteral("QDialog#lab_dialog { background: #F5F7FA; }"));
 
     const QMap<QString, LabResult> latest = repo.latest_lab_results();
     const std::optional<LabResult> last =
         latest.contains(row.ref_key) ? std::optional<LabResult>(latest[row.ref_key]) : std::nullopt;
     const QString unit = last ? last->unit : LAB_DEFAULT_UNITS.value(row.ref_key);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(10, 10, 10, 10);
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("lab_panel"));
-    panel->setStyleSheet(QStringLiteral("QFrame#lab_panel { background: white; border: none; }"));
-    outer->addWidget(panel);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(18, 16, 18, 16);
-    column->addWidget(label(panel, QStringLiteral("ANÀLISI (SANG) · ") + row.label.toUpper(), text_font(13, true),
-                            QStringLiteral("#173B73")));
-    auto* hint = label(panel,
-                       QStringLiteral("Copia el valor i la unitat tal com surten a l'analítica. Aquesta dada es guarda "
-                                      "separada del que menges i NO modifica el semàfor dels aliments."),
-                       text_font(9), QStringLiteral("#6B7280"));
-    hint->setWordWrap(true);
-    column->addWidget(hint);
-    column->addSpacing(6);
-
-    auto* grid = new QGridLayout();
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(6);
-    auto entry = [&](int r, const QString& caption, const QString& text, int chars) {
-        grid->addWidget(label(panel, caption, text_font(9, true), QStringLiteral("#20252B")), r, 0);
-        auto* edit = new QLineEdit(text, panel);
-        edit->setFont(text_font(10));
-        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 12);
-        grid->addWidget(edit, r, 1, Qt::AlignLeft);
-        return edit;
-    };
-    date_edit = entry(0, QStringLiteral("DATA"), dmy(today), 18);
-    value_edit = entry(1, QStringLiteral("VALOR"), QString(), 18);
-    unit_edit = entry(2, QStringLiteral("UNITAT"), unit, 18);
-    note_edit = entry(3, QStringLiteral("NOTA"), QString(), 30);
-    column->addLayout(grid);
+    const EditorPage page =
+        editor_page(this, QStringLiteral("lab"), QStringLiteral("ANÀLISI (SANG) · ") + row.label.toUpper(),
+                    QStringLiteral("Copia el valor i la unitat tal com surten a l'analítica. Aquesta dada es guarda "
+                                   "separada del que menges i NO modifica el semàfor dels aliments."));
+    date_edit = editor_entry(page, 0, QStringLiteral("DATA"), dmy(today), 18);
+    value_edit = editor_entry(page, 1, QStringLiteral("VALOR"), QString(), 18);
+    unit_edit = editor_entry(page, 2, QStringLiteral("UNITAT"), unit, 18);
+    note_edit = editor_entry(page, 3, QStringLiteral("NOTA"), QString(), 30);
     if (last) {
         const std::optional<QDate> date = parse_iso(last->analysis_date);
-        last_lbl = label(panel,
-                         QStringLiteral("Última guardada: ") + format_nutrient(last->value, QString()) +
-                             QLatin1Char(' ') + last->unit + QStringLiteral(" · ") +
-                             (date ? dmy(*date) : last->analysis_date),
-                         text_font(9), QStringLiteral("#334155"));
-        column->addWidget(last_lbl);
+        last_lbl = make_label(page.panel,
+                              QStringLiteral("Última guardada: ") + format_nutrient(last->value, QString()) +
+                                  QLatin1Char(' ') + last->unit + QStringLiteral(" · ") +
+                                  (date ? dmy(*date) : last->analysis_date),
+                              ui_font(9), QStringLiteral("#334155"));
+        page.column->addWidget(last_lbl);
     }
-    column->addStretch(1);
+    page.column->addStretch(1);
 
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    auto* cancel = button(panel, QStringLiteral("CANCEL·LAR"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(cancel);
-    auto* save_button = button(panel, QStringLiteral("GUARDAR"), true);
-    connect(save_button, &QPushButton::clicked, this, [this]() { save(); });
-    buttons->addWidget(save_button);
-    column->addLayout(buttons);
+    editor_buttons(this, page, [this]() { save(); });
 
     center_window(this);
 }

@@ -4,9 +4,9 @@
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/nutrition/nutrition_rules.h"
+#include "engine/planner/widgets.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +25,6 @@ NutritionReferenceDialog::NutritionReferenceDialog(QWidget* parent, const AppRep
     setWindowTitle(TITLE);
     setModal(true);
     setFixedSize(500, 320);
-    setObjectName(QStringLiteral("reference_dialog"));
-    setStyleSheet(QStringLiteral("QDialog#reference_dialog { background: #F5F7FA; }"));
 
     // Start from the person's limits, or from the general reference the
     // status uses today so that only the changed limit needs typing.
@@ -43,53 +41,18 @@ NutritionReferenceDialog::NutritionReferenceDialog(QWidget* parent, const AppRep
         if (reference->kind != QLatin1String("min")) high = reference->high;
     }
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(10, 10, 10, 10);
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("reference_panel"));
-    panel->setStyleSheet(QStringLiteral("QFrame#reference_panel { background: white; border: none; }"));
-    outer->addWidget(panel);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(18, 16, 18, 16);
-    column->addWidget(label(panel, QStringLiteral("MENJAR / DIA · ") + row.label.toUpper(), text_font(13, true),
-                            QStringLiteral("#173B73")));
-    auto* hint = label(panel,
-                       QStringLiteral("Pots posar només MÍNIM, només MÀXIM o tots dos. Aquesta és la referència que "
-                                      "farà servir el semàfor."),
-                       text_font(9), QStringLiteral("#6B7280"));
-    hint->setWordWrap(true);
-    column->addWidget(hint);
-    column->addSpacing(6);
+    const EditorPage page =
+        editor_page(this, QStringLiteral("reference"), QStringLiteral("MENJAR / DIA · ") + row.label.toUpper(),
+                    QStringLiteral("Pots posar només MÍNIM, només MÀXIM o tots dos. Aquesta és la referència que "
+                                   "farà servir el semàfor."));
+    min_edit = editor_entry(page, 0, QStringLiteral("MÍNIM"), limit_text(low), 16);
+    max_edit = editor_entry(page, 1, QStringLiteral("MÀXIM"), limit_text(high), 16);
+    unit_edit = editor_entry(page, 2, QStringLiteral("UNITAT"), unit, 16);
+    page.column->addStretch(1);
 
-    auto* grid = new QGridLayout();
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(6);
-    auto entry = [&](int r, const QString& caption, const QString& text) {
-        grid->addWidget(label(panel, caption, text_font(9, true), QStringLiteral("#20252B")), r, 0);
-        auto* edit = new QLineEdit(text, panel);
-        edit->setFont(text_font(10));
-        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16 + 12);
-        grid->addWidget(edit, r, 1, Qt::AlignLeft);
-        return edit;
-    };
-    min_edit = entry(0, QStringLiteral("MÍNIM"), limit_text(low));
-    max_edit = entry(1, QStringLiteral("MÀXIM"), limit_text(high));
-    unit_edit = entry(2, QStringLiteral("UNITAT"), unit);
-    column->addLayout(grid);
-    column->addStretch(1);
-
-    auto* buttons = new QHBoxLayout();
-    auto* original = button(panel, QStringLiteral("VALOR ORIGINAL"));
+    auto* original = flat_button(page.panel, QStringLiteral("VALOR ORIGINAL"), nullptr);
     connect(original, &QPushButton::clicked, this, [this]() { restore_original(); });
-    buttons->addWidget(original);
-    buttons->addStretch(1);
-    auto* cancel = button(panel, QStringLiteral("CANCEL·LAR"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(cancel);
-    auto* save_button = button(panel, QStringLiteral("GUARDAR"), true);
-    connect(save_button, &QPushButton::clicked, this, [this]() { save(); });
-    buttons->addWidget(save_button);
-    column->addLayout(buttons);
+    editor_buttons(this, page, [this]() { save(); }, original);
 
     center_window(this);
 }

@@ -11,8 +11,11 @@
 #include "engine/nutrition/nutrition_lab_dialog.h"
 #include "engine/nutrition/nutrition_reference_dialog.h"
 #include "engine/nutrition/nutrition_rules.h"
+#include "engine/planner/widgets.h"
 
+#include <QDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -286,39 +289,53 @@ TypedLimit parse_limit(const QString& text)
 
 namespace nutrition_ui {
 
-QFont text_font(double points, bool bold)
+EditorPage editor_page(QDialog* dialog, const QString& name, const QString& heading, const QString& hint)
 {
-    QFont f(QStringLiteral("Segoe UI"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
+    dialog->setObjectName(name + QStringLiteral("_dialog"));
+    dialog->setStyleSheet(QStringLiteral("QDialog#%1 { background: #F5F7FA; }").arg(dialog->objectName()));
+    auto* outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(10, 10, 10, 10);
+    auto* panel = new QFrame(dialog);
+    panel->setObjectName(name + QStringLiteral("_panel"));
+    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: none; }").arg(panel->objectName()));
+    outer->addWidget(panel);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(18, 16, 18, 16);
+    column->addWidget(make_label(panel, heading, ui_font(13, true), QStringLiteral("#173B73")));
+    auto* hint_lbl = make_label(panel, hint, ui_font(9), QStringLiteral("#6B7280"));
+    hint_lbl->setWordWrap(true);
+    column->addWidget(hint_lbl);
+    column->addSpacing(6);
+
+    auto* grid = new QGridLayout();
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(6);
+    column->addLayout(grid);
+    return {panel, column, grid};
 }
 
-QLabel* label(QWidget* parent, const QString& text, const QFont& f, const QString& color)
+QLineEdit* editor_entry(const EditorPage& page, int row, const QString& caption, const QString& text, int chars)
 {
-    auto* l = new QLabel(text, parent);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
-    return l;
+    page.grid->addWidget(make_label(page.panel, caption, ui_font(9, true), QStringLiteral("#20252B")), row, 0);
+    auto* edit = new QLineEdit(text, page.panel);
+    edit->setFont(ui_font(10));
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 12);
+    page.grid->addWidget(edit, row, 1, Qt::AlignLeft);
+    return edit;
 }
 
-QPushButton* button(QWidget* parent, const QString& text, bool accent, bool small)
+void editor_buttons(QDialog* dialog, const EditorPage& page, std::function<void()> save, QPushButton* leading)
 {
-    auto* b = new QPushButton(text, parent);
-    const QString bg = accent ? QStringLiteral("#235FA7") : QStringLiteral("#F7F9FC");
-    const QString fg = accent ? QStringLiteral("white") : QStringLiteral("#243142");
-    const QString active = accent ? QStringLiteral("#184C8C") : QStringLiteral("#E9EEF5");
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; padding: %4px %5px; "
-                                    "font: bold %6pt \"Segoe UI\"; }"
-                                    "QPushButton:hover, QPushButton:pressed { background: %3; color: %2; }")
-                         .arg(bg, fg, active)
-                         .arg(small ? 5 : 7)
-                         .arg(small ? 8 : 11)
-                         .arg(small ? 8 : 9));
-    b->setFlat(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+    auto* buttons = new QHBoxLayout();
+    if (leading) buttons->addWidget(leading);
+    buttons->addStretch(1);
+    auto* cancel = flat_button(page.panel, QStringLiteral("CANCEL·LAR"), nullptr);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    buttons->addWidget(cancel);
+    auto* save_button = flat_button(page.panel, QStringLiteral("GUARDAR"), nullptr, true);
+    QObject::connect(save_button, &QPushButton::clicked, dialog, [save = std::move(save)]() { save(); });
+    buttons->addWidget(save_button);
+    page.column->addLayout(buttons);
 }
 
 }  // namespace nutrition_ui
@@ -326,7 +343,6 @@ QPushButton* button(QWidget* parent, const QString& text, bool accent, bool smal
 NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     : QWidget(parent, Qt::Window), inputs_(std::move(inputs))
 {
-    using namespace nutrition_ui;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Branvel - Control nutricional"));
     resize(1540, 800);
@@ -339,12 +355,13 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     outer->setSpacing(8);
 
     auto* title_row = new QHBoxLayout();
-    title_row->addWidget(label(this, QStringLiteral("CONTROL NUTRICIONAL"), text_font(18, true), QStringLiteral("#173B73")));
+    title_row->addWidget(
+        make_label(this, QStringLiteral("CONTROL NUTRICIONAL"), ui_font(18, true), QStringLiteral("#173B73")));
     title_row->addStretch(1);
-    title_row->addWidget(label(this, QStringLiteral("Doble clic a MENJAR / DIA o ANÀLISI per editar"), text_font(8),
-                               COLORS.value("muted")));
+    title_row->addWidget(make_label(this, QStringLiteral("Doble clic a MENJAR / DIA o ANÀLISI per editar"), ui_font(8),
+                                    COLORS.value("muted")));
     title_row->addSpacing(10);
-    auto* close_button = button(this, QStringLiteral("TANCAR"));
+    auto* close_button = flat_button(this, QStringLiteral("TANCAR"), nullptr);
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
     title_row->addWidget(close_button);
     outer->addLayout(title_row);
@@ -357,9 +374,9 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     control_row->setContentsMargins(10, 8, 10, 8);
     control_row->setSpacing(6);
     auto date_entry = [&](const QString& caption) {
-        control_row->addWidget(label(controls, caption, text_font(9, true), COLORS.value("text")));
+        control_row->addWidget(make_label(controls, caption, ui_font(9, true), COLORS.value("text")));
         auto* edit = new QLineEdit(controls);
-        edit->setFont(text_font(10));
+        edit->setFont(ui_font(10));
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12 + 12);
         control_row->addWidget(edit);
         control_row->addSpacing(8);
@@ -370,15 +387,15 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     const QList<QPair<QString, int>> periods = {
         {QStringLiteral("AVUI"), 1}, {QStringLiteral("7 DIES"), 7}, {QStringLiteral("30 DIES"), 30}};
     for (const auto& [text, days] : periods) {
-        auto* b = button(controls, text, false, true);
+        auto* b = flat_button(controls, text, nullptr, false, true);
         connect(b, &QPushButton::clicked, this, [this, n = days]() { set_period_days(n); });
         control_row->addWidget(b);
     }
-    auto* all_button = button(controls, QStringLiteral("TOT"), false, true);
+    auto* all_button = flat_button(controls, QStringLiteral("TOT"), nullptr, false, true);
     connect(all_button, &QPushButton::clicked, this, [this]() { set_whole_period(); });
     control_row->addWidget(all_button);
     control_row->addStretch(1);
-    auto* calc_button = button(controls, QStringLiteral("CALCULAR"), true);
+    auto* calc_button = flat_button(controls, QStringLiteral("CALCULAR"), nullptr, true);
     connect(calc_button, &QPushButton::clicked, this, [this]() { calculate(); });
     control_row->addWidget(calc_button);
     outer->addWidget(controls);
@@ -391,7 +408,7 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setDefaultSectionSize(25);
     table->setShowGrid(false);
-    table->setFont(text_font(8));
+    table->setFont(ui_font(8));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -414,9 +431,9 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     connect(table, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) { on_double_click(row, column); });
     outer->addWidget(table, 1);
 
-    summary_lbl = label(this, QString(), text_font(9, true), COLORS.value("text"));
+    summary_lbl = make_label(this, QString(), ui_font(9, true), COLORS.value("text"));
     outer->addWidget(summary_lbl);
-    explain_lbl = label(this, QString(), text_font(8), COLORS.value("muted"));
+    explain_lbl = make_label(this, QString(), ui_font(8), COLORS.value("muted"));
     explain_lbl->setWordWrap(true);
     explain_lbl->setMaximumWidth(1480);
     outer->addWidget(explain_lbl);

@@ -2,6 +2,7 @@
 
 #include "engine/foundation/vocabulary.h"
 
+#include <QAbstractItemView>
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTableView>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -125,6 +127,60 @@ static void style_table(QTableView* table, bool modern)
 void use_modern_table(QTableView* table) { style_table(table, true); }
 void use_default_table(QTableView* table) { style_table(table, false); }
 
+void use_modern_view(QAbstractItemView* view)
+{
+    view->setProperty("modern", true);
+    view->setFont(ui_font(8));
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setStyleSheet(QStringLiteral(
+        "QAbstractItemView { background: white; border: none; outline: 0; selection-background-color: #DCEBFF; "
+        "selection-color: #17212B; gridline-color: #EEF2F6; }"
+        "QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #EEF2F6; color: #253244; border: none; "
+        "border-right: 1px solid #D9DEE7; padding: 5px 4px; }"));
+    if (auto* table = qobject_cast<QTableView*>(view)) {
+        table->verticalHeader()->setVisible(false);
+        table->verticalHeader()->setDefaultSectionSize(25);
+        table->verticalHeader()->setMinimumSectionSize(25);
+        table->setShowGrid(false);
+        table->horizontalHeader()->setHighlightSections(false);
+    } else if (auto* tree = qobject_cast<QTreeView*>(view)) {
+        tree->setRootIsDecorated(false);
+        tree->setUniformRowHeights(true);
+        tree->setStyleSheet(tree->styleSheet() + QStringLiteral("QTreeView::item { height: 25px; }"));
+    }
+}
+
+QVBoxLayout* page_panel(QWidget* window, int outer, int inner_x, int inner_y)
+{
+    window->setObjectName(QStringLiteral("page"));
+    window->setStyleSheet(QStringLiteral("QWidget#page { background: %1; }").arg(color("bg")));
+    auto* page = new QVBoxLayout(window);
+    page->setContentsMargins(outer, outer, outer, outer);
+    auto* panel = new QFrame(window);
+    panel->setObjectName(QStringLiteral("panel"));
+    panel->setStyleSheet(QStringLiteral("QFrame#panel { background: white; border: none; }"));
+    page->addWidget(panel);
+    auto* inner = new QVBoxLayout(panel);
+    inner->setContentsMargins(inner_x, inner_y, inner_x, inner_y);
+    inner->setSpacing(6);
+    return inner;
+}
+
+QPainterPath smoothed_path(const QList<QPointF>& p)
+{
+    QPainterPath path(p.first());
+    if (p.size() == 2) {
+        path.lineTo(p[1]);
+        return path;
+    }
+    for (int i = 1; i < p.size() - 1; ++i) {
+        const QPointF end = (i == p.size() - 2) ? p.last() : (p[i] + p[i + 1]) / 2.0;
+        path.quadTo(p[i], end);
+    }
+    return path;
+}
+
 QPushButton* flat_button(QWidget* parent, const QString& text, std::function<void()> command, bool accent, bool small,
                          bool danger)
 {
@@ -150,6 +206,7 @@ QPushButton* flat_button(QWidget* parent, const QString& text, std::function<voi
                               .arg(pad_x)
                               .arg(points));
     button->setFlat(true);
+    // Buttons never take the focus, so the keys keep working on the lists.
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setProperty("variant", danger ? "danger" : accent ? "accent" : "plain");

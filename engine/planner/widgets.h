@@ -2,13 +2,22 @@
 // The small widget factories every window of the engine builds from: the flat
 // button, the drawn navigation tile, the titled section box, and the fonts and
 // label helpers that keep the look in one place.
+//
+// This file is its own library (engine_widgets) below every window library:
+// the menu, shopping, nutrition and report windows use it as the main window
+// does, so it depends on the foundation and Qt Widgets only, never on the
+// planner that sits above them.
 #include <QFont>
 #include <QFrame>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
 #include <QPushButton>
 #include <QString>
 
 #include <functional>
 
+class QAbstractItemView;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
@@ -33,6 +42,19 @@ QString engine_style_sheet();
 // selection, grey headings); otherwise it gets the default table style.
 void use_modern_table(class QTableView* table);
 void use_default_table(class QTableView* table);
+// The same modern look for a table or tree of a window that carries its own
+// style sheet rather than the main window's: white, 25 px rows, Segoe UI 8,
+// blue selection, grey headings.
+void use_modern_view(QAbstractItemView* view);
+
+// Gives `window` the page colour and a white panel `outer` px from its edges
+// with `inner_x` × `inner_y` px of inner margin; returns the panel's layout.
+QVBoxLayout* page_panel(QWidget* window, int outer, int inner_x, int inner_y);
+
+// The smoothed line a chart draws through its points: a quadratic spline
+// through the midpoints that touches the first and the last point. Needs at
+// least two points.
+QPainterPath smoothed_path(const QList<QPointF>& points);
 
 QPushButton* flat_button(QWidget* parent, const QString& text, std::function<void()> command, bool accent = false,
                          bool small = false, bool danger = false);

@@ -5,6 +5,7 @@
 #include "common/window_placement.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/planner/widgets.h"
 #include "engine/reports/total_report_dialog.h"
 
 #include <QFrame>
@@ -23,22 +24,6 @@
 namespace {
 
 QString dash() { return QStringLiteral("—"); }
-
-// The smoothed line a canvas draws through a polyline: a quadratic spline
-// through the midpoints that touches the first and the last point.
-QPainterPath smoothed(const QList<QPointF>& p)
-{
-    QPainterPath path(p.first());
-    if (p.size() == 2) {
-        path.lineTo(p[1]);
-        return path;
-    }
-    for (int i = 1; i < p.size() - 1; ++i) {
-        const QPointF end = (i == p.size() - 2) ? p.last() : (p[i] + p[i + 1]) / 2.0;
-        path.quadTo(p[i], end);
-    }
-    return path;
-}
 
 }  // namespace
 
@@ -118,7 +103,7 @@ void ProgressChart::paintEvent(QPaintEvent*)
     const QColor muted(QStringLiteral("#6B7280"));
     if (!chart.enough) {
         painter.setPen(muted);
-        painter.setFont(report_ui::text_font(10));
+        painter.setFont(ui_font(10));
         painter.drawText(QRectF(0, 0, chart.width, chart.height), Qt::AlignCenter,
                          QStringLiteral("Registra almenys 2 pesos per veure l'evolució"));
         return;
@@ -132,14 +117,14 @@ void ProgressChart::paintEvent(QPaintEvent*)
     const QColor blue(QStringLiteral("#235FA7"));
     painter.setPen(QPen(blue, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(smoothed(chart.points));
+    painter.drawPath(smoothed_path(chart.points));
     painter.setPen(Qt::NoPen);
     painter.setBrush(blue);
     for (const QPointF& point : chart.points) painter.drawEllipse(point, 3, 3);
 
     // Each label is anchored at the middle of its left (or right) side.
     painter.setPen(muted);
-    painter.setFont(report_ui::text_font(8));
+    painter.setFont(ui_font(8));
     const double half = painter.fontMetrics().height() / 2.0;
     auto text_at = [&](double x, double y, const QString& text, Qt::Alignment side) {
         const QRectF box = side == Qt::AlignRight ? QRectF(x - w, y - half, w, 2 * half)
@@ -157,83 +142,12 @@ void draw_progress_chart(ProgressChart* canvas, const QList<WeightRow>& weights)
     if (canvas) canvas->set_weights(weights);
 }
 
-// ---- shared shapes ------------------------------------------------------------
-
-namespace report_ui {
-
-QFont text_font(double points, bool bold)
-{
-    QFont f(QStringLiteral("Segoe UI"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-QLabel* label(QWidget* parent, const QString& text, const QFont& f, const QString& color)
-{
-    auto* l = new QLabel(text, parent);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& text, bool accent, bool small)
-{
-    auto* b = new QPushButton(text, parent);
-    const QString bg = accent ? QStringLiteral("#235FA7") : QStringLiteral("#F7F9FC");
-    const QString fg = accent ? QStringLiteral("white") : QStringLiteral("#243142");
-    const QString active = accent ? QStringLiteral("#184C8C") : QStringLiteral("#E9EEF5");
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; padding: %4px %5px; "
-                                    "font: bold %6pt \"Segoe UI\"; }"
-                                    "QPushButton:hover, QPushButton:pressed { background: %3; color: %2; }")
-                         .arg(bg, fg, active)
-                         .arg(small ? 5 : 7)
-                         .arg(small ? 8 : 11)
-                         .arg(small ? 8 : 9));
-    b->setFlat(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QWidget* section(QWidget* parent, const QString& title, QWidget** content)
-{
-    static int serial = 0;
-    auto* box = new QFrame(parent);
-    box->setObjectName(QStringLiteral("report_section_%1").arg(++serial));
-    box->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #D9DEE7; }")
-                           .arg(box->objectName()));
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(1, 1, 1, 1);
-    column->setSpacing(0);
-    auto* head = new QWidget(box);
-    head->setFixedHeight(28);
-    auto* head_row = new QHBoxLayout(head);
-    head_row->setContentsMargins(0, 0, 0, 0);
-    head_row->setSpacing(0);
-    auto* bar = new QFrame(head);
-    bar->setFixedWidth(4);
-    bar->setStyleSheet(QStringLiteral("background: #235FA7; border: none;"));
-    head_row->addWidget(bar);
-    auto* caption = label(head, title, text_font(8, true), QStringLiteral("#253244"));
-    caption->setContentsMargins(8, 6, 8, 6);
-    head_row->addWidget(caption, 1);
-    column->addWidget(head);
-    *content = new QWidget(box);
-    column->addWidget(*content, 1);
-    return box;
-}
-
-}  // namespace report_ui
-
 // ---- window -------------------------------------------------------------------
 
 ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& context, const AppRepository& repo,
                                      const ProgressSummary& summary)
     : QWidget(parent, Qt::Window), context_(context), repo_(repo)
 {
-    using namespace report_ui;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Branvel - Progrés"));
     resize(1040, 720);
@@ -246,12 +160,13 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
     outer->setSpacing(10);
 
     auto* title_row = new QHBoxLayout();
-    title_row->addWidget(label(this, QStringLiteral("QUADRE DE PROGRÉS"), text_font(18, true), QStringLiteral("#173B73")));
+    title_row->addWidget(
+        make_label(this, QStringLiteral("QUADRE DE PROGRÉS"), ui_font(18, true), QStringLiteral("#173B73")));
     title_row->addStretch(1);
-    report_button = button(this, QStringLiteral("INFORME TOTAL PDF"), true);
+    report_button = flat_button(this, QStringLiteral("INFORME TOTAL PDF"), nullptr, true);
     connect(report_button, &QPushButton::clicked, this, [this]() { open_total_report(); });
     title_row->addWidget(report_button);
-    auto* close_button = button(this, QStringLiteral("TANCAR"));
+    auto* close_button = flat_button(this, QStringLiteral("TANCAR"), nullptr);
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
     title_row->addWidget(close_button);
     outer->addLayout(title_row);
@@ -267,10 +182,10 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
         auto* column = new QVBoxLayout(frame);
         column->setContentsMargins(14, 10, 14, 10);
         column->setSpacing(4);
-        column->addWidget(label(frame, card.title, text_font(8, true), QStringLiteral("#6B7280")));
-        auto* value = label(frame, card.value, text_font(18, true), QStringLiteral("#173B73"));
+        column->addWidget(make_label(frame, card.title, ui_font(8, true), QStringLiteral("#6B7280")));
+        auto* value = make_label(frame, card.value, ui_font(18, true), QStringLiteral("#173B73"));
         column->addWidget(value);
-        auto* detail = label(frame, card.detail, text_font(8), QStringLiteral("#475569"));
+        auto* detail = make_label(frame, card.detail, ui_font(8), QStringLiteral("#475569"));
         column->addWidget(detail);
         card_values << value;
         card_details << detail;
@@ -280,32 +195,34 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
 
     auto* middle = new QHBoxLayout();
     middle->setSpacing(8);
-    QWidget* chart_area = nullptr;
-    middle->addWidget(section(this, QStringLiteral("EVOLUCIÓ DEL PES"), &chart_area), 1);
+    SectionBox* chart_box = _section(this, QStringLiteral("EVOLUCIÓ DEL PES"));
+    QWidget* chart_area = chart_box->content();
+    middle->addWidget(chart_box, 1);
     auto* chart_column = new QVBoxLayout(chart_area);
     chart_column->setContentsMargins(8, 4, 8, 8);
     chart = new ProgressChart(chart_area);
     chart_column->addWidget(chart);
-    QWidget* ratings_area = nullptr;
-    QWidget* ratings_box = section(this, QStringLiteral("COM HAN ANAT ELS DIES"), &ratings_area);
+    SectionBox* ratings_box = _section(this, QStringLiteral("COM HAN ANAT ELS DIES"));
+    QWidget* ratings_area = ratings_box->content();
     ratings_box->setFixedWidth(320);
     middle->addWidget(ratings_box);
     auto* ratings_column = new QVBoxLayout(ratings_area);
     ratings_column->setContentsMargins(14, 10, 14, 10);
     // The coloured dots need a colour emoji font; without naming one, the
     // fallback may pick a monochrome symbol font that draws them grey.
-    QFont ratings_font = text_font(10);
+    QFont ratings_font = ui_font(10);
     // The text font's own substitutes come first, or the emoji font would also
     // draw the digits and blanks it happens to hold.
     ratings_font.setFamilies(QStringList{QStringLiteral("Segoe UI")} + QFont::substitutes(QStringLiteral("Segoe UI")) +
                              QStringList{QStringLiteral("Segoe UI Emoji"), QStringLiteral("Noto Color Emoji")});
-    ratings_lbl = label(ratings_area, ratings_text(summary), ratings_font, QStringLiteral("#334155"));
+    ratings_lbl = make_label(ratings_area, ratings_text(summary), ratings_font, QStringLiteral("#334155"));
     ratings_lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ratings_column->addWidget(ratings_lbl, 1);
     outer->addLayout(middle, 1);
 
-    QWidget* days_area = nullptr;
-    outer->addWidget(section(this, QStringLiteral("ÚLTIMS DIES GUARDATS"), &days_area));
+    SectionBox* days_box = _section(this, QStringLiteral("ÚLTIMS DIES GUARDATS"));
+    QWidget* days_area = days_box->content();
+    outer->addWidget(days_box);
     auto* days_column = new QVBoxLayout(days_area);
     days_column->setContentsMargins(8, 4, 8, 8);
     days_table = new QTableWidget(0, 4, days_area);
@@ -315,7 +232,7 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
     days_table->verticalHeader()->setVisible(false);
     days_table->verticalHeader()->setDefaultSectionSize(25);
     days_table->setShowGrid(false);
-    days_table->setFont(text_font(8));
+    days_table->setFont(ui_font(8));
     days_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     days_table->setSelectionMode(QAbstractItemView::SingleSelection);
     days_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -74,13 +74,3 @@ private:
 // Opens the dashboard (the chart follows 120 ms later). Null when the figures
 // could not be read; an error box was shown.
 ProgressDashboard* open_report(QWidget* parent, const EngineContext& context, const AppRepository& repo);
-
-// Widget shapes shared by the report windows (the planner's factories live
-// above this library).
-namespace report_ui {
-QFont text_font(double points, bool bold = false);
-QLabel* label(QWidget* parent, const QString& text, const QFont& font, const QString& color);
-QPushButton* button(QWidget* parent, const QString& text, bool accent = false, bool small = false);
-// A titled white box with a 28 px head strip; the content goes in `content`.
-QWidget* section(QWidget* parent, const QString& title, QWidget** content);
-}  // namespace report_ui

@@ -4,6 +4,7 @@
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/planner/widgets.h"
 #include "engine/reports/dashboard.h"
 #include "engine/reports/total_report_pdf.h"
 
@@ -33,7 +34,6 @@ TotalReportDialog::TotalReportDialog(QWidget* parent, const EngineContext& conte
                                      const QString& first, const QString& last)
     : QDialog(parent), context_(context), repo_(repo), first_(first), last_(last)
 {
-    using namespace report_ui;
     setWindowTitle(QStringLiteral("Branvel - Informe total"));
     setModal(true);
     setFixedSize(610, 335);
@@ -49,27 +49,28 @@ TotalReportDialog::TotalReportDialog(QWidget* parent, const EngineContext& conte
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(20, 18, 20, 18);
     column->setSpacing(6);
-    column->addWidget(label(panel, QStringLiteral("INFORME TOTAL DEL PROGRAMA"), text_font(15, true),
-                            QStringLiteral("#173B73")));
-    auto* intro = label(panel,
-                        QStringLiteral("Pots fer l'informe entre dues dates o deixar les dates completes que ja surten "
-                                       "posades. Les dates completes van del primer registre fins a l'últim."),
-                        text_font(9), QStringLiteral("#6B7280"));
+    column->addWidget(make_label(panel, QStringLiteral("INFORME TOTAL DEL PROGRAMA"), ui_font(15, true),
+                                 QStringLiteral("#173B73")));
+    auto* intro = make_label(panel,
+                             QStringLiteral("Pots fer l'informe entre dues dates o deixar les dates completes que ja "
+                                            "surten posades. Les dates completes van del primer registre fins a "
+                                            "l'últim."),
+                             ui_font(9), QStringLiteral("#6B7280"));
     intro->setWordWrap(true);
     intro->setMaximumWidth(550);
     column->addWidget(intro);
-    column->addWidget(label(panel,
-                            QStringLiteral("Registres disponibles: ") + dmy(first) + QStringLiteral("  -  ") + dmy(last),
-                            text_font(9, true), QStringLiteral("#334155")));
+    column->addWidget(
+        make_label(panel, QStringLiteral("Registres disponibles: ") + dmy(first) + QStringLiteral("  -  ") + dmy(last),
+                   ui_font(9, true), QStringLiteral("#334155")));
     column->addSpacing(6);
 
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(4);
     auto entry = [&](int c, const QString& caption) {
-        grid->addWidget(label(panel, caption, text_font(9, true), QStringLiteral("#20252B")), 0, c);
+        grid->addWidget(make_label(panel, caption, ui_font(9, true), QStringLiteral("#20252B")), 0, c);
         auto* edit = new QLineEdit(panel);
-        edit->setFont(text_font(11));
+        edit->setFont(ui_font(11));
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 20 + 12);
         grid->addWidget(edit, 1, c);
         return edit;
@@ -80,15 +81,22 @@ TotalReportDialog::TotalReportDialog(QWidget* parent, const EngineContext& conte
     column->addLayout(grid);
     column->addStretch(1);
 
+    // Return belongs to the date fields (see below), so no button may ever
+    // become the dialog's default.
+    auto button = [panel](const QString& text, bool accent) {
+        QPushButton* b = flat_button(panel, text, nullptr, accent);
+        b->setAutoDefault(false);
+        return b;
+    };
     auto* buttons = new QHBoxLayout();
-    auto* all = button(panel, QStringLiteral("TOT EL PERÍODE"));
+    auto* all = button(QStringLiteral("TOT EL PERÍODE"), false);
     connect(all, &QPushButton::clicked, this, [this]() { whole_period(); });
     buttons->addWidget(all);
     buttons->addStretch(1);
-    auto* cancel = button(panel, QStringLiteral("CANCEL·LAR"));
+    auto* cancel = button(QStringLiteral("CANCEL·LAR"), false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel);
-    auto* create = button(panel, QStringLiteral("CREAR PDF"), true);
+    auto* create = button(QStringLiteral("CREAR PDF"), true);
     connect(create, &QPushButton::clicked, this, [this]() { create_pdf(); });
     buttons->addWidget(create);
     column->addLayout(buttons);

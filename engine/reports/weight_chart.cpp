@@ -1,5 +1,6 @@
 #include "engine/reports/weight_chart.h"
 
+#include "engine/planner/widgets.h"
 #include "engine/reports/weight_history.h"
 
 #include <QFont>
@@ -13,22 +14,6 @@ QFont chart_font(int points)
     QFont font(QStringLiteral("Segoe UI"));
     font.setPointSize(points);
     return font;
-}
-
-// A quadratic spline through the midpoints, touching the first and last points,
-// which is how a smoothed polyline is drawn on a canvas.
-QPainterPath smoothed(const QList<QPointF>& p)
-{
-    QPainterPath path(p.first());
-    if (p.size() == 2) {
-        path.lineTo(p[1]);
-        return path;
-    }
-    for (int i = 1; i < p.size() - 1; ++i) {
-        const QPointF end = (i == p.size() - 2) ? p.last() : (p[i] + p[i + 1]) / 2.0;
-        path.quadTo(p[i], end);
-    }
-    return path;
 }
 
 }  // namespace
@@ -62,7 +47,7 @@ void WeightChart::paintEvent(QPaintEvent*)
     const QColor blue(QStringLiteral("#235FA7"));
     painter.setPen(QPen(blue, 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(smoothed(chart.points));
+    painter.drawPath(smoothed_path(chart.points));
     painter.setPen(Qt::NoPen);
     painter.setBrush(blue);
     for (const QPointF& point : chart.points) painter.drawEllipse(point, 3, 3);

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/planner/widgets.h"
 #include "engine/reports/weight_history.h"
 
 #include <QFrame>
@@ -13,41 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QFont dialog_font(int points, bool bold = false)
-{
-    QFont f(QStringLiteral("Segoe UI"));
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
-
-QLabel* label(QWidget* parent, const QString& text, const QFont& f, const QString& color)
-{
-    auto* l = new QLabel(text, parent);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& text, bool accent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setFlat(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(accent ? QStringLiteral("QPushButton { background: #235FA7; color: white; border: none; "
-                                             "padding: 7px 11px; font: bold 9pt \"Segoe UI\"; }"
-                                             "QPushButton:hover, QPushButton:pressed { background: #184C8C; }")
-                            : QStringLiteral("QPushButton { background: #F7F9FC; color: #243142; border: none; "
-                                             "padding: 7px 11px; font: bold 9pt \"Segoe UI\"; }"
-                                             "QPushButton:hover, QPushButton:pressed { background: #E9EEF5; }"));
-    return b;
-}
-
-}  // namespace
 
 WeightDialog::WeightDialog(QWidget* parent, const AppRepository& repo, const QString& day)
     : QDialog(parent), repo_(repo), day_(day)
@@ -69,14 +35,14 @@ WeightDialog::WeightDialog(QWidget* parent, const AppRepository& repo, const QSt
     outer->addWidget(panel);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(18, 18, 18, 18);
-    column->addWidget(label(panel, QStringLiteral("PES I MESURES"), dialog_font(14, true), QStringLiteral("#173B73")));
+    column->addWidget(make_label(panel, QStringLiteral("PES I MESURES"), ui_font(14, true), QStringLiteral("#173B73")));
     column->addSpacing(8);
 
     auto* grid = new QGridLayout();
     grid->setVerticalSpacing(8);
     grid->setHorizontalSpacing(12);
     auto field = [&](int row, const QString& text, const QString& initial) {
-        grid->addWidget(label(panel, text, dialog_font(9, true), QStringLiteral("#334155")), row, 0);
+        grid->addWidget(make_label(panel, text, ui_font(9, true), QStringLiteral("#334155")), row, 0);
         auto* edit = new QLineEdit(initial, panel);
         grid->addWidget(edit, row, 1);
         return edit;
@@ -91,7 +57,7 @@ WeightDialog::WeightDialog(QWidget* parent, const AppRepository& repo, const QSt
     grid->setColumnStretch(1, 1);
     column->addLayout(grid);
     column->addSpacing(8);
-    column->addWidget(label(panel, QStringLiteral("Altres / nota"), dialog_font(9, true), QStringLiteral("#334155")));
+    column->addWidget(make_label(panel, QStringLiteral("Altres / nota"), ui_font(9, true), QStringLiteral("#334155")));
     altres_text = new QPlainTextEdit(measures ? measures->altres : QString(), panel);
     altres_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     altres_text->setFixedHeight(altres_text->fontMetrics().lineSpacing() * 4 + 14);
@@ -100,9 +66,9 @@ WeightDialog::WeightDialog(QWidget* parent, const AppRepository& repo, const QSt
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    QPushButton* cancel = button(panel, QStringLiteral("CANCEL·LAR"), false);
+    QPushButton* cancel = flat_button(panel, QStringLiteral("CANCEL·LAR"), nullptr);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton* save_button = button(panel, QStringLiteral("GUARDAR"), true);
+    QPushButton* save_button = flat_button(panel, QStringLiteral("GUARDAR"), nullptr, true);
     connect(save_button, &QPushButton::clicked, this, [this]() { save(); });
     buttons->addWidget(cancel);
     buttons->addSpacing(6);

@@ -6,7 +6,7 @@
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/menu/window_kit.h"
+#include "engine/planner/widgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -43,30 +43,30 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
     resize(1220, 720);
     setMinimumSize(940, 560);
 
-    QVBoxLayout* panel = kit::page_panel(this, 10, 14, 14);
+    QVBoxLayout* panel = page_panel(this, 10, 14, 14);
     QWidget* host = panel->parentWidget();
     auto* title_row = new QHBoxLayout();
-    title_row->addWidget(kit::label(host, QStringLiteral("ALIMENTS ADMESOS · ") + diet_name, kit::font(15, true),
+    title_row->addWidget(make_label(host, QStringLiteral("ALIMENTS ADMESOS · ") + diet_name, ui_font(15, true),
                                     QStringLiteral("#173B73")));
     title_row->addStretch(1);
-    counter_ = kit::label(host, QString(), kit::font(10, true), QStringLiteral("#405166"));
+    counter_ = make_label(host, QString(), ui_font(10, true), QStringLiteral("#405166"));
     title_row->addWidget(counter_);
     panel->addLayout(title_row);
-    QLabel* help = kit::label(host,
+    QLabel* help = make_label(host,
                               QStringLiteral("Aquesta pantalla és només per consultar. Pots buscar per nom, categoria o "
                                              "codi. No modifica la base ni el menú."),
-                              kit::font(9), COLORS.value(QStringLiteral("muted")));
+                              ui_font(9), COLORS.value(QStringLiteral("muted")));
     help->setContentsMargins(0, 4, 0, 10);
     panel->addWidget(help);
 
     auto* filters = new QHBoxLayout();
-    filters->addWidget(kit::label(host, QStringLiteral("Buscar:"), kit::font(9, true), QStringLiteral("#334155")));
+    filters->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), QStringLiteral("#334155")));
     filters->addSpacing(7);
     search_ = new QLineEdit(host);
     search_->setMinimumWidth(search_->fontMetrics().averageCharWidth() * 38);
     filters->addWidget(search_);
     filters->addSpacing(14);
-    filters->addWidget(kit::label(host, QStringLiteral("Categoria:"), kit::font(9, true), QStringLiteral("#334155")));
+    filters->addWidget(make_label(host, QStringLiteral("Categoria:"), ui_font(9, true), QStringLiteral("#334155")));
     filters->addSpacing(7);
     category_ = new QComboBox(host);
     category_->setMinimumWidth(category_->fontMetrics().averageCharWidth() * 22);
@@ -78,7 +78,7 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
     }
     filters->addWidget(category_);
     filters->addSpacing(14);
-    filters->addWidget(kit::flat_button(host, QStringLiteral("NETEJAR FILTRES"), [this]() { clear_filters(); }));
+    filters->addWidget(flat_button(host, QStringLiteral("NETEJAR FILTRES"), [this]() { clear_filters(); }));
     filters->addStretch(1);
     panel->addSpacing(8);
     panel->addLayout(filters);
@@ -89,7 +89,7 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
                                        QStringLiteral("Hidrats"), QStringLiteral("Greix"), QStringLiteral("Fibra"),
                                        QStringLiteral("Freqüència"), QStringLiteral("Automàtic"),
                                        QStringLiteral("Rebost"), QStringLiteral("Favorit")});
-    kit::modern_table(table_);
+    use_modern_view(table_);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -102,12 +102,12 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
     panel->addWidget(table_, 1);
 
     auto* bottom = new QHBoxLayout();
-    bottom->addWidget(kit::label(host, QStringLiteral("Doble clic o Enter per veure la fitxa completa de l'aliment."),
-                                 kit::font(9), COLORS.value(QStringLiteral("muted"))));
+    bottom->addWidget(make_label(host, QStringLiteral("Doble clic o Enter per veure la fitxa completa de l'aliment."),
+                                 ui_font(9), COLORS.value(QStringLiteral("muted"))));
     bottom->addStretch(1);
     bottom->setSpacing(6);
-    bottom->addWidget(kit::flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
-    bottom->addWidget(kit::flat_button(host, QStringLiteral("VEURE FITXA"), [this]() { show_details(); }));
+    bottom->addWidget(flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
+    bottom->addWidget(flat_button(host, QStringLiteral("VEURE FITXA"), [this]() { show_details(); }));
     panel->addSpacing(10);
     panel->addLayout(bottom);
 
@@ -228,9 +228,9 @@ QWidget* FoodDatabaseWindow::show_details()
     card->setWindowTitle(QStringLiteral("Fitxa de l'aliment"));
     card->resize(570, 560);
     card->setMinimumSize(520, 500);
-    QVBoxLayout* panel = kit::page_panel(card, 10, 18, 16);
+    QVBoxLayout* panel = page_panel(card, 10, 18, 16);
     QWidget* host = panel->parentWidget();
-    QLabel* name = kit::label(host, shown_name(*food, QStringLiteral("Aliment")), kit::font(15, true),
+    QLabel* name = make_label(host, shown_name(*food, QStringLiteral("Aliment")), ui_font(15, true),
                               QStringLiteral("#173B73"));
     name->setContentsMargins(0, 0, 0, 10);
     panel->addWidget(name);
@@ -239,8 +239,8 @@ QWidget* FoodDatabaseWindow::show_details()
     grid->setVerticalSpacing(6);
     int row = 0;
     for (const auto& [label, value] : card_lines(*food)) {
-        grid->addWidget(kit::label(host, label, kit::font(9, true), QStringLiteral("#334155")), row, 0, Qt::AlignTop);
-        QLabel* v = kit::label(host, value, kit::font(9), QStringLiteral("#20252B"));
+        grid->addWidget(make_label(host, label, ui_font(9, true), QStringLiteral("#334155")), row, 0, Qt::AlignTop);
+        QLabel* v = make_label(host, value, ui_font(9), QStringLiteral("#20252B"));
         v->setWordWrap(true);
         v->setMaximumWidth(320);
         v->setObjectName(label);
@@ -251,7 +251,7 @@ QWidget* FoodDatabaseWindow::show_details()
     panel->addStretch(1);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    buttons->addWidget(kit::flat_button(host, QStringLiteral("TANCAR"), [card]() { card->close(); }));
+    buttons->addWidget(flat_button(host, QStringLiteral("TANCAR"), [card]() { card->close(); }));
     panel->addSpacing(10);
     panel->addLayout(buttons);
     center_window(card);

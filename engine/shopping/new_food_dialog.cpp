@@ -4,7 +4,7 @@
 #include "common/message_box.h"
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/menu/window_kit.h"
+#include "engine/planner/widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,23 +25,23 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     setMinimumSize(580, 560);
     setModal(true);
 
-    QVBoxLayout* panel = kit::page_panel(this, 12, 22, 18);
+    QVBoxLayout* panel = page_panel(this, 12, 22, 18);
     QWidget* host = panel->parentWidget();
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
     grid->setColumnStretch(1, 1);
     int row = 0;
-    grid->addWidget(kit::label(host, QStringLiteral("AFEGIR ALIMENT A LA BASE"), kit::font(14, true),
+    grid->addWidget(make_label(host, QStringLiteral("AFEGIR ALIMENT A LA BASE"), ui_font(14, true),
                                QStringLiteral("#173B73")),
                     row++, 0, 1, 2);
-    QLabel* note = kit::label(host, QStringLiteral("Les dades nutricionals són per 100 g de porció comestible."),
-                              kit::font(9), COLORS.value(QStringLiteral("muted")));
+    QLabel* note = make_label(host, QStringLiteral("Les dades nutricionals són per 100 g de porció comestible."),
+                              ui_font(9), COLORS.value(QStringLiteral("muted")));
     note->setContentsMargins(0, 0, 0, 8);
     grid->addWidget(note, row++, 0, 1, 2);
 
     auto add_row = [&](const QString& text, QWidget* field) {
-        grid->addWidget(kit::label(host, text, kit::font(9, true), QStringLiteral("#334155")), row, 0);
+        grid->addWidget(make_label(host, text, ui_font(9, true), QStringLiteral("#334155")), row, 0);
         grid->addWidget(field, row++, 1);
     };
     category = new QComboBox(host);
@@ -85,8 +85,8 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(4);
     buttons->addStretch(1);
-    buttons->addWidget(kit::flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
-    buttons->addWidget(kit::flat_button(host, QStringLiteral("GUARDAR ALIMENT"), [this]() { save(); }, true));
+    buttons->addWidget(flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
+    buttons->addWidget(flat_button(host, QStringLiteral("GUARDAR ALIMENT"), [this]() { save(); }, true));
     panel->addLayout(buttons);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/menu/window_kit.h"
+#include "engine/planner/widgets.h"
 #include "engine/shopping/new_food_dialog.h"
 
 #include <QCheckBox>
@@ -45,28 +45,28 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
     resize(1050, 700);
     setMinimumSize(850, 580);
 
-    QVBoxLayout* panel = kit::page_panel(this, 10, 14, 14);
+    QVBoxLayout* panel = page_panel(this, 10, 14, 14);
     QWidget* host = panel->parentWidget();
     auto* title_row = new QHBoxLayout();
-    title_row->addWidget(kit::label(host, QStringLiteral("REBOST — QUÈ TINC A CASA"), kit::font(14, true),
+    title_row->addWidget(make_label(host, QStringLiteral("REBOST — QUÈ TINC A CASA"), ui_font(14, true),
                                     QStringLiteral("#173B73")));
     title_row->addStretch(1);
-    counter_ = kit::label(host, QString(), kit::font(10, true), QStringLiteral("#405166"));
+    counter_ = make_label(host, QString(), ui_font(10, true), QStringLiteral("#405166"));
     title_row->addWidget(counter_);
     panel->addLayout(title_row);
 
-    QLabel* help = kit::label(
+    QLabel* help = make_label(
         host,
         QStringLiteral("En obrir aquesta pantalla només es mostren els aliments que tens marcats al REBOST. Per afegir-ne "
                        "de nous, desmarca «Veure només el que tinc» i selecciona'ls de la base."),
-        kit::font(9), COLORS.value(QStringLiteral("muted")));
+        ui_font(9), COLORS.value(QStringLiteral("muted")));
     help->setWordWrap(true);
     help->setMaximumWidth(950);
     help->setContentsMargins(0, 5, 0, 10);
     panel->addWidget(help);
 
     auto* search_row = new QHBoxLayout();
-    search_row->addWidget(kit::label(host, QStringLiteral("Buscar:"), kit::font(9, true), QStringLiteral("#334155")));
+    search_row->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), QStringLiteral("#334155")));
     search_ = new QLineEdit(host);
     search_row->addSpacing(8);
     search_row->addWidget(search_, 1);
@@ -84,7 +84,7 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
                                        QStringLiteral("Aliment"), QStringLiteral("Categoria"),
                                        QStringLiteral("kcal/100 g"), QStringLiteral("Ració"),
                                        QStringLiteral("Freqüència")});
-    kit::modern_table(table_);
+    use_modern_view(table_);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     const int widths[8] = {68, 42, 85, 260, 115, 82, 74, 150};
     for (int i = 0; i < 8; ++i) table_->setColumnWidth(i, widths[i]);
@@ -95,15 +95,15 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
 
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(5);
-    buttons->addWidget(kit::flat_button(host, QStringLiteral("TINC A CASA"), [this]() { set_selected(true); }, true));
+    buttons->addWidget(flat_button(host, QStringLiteral("TINC A CASA"), [this]() { set_selected(true); }, true));
     buttons->addWidget(
-        kit::flat_button(host, QStringLiteral("NO EN TINC"), [this]() { set_selected(false); }, false, false, true));
-    buttons->addWidget(kit::flat_button(host, QStringLiteral("★ FAVORIT"), [this]() { toggle_favorite(); }));
-    buttons->addWidget(kit::flat_button(host, QStringLiteral("RACIÓ HABITUAL"), [this]() { set_portion(); }));
-    buttons->addWidget(kit::flat_button(host, QStringLiteral("AFEGIR ALIMENT NOU"), [this]() { add_new_food(); }));
-    buttons->addWidget(kit::flat_button(host, QStringLiteral("BUIDAR REBOST"), [this]() { clear_all(); }));
+        flat_button(host, QStringLiteral("NO EN TINC"), [this]() { set_selected(false); }, false, false, true));
+    buttons->addWidget(flat_button(host, QStringLiteral("★ FAVORIT"), [this]() { toggle_favorite(); }));
+    buttons->addWidget(flat_button(host, QStringLiteral("RACIÓ HABITUAL"), [this]() { set_portion(); }));
+    buttons->addWidget(flat_button(host, QStringLiteral("AFEGIR ALIMENT NOU"), [this]() { add_new_food(); }));
+    buttons->addWidget(flat_button(host, QStringLiteral("BUIDAR REBOST"), [this]() { clear_all(); }));
     buttons->addStretch(1);
-    buttons->addWidget(kit::flat_button(host, QStringLiteral("TANCAR"), [this]() { close_window(); }));
+    buttons->addWidget(flat_button(host, QStringLiteral("TANCAR"), [this]() { close_window(); }));
     panel->addSpacing(10);
     panel->addLayout(buttons);
 

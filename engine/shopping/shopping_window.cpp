@@ -3,7 +3,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "engine/cartridge/food_repository.h"
-#include "engine/menu/window_kit.h"
+#include "engine/planner/widgets.h"
 #include "engine/shopping/shopping_list.h"
 #include "engine/store/app_repository.h"
 
@@ -41,27 +41,27 @@ ShoppingWindow::ShoppingWindow(QWidget* parent, ShoppingInputs inputs) : QWidget
     resize(980, 700);
     setMinimumSize(860, 600);
 
-    QVBoxLayout* panel = kit::page_panel(this, 10, 14, 14);
+    QVBoxLayout* panel = page_panel(this, 10, 14, 14);
     QWidget* host = panel->parentWidget();
-    panel->addWidget(kit::label(host, QStringLiteral("LLISTA DE LA COMPRA"), kit::font(14, true),
+    panel->addWidget(make_label(host, QStringLiteral("LLISTA DE LA COMPRA"), ui_font(14, true),
                                 QStringLiteral("#173B73")));
-    info_ = kit::label(host, DAY_INFO_FIRST, kit::font(9), QStringLiteral("#6B7280"));
+    info_ = make_label(host, DAY_INFO_FIRST, ui_font(9), QStringLiteral("#6B7280"));
     info_->setWordWrap(true);
     panel->addWidget(info_);
 
     auto* top = new QHBoxLayout();
-    top->addWidget(kit::flat_button(host, QStringLiteral("DIA"), [this]() { set_mode(Mode::Day); }, true));
-    top->addWidget(kit::flat_button(host, QStringLiteral("SETMANA"), [this]() { set_mode(Mode::Week); }));
+    top->addWidget(flat_button(host, QStringLiteral("DIA"), [this]() { set_mode(Mode::Day); }, true));
+    top->addWidget(flat_button(host, QStringLiteral("SETMANA"), [this]() { set_mode(Mode::Week); }));
     top->addSpacing(18);
-    top->addWidget(kit::flat_button(host, QStringLiteral("MARCAR TOT"), [this]() { mark_all(); }));
-    top->addWidget(kit::flat_button(host, QStringLiteral("DESMARCAR TOT"), [this]() { unmark_all(); }));
+    top->addWidget(flat_button(host, QStringLiteral("MARCAR TOT"), [this]() { mark_all(); }));
+    top->addWidget(flat_button(host, QStringLiteral("DESMARCAR TOT"), [this]() { unmark_all(); }));
     top->addStretch(1);
-    top->addWidget(kit::flat_button(host, QStringLiteral("RECUPERAR TRETS"), [this]() { bring_back(); }, false, true));
+    top->addWidget(flat_button(host, QStringLiteral("RECUPERAR TRETS"), [this]() { bring_back(); }, false, true));
     panel->addLayout(top);
 
     table_ = new QTableWidget(0, 3, host);
     table_->setHorizontalHeaderLabels({QStringLiteral("Marca"), QStringLiteral("Producte"), QStringLiteral("Quantitat")});
-    kit::modern_table(table_);
+    use_modern_view(table_);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QHeaderView* header = table_->horizontalHeader();
@@ -79,15 +79,15 @@ ShoppingWindow::ShoppingWindow(QWidget* parent, ShoppingInputs inputs) : QWidget
 
     auto* bottom = new QHBoxLayout();
     bottom->addWidget(
-        kit::flat_button(host, QStringLiteral("PASSAR MARCATS AL REBOST"), [this]() { move_to_pantry(); }, true));
+        flat_button(host, QStringLiteral("PASSAR MARCATS AL REBOST"), [this]() { move_to_pantry(); }, true));
     bottom->addWidget(
-        kit::flat_button(host, QStringLiteral("TREURE MARCATS DE LA LLISTA"), [this]() { take_off(); }, false, false, true));
-    bottom->addWidget(kit::flat_button(host, QStringLiteral("PDF / IMPRIMIR"), [this]() { print(); }));
+        flat_button(host, QStringLiteral("TREURE MARCATS DE LA LLISTA"), [this]() { take_off(); }, false, false, true));
+    bottom->addWidget(flat_button(host, QStringLiteral("PDF / IMPRIMIR"), [this]() { print(); }));
     bottom->addStretch(1);
-    bottom->addWidget(kit::flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
+    bottom->addWidget(flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
     panel->addLayout(bottom);
 
-    count_ = kit::label(host, QString(), kit::font(9, true), QStringLiteral("#334155"));
+    count_ = make_label(host, QString(), ui_font(9, true), QStringLiteral("#334155"));
     panel->addWidget(count_);
 
     fill();
@@ -127,7 +127,7 @@ void ShoppingWindow::fill()
     for (int i = 0; i < rows_.size(); ++i) {
         const ShoppingEntry& e = rows_[i];
         QTableWidgetItem* mark = cell(marked_.contains(e.code) ? CHECKED : UNCHECKED, true);
-        mark->setFont(kit::font(12));
+        mark->setFont(ui_font(12));
         table_->setItem(i, 0, mark);
         table_->setItem(i, 1, cell(e.name, false));
         table_->setItem(i, 2, cell(shopping_amount_text(e.grams), true));
