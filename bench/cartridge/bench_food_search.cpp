@@ -29,7 +29,7 @@ struct Cartridge {
             for (int i = 0; i < 3; ++i) w += syllables[int(random() % syllables.size())];
             return w;
         };
-        fixture::CartridgeSpec spec;
+        fixture::CartridgeSpec recipe;
         for (int i = 0; i < 5000; ++i) {
             QVariantMap extra = {{col::ALIMENTO_CAT, word() + " " + word()},
                                  {col::PROTEINAS, double(random() % 300) / 10},
@@ -40,10 +40,10 @@ struct Cartridge {
                                  {col::FRECUENCIA, "HABITUAL"}};
             for (const QString& n : col::NUTRIENTS)
                 if (!extra.contains(n)) extra.insert(n, double(random() % 1000) / 10);
-            spec.foods << fixture::food(QString::number(10000 + i), word() + " " + word(),
+            recipe.foods << fixture::food(QString::number(10000 + i), word() + " " + word(),
                                         categories[int(random() % categories.size())], double(random() % 900), extra);
         }
-        food_db = fixture::build_cartridge(dir.path(), spec);
+        food_db = fixture::build_cartridge(dir.path(), recipe);
         app_db = dir.filePath("branvel_nerel.db");
         FoodRepository repo(food_db, app_db, "filtro_prova", "PROVA");
         for (int i = 0; i < 5000; i += 37) repo.set_pantry(QString::number(10000 + i), true);

@@ -25,9 +25,9 @@ struct Bench {
     Bench()
     {
         const QStringList categories = {"Frutas", "Verduras", "Lácteos", "Carnes", "Pescados", "Cereales", "Legumbres"};
-        fixture::CartridgeSpec spec;
+        fixture::CartridgeSpec recipe;
         for (int i = 0; i < 5000; ++i) {
-            spec.foods << fixture::food(QString::number(100000 + i), QStringLiteral("Alimento %1 de prueba").arg(i),
+            recipe.foods << fixture::food(QString::number(100000 + i), QStringLiteral("Alimento %1 de prueba").arg(i),
                                         categories[i % categories.size()], 40 + i % 400,
                                         {{col::ALIMENTO_CAT, QStringLiteral("Aliment %1 de prova").arg(i)},
                                          {col::PROTEINAS, i % 30},
@@ -37,7 +37,7 @@ struct Bench {
                                          {col::FRECUENCIA, "HABITUAL"},
                                          {col::APTO_AUTO, i % 3 ? "SI" : "NO"}});
         }
-        fixture::build_cartridge(dir.path(), spec);
+        fixture::build_cartridge(dir.path(), recipe);
         root = new QMainWindow();
         app = new BranvelApp(EngineContext::create(dir.path()), root);
         const QList<FoodRow> foods = app->foods()->search(QString(), false, false, 40);

@@ -249,9 +249,9 @@ NutritionResult calculate_nutrition(const AppRepository& repo, const QString& fo
     add_row(energy, QStringLiteral("Energia total (menú + pica-pica)"), menu_energy + pica_total, kcal, 100.0,
             ENERGY_KEY, false);
     for (int n = 0; n < n_nutrients; ++n) {
-        const NutrientSpec& spec = NUTRIENT_SPECS[n];
+        const NutrientSpec& recipe = NUTRIENT_SPECS[n];
         const double coverage = total_grams > 0.0 ? 100.0 * covered[n] / total_grams : 0.0;
-        add_row(spec.group, spec.label, totals[n], spec.unit, coverage, spec.column, true);
+        add_row(recipe.group, recipe.label, totals[n], recipe.unit, coverage, recipe.column, true);
     }
 
     result.summary = QStringLiteral("Període: ") + dmy(start) + QStringLiteral(" → ") + dmy(end) +

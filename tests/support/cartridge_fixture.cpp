@@ -12,14 +12,14 @@
 
 namespace fixture {
 
-QString build_cartridge(const QString& dir, const CartridgeSpec& spec, const QString& file_name)
+QString build_cartridge(const QString& dir, const CartridgeSpec& recipe, const QString& file_name)
 {
     const QString path = QDir(dir).filePath(file_name);
     QFile::remove(path);
     SQLite::Database db = sqlite_util::open(path);
     SQLite::Transaction tx(db);
 
-    if (spec.with_meta) {
+    if (recipe.with_meta) {
         db.exec("CREATE TABLE cartutx_meta (key TEXT, value TEXT)");
         SQLite::Statement insert(db, "INSERT INTO cartutx_meta (key, value) VALUES (?, ?)");
         auto put = [&](const char* key, const QString& value) {
@@ -28,15 +28,15 @@ QString build_cartridge(const QString& dir, const CartridgeSpec& spec, const QSt
             insert.exec();
             insert.reset();
         };
-        put("diet_name", spec.diet_name);
-        put("diet_filter", spec.diet_filter);
-        if (!spec.version.isNull()) put("cartutx_version", spec.version);
+        put("diet_name", recipe.diet_name);
+        put("diet_filter", recipe.diet_filter);
+        if (!recipe.version.isNull()) put("cartutx_version", recipe.version);
     }
 
     QStringList columns = col::all_food_columns();
-    for (const QString& drop : spec.drop_columns) columns.removeAll(drop);
-    if (spec.with_filter_column && !columns.contains(spec.diet_filter)) columns << spec.diet_filter;
-    for (const QVariantMap& row : spec.foods)
+    for (const QString& drop : recipe.drop_columns) columns.removeAll(drop);
+    if (recipe.with_filter_column && !columns.contains(recipe.diet_filter)) columns << recipe.diet_filter;
+    for (const QVariantMap& row : recipe.foods)
         for (auto it = row.cbegin(); it != row.cend(); ++it)
             if (!columns.contains(it.key())) columns << it.key();
 
@@ -48,10 +48,10 @@ QString build_cartridge(const QString& dir, const CartridgeSpec& spec, const QSt
     SQLite::Statement insert(db, ("INSERT INTO alimentos (" + quoted.join(QStringLiteral(", ")) + ") VALUES (" +
                                   marks.join(QStringLiteral(", ")) + ")")
                                      .toStdString());
-    for (const QVariantMap& row : spec.foods) {
+    for (const QVariantMap& row : recipe.foods) {
         for (int i = 0; i < columns.size(); ++i) {
             QVariant value = row.value(columns[i]);
-            if (columns[i] == spec.diet_filter && !row.contains(columns[i])) value = QStringLiteral("SI");
+            if (columns[i] == recipe.diet_filter && !row.contains(columns[i])) value = QStringLiteral("SI");
             sqlite_util::bind(insert, i + 1, value);
         }
         insert.exec();
@@ -74,7 +74,7 @@ QVariantMap food(const QString& code, const QString& name, const QString& catego
 
 QString build_minimal_cartridge(const QString& dir, const QString& file_name)
 {
-    CartridgeSpec spec;
+    CartridgeSpec recipe;
     auto f = [](const QString& code, const QString& es, const QString& ca, const QString& cat, double kcal,
                 double prot, double carbs, double fat, double fiber, const QString& auto_ok) {
         return food(code, es, cat, kcal,
@@ -88,7 +88,7 @@ QString build_minimal_cartridge(const QString& dir, const QString& file_name)
                      {col::USO_COMIDA, QStringLiteral("Cualquiera")},
                      {col::APTO_AUTO, auto_ok}});
     };
-    spec.foods = {
+    recipe.foods = {
         f("10305", "Pan integral", "Pa integral", "Cereales", 247, 13, 41, 3.4, 7, "SI"),
         f("20101", "Manzana", "Poma", "Frutas", 52, 0.3, 14, 0.2, 2.4, "SI"),
         f("30201", "Yogur natural desnatado", "Iogurt natural desnatat", "Lácteos", 56, 5.7, 7.7, 0.2, 0, "SI"),
@@ -98,7 +98,7 @@ QString build_minimal_cartridge(const QString& dir, const QString& file_name)
         f("70101", "Aceite de oliva virgen extra", "Oli d'oliva verge extra", "Grasas", 884, 0, 0, 100, 0, "NO"),
         f("80110", "Tomate", "Tomàquet", "Verduras", 18, 0.9, 2.6, 0.2, 1.2, "SI"),
     };
-    return build_cartridge(dir, spec, file_name);
+    return build_cartridge(dir, recipe, file_name);
 }
 
 }  // namespace fixture

@@ -22,7 +22,7 @@ struct CartridgeSpec {
 
 // Writes `file_name` inside `dir` and returns its path. Foods lacking the
 // filter column get "SI".
-QString build_cartridge(const QString& dir, const CartridgeSpec& spec,
+QString build_cartridge(const QString& dir, const CartridgeSpec& recipe,
                         const QString& file_name = QStringLiteral("CARTUTX_PROVA.db"));
 
 // A valid cartridge with a handful of everyday foods, in one call.

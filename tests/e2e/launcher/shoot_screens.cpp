@@ -23,15 +23,15 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     const LauncherPaths paths{dir.path()};
     QDir().mkpath(paths.cartutxos_dir());
-    fixture::CartridgeSpec spec;
-    for (int i = 0; i < 40; ++i) spec.foods << fixture::food(QString::number(i), QStringLiteral("Aliment %1").arg(i), "Verduras", 30 + i);
-    spec.diet_name = QStringLiteral("Dieta mediterrània");
-    spec.version = QStringLiteral("2.1");
-    fixture::build_cartridge(paths.cartutxos_dir(), spec, "CARTUTX_MEDITERRANIA.db");
-    spec.diet_name = QStringLiteral("Dieta suau");
-    spec.diet_filter = QStringLiteral("filtro_suau");
-    spec.version = QString();
-    fixture::build_cartridge(paths.cartutxos_dir(), spec, "CARTUTX_SUAU.db");
+    fixture::CartridgeSpec recipe;
+    for (int i = 0; i < 40; ++i) recipe.foods << fixture::food(QString::number(i), QStringLiteral("Aliment %1").arg(i), "Verduras", 30 + i);
+    recipe.diet_name = QStringLiteral("Dieta mediterrània");
+    recipe.version = QStringLiteral("2.1");
+    fixture::build_cartridge(paths.cartutxos_dir(), recipe, "CARTUTX_MEDITERRANIA.db");
+    recipe.diet_name = QStringLiteral("Dieta suau");
+    recipe.diet_filter = QStringLiteral("filtro_suau");
+    recipe.version = QString();
+    fixture::build_cartridge(paths.cartutxos_dir(), recipe, "CARTUTX_SUAU.db");
     create_user(paths, QStringLiteral("Anna Puig"), QStringLiteral("clau1"));
     create_user(paths, QStringLiteral("Bernat"), QStringLiteral("clau2"));
 

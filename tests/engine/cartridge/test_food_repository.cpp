@@ -39,9 +39,9 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(dir_.isValid());
-        fixture::CartridgeSpec spec;
+        fixture::CartridgeSpec recipe;
         using fixture::food;
-        spec.foods = {
+        recipe.foods = {
             food("1001", "Pan blanco", "Cereales", "250", {{col::ALIMENTO_CAT, " Pa blanc "}}),
             food("1002", "Patata cocida", "Verduras", "45,6", {{col::ALIMENTO_CAT, ""}}),
             food("1003", "Manzana", "Frutas", "", {{col::ALIMENTO_CAT, "Poma"}, {col::APTO_AUTO, " si "}}),
@@ -52,7 +52,7 @@ private Q_SLOTS:
             food("1008", "Papaya", "carnes", "12,5", {{col::PROTEINAS, "Tr."}, {col::GRASA, " 0,5 "}}),
             food("1009", "Avena", "Cereales", 389, {{col::FRECUENCIA, "DIARIO"}, {col::APTO_AUTO, "SI"}}),
         };
-        food_db_ = fixture::build_cartridge(dir_.path(), spec);
+        food_db_ = fixture::build_cartridge(dir_.path(), recipe);
         app_db_ = dir_.filePath("data/branvel_nerel.db");
         QDir(dir_.path()).mkdir("data");
         QFile::remove(app_db_);
@@ -210,10 +210,10 @@ private Q_SLOTS:
 
     void missing_column_is_an_error()
     {
-        fixture::CartridgeSpec spec;
-        spec.drop_columns = {col::COSTE};
-        spec.foods = {fixture::food("1", "Pan", "Cereales", 250)};
-        const QString broken = fixture::build_cartridge(dir_.path(), spec, "CARTUTX_TRENCAT.db");
+        fixture::CartridgeSpec recipe;
+        recipe.drop_columns = {col::COSTE};
+        recipe.foods = {fixture::food("1", "Pan", "Cereales", 250)};
+        const QString broken = fixture::build_cartridge(dir_.path(), recipe, "CARTUTX_TRENCAT.db");
         FoodRepository foods(broken, app_db_, "filtro_prova", "X");
         QVERIFY_THROWS_EXCEPTION(SQLite::Exception, foods.search());
     }

@@ -80,12 +80,12 @@ private Q_SLOTS:
         QFETCH(QString, diet_name);
         QFETCH(QString, expected_error);
         QTemporaryDir dir;
-        fixture::CartridgeSpec spec;
-        spec.diet_name = diet_name;
-        spec.diet_filter = diet_filter;
-        spec.with_filter_column = filter_column;
-        spec.foods = {fixture::food("1", "Pan", "Cereales", 250)};
-        const QString path = fixture::build_cartridge(dir.path(), spec);
+        fixture::CartridgeSpec recipe;
+        recipe.diet_name = diet_name;
+        recipe.diet_filter = diet_filter;
+        recipe.with_filter_column = filter_column;
+        recipe.foods = {fixture::food("1", "Pan", "Cereales", 250)};
+        const QString path = fixture::build_cartridge(dir.path(), recipe);
         const CartridgeConfig config = read_cartridge_config(path);
         QVERIFY(!config.ok);
         QCOMPARE(config.error, expected_error);
@@ -97,9 +97,9 @@ private Q_SLOTS:
     void database_engine_errors_are_reported()
     {
         QTemporaryDir dir;
-        fixture::CartridgeSpec spec;
-        spec.with_meta = false;
-        const CartridgeConfig no_meta = read_cartridge_config(fixture::build_cartridge(dir.path(), spec));
+        fixture::CartridgeSpec recipe;
+        recipe.with_meta = false;
+        const CartridgeConfig no_meta = read_cartridge_config(fixture::build_cartridge(dir.path(), recipe));
         QVERIFY(!no_meta.ok);
         QCOMPARE(no_meta.error, QStringLiteral("Cartutx incorrecte: no such table: cartutx_meta"));
 
@@ -115,11 +115,11 @@ private Q_SLOTS:
     void lower_case_name_without_version()
     {
         QTemporaryDir dir;
-        fixture::CartridgeSpec spec;
-        spec.diet_name = QStringLiteral("  dieta suau ");
-        spec.diet_filter = QStringLiteral("filtro_suau");
-        spec.version = QString();
-        fixture::build_cartridge(dir.path(), spec);
+        fixture::CartridgeSpec recipe;
+        recipe.diet_name = QStringLiteral("  dieta suau ");
+        recipe.diet_filter = QStringLiteral("filtro_suau");
+        recipe.version = QString();
+        fixture::build_cartridge(dir.path(), recipe);
         const EngineContext ctx = EngineContext::create(dir.path());
         QVERIFY2(ctx.cartridge.ok, qPrintable(ctx.cartridge.error));
         QCOMPARE(ctx.diet_name, QStringLiteral("DIETA SUAU"));

@@ -37,10 +37,10 @@ struct MenuAppFixture {
             fixture::build_minimal_cartridge(dir.path());
         start();
     }
-    explicit MenuAppFixture(const fixture::CartridgeSpec& spec, const QDate& today = QDate(2026, 3, 11))
+    explicit MenuAppFixture(const fixture::CartridgeSpec& recipe, const QDate& today = QDate(2026, 3, 11))
         : clock(std::make_shared<FixedClock>(QDateTime(today, QTime(9, 30))))
     {
-        fixture::build_cartridge(dir.path(), spec);
+        fixture::build_cartridge(dir.path(), recipe);
         start();
     }
     ~MenuAppFixture()

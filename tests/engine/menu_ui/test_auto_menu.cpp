@@ -283,11 +283,11 @@ private slots:
 
     void no_automatic_foods_warns_with_diet_name()
     {
-        fixture::CartridgeSpec spec;
-        spec.diet_name = QStringLiteral("Dieta Buida");
-        spec.foods = {fixture::food(QStringLiteral("1"), QStringLiteral("Sal"), QStringLiteral("Otros"), 0,
+        fixture::CartridgeSpec recipe;
+        recipe.diet_name = QStringLiteral("Dieta Buida");
+        recipe.foods = {fixture::food(QStringLiteral("1"), QStringLiteral("Sal"), QStringLiteral("Otros"), 0,
                                     {{QStringLiteral("apto_auto"), QStringLiteral("NO")}})};
-        MenuAppFixture f(spec);
+        MenuAppFixture f(recipe);
         bool seen = false;
         on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) { d->reject(); }, &seen);
         f.app->auto_menu();
@@ -389,11 +389,11 @@ private slots:
     void generator_failure_is_logged_and_cards_stay()
     {
         // Only fruit: no breakfast can be built.
-        fixture::CartridgeSpec spec;
+        fixture::CartridgeSpec recipe;
         for (int i = 0; i < 6; ++i)
-            spec.foods << fixture::food(QString::number(100 + i), QStringLiteral("Fruta %1").arg(i),
+            recipe.foods << fixture::food(QString::number(100 + i), QStringLiteral("Fruta %1").arg(i),
                                         QStringLiteral("Frutas"), 50, {{QStringLiteral("apto_auto"), QStringLiteral("SI")}});
-        MenuAppFixture f(spec);
+        MenuAppFixture f(recipe);
         MenuItem kept;
         kept.name = QStringLiteral("Res");
         kept.grams = 10;

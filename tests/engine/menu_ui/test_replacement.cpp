@@ -264,9 +264,9 @@ private slots:
 
     void no_alternative_is_reported()
     {
-        fixture::CartridgeSpec spec;
-        spec.foods = {fixture::food(QStringLiteral("1"), QStringLiteral("Pan"), QStringLiteral("Cereales"), 250)};
-        MenuAppFixture f(spec);
+        fixture::CartridgeSpec recipe;
+        recipe.foods = {fixture::food(QStringLiteral("1"), QStringLiteral("Pan"), QStringLiteral("Cereales"), 250)};
+        MenuAppFixture f(recipe);
         f.card(0)->items = {f.item(QStringLiteral("Pan"), 50)};
         f.app->replace_food(0, 0);
         f.app->replace_food(0, 5);  // outside the meal: nothing

@@ -28,16 +28,16 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        fixture::CartridgeSpec spec;
-        spec.foods = {
+        fixture::CartridgeSpec recipe;
+        recipe.foods = {
             fixture::food("20101", "Manzana", "Frutas", 52,
                           {{"Hidratos_g", 14}, {"VitC_mg", "Tr."}, {"Fibra_g", "2,4"}, {"Sodio_mg", "n/d"}}),
             // A code stored as a number still matches the text "40110".
             fixture::food(QString(), "Pollo", "Carnes", 120, {{"Proteinas_g", 22.5}}),
             fixture::food("20101", "Manzana repetida", "Frutas", 52, {{"Hidratos_g", 99}}),
         };
-        spec.foods[1][QStringLiteral("Código")] = 40110;
-        cartridge_ = fixture::build_cartridge(dir_.path(), spec);
+        recipe.foods[1][QStringLiteral("Código")] = 40110;
+        cartridge_ = fixture::build_cartridge(dir_.path(), recipe);
     }
 
     void parse_food_number_data()
@@ -115,10 +115,10 @@ private Q_SLOTS:
 
     void cartridge_without_a_nutrient_column_fails()
     {
-        fixture::CartridgeSpec spec;
-        spec.drop_columns = {QStringLiteral("VitC_mg")};
-        spec.foods = {fixture::food("20101", "Manzana", "Frutas", 52)};
-        const QString broken = fixture::build_cartridge(dir_.path(), spec, QStringLiteral("CARTUTX_SENSE_VITC.db"));
+        fixture::CartridgeSpec recipe;
+        recipe.drop_columns = {QStringLiteral("VitC_mg")};
+        recipe.foods = {fixture::food("20101", "Manzana", "Frutas", 52)};
+        const QString broken = fixture::build_cartridge(dir_.path(), recipe, QStringLiteral("CARTUTX_SENSE_VITC.db"));
         QVERIFY_THROWS_EXCEPTION(AppError, nutrient_snapshot(broken, QStringLiteral("20101"), 100));
     }
 

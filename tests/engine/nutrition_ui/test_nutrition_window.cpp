@@ -33,8 +33,8 @@ const QDate TODAY(2026, 3, 10);
 // (traces), so its grams leave vitamin C's data partial.
 QString build_cartridge(const QString& dir)
 {
-    fixture::CartridgeSpec spec;
-    spec.foods = {
+    fixture::CartridgeSpec recipe;
+    recipe.foods = {
         fixture::food(QStringLiteral("1"), QStringLiteral("Naranja"), QStringLiteral("Frutas"), 40,
                       {{QStringLiteral("VitC_mg"), 100}, {QStringLiteral("Sodio_mg"), 2},
                        {QStringLiteral("Ferro_mg"), 0.5}, {QStringLiteral("Hidratos_g"), 9}}),
@@ -42,7 +42,7 @@ QString build_cartridge(const QString& dir)
                       {{QStringLiteral("VitC_mg"), QStringLiteral("Tr.")}, {QStringLiteral("Sodio_mg"), 1},
                        {QStringLiteral("Ferro_mg"), 0.2}, {QStringLiteral("Hidratos_g"), 28}}),
     };
-    return fixture::build_cartridge(dir, spec);
+    return fixture::build_cartridge(dir, recipe);
 }
 
 MenuItem item(const QString& code, double grams)

@@ -18,14 +18,14 @@ struct ShoppingFixture {
 
     ShoppingFixture()
     {
-        fixture::CartridgeSpec spec;
-        spec.foods = {
+        fixture::CartridgeSpec recipe;
+        recipe.foods = {
             fixture::food(QStringLiteral("101"), QStringLiteral("Manzana"), QStringLiteral("Frutas"), 52),
             fixture::food(QStringLiteral("102"), QStringLiteral("Pan"), QStringLiteral("Cereales"), 250),
             fixture::food(QStringLiteral("103"), QStringLiteral("Leche"), QStringLiteral("Lácteos"), 46),
             fixture::food(QStringLiteral("104"), QStringLiteral("Aceite"), QStringLiteral("Grasas"), 899),
         };
-        food_db = fixture::build_cartridge(dir.path(), spec);
+        food_db = fixture::build_cartridge(dir.path(), recipe);
         app_db = dir.filePath(QStringLiteral("data/branvel_nerel.db"));
         reopen();
     }

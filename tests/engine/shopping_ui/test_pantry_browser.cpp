@@ -38,18 +38,18 @@ void select_rows(QTableWidget* t, const QList<int>& rows)
 struct BrowserFixture : ShoppingFixture {
     BrowserFixture()
     {
-        fixture::CartridgeSpec spec;
+        fixture::CartridgeSpec recipe;
         for (int i = 0; i < 10; ++i)
-            spec.foods << fixture::food(QStringLiteral("2%1").arg(i), QStringLiteral("Fruta %1").arg(i),
+            recipe.foods << fixture::food(QStringLiteral("2%1").arg(i), QStringLiteral("Fruta %1").arg(i),
                                         QStringLiteral("Frutas"), 40 + i);
-        spec.foods << fixture::food(QStringLiteral("301"), QStringLiteral("Pan blanco"), QStringLiteral("Cereales"),
+        recipe.foods << fixture::food(QStringLiteral("301"), QStringLiteral("Pan blanco"), QStringLiteral("Cereales"),
                                     QStringLiteral("3.50"),
                                     {{col::ALIMENTO_CAT, QStringLiteral("Pa blanc")},
                                      {col::RACION, QStringLiteral("1 llesca (40 g)")},
                                      {col::APTO_AUTO, QStringLiteral("SI")}});
-        spec.foods << fixture::food(QStringLiteral("302"), QStringLiteral("Galleta de fruta"), QStringLiteral("Cereales"),
+        recipe.foods << fixture::food(QStringLiteral("302"), QStringLiteral("Galleta de fruta"), QStringLiteral("Cereales"),
                                     420, {{col::PROTEINAS, QVariant()}});
-        food_db = fixture::build_cartridge(dir.path(), spec);
+        food_db = fixture::build_cartridge(dir.path(), recipe);
         reopen();
         store->get_setting(QStringLiteral("x"));  // creates the personal database
     }

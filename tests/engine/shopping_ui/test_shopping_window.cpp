@@ -69,11 +69,11 @@ private slots:
 
     void names_in_code_point_order()
     {
-        fixture::CartridgeSpec spec;
-        spec.foods = {fixture::food(QStringLiteral("1"), QStringLiteral("Zanahoria"), QStringLiteral("Verduras"), 40),
+        fixture::CartridgeSpec recipe;
+        recipe.foods = {fixture::food(QStringLiteral("1"), QStringLiteral("Zanahoria"), QStringLiteral("Verduras"), 40),
                       fixture::food(QStringLiteral("2"), QStringLiteral("Ápio"), QStringLiteral("Verduras"), 15),
                       fixture::food(QStringLiteral("3"), QStringLiteral("arroz"), QStringLiteral("Cereales"), 350)};
-        MenuAppFixture f(spec);
+        MenuAppFixture f(recipe);
         for (const QString& name : {QStringLiteral("Zanahoria"), QStringLiteral("Ápio"), QStringLiteral("arroz")})
             f.card(0)->items << f.item(name, 100);
         ShoppingWindow* w = open_window(f);

@@ -93,10 +93,10 @@ private Q_SLOTS:
         repo_->set_day_feedback("2026-03-10", "Bé");
         const QVariant before = scalar(db_, "SELECT group_concat(food_name || nutrition_json) FROM meal_items");
 
-        fixture::CartridgeSpec spec;
-        spec.drop_columns = {QStringLiteral("VitC_mg")};
-        spec.foods = {fixture::food("20101", "Manzana", "Frutas", 52)};
-        const QString broken = fixture::build_cartridge(dir_->path(), spec, "CARTUTX_TRENCAT.db");
+        fixture::CartridgeSpec recipe;
+        recipe.drop_columns = {QStringLiteral("VitC_mg")};
+        recipe.foods = {fixture::food("20101", "Manzana", "Frutas", 52)};
+        const QString broken = fixture::build_cartridge(dir_->path(), recipe, "CARTUTX_TRENCAT.db");
         AppRepository repo(db_, broken);
         QVERIFY_THROWS_EXCEPTION(AppError, repo.save_day("2026-03-10", 2000, 3, {25, 40, 35}, "després", 0,
                                                          {{item("20101", "Poma", 300, 156)}, {}, {}}));

@@ -45,17 +45,17 @@ private slots:
     {
         QFETCH(int, variant);
         QFETCH(QString, reason);
-        fixture::CartridgeSpec spec;
-        spec.foods = {fixture::food("1", "Pan", "Cereales", 250)};
-        if (variant == 1) spec.with_filter_column = false;
-        if (variant == 2) spec.with_meta = false;
-        if (variant == 3) spec.diet_name = "  ";
+        fixture::CartridgeSpec recipe;
+        recipe.foods = {fixture::food("1", "Pan", "Cereales", 250)};
+        if (variant == 1) recipe.with_filter_column = false;
+        if (variant == 2) recipe.with_meta = false;
+        if (variant == 3) recipe.diet_name = "  ";
         if (variant == 4) {
-            spec.diet_filter = " ";
-            spec.with_filter_column = false;
+            recipe.diet_filter = " ";
+            recipe.with_filter_column = false;
         }
         QDir().mkpath(cartridges());
-        const QString path = fixture::build_cartridge(cartridges(), spec);
+        const QString path = fixture::build_cartridge(cartridges(), recipe);
         try {
             read_cartutx(path);
             QFAIL("accepted");
@@ -67,16 +67,16 @@ private slots:
     void scan_lists_good_ones_sorted_and_reports_broken()
     {
         QDir().mkpath(cartridges());
-        fixture::CartridgeSpec spec;
-        spec.foods = {fixture::food("1", "Pan", "Cereales", 250), fixture::food("2", "Leche", "Lácteos", 60)};
-        spec.diet_name = "  dieta suau ";
-        spec.version = QString();  // no version key
-        fixture::build_cartridge(cartridges(), spec, "CARTUTX_B.db");
-        spec.diet_name = QString::fromUtf8("Àpat");
-        spec.version = "2";
-        fixture::build_cartridge(cartridges(), spec, "CARTUTX_A.db");
-        spec.diet_name = "DIETA SUAU";
-        fixture::build_cartridge(cartridges(), spec, "CARTUTX_C.db");
+        fixture::CartridgeSpec recipe;
+        recipe.foods = {fixture::food("1", "Pan", "Cereales", 250), fixture::food("2", "Leche", "Lácteos", 60)};
+        recipe.diet_name = "  dieta suau ";
+        recipe.version = QString();  // no version key
+        fixture::build_cartridge(cartridges(), recipe, "CARTUTX_B.db");
+        recipe.diet_name = QString::fromUtf8("Àpat");
+        recipe.version = "2";
+        fixture::build_cartridge(cartridges(), recipe, "CARTUTX_A.db");
+        recipe.diet_name = "DIETA SUAU";
+        fixture::build_cartridge(cartridges(), recipe, "CARTUTX_C.db");
         QFile junk(QDir(cartridges()).filePath("CARTUTX_X.db"));
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write(QByteArray(4096, 'j'));
@@ -122,9 +122,9 @@ private slots:
         const QString good = fixture::build_minimal_cartridge(cartridges(), "CARTUTX_BO.db");
         activate_cartutx(paths_, good);
         const QString before = sha256(paths_.motor_file("CARTUTX_ACTIU.db"));
-        fixture::CartridgeSpec spec;
-        spec.with_filter_column = false;
-        const QString broken = fixture::build_cartridge(cartridges(), spec, "CARTUTX_DOLENT.db");
+        fixture::CartridgeSpec recipe;
+        recipe.with_filter_column = false;
+        const QString broken = fixture::build_cartridge(cartridges(), recipe, "CARTUTX_DOLENT.db");
         QVERIFY_THROWS_EXCEPTION(AppError, activate_cartutx(paths_, broken));
         QCOMPARE(sha256(paths_.motor_file("CARTUTX_ACTIU.db")), before);
         QVERIFY_THROWS_EXCEPTION(AppError, activate_cartutx(paths_, QDir(cartridges()).filePath("CARTUTX_CAP.db")));
