@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the tests.
 #include <QString>
+#include <QStringList>
 
 namespace test_env {
 
@@ -8,5 +9,10 @@ namespace test_env {
 QString bin_dir();
 // Whole content of a file as UTF-8 text; empty when it cannot be read.
 QString read_text(const QString& path);
+// A tiny database with one text column: appends `value` (creating the file,
+// its folders and the table when missing) and reads the values back in order.
+// The launcher's copy and hand-over tests use it to tell two databases apart.
+void add_db_value(const QString& path, const QString& value);
+QStringList db_values(const QString& path);
 
 }  // namespace test_env

@@ -4,6 +4,7 @@
 #include "common/file_util.h"
 #include "common/sqlite_copy.h"
 #include "common/sqlite_util.h"
+#include "tests/support/test_env.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -32,24 +33,7 @@ QByteArray read(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void make_db(const QString& path, const QString& value)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    SQLite::Database db = sqlite_util::open(path);
-    db.exec("CREATE TABLE IF NOT EXISTS t (v TEXT)");
-    SQLite::Statement insert(db, "INSERT INTO t (v) VALUES (?)");
-    insert.bind(1, value.toStdString());
-    insert.exec();
-}
-
-QStringList db_values(const QString& path)
-{
-    SQLite::Database db = sqlite_util::open(path, false);
-    SQLite::Statement q(db, "SELECT v FROM t ORDER BY rowid");
-    QStringList out;
-    while (q.executeStep()) out << sqlite_util::text(q.getColumn(0));
-    return out;
-}
+using test_env::db_values;
 
 }  // namespace
 
@@ -62,7 +46,7 @@ private slots:
         const auto missing = sqlite_integrity_ok(dir.filePath("cap.db"));
         QCOMPARE(missing.first, false);
         QCOMPARE(missing.second, QStringLiteral("No existeix"));
-        make_db(dir.filePath("a.db"), "x");
+        test_env::add_db_value(dir.filePath("a.db"), "x");
         const auto good = sqlite_integrity_ok(dir.filePath("a.db"));
         QVERIFY(good.first);
         QCOMPARE(good.second, QStringLiteral("ok"));
@@ -71,8 +55,8 @@ private slots:
     void sqlite_copy_replaces_destination_with_verified_snapshot()
     {
         QTemporaryDir dir;
-        make_db(dir.filePath("src.db"), "nou");
-        make_db(dir.filePath("out/dst.db"), "vell");
+        test_env::add_db_value(dir.filePath("src.db"), "nou");
+        test_env::add_db_value(dir.filePath("out/dst.db"), "vell");
         // A connection that keeps the source open does not stop a consistent copy.
         SQLite::Database open_conn = sqlite_util::open(dir.filePath("src.db"));
         sqlite_copy(dir.filePath("src.db"), dir.filePath("out/dst.db"));
@@ -84,7 +68,7 @@ private slots:
     {
         QTemporaryDir dir;
         write(dir.filePath("brossa.db"), QByteArray(4096, 'x'));
-        make_db(dir.filePath("dst.db"), "bo");
+        test_env::add_db_value(dir.filePath("dst.db"), "bo");
         const QByteArray before = read(dir.filePath("dst.db"));
         try {
             sqlite_copy(dir.filePath("brossa.db"), dir.filePath("dst.db"));

@@ -2,6 +2,7 @@
 // migration copy, on real files in a temporary ROOT.
 #include "common/errors.h"
 #include "common/sqlite_util.h"
+#include "tests/support/test_env.h"
 #include "launcher/accounts/session_marker.h"
 #include "launcher/accounts/user_store.h"
 
@@ -28,24 +29,7 @@ QString read(const QString& path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-void make_db(const QString& path, const QString& value)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    SQLite::Database db = sqlite_util::open(path);
-    db.exec("CREATE TABLE IF NOT EXISTS t (v TEXT)");
-    SQLite::Statement insert(db, "INSERT INTO t (v) VALUES (?)");
-    insert.bind(1, value.toStdString());
-    insert.exec();
-}
-
-QStringList db_values(const QString& path)
-{
-    SQLite::Database db = sqlite_util::open(path, false);
-    SQLite::Statement q(db, "SELECT v FROM t ORDER BY rowid");
-    QStringList out;
-    while (q.executeStep()) out << sqlite_util::text(q.getColumn(0));
-    return out;
-}
+using test_env::db_values;
 
 QString refusal(const std::function<void()>& action)
 {
@@ -302,14 +286,14 @@ private slots:
 
     void migration_copy_made_once_and_adopted_by_first_user()
     {
-        make_db(paths_.motor_db(), "abans");
+        test_env::add_db_value(paths_.motor_db(), "abans");
         write(paths_.motor_file("backups/b1.db"), "b1");
         write(paths_.motor_file("exports/e1.pdf"), "e1");
         write(paths_.motor_file("errors.log"), "err");
         prepare_initial_migration_copy(paths_);
         QCOMPARE(db_values(migration_copy_path(paths_)), QStringList{"abans"});
 
-        make_db(paths_.motor_db(), "despres");
+        test_env::add_db_value(paths_.motor_db(), "despres");
         prepare_initial_migration_copy(paths_);
         QCOMPARE(db_values(migration_copy_path(paths_)), QStringList{"abans"});
 

@@ -2,6 +2,7 @@
 // A user with a personal database, backups, exports and a log, on a temporary ROOT.
 #include "common/sqlite_util.h"
 #include "launcher/accounts/user_store.h"
+#include "tests/support/test_env.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,24 +24,8 @@ inline QString read(const QString& path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-inline void add_db_value(const QString& path, const QString& value)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    SQLite::Database db = sqlite_util::open(path);
-    db.exec("CREATE TABLE IF NOT EXISTS t (v TEXT)");
-    SQLite::Statement insert(db, "INSERT INTO t (v) VALUES (?)");
-    insert.bind(1, value.toStdString());
-    insert.exec();
-}
-
-inline QStringList db_values(const QString& path)
-{
-    SQLite::Database db = sqlite_util::open(path, false);
-    SQLite::Statement q(db, "SELECT v FROM t ORDER BY rowid");
-    QStringList out;
-    while (q.executeStep()) out << sqlite_util::text(q.getColumn(0));
-    return out;
-}
+using test_env::add_db_value;
+using test_env::db_values;
 
 inline QStringList files(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
