@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,11 +46,41 @@ void file_fault_point(const QString& step, const QString& path)
     if (fault_hook()) fault_hook()(step, path);
 }
 
+void restrict_new_files_to_owner()
+{
+#ifdef Q_OS_UNIX
+    ::umask(077);
+#endif
+}
+
+void make_private(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(to_path(path), ec);
+    if (ec || fs::is_symlink(status) || !fs::exists(status)) return;
+    const fs::perms mode = fs::is_directory(status) ? fs::perms::owner_all : (fs::perms::owner_read | fs::perms::owner_write);
+    if (status.permissions() == mode) return;
+    fs::permissions(to_path(path), mode, fs::perm_options::replace, ec);
+    if (ec) fail(QStringLiteral("No s'han pogut canviar els permisos de"), path, ec);
+#else
+    Q_UNUSED(path);
+#endif
+}
+
 void make_dirs(const QString& path)
 {
+    // The missing folders, outermost first, so each one is made private as it appears.
+    std::vector<fs::path> missing;
     std::error_code ec;
+    for (fs::path p = to_path(path); !p.empty(); p = p.parent_path()) {
+        if (fs::exists(p, ec)) break;
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
     fs::create_directories(to_path(path), ec);
     if (ec) fail(QStringLiteral("No s'ha pogut crear la carpeta"), path, ec);
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) make_private(QString::fromStdU16String(it->u16string()));
 }
 
 void safe_remove(const QString& path)
@@ -101,12 +135,14 @@ void copy_file_keep_mtime(const QString& source, const QString& destination)
         fs::remove(to_path(temporary), ignored);
         fail(QStringLiteral("No s'ha pogut copiar"), source, ec);
     }
-    const auto mtime = fs::last_write_time(to_path(source), ec);
+    // The copy takes its source's mode; personal files are the owner's only.
+    fs::permissions(to_path(temporary), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    const auto mtime = ec ? fs::file_time_type() : fs::last_write_time(to_path(source), ec);
     if (!ec) fs::last_write_time(to_path(temporary), mtime, ec);
     if (ec) {
         std::error_code ignored;
         fs::remove(to_path(temporary), ignored);
-        fail(QStringLiteral("No s'ha pogut copiar la data de"), source, ec);
+        fail(QStringLiteral("No s'ha pogut completar la còpia de"), source, ec);
     }
     try {
         replace_file(temporary, destination);
@@ -147,6 +183,12 @@ void write_file_atomic(const QString& path, const QString& temporary, const QByt
         throw AppError(text, permission ? PERMISSION_ERROR_KIND : QStringLiteral("OSError"));
     }
     file.close();
+    try {
+        make_private(temporary);
+    } catch (...) {
+        QFile::remove(temporary);
+        throw;
+    }
     replace_file(temporary, path);
 }
 

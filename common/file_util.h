@@ -23,16 +23,26 @@ void copy_dir_files(const QString& source, const QString& destination);
 
 // Copies one file over another through a temporary file and one rename, so the
 // destination is always either the old or the new complete file. The copy
-// keeps the source's modification time.
+// keeps the source's modification time and is private (0600).
 void copy_file_keep_mtime(const QString& source, const QString& destination);
 
 // Replaces `to` with `from` in one atomic rename.
 void replace_file(const QString& from, const QString& to);
 
-// Creates a folder and its parents; an existing folder is fine.
+// Creates a folder and its parents; an existing folder is fine. Every folder
+// it creates is private to its owner (0700).
 void make_dirs(const QString& path);
 
-// Writes bytes to `path` through `temporary` and one atomic rename.
+// Personal data is readable by its owner only: folders 0700, files 0600. Both
+// programs call restrict_new_files_to_owner() first thing, so that whatever
+// they or their libraries create (databases, journals, PDFs, logs, locks) is
+// born private; make_private() fixes one path explicitly, for copies (a copy
+// keeps its source's mode) and for folders and files made before. Nothing
+// happens on systems without POSIX modes.
+void restrict_new_files_to_owner();
+void make_private(const QString& path);
+
+// Writes bytes to `path` through `temporary` and one atomic rename; the file is private (0600).
 void write_file_atomic(const QString& path, const QString& temporary, const QByteArray& bytes);
 
 // Lowercase hexadecimal SHA-256 of a file, read in blocks of 1 MiB.

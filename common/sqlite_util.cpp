@@ -1,5 +1,8 @@
 #include "common/sqlite_util.h"
 
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/Exception.h>
+
 #include <sqlite3.h>
 
 namespace sqlite_util {
@@ -76,6 +79,13 @@ void bind(SQLite::Statement& statement, int index, const QVariant& v)
     default:
         statement.bind(index, s(v.toString()));
     }
+}
+
+void copy_whole_database(SQLite::Database& from, SQLite::Database& to)
+{
+    SQLite::Backup backup(to, from);
+    const int result = backup.executeStep(-1);
+    if (result != SQLITE_DONE) throw SQLite::Exception(sqlite3_errstr(result), result);
 }
 
 QString quote_identifier(const QString& name)

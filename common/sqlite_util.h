@@ -32,6 +32,11 @@ QString text(const SQLite::Column& column);
 // Binds a QVariant by its type: null → NULL, numbers as numbers, the rest as text.
 void bind(SQLite::Statement& statement, int index, const QVariant& value);
 
+// Copies the whole of `from` into `to` through SQLite's online backup. A
+// source locked by a writer answers "busy" instead of failing, which would
+// leave `to` empty or half filled: anything but a finished copy raises.
+void copy_whole_database(SQLite::Database& from, SQLite::Database& to);
+
 // Quotes an identifier for SQL text ("name" with inner quotes doubled).
 QString quote_identifier(const QString& name);
 

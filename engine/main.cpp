@@ -1,22 +1,35 @@
 // The engine BRANVEL: plans and records one person's diet from the one
 // cartridge in its program folder.
 #include "common/close_signals.h"
+#include "common/file_util.h"
 #include "common/fonts.h"
+#include "common/message_box.h"
+#include "common/motor_lock.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/planner/branvel_app.h"
 
 #include <QApplication>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QPointer>
 
 int main(int argc, char* argv[])
 {
+    restrict_new_files_to_owner();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BRANVEL"));
     QApplication::setQuitOnLastWindowClosed(false);
     register_font_substitutes();
 
     EngineContext context = EngineContext::create(app_dir());
+    // Held until the process ends, after the last save: while it is held the
+    // launcher touches nothing in this folder.
+    const std::unique_ptr<QLockFile> folder_lock = lock_motor_folder(context.root_dir);
+    if (!folder_lock) {
+        Messages::error(nullptr, QStringLiteral("Branvel"),
+                        QStringLiteral("BRANVEL ja està obert en aquesta carpeta.\n\nTanca'l abans d'obrir-lo de nou."));
+        return 1;
+    }
 
     auto* root = new QMainWindow();
     QObject::connect(root, &QObject::destroyed, &application, &QCoreApplication::quit);

@@ -1,5 +1,6 @@
 // The launcher DOVEDOVA: lets several people share one BRANVEL installation,
 // each with a password and private data, and runs the engine for whoever logs in.
+#include "common/file_util.h"
 #include "common/fonts.h"
 #include "common/message_box.h"
 #include "launcher/handover/motor.h"
@@ -11,6 +12,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Everything either program creates for a person is theirs alone; the engine inherits this too.
+    restrict_new_files_to_owner();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DOVEDOVA"));
     QApplication::setQuitOnLastWindowClosed(false);

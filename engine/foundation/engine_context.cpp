@@ -1,6 +1,7 @@
 #include "engine/foundation/engine_context.h"
 
 #include "common/errors.h"
+#include "common/file_util.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,8 +30,17 @@ EngineContext EngineContext::create(const QString& root, std::shared_ptr<const C
     ctx.cartridge_version = ctx.cartridge.version;
     ctx.app_title = ::app_title(ctx.cartridge);
 
-    // Only the three folders themselves, never missing parents.
-    for (const char* name : {"data", "exports", "backups"}) dir.mkdir(QString::fromLatin1(name));
+    // Only the three folders themselves, never missing parents. They hold the
+    // person's data: readable by their owner only, also when an older version
+    // made them open to everyone.
+    for (const char* name : {"data", "exports", "backups"}) {
+        dir.mkdir(QString::fromLatin1(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        try {
+            make_private(dir.filePath(QString::fromLatin1(name)));
+        } catch (const std::exception&) {
+            // A folder that cannot be changed still works; its mode is not the engine's to force.
+        }
+    }
     ctx.data_dir = dir.filePath(QStringLiteral("data"));
     ctx.export_dir = dir.filePath(QStringLiteral("exports"));
     ctx.backup_dir = dir.filePath(QStringLiteral("backups"));

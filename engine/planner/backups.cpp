@@ -1,6 +1,8 @@
 #include "engine/planner/backups.h"
 
 #include "common/errors.h"
+#include "common/file_util.h"
+#include "common/sqlite_util.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/store/app_repository.h"
 
@@ -14,12 +16,55 @@
 #include <algorithm>
 #include <filesystem>
 
+namespace {
+
+// Daily copies are written under this suffix and renamed when complete; the
+// latest-state copy has its own temporary name.
+const QString DAILY_TEMPORARY_SUFFIX = QStringLiteral(".tmp");
+const QString LATEST_TEMPORARY = QStringLiteral("branvel_personal_ULTIM.tmp.db");
+
+void remove_quietly(const QString& path)
+{
+    if (QFileInfo::exists(path)) QFile::remove(path);
+}
+
+// A copy cut short (the engine killed in the middle, a failed write) must not
+// lie in "backups", where the launcher would carry it to the person's folder
+// as if it were a backup.
+void remove_stale_temporaries(const QString& backup_dir)
+{
+    const QDir dir(backup_dir);
+    for (const QString& name : dir.entryList({QStringLiteral("branvel_personal_backup_*.db") + DAILY_TEMPORARY_SUFFIX,
+                                              LATEST_TEMPORARY},
+                                             QDir::Files | QDir::Hidden))
+        remove_quietly(dir.filePath(name));
+}
+
+// Copies through `temporary` and one rename; on any failure the temporary is gone.
+void backup_through(const QString& source, const QString& temporary, const QString& target)
+{
+    try {
+        if (QFileInfo::exists(temporary) && !QFile::remove(temporary))
+            throw AppError(QStringLiteral("No s'ha pogut esborrar ") + temporary, QStringLiteral("OSError"));
+        online_backup(source, temporary);
+        std::error_code error;
+        std::filesystem::rename(std::filesystem::path(temporary.toStdU16String()),
+                                std::filesystem::path(target.toStdU16String()), error);
+        if (error) throw AppError(QString::fromStdString(error.message()), QStringLiteral("OSError"));
+    } catch (...) {
+        remove_quietly(temporary);
+        throw;
+    }
+}
+
+}  // namespace
+
 void online_backup(const QString& source, const QString& destination)
 {
     SQLite::Database from(source.toStdString(), SQLite::OPEN_READONLY);
     SQLite::Database to(destination.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    SQLite::Backup backup(to, from);
-    backup.executeStep(-1);
+    make_private(destination);
+    sqlite_util::copy_whole_database(from, to);
 }
 
 void make_automatic_backup(const EngineContext& context, const AppRepository& repo)
@@ -31,13 +76,9 @@ void make_automatic_backup(const EngineContext& context, const AppRepository& re
         const QString name = QStringLiteral("branvel_personal_backup_") +
                              context.now().toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".db");
         const QString target = QDir(context.backup_dir).filePath(name);
-        QFile::remove(target);  // a copy made in the same second is replaced, not appended to
-        try {
-            online_backup(context.app_db, target);
-        } catch (...) {
-            QFile::remove(target);
-            throw;
-        }
+        remove_stale_temporaries(context.backup_dir);
+        // A copy made in the same second is replaced by the rename, never appended to.
+        backup_through(context.app_db, target + DAILY_TEMPORARY_SUFFIX, target);
         repo.set_setting(QStringLiteral("last_backup_day"), today);
 
         QFileInfoList copies = QDir(context.backup_dir)
@@ -61,19 +102,10 @@ void make_automatic_backup(const EngineContext& context, const AppRepository& re
 void make_latest_backup(const EngineContext& context)
 {
     if (!QFileInfo::exists(context.app_db)) return;
-    const QString temporary = QDir(context.backup_dir).filePath(QStringLiteral("branvel_personal_ULTIM.tmp.db"));
     const QString latest = QDir(context.backup_dir).filePath(QStringLiteral("branvel_personal_ULTIM.db"));
     try {
-        if (QFileInfo::exists(temporary) && !QFile::remove(temporary))
-            throw AppError(QStringLiteral("No s'ha pogut esborrar ") + temporary, QStringLiteral("OSError"));
-        online_backup(context.app_db, temporary);
-        std::error_code error;
-        std::filesystem::rename(std::filesystem::path(temporary.toStdU16String()),
-                                std::filesystem::path(latest.toStdU16String()), error);
-        if (error) {
-            QFile::remove(temporary);
-            throw AppError(QString::fromStdString(error.message()), QStringLiteral("OSError"));
-        }
+        remove_stale_temporaries(context.backup_dir);
+        backup_through(context.app_db, QDir(context.backup_dir).filePath(LATEST_TEMPORARY), latest);
     } catch (const std::exception& e) {
         context.log_error(QStringLiteral("backup últim estat"), e);
     }

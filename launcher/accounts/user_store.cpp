@@ -203,7 +203,24 @@ bool verify_password(const UserRecord& user, const QString& password)
     return CRYPTO_memcmp(derived.constData(), expected->constData(), static_cast<size_t>(derived.size())) == 0;
 }
 
-void init_users_db(const LauncherPaths& paths) { open_users(paths); }
+void init_users_db(const LauncherPaths& paths)
+{
+    make_dirs(paths.users_dir());
+    // The users' folders, their data and the password hashes live under it:
+    // only its owner may look in, whatever an older version left.
+    make_private(paths.users_dir());
+    const QFileInfo db(paths.users_db());
+    // An empty file is what SQLite itself leaves before its first table: a new database.
+    if (db.exists() && db.size() > 0) {
+        const auto [ok, detail] = sqlite_integrity_ok(paths.users_db());
+        if (!ok)
+            throw AppError(QStringLiteral("La base de dades d'usuaris (%1) està malmesa i no es pot llegir:\n%2")
+                               .arg(QDir::toNativeSeparators(paths.users_db()), detail),
+                           QStringLiteral("DatabaseError"));
+    }
+    open_users(paths);
+    make_private(paths.users_db());
+}
 
 QList<UserRecord> list_users(const LauncherPaths& paths)
 {
@@ -241,6 +258,45 @@ QString migration_copy_path(const LauncherPaths& paths)
     return QDir(paths.migration_dir()).filePath(QStringLiteral("copia_dades_abans_multiusuari.db"));
 }
 
+QString migration_marker_path(const LauncherPaths& paths)
+{
+    return QDir(paths.migration_dir()).filePath(QStringLiteral("migracio_preparada.txt"));
+}
+
+QString migration_offer_closed_path(const LauncherPaths& paths)
+{
+    return QDir(paths.migration_dir()).filePath(QStringLiteral("oferta_tancada.txt"));
+}
+
+namespace {
+
+bool any_user(const LauncherPaths& paths)
+{
+    SQLite::Database db = open_users(paths);
+    return db.execAndGet("SELECT COUNT(*) FROM users").getInt64() > 0;
+}
+
+void close_migration_offer(const LauncherPaths& paths, const QString& user_id)
+{
+    const QString marker = migration_offer_closed_path(paths);
+    if (QFileInfo::exists(marker)) return;
+    make_dirs(paths.migration_dir());
+    const QString line = user_id.isEmpty() ? now_text() : now_text() + QLatin1Char(' ') + user_id;
+    write_file_atomic(marker, marker + QStringLiteral(".tmp"), line.toUtf8());
+}
+
+}  // namespace
+
+bool migration_import_available(const LauncherPaths& paths)
+{
+    if (!QFileInfo(migration_copy_path(paths)).isFile() || QFileInfo::exists(migration_offer_closed_path(paths)))
+        return false;
+    // An archived user is a user that existed, even if this installation's
+    // launcher never wrote the marker.
+    if (!QDir(paths.archive_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) return false;
+    return !any_user(paths);
+}
+
 UserRecord create_user(const LauncherPaths& paths, const QString& name, const QString& password, bool import_migration)
 {
     const QString display = collapse_name(name);
@@ -268,7 +324,7 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
     make_dirs(user.export_dir(paths));
 
     const QString migration = migration_copy_path(paths);
-    if (import_migration && QFileInfo(migration).isFile()) {
+    if (import_migration && migration_import_available(paths)) {
         const QDir mig(paths.migration_dir());
         sqlite_copy(migration, user.db_path(paths));
         copy_dir_files(mig.filePath(QStringLiteral("backups")), user.backup_dir(paths));
@@ -293,6 +349,11 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
     } catch (...) {
         remove_tree_quietly(folder);
         throw;
+    }
+    try {
+        close_migration_offer(paths, user.user_id);
+    } catch (const std::exception&) {
+        // The user exists; the next start writes the marker from that.
     }
     return user;
 }
@@ -377,15 +438,13 @@ std::optional<QString> deactivate_user(const LauncherPaths& paths, const UserRec
 
 void prepare_initial_migration_copy(const LauncherPaths& paths)
 {
-    {
-        SQLite::Database db = open_users(paths);
-        SQLite::Statement q(db, "SELECT COUNT(*) FROM users");
-        q.executeStep();
-        if (q.getColumn(0).getInt64() > 0) return;
+    if (any_user(paths)) {
+        close_migration_offer(paths, QString());
+        return;
     }
     const QDir mig(paths.migration_dir());
     make_dirs(mig.path());
-    const QString marker = mig.filePath(QStringLiteral("migracio_preparada.txt"));
+    const QString marker = migration_marker_path(paths);
     if (QFileInfo::exists(marker)) return;
 
     if (QFileInfo(paths.motor_db()).isFile()) {

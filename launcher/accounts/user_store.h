@@ -42,11 +42,15 @@ QString safe_user_folder_name(const QString& name);
 QByteArray derive_password(const QString& password, const QByteArray& salt, int iterations);
 bool verify_password(const UserRecord& user, const QString& password);
 
+// Creates USUARIS (private to its owner) and the users table. A users
+// database that exists but is damaged is reported as such (AppError) and left
+// untouched, never taken for a fresh installation.
 void init_users_db(const LauncherPaths& paths);
 QList<UserRecord> list_users(const LauncherPaths& paths);
 std::optional<UserRecord> get_user_by_id(const LauncherPaths& paths, const QString& user_id);
 std::optional<UserRecord> get_user_by_name(const LauncherPaths& paths, const QString& name);
 
+// The import flag adopts the pre-account data only while migration_import_available().
 UserRecord create_user(const LauncherPaths& paths, const QString& name, const QString& password,
                        bool import_migration = false);
 void change_password(const LauncherPaths& paths, UserRecord& user, const QString& new_password);
@@ -56,3 +60,12 @@ std::optional<QString> deactivate_user(const LauncherPaths& paths, const UserRec
 
 void prepare_initial_migration_copy(const LauncherPaths& paths);
 QString migration_copy_path(const LauncherPaths& paths);
+// _MIGRACIO/migracio_preparada.txt: the migration step has run.
+QString migration_marker_path(const LauncherPaths& paths);
+// _MIGRACIO/oferta_tancada.txt: the first user has been created, so the data
+// from before the accounts can no longer be adopted by anyone, even once every
+// user has been deactivated. Written with that first user and, for
+// installations older than it, at any start that finds a user.
+QString migration_offer_closed_path(const LauncherPaths& paths);
+// The pre-account data may be adopted: no user exists, none ever did, and its copy is there.
+bool migration_import_available(const LauncherPaths& paths);

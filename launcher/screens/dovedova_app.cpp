@@ -2,8 +2,10 @@
 
 #include "common/errors.h"
 #include "common/message_box.h"
+#include "common/motor_lock.h"
 #include "common/window_placement.h"
 #include "launcher/handover/motor.h"
+#include "launcher/accounts/session_marker.h"
 #include "launcher/handover/workspace.h"
 #include "launcher/screens/cover_canvas.h"
 #include "launcher/screens/lanczos.h"
@@ -29,6 +31,9 @@
 namespace {
 
 const QString BACKGROUND = QStringLiteral("#f3f4f6");
+constexpr int FOREIGN_MOTOR_POLL_MS = 500;
+const QString USERS_DB_ADVICE = QStringLiteral(
+    "\n\nNo s'ha modificat res. Restaura una còpia de seguretat d'aquest fitxer abans de tornar a obrir el programa.");
 
 QFont ui_font(int size, bool bold = false)
 {
@@ -105,15 +110,24 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
     try {
         init_users_db(paths);
     } catch (const std::exception& e) {
-        Messages::error(root_, QStringLiteral("Branvel"), error_text(e));
+        users_db_error_ = error_text(e);
+        Messages::error(root_, QStringLiteral("Branvel"), users_db_error_ + USERS_DB_ADVICE);
     }
-    try {
-        prepare_initial_migration_copy(paths);
-    } catch (const std::exception& e) {
-        Messages::warning(root_, QStringLiteral("Branvel"),
-                          QStringLiteral("No he pogut preparar la còpia de les dades antigues:\n\n") + error_text(e));
+    // Without a readable users database nobody can be told apart: nothing is
+    // copied or taken back until it is mended.
+    if (users_db_error_.isEmpty()) {
+        try {
+            prepare_initial_migration_copy(paths);
+        } catch (const std::exception& e) {
+            Messages::warning(root_, QStringLiteral("Branvel"),
+                              QStringLiteral("No he pogut preparar la còpia de les dades antigues:\n\n") + error_text(e));
+        }
+        recovery_message_ = recover_stale_session(paths);
+        // An engine left running by a launcher that was killed keeps its
+        // session; its data is taken back as soon as it ends.
+        if (read_session_marker(paths) && live_motor_pid(paths.motor_dir()))
+            QTimer::singleShot(FOREIGN_MOTOR_POLL_MS, this, &DovedovaApp::_watch_foreign_motor);
     }
-    recovery_message_ = recover_stale_session(paths);
 
     qApp->installEventFilter(this);
     show_entry_cover();
@@ -195,11 +209,14 @@ void DovedovaApp::show_login()
     current_user_.reset();
     clear_screen();
     _unbind_keys();
-    try {
-        users_ = list_users(paths);
-    } catch (const std::exception& e) {
-        users_.clear();
-        Messages::error(root_, QStringLiteral("Entrada"), error_text(e));
+    QString unreadable = users_db_error_;
+    users_.clear();
+    if (unreadable.isEmpty()) {
+        try {
+            users_ = list_users(paths);
+        } catch (const std::exception& e) {
+            unreadable = error_text(e);
+        }
     }
 
     QWidget* screen = _new_screen(QStringLiteral("login"));
@@ -215,6 +232,11 @@ void DovedovaApp::show_login()
     card->setMaximumWidth(720);
     outer->addWidget(card, 0, Qt::AlignLeft);
 
+    recovery_label_ = nullptr;
+    if (!unreadable.isEmpty()) {
+        _show_users_unreadable(screen, outer, card, unreadable);
+        return;
+    }
     if (users_.isEmpty()) {
         auto* v = new QVBoxLayout(card);
         v->setContentsMargins(34, 30, 34, 30);
@@ -254,13 +276,13 @@ void DovedovaApp::show_login()
     grid->addWidget(button(QStringLiteral("DONAR DE BAIXA"), card, [this] { deactivate_selected_user(); }), 3, 1);
     grid->addWidget(button(QStringLiteral("SORTIR"), card, [this] { safe_exit(); }), 4, 0, 1, 2);
 
-    if (!recovery_message_.isEmpty()) {
-        auto* note = label(recovery_message_, 11, false, QStringLiteral("#374151"), screen);
-        note->setObjectName(QStringLiteral("recovery_message"));
-        note->setWordWrap(true);
-        outer->addWidget(note);
-        recovery_message_.clear();
-    }
+    // Always there, hidden while empty, so that a recovery finished later can still be told here.
+    recovery_label_ = label(recovery_message_, 11, false, QStringLiteral("#374151"), screen);
+    recovery_label_->setObjectName(QStringLiteral("recovery_message"));
+    recovery_label_->setWordWrap(true);
+    recovery_label_->setVisible(!recovery_message_.isEmpty());
+    outer->addWidget(recovery_label_);
+    recovery_message_.clear();
     outer->addStretch();
     screen->show();
 
@@ -268,6 +290,25 @@ void DovedovaApp::show_login()
     _bind(Qt::Key_Enter, [this] { _login_return(); });
     _bind(Qt::Key_Escape, [this] { safe_exit(); });
     password_field_->setFocus();
+}
+
+void DovedovaApp::_show_users_unreadable(QWidget* screen, QVBoxLayout* outer, QFrame* card, const QString& detail)
+{
+    // Never the first-start form: that would invite a fresh start over everyone's accounts.
+    auto* v = new QVBoxLayout(card);
+    v->setContentsMargins(34, 30, 34, 30);
+    v->addWidget(label(QStringLiteral("No es pot llegir la llista d'usuaris."), 15, true, QStringLiteral("#111827"), card));
+    auto* why = label(detail + USERS_DB_ADVICE, 12, false, QStringLiteral("#4b5563"), card);
+    why->setObjectName(QStringLiteral("users_unreadable"));
+    why->setWordWrap(true);
+    v->addWidget(why);
+    v->addSpacing(12);
+    v->addWidget(button(QStringLiteral("SORTIR"), card, [this] { safe_exit(); }));
+    outer->addStretch();
+    password_field_ = nullptr;
+    user_combo_ = nullptr;
+    screen->show();
+    _bind(Qt::Key_Escape, [this] { safe_exit(); });
 }
 
 void DovedovaApp::_login_return()
@@ -308,22 +349,26 @@ void DovedovaApp::login()
 
 void DovedovaApp::new_user()
 {
+    if (!users_db_error_.isEmpty()) return;
     bool import_allowed = false;
     try {
-        import_allowed = list_users(paths).isEmpty() && QFileInfo(migration_copy_path(paths)).isFile();
+        import_allowed = migration_import_available(paths);
     } catch (const std::exception&) {
     }
     const auto result = run_new_user_dialog(import_allowed);
     if (!result) return;
     UserRecord user;
+    QString motor_left;
     try {
         user = create_user(paths, result->name, result->password, import_allowed && result->import_data);
-        clear_motor_personal_workspace(paths);
+        motor_left = clear_motor_after_new_user(paths);
     } catch (const std::exception& e) {
         Messages::error(root_, QStringLiteral("Nou usuari"), error_text(e));
         return;
     }
-    Messages::information(root_, QStringLiteral("Nou usuari"), QStringLiteral("Usuari %1 creat correctament.").arg(user.name));
+    QString text = QStringLiteral("Usuari %1 creat correctament.").arg(user.name);
+    if (!motor_left.isEmpty()) text += QStringLiteral("\n\n") + motor_left;
+    Messages::information(root_, QStringLiteral("Nou usuari"), text);
     show_login();
     if (user_combo_) {
         const int index = user_combo_->findText(user.name);
@@ -674,6 +719,24 @@ void DovedovaApp::open_selected()
     _final_cover_prepared = false;
     _final_close_requested = false;
     QTimer::singleShot(25, this, &DovedovaApp::watch_motor);
+}
+
+void DovedovaApp::_watch_foreign_motor()
+{
+    // A session of our own means the other engine is gone and its data was taken back before the hand-in.
+    if (motor_process_ || ending_) return;
+    if (live_motor_pid(paths.motor_dir())) {
+        QTimer::singleShot(FOREIGN_MOTOR_POLL_MS, this, &DovedovaApp::_watch_foreign_motor);
+        return;
+    }
+    const QString message = recover_stale_session(paths);
+    if (message.isEmpty()) return;
+    if (recovery_label_) {
+        recovery_label_->setText(message);
+        recovery_label_->show();
+    } else {
+        recovery_message_ = message;
+    }
 }
 
 void DovedovaApp::watch_motor()

@@ -24,6 +24,7 @@
 
 class QFrame;
 class QMainWindow;
+class QVBoxLayout;
 class QProcess;
 
 inline const QString LAUNCHER_APP_TITLE = QStringLiteral("BRANVEL");
@@ -106,6 +107,8 @@ private:
     void _end_launcher();
     QWidget* _new_screen(const QString& name);
     void _return_data_after_failed_open();
+    void _show_users_unreadable(QWidget* screen, QVBoxLayout* outer, QFrame* card, const QString& detail);
+    void _watch_foreign_motor();
 
     QMainWindow* root_;
     QFrame* container_ = nullptr;
@@ -117,6 +120,9 @@ private:
     QList<Cartutx> cartutxos_;
     std::optional<UserRecord> current_user_;
     QString recovery_message_;
+    QPointer<QLabel> recovery_label_;
+    // Why usuaris.db cannot be used; the login screen then offers no way to start afresh.
+    QString users_db_error_;
 
     QHash<int, std::function<void()>> bindings_;
 

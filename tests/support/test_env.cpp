@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+
+#include <sys/stat.h>
 
 #include "common/sqlite_util.h"
 
@@ -40,6 +43,34 @@ QStringList db_values(const QString& path)
     QStringList out;
     while (q.executeStep()) out << sqlite_util::text(q.getColumn(0));
     return out;
+}
+
+QString leave_hot_journal(const QString& path)
+{
+    QProcess writer;
+    writer.setProgram(QDir(bin_dir()).filePath(QStringLiteral("interrupted_writer")));
+    writer.setArguments({path});
+    writer.start();
+    if (!writer.waitForStarted(5000)) return QStringLiteral("no arrenca: ") + writer.errorString();
+    QByteArray said;
+    while (!said.contains("enmig") && writer.waitForReadyRead(10000)) said += writer.readAllStandardOutput();
+    if (!said.contains("enmig")) {
+        writer.kill();
+        writer.waitForFinished(5000);
+        return QStringLiteral("no ha arribat a la meitat: ") + QString::fromLocal8Bit(writer.readAllStandardError());
+    }
+    writer.kill();  // SIGKILL: nothing is rolled back or cleaned up
+    writer.waitForFinished(5000);
+    const QFileInfo journal(path + QStringLiteral("-journal"));
+    if (!journal.isFile() || journal.size() == 0) return QStringLiteral("no ha quedat cap diari");
+    return QString();
+}
+
+int mode_of(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 07777);
 }
 
 }  // namespace test_env

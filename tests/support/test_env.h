@@ -14,5 +14,11 @@ QString read_text(const QString& path);
 // The launcher's copy and hand-over tests use it to tell two databases apart.
 void add_db_value(const QString& path, const QString& value);
 QStringList db_values(const QString& path);
+// Kills the helper program interrupted_writer in the middle of a write
+// transaction on `path` (a database made by add_db_value), so that a hot
+// journal lies beside it. Empty text when it did, else what went wrong.
+QString leave_hot_journal(const QString& path);
+// The permission bits of a file or folder (0600, 0755, ...).
+int mode_of(const QString& path);
 
 }  // namespace test_env

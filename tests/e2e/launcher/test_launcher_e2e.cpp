@@ -214,6 +214,7 @@ private slots:
     void recovery_message_names_the_user()
     {
         make_tree();
+        test_env::add_db_value(user_.db_path(paths_), "v1");
         prepare_user_workspace(paths_, user_);
         start_app();
         auto* note = root_->findChild<QLabel*>("recovery_message");

@@ -110,7 +110,13 @@ private slots:
                 break;
             }
             QCOMPARE(read_session_marker(paths_), std::optional<QString>(user_.user_id));
-            QCOMPARE(recover_stale_session(paths_), QStringLiteral("S'han recuperat les dades pendents de Anna."));
+            // Success is claimed only for a copy made now; a take-back cut short
+            // while clearing MOTOR had already saved the database.
+            const bool database_left = QFileInfo::exists(paths_.motor_db());
+            QCOMPARE(recover_stale_session(paths_),
+                     database_left ? QStringLiteral("S'han recuperat les dades pendents de Anna.")
+                                   : QStringLiteral("No hi havia dades noves de Anna per recuperar: les seves dades es "
+                                                    "queden com estaven."));
             check_user_db_complete({{"v1", "v2"}});
             QCOMPARE(read(QDir(user_.export_dir(paths_)).filePath("nou.pdf")), QStringLiteral("nou"));
             QVERIFY(motor_is_clean(paths_));

@@ -8,6 +8,7 @@
 #include "launcher/handover/workspace.h"
 #include "launcher/screens/dovedova_app.h"
 #include "tests/support/cartridge_fixture.h"
+#include "tests/support/test_env.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -418,6 +419,7 @@ private slots:
     void recovery_message_shown_once()
     {
         const UserRecord anna = create_user(paths_, "Anna", "abcd");
+        test_env::add_db_value(anna.db_path(paths_), "v1");
         prepare_user_workspace(paths_, anna);
         start();
         QVERIFY(!QFileInfo::exists(paths_.session_marker()));
@@ -426,7 +428,8 @@ private slots:
         QCOMPARE(note->text(), QStringLiteral("S'han recuperat les dades pendents de Anna."));
         app_->show_login();
         drain();
-        QVERIFY(!root_->findChild<QLabel*>("recovery_message"));
+        note = root_->findChild<QLabel*>("recovery_message");
+        QVERIFY(!note || (note->isHidden() && note->text().isEmpty()));
     }
 };
 
