@@ -320,6 +320,7 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
         throw AppError(QStringLiteral("No s'ha pogut crear la carpeta %1: %2")
                            .arg(folder, QString::fromLocal8Bit(ec.message().c_str())));
     }
+    make_private(folder);
     make_dirs(user.backup_dir(paths));
     make_dirs(user.export_dir(paths));
 

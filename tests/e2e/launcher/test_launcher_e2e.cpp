@@ -22,7 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QDirIterator>
+
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace {
@@ -44,6 +47,23 @@ bool motor_is_clean(const LauncherPaths& p)
 bool db_ok(const QString& path) { return sqlite_integrity_ok(path).first; }
 
 QString last_text() { return Messages::shown().isEmpty() ? QString() : Messages::shown().last().text; }
+
+// Every folder and file under `dir` (itself included) that is not private to
+// its owner: folders must be 0700, files 0600.
+QStringList not_private(const QString& dir)
+{
+    QStringList out;
+    if (test_env::mode_of(dir) != 0700) out << dir;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const int want = it.fileInfo().isDir() ? 0700 : 0600;
+        if (test_env::mode_of(path) != want)
+            out << QStringLiteral("%1 %2").arg(path).arg(test_env::mode_of(path), 0, 8);
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -87,6 +107,26 @@ class TestLauncherE2E : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(app_->motor_window_seen(), 20000);
         QVERIFY(!root_->isVisible());
         QVERIFY(QFileInfo::exists(paths_.motor_db()));
+    }
+
+    void log_in(const QString& name, const QString& password)
+    {
+        app_->user_combo()->setCurrentText(name);
+        app_->password_field()->setText(password);
+        app_->login();
+        QCOMPARE(app_->screen_name(), QStringLiteral("cartutxos"));
+    }
+
+    // What a launcher killed in the middle of a session leaves behind: the
+    // user's data handed in, the marker, and its engine still running.
+    void start_engine_without_launcher(QProcess& engine)
+    {
+        prepare_user_workspace(paths_, user_);
+        activate_cartutx(paths_, scan_cartutxos(paths_).good.first().path);
+        engine.setProgram(motor_executable(paths_));
+        engine.setWorkingDirectory(paths_.motor_dir());
+        engine.start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(paths_.motor_ready_marker()), 20000);
     }
 
     QProcess* start_launcher_binary()
@@ -209,6 +249,146 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(db_ok(user_.db_path(paths_)), 5000);
         QVERIFY(motor_is_clean(paths_));
         QCOMPARE(launchers_.first()->state(), QProcess::Running);
+    }
+
+    void hot_journal_left_by_a_killed_writer_is_recovered()
+    {
+        make_tree(true);
+        test_env::add_db_value(user_.db_path(paths_), "abans");
+        prepare_user_workspace(paths_, user_);
+        // The session's committed work, then a write cut short by a kill: half
+        // a transaction in the database file, the old pages in its journal.
+        test_env::add_db_value(paths_.motor_db(), "desat");
+        const QString failure = test_env::leave_hot_journal(paths_.motor_db());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        // The real launcher, started again, takes back the committed work.
+        start_launcher_binary();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(paths_.session_marker()), 20000);
+        QVERIFY(db_ok(user_.db_path(paths_)));
+        QCOMPARE(test_env::db_values(user_.db_path(paths_)), (QStringList{"abans", "desat"}));
+        QVERIFY(motor_is_clean(paths_));
+        QCOMPARE(launchers_.first()->state(), QProcess::Running);
+    }
+
+    void launcher_restarted_beside_its_running_engine()
+    {
+        make_tree();
+        test_env::add_db_value(user_.db_path(paths_), "abans");
+        QProcess engine;
+        start_engine_without_launcher(engine);
+
+        // A new launcher leaves the running engine's files alone and says why.
+        start_app();
+        QVERIFY(QFileInfo::exists(paths_.motor_db()));
+        QCOMPARE(read_session_marker(paths_), std::optional<QString>(user_.user_id));
+        QPointer<QLabel> note = root_->findChild<QLabel*>("recovery_message");
+        QVERIFY(note);
+        QCOMPARE(note->text(), QStringLiteral("BRANVEL encara està obert amb les dades de Anna. Es guardaran a la seva "
+                                              "carpeta quan es tanqui."));
+        // It starts no second engine on the same folder.
+        log_in("Anna", "clau1");
+        app_->open_selected();
+        QVERIFY(!app_->motor_running());
+        QVERIFY2(last_text().startsWith(QStringLiteral("No s'ha pogut engegar el motor:\n\nBRANVEL encara està obert (procés %1)")
+                                            .arg(engine.processId())),
+                 qPrintable(last_text()));
+        QCOMPARE(test_env::db_values(paths_.motor_db()), QStringList{"abans"});
+        QCOMPARE(engine.state(), QProcess::Running);
+
+        // What the engine saves from now on still reaches the user's folder.
+        test_env::add_db_value(paths_.motor_db(), "després");
+        app_->logout();
+        note = root_->findChild<QLabel*>("recovery_message");
+        QVERIFY(note);
+        engine.terminate();  // the person closes it: last save, latest backup
+        QVERIFY(engine.waitForFinished(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(note->text(), QStringLiteral("S'han recuperat les dades pendents de Anna."), 10000);
+        QVERIFY(note->isVisible());
+        QVERIFY(!QFileInfo::exists(paths_.session_marker()));
+        QCOMPARE(test_env::db_values(user_.db_path(paths_)), (QStringList{"abans", "després"}));
+        const QFileInfo latest(QDir(user_.backup_dir(paths_)).filePath("branvel_personal_ULTIM.db"));
+        QVERIFY(latest.size() > 0 && db_ok(latest.filePath()));
+        QVERIFY(motor_is_clean(paths_));
+    }
+
+    void pending_take_back_survives_a_hand_in_and_a_new_user()
+    {
+        make_tree();
+        const UserRecord bernat = create_user(paths_, "Bernat", "clau2");
+        test_env::add_db_value(user_.db_path(paths_), "abans");
+        const QString old_backup = QDir(user_.backup_dir(paths_)).filePath("branvel_personal_backup_20240101_080000.db");
+        test_env::add_db_value(old_backup, "còpia antiga");
+        start_app();
+        open_session();
+        test_env::add_db_value(paths_.motor_db(), "sessió");
+        // Anna's folder takes no copy, as a full disk or a read-only folder
+        // would: a folder stands where the copy of her database goes.
+        const QString blocker = user_.db_path(paths_) + ".tmp";
+        QVERIFY(QDir().mkpath(blocker + "/ple"));
+        ::kill(pid_t(app_->motor_process()->processId()), SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(!app_->motor_process(), 20000);
+        QVERIFY2(last_text().startsWith("El programa s'ha tancat però hi ha hagut un problema guardant les dades"),
+                 qPrintable(last_text()));
+        QCOMPARE(read_session_marker(paths_), std::optional<QString>(user_.user_id));
+        delete root_;
+        drain();
+
+        // Next start: the take-back fails again and says so.
+        Messages::clear();
+        start_app();
+        auto* note = root_->findChild<QLabel*>("recovery_message");
+        QVERIFY(note);
+        QVERIFY2(note->text().startsWith("No s'ha pogut recuperar la sessió anterior de Anna: "), qPrintable(note->text()));
+        // Bernat's hand-in is refused, with the reason.
+        log_in("Bernat", "clau2");
+        app_->open_selected();
+        QVERIFY(!app_->motor_running());
+        QVERIFY2(last_text().contains("Les dades de la sessió anterior de Anna encara són a la carpeta MOTOR"),
+                 qPrintable(last_text()));
+        QCOMPARE(test_env::db_values(paths_.motor_db()), (QStringList{"abans", "sessió"}));
+        // A new user leaves MOTOR as it is, and the person is told.
+        app_->logout();
+        app_->run_new_user_dialog = [](bool) { return std::optional(NewUserDialog::Result{"Carles", "clau3", false}); };
+        app_->new_user();
+        QVERIFY2(last_text().startsWith("Usuari Carles creat correctament.\n\nLa carpeta MOTOR encara guarda les dades "
+                                        "pendents de Anna"),
+                 qPrintable(last_text()));
+        QCOMPARE(test_env::db_values(paths_.motor_db()), (QStringList{"abans", "sessió"}));
+        QCOMPARE(read_session_marker(paths_), std::optional<QString>(user_.user_id));
+        QCOMPARE(test_env::db_values(user_.db_path(paths_)), QStringList{"abans"});
+        QVERIFY(QFileInfo::exists(old_backup));
+        delete root_;
+        drain();
+
+        // Once her folder takes copies again, the next start saves the session.
+        QVERIFY(QDir(blocker).removeRecursively());
+        start_app();
+        note = root_->findChild<QLabel*>("recovery_message");
+        QVERIFY(note);
+        QCOMPARE(note->text(), QStringLiteral("S'han recuperat les dades pendents de Anna."));
+        QCOMPARE(test_env::db_values(user_.db_path(paths_)), (QStringList{"abans", "sessió"}));
+        QCOMPARE(test_env::db_values(old_backup), QStringList{"còpia antiga"});
+        QVERIFY(QFileInfo::exists(QDir(user_.backup_dir(paths_)).filePath("branvel_personal_ULTIM.db")));
+        QVERIFY(motor_is_clean(paths_));
+        QVERIFY(!QFileInfo::exists(bernat.db_path(paths_)));
+    }
+
+    void files_stay_private_to_their_owner()
+    {
+        const mode_t previous = ::umask(022);  // what a desktop session usually has
+        make_tree();
+        start_app();
+        open_session();
+        ::kill(pid_t(app_->motor_process()->processId()), SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(!app_->motor_process(), 20000);
+        const std::optional<QString> archive = deactivate_user(paths_, user_);
+        ::umask(previous);
+        QVERIFY(archive);
+        QVERIFY(QFileInfo::exists(QDir(*archive).filePath("branvel_personal.db")));
+        QCOMPARE(not_private(paths_.users_dir()), QStringList());
+        for (const char* folder : {"data", "backups", "exports"})
+            QCOMPARE(not_private(paths_.motor_file(folder)), QStringList());
     }
 
     void recovery_message_names_the_user()
