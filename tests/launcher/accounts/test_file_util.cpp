@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <SQLiteCpp/Exception.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,6 +93,53 @@ private slots:
             QVERIFY(e.message().contains(dir.filePath("cap.db")));
         }
         QVERIFY(!QFileInfo::exists(dir.filePath("dst.db")));
+    }
+
+    void sqlite_copy_rolls_back_a_hot_journal_without_writing_the_source()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath("motor/data/branvel_nerel.db");
+        test_env::add_db_value(source, "desat");
+        const QString failure = test_env::leave_hot_journal(source);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QByteArray source_bytes = read(source), journal_bytes = read(source + "-journal");
+        // A read-only connection cannot roll it back: this is what the check must get past.
+        try {
+            SQLite::Database read_only = sqlite_util::open(source, false, false);
+            read_only.execAndGet("SELECT count(*) FROM t");
+            QFAIL("a hot journal was read without being rolled back");
+        } catch (const SQLite::Exception&) {
+        }
+
+        QVERIFY(sqlite_integrity_ok(source).first);
+        sqlite_copy(source, dir.filePath("usuari/branvel_personal.db"));
+        QCOMPARE(db_values(dir.filePath("usuari/branvel_personal.db")), QStringList{"desat"});
+        // The source stays exactly as the writer left it, and no work folder is left behind.
+        QCOMPARE(read(source), source_bytes);
+        QCOMPARE(read(source + "-journal"), journal_bytes);
+        QCOMPARE(QDir(dir.filePath("usuari")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"branvel_personal.db"});
+    }
+
+    void copies_and_new_folders_are_private()
+    {
+        QTemporaryDir dir;
+        const mode_t previous = ::umask(022);
+        write(dir.filePath("font/a.pdf"), "A");
+        ::chmod(QFile::encodeName(dir.filePath("font/a.pdf")).constData(), 0644);
+        test_env::add_db_value(dir.filePath("font/a.db"), "x");
+        ::chmod(QFile::encodeName(dir.filePath("font/a.db")).constData(), 0644);
+        make_dirs(dir.filePath("nova/dins"));
+        copy_dir_files(dir.filePath("font"), dir.filePath("copia"));
+        sqlite_copy(dir.filePath("font/a.db"), dir.filePath("nova/dins/b.db"));
+        write_file_atomic(dir.filePath("nova/marca.json"), dir.filePath("nova/marca.tmp"), "{}");
+        ::umask(previous);
+        for (const char* folder : {"nova", "nova/dins", "copia"})
+            QCOMPARE(QString::number(test_env::mode_of(dir.filePath(folder)), 8), QStringLiteral("700"));
+        for (const char* file : {"copia/a.pdf", "copia/a.db", "nova/dins/b.db", "nova/marca.json"})
+            QCOMPARE(QString::number(test_env::mode_of(dir.filePath(file)), 8), QStringLiteral("600"));
+        make_private(dir.filePath("font"));
+        QCOMPARE(QString::number(test_env::mode_of(dir.filePath("font")), 8), QStringLiteral("700"));
     }
 
     void copy_dir_files_keeps_times_and_skips_subfolders()

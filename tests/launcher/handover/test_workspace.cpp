@@ -1,9 +1,13 @@
 // Hand-in, take-back and recovery of one user's data through MOTOR.
 #include "common/errors.h"
+#include "common/motor_lock.h"
 #include "launcher/accounts/session_marker.h"
 #include "launcher/handover/workspace.h"
 #include "workspace_fixture.h"
 
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -125,6 +129,124 @@ private slots:
         QCOMPARE(motor_is_clean(paths_), taken_back);
         if (taken_back) QVERIFY(!QFileInfo::exists(paths_.session_marker()));
         else if (!marker.isEmpty()) QVERIFY(QFileInfo::exists(paths_.session_marker()));
+    }
+
+    void nothing_in_motor_is_touched_while_an_engine_holds_its_lock()
+    {
+        const UserRecord anna = make_user(paths_, "Anna");
+        const UserRecord bernat = make_user(paths_, "Bernat");
+        give_data(paths_, anna);
+        prepare_user_workspace(paths_, anna);
+        add_db_value(paths_.motor_db(), "v2");
+        {
+            // The engine's lock, as BRANVEL holds it for its whole life.
+            const auto engine = lock_motor_folder(paths_.motor_dir());
+            QVERIFY(engine);
+            QCOMPARE(live_motor_pid(paths_.motor_dir()), std::optional<qint64>(QCoreApplication::applicationPid()));
+            const QString running = QStringLiteral("BRANVEL encara està obert (procés %1)").arg(QCoreApplication::applicationPid());
+            const QList<std::function<void()>> refused = {
+                [&] { prepare_user_workspace(paths_, bernat); },
+                [&] { prepare_user_workspace(paths_, anna); },
+                [&] { save_user_workspace(paths_, anna); },
+                [&] { clear_motor_personal_workspace(paths_); },
+            };
+            for (const auto& step : refused) {
+                try {
+                    step();
+                    QFAIL("MOTOR touched under a running engine");
+                } catch (const AppError& e) {
+                    QVERIFY2(e.message().startsWith(running), qPrintable(e.message()));
+                }
+            }
+            QCOMPARE(recover_stale_session(paths_),
+                     QStringLiteral("BRANVEL encara està obert amb les dades de Anna. Es guardaran a la seva carpeta quan es tanqui."));
+            QCOMPARE(clear_motor_after_new_user(paths_), QStringLiteral("BRANVEL està obert: la carpeta MOTOR no s'ha netejat."));
+            QCOMPARE(db_values(paths_.motor_db()), (QStringList{"v1", "v2"}));
+            QCOMPARE(db_values(anna.db_path(paths_)), QStringList{"v1"});
+        }
+        // The engine has ended: its data goes home.
+        QVERIFY(!live_motor_pid(paths_.motor_dir()));
+        QCOMPARE(recover_stale_session(paths_), QStringLiteral("S'han recuperat les dades pendents de Anna."));
+        QCOMPARE(db_values(anna.db_path(paths_)), (QStringList{"v1", "v2"}));
+    }
+
+    void lock_of_a_killed_engine_is_stale()
+    {
+        QDir().mkpath(paths_.motor_dir());
+        QProcess gone;
+        gone.start("sleep", {"30"});
+        QVERIFY(gone.waitForStarted());
+        const qint64 pid = gone.processId();
+        gone.kill();
+        gone.waitForFinished();
+        // What an engine killed with SIGKILL leaves: its lock file naming a dead process.
+        write(QDir(paths_.motor_dir()).filePath(MOTOR_LOCK_FILE),
+              QStringLiteral("%1\nBRANVEL\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toUtf8());
+        QVERIFY(!live_motor_pid(paths_.motor_dir()));
+        QVERIFY(lock_motor_folder(paths_.motor_dir()));
+    }
+
+    void pending_session_is_never_cleared_for_someone_else()
+    {
+        const UserRecord anna = make_user(paths_, "Anna");
+        const UserRecord bernat = make_user(paths_, "Bernat");
+        give_data(paths_, anna);
+        prepare_user_workspace(paths_, anna);
+        add_db_value(paths_.motor_db(), "v2");
+        // Anna's folder takes no copy (as when the disk is full): a folder stands where it goes.
+        const QString blocker = anna.db_path(paths_) + ".tmp";
+        QVERIFY(QDir().mkpath(blocker + "/ple"));
+        QVERIFY(recover_stale_session(paths_).startsWith("No s'ha pogut recuperar la sessió anterior de Anna: "));
+
+        for (const UserRecord& who : {bernat, anna}) {
+            try {
+                prepare_user_workspace(paths_, who);
+                QFAIL("a hand-in cleared a pending session");
+            } catch (const AppError& e) {
+                QVERIFY2(e.message().startsWith("Les dades de la sessió anterior de Anna encara són a la carpeta MOTOR i "
+                                                "no s'han pogut guardar a la seva carpeta:\n"),
+                         qPrintable(e.message()));
+            }
+        }
+        QVERIFY(clear_motor_after_new_user(paths_).startsWith("La carpeta MOTOR encara guarda les dades pendents de Anna"));
+        QCOMPARE(db_values(paths_.motor_db()), (QStringList{"v1", "v2"}));
+        QCOMPARE(read_session_marker(paths_), std::optional<QString>(anna.user_id));
+
+        // As soon as her folder takes copies, the next hand-in saves her session first.
+        QVERIFY(QDir(blocker).removeRecursively());
+        prepare_user_workspace(paths_, bernat);
+        QCOMPARE(db_values(anna.db_path(paths_)), (QStringList{"v1", "v2"}));
+        QCOMPARE(read_session_marker(paths_), std::optional<QString>(bernat.user_id));
+        QVERIFY(!QFileInfo::exists(paths_.motor_db()));  // Bernat has no database yet
+    }
+
+    void take_back_of_an_emptied_motor_keeps_the_users_backups()
+    {
+        const UserRecord anna = make_user(paths_, "Anna");
+        give_data(paths_, anna);
+        prepare_user_workspace(paths_, anna);
+        // Something emptied MOTOR while the session was pending.
+        QFile::remove(paths_.motor_db());
+        QDir(paths_.motor_file("backups")).removeRecursively();
+        QCOMPARE(recover_stale_session(paths_),
+                 QStringLiteral("No hi havia dades noves de Anna per recuperar: les seves dades es queden com estaven."));
+        QCOMPARE(files(anna.backup_dir(paths_)), QStringList{"branvel_personal_backup_20240101_080000.db"});
+        QCOMPARE(db_values(anna.db_path(paths_)), QStringList{"v1"});
+        QVERIFY(!QFileInfo::exists(paths_.session_marker()));
+    }
+
+    void pre_account_data_stays_in_motor_until_copied()
+    {
+        make_user(paths_, "Anna");
+        add_db_value(paths_.motor_db(), "abans");
+        // The migration step never ran to its end: no marker, no copy.
+        QCOMPARE(clear_motor_after_new_user(paths_),
+                 QStringLiteral("La carpeta MOTOR guarda dades d'abans dels usuaris que encara no s'han pogut copiar: no "
+                                "s'han esborrat."));
+        QCOMPARE(db_values(paths_.motor_db()), QStringList{"abans"});
+        write(migration_marker_path(paths_), "2026-01-01 10:00:00");
+        QCOMPARE(clear_motor_after_new_user(paths_), QString());
+        QVERIFY(motor_is_clean(paths_));
     }
 
     void non_json_marker_is_overwritten_by_next_hand_in()
