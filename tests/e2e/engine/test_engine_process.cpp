@@ -1,11 +1,13 @@
 // The real BRANVEL program in a temporary program folder: refused and good
 // starts, the marker files and the close sequence on SIGTERM.
+#include "common/motor_lock.h"
 #include "tests/support/cartridge_fixture.h"
 #include "tests/support/test_env.h"
 
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,6 +86,51 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(dir.filePath("backups/branvel_personal_ULTIM.db")));
         QVERIFY(!QFile::exists(dir.filePath("backups/branvel_personal_ULTIM.tmp.db")));
         QVERIFY(!QFile::exists(dir.filePath("errors.log")));
+    }
+
+    void folder_lock_held_for_life_and_files_private()
+    {
+        QTemporaryDir dir;
+        const QString engine = install_engine(dir.path());
+        fixture::build_minimal_cartridge(dir.path(), "CARTUTX_ACTIU.db");
+        // An older version left its backups folder open to everyone.
+        QVERIFY(QDir(dir.path()).mkdir("backups"));
+        QVERIFY(::chmod(QFile::encodeName(dir.filePath("backups")).constData(), 0755) == 0);
+
+        const mode_t previous = ::umask(022);  // the engine must not depend on the session's mask
+        QProcess process;
+        process.setProcessEnvironment(scripted_env());
+        process.start(engine, {});
+        QVERIFY(process.waitForStarted());
+        ::umask(previous);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(".motor_preparat.flag")), 15000);
+        QCOMPARE(live_motor_pid(dir.path()), std::optional<qint64>(process.processId()));
+
+        // A second engine on the same folder never gets going: no lock, no ready marker.
+        QVERIFY(QFile::remove(dir.filePath(".motor_preparat.flag")));
+        QProcess second;
+        second.setProcessEnvironment(scripted_env());
+        second.start(engine, {});
+        QVERIFY(second.waitForStarted());
+        QTest::qWait(4500);
+        QCOMPARE(second.state(), QProcess::Running);  // its error box waits for the person
+        QVERIFY(!QFile::exists(dir.filePath(".motor_preparat.flag")));
+        QCOMPARE(live_motor_pid(dir.path()), std::optional<qint64>(process.processId()));
+        second.kill();
+        second.waitForFinished();
+
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QDir(dir.filePath("backups")).entryList({"branvel_personal_backup_*.db"}, QDir::Files).size(), 1, 15000);
+        for (const char* folder : {"data", "backups", "exports"})
+            QCOMPARE(QString::number(test_env::mode_of(dir.filePath(folder)), 8), QStringLiteral("700"));
+        QCOMPARE(QString::number(test_env::mode_of(dir.filePath("data/branvel_nerel.db")), 8), QStringLiteral("600"));
+        for (const QString& name : QDir(dir.filePath("backups")).entryList(QDir::Files))
+            QCOMPARE(QString::number(test_env::mode_of(dir.filePath("backups/" + name)), 8), QStringLiteral("600"));
+
+        // Killed, it leaves its lock file behind; a dead holder does not count.
+        process.kill();
+        QVERIFY(process.waitForFinished());
+        QVERIFY(!live_motor_pid(dir.path()));
     }
 
     void damaged_personal_database_is_left_untouched()

@@ -3,6 +3,7 @@
 #include "tests/engine/planner/app_fixture.h"
 
 #include "common/sqlite_copy.h"
+#include "tests/support/test_env.h"
 #include "common/sqlite_util.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/backups.h"
@@ -654,6 +655,45 @@ private Q_SLOTS:
         AppRepository copy(latest);
         QVERIFY(copy.day_exists("2026-03-11"));
         QVERIFY(!QFile::exists(ctx.error_log));
+    }
+
+    void backup_of_a_locked_database_keeps_the_previous_copy()
+    {
+        AppFixture f;
+        const EngineContext& ctx = f.app->context();
+        f.repo().save_day("2026-03-11", 1500, 5, {}, "x", 0, {{}, {}, {}, {}, {}});
+        make_latest_backup(ctx);
+        const QString latest = QDir(ctx.backup_dir).filePath("branvel_personal_ULTIM.db");
+        QVERIFY(sqlite_integrity_ok(latest).first);
+        const qint64 size = QFileInfo(latest).size();
+        {
+            // Another program holds the database: the online backup answers "busy".
+            SQLite::Database writer = sqlite_util::open(ctx.app_db);
+            writer.exec("BEGIN EXCLUSIVE");
+            writer.exec("INSERT INTO settings (key, value) VALUES ('prova', 'x')");
+            make_latest_backup(ctx);
+        }
+        // The good copy stays; no empty or half copy is left for the launcher to carry home.
+        QCOMPARE(QFileInfo(latest).size(), size);
+        QVERIFY(sqlite_integrity_ok(latest).first);
+        QVERIFY(AppRepository(latest).day_exists("2026-03-11"));
+        QCOMPARE(QDir(ctx.backup_dir).entryList(QDir::Files | QDir::Hidden), QStringList{"branvel_personal_ULTIM.db"});
+        QVERIFY(test_env::read_text(ctx.error_log).contains("backup últim estat"));
+    }
+
+    void daily_backup_removes_a_copy_cut_short()
+    {
+        AppFixture f;
+        const EngineContext& ctx = f.app->context();
+        // What an engine killed in the middle of its daily copy leaves.
+        const QString cut = QDir(ctx.backup_dir).filePath("branvel_personal_backup_20260310_093000.db.tmp");
+        QFile junk(cut);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.close();
+        make_automatic_backup(ctx, f.repo());
+        const QStringList names = QDir(ctx.backup_dir).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(names, QStringList{"branvel_personal_backup_20260311_093000.db"});
+        QVERIFY(sqlite_integrity_ok(QDir(ctx.backup_dir).filePath(names.first())).first);
     }
 
     void home_goes_back_to_today()

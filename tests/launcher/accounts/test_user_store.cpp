@@ -310,6 +310,69 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir(paths_.migration_dir()).filePath("migracio_preparada.txt")));
     }
 
+    void pre_account_data_adopted_only_by_the_first_user_ever_data()
+    {
+        QTest::addColumn<QString>("before");  // what happened before the next user is created
+        QTest::newRow("first user deactivated") << "deactivated";
+        QTest::newRow("older launcher: users archived, no marker") << "archived_without_marker";
+        QTest::newRow("older launcher: users in place, no marker") << "users_without_marker";
+    }
+    void pre_account_data_adopted_only_by_the_first_user_ever()
+    {
+        QFETCH(QString, before);
+        test_env::add_db_value(paths_.motor_db(), "abans");
+        prepare_initial_migration_copy(paths_);
+        QVERIFY(migration_import_available(paths_));
+        const UserRecord first = create_user(paths_, "Primer", "abcd", before == "deactivated");
+        QVERIFY(QFileInfo::exists(migration_offer_closed_path(paths_)));
+        QVERIFY(!migration_import_available(paths_));
+        if (before == "deactivated") {
+            QCOMPARE(db_values(first.db_path(paths_)), QStringList{"abans"});
+            QVERIFY(deactivate_user(paths_, first));
+        } else {
+            QFile::remove(migration_offer_closed_path(paths_));
+            if (before == "archived_without_marker") {
+                QVERIFY(deactivate_user(paths_, first));
+            } else {
+                // The next start closes the offer from the users it finds.
+                prepare_initial_migration_copy(paths_);
+                QVERIFY(QFileInfo::exists(migration_offer_closed_path(paths_)));
+                QVERIFY(deactivate_user(paths_, first));
+            }
+        }
+        QVERIFY(list_users(paths_).isEmpty());
+        prepare_initial_migration_copy(paths_);
+        QVERIFY(!migration_import_available(paths_));
+        // Even asked for, the data is not handed to a later user.
+        const UserRecord later = create_user(paths_, "Segon", "abcd", true);
+        QVERIFY(!QFileInfo::exists(later.db_path(paths_)));
+        QVERIFY(QFileInfo::exists(migration_copy_path(paths_)));
+    }
+
+    void damaged_users_db_is_reported_and_left_alone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("not a database") << QByteArray(8192, 'z') << true;
+        QTest::newRow("empty file: a database not begun yet") << QByteArray() << false;
+    }
+    void damaged_users_db_is_reported_and_left_alone()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, damaged);
+        write(paths_.users_db(), content);
+        const QString why = refusal([&] { init_users_db(paths_); });
+        if (!damaged) {
+            QCOMPARE(why, QString());
+            QVERIFY(list_users(paths_).isEmpty());
+            return;
+        }
+        QVERIFY2(why.startsWith(QStringLiteral("La base de dades d'usuaris (%1) està malmesa i no es pot llegir:\n")
+                                    .arg(QDir::toNativeSeparators(paths_.users_db()))),
+                 qPrintable(why));
+        QCOMPARE(read(paths_.users_db()).toLatin1(), content);
+    }
+
     void migration_of_damaged_engine_db_leaves_no_marker()
     {
         write(paths_.motor_db(), QByteArray(8192, 'z'));

@@ -103,6 +103,32 @@ private slots:
         QCOMPARE(root_->windowTitle(), QStringLiteral("BRANVEL"));
     }
 
+    void damaged_users_db_is_never_shown_as_a_first_start()
+    {
+        // Two accounts' database, damaged: the same file must not look like a new installation.
+        write(paths_.users_db(), QByteArray(8192, 'z'));
+        test_env::add_db_value(paths_.motor_db(), "abans");  // pre-account-looking data stays untouched too
+        start();
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown().first().kind, Messages::Kind::Error);
+        QCOMPARE(Messages::shown().first().title, QStringLiteral("Branvel"));
+        QVERIFY2(last_text().startsWith("La base de dades d'usuaris ("), qPrintable(last_text()));
+        QVERIFY(last_text().endsWith("No s'ha modificat res. Restaura una còpia de seguretat d'aquest fitxer abans de "
+                                     "tornar a obrir el programa."));
+        QCOMPARE(app_->screen_name(), QStringLiteral("login"));
+        QVERIFY(!find_button(root_, "CREAR PRIMER USUARI"));
+        QVERIFY(!find_button(root_, "NOU USUARI"));
+        QVERIFY(find_button(root_, "SORTIR"));
+        auto* why = root_->findChild<QLabel*>("users_unreadable");
+        QVERIFY(why && why->text().startsWith("La base de dades d'usuaris ("));
+        QVERIFY(!app_->user_combo() && !app_->password_field());
+        QFile f(paths_.users_db());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(8192, 'z'));
+        QVERIFY(!QFileInfo::exists(paths_.migration_dir()));
+        QCOMPARE(test_env::db_values(paths_.motor_db()), QStringList{"abans"});
+    }
+
     void cover_clicks_map_to_picture_areas()
     {
         start(true);
