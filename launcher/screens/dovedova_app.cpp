@@ -301,6 +301,10 @@ void DovedovaApp::_show_users_unreadable(QWidget* screen, QVBoxLayout* outer, QF
     auto* why = label(detail + USERS_DB_ADVICE, 12, false, QStringLiteral("#4b5563"), card);
     why->setObjectName(QStringLiteral("users_unreadable"));
     why->setWordWrap(true);
+    // A wrapped label inside a card sized by its contents gets the height of
+    // its first guess; give it the room the whole text needs at this width.
+    why->setFixedWidth(640);
+    why->setMinimumHeight(why->heightForWidth(640));
     v->addWidget(why);
     v->addSpacing(12);
     v->addWidget(button(QStringLiteral("SORTIR"), card, [this] { safe_exit(); }));

@@ -1,13 +1,19 @@
 // Developer tool, not a test: draws the launcher's entry cover, login screen and
-// cartridge screen into PNG files, for the README.
+// cartridge screen into PNG files, for the README, and two states worth
+// looking at: a login screen beside a still-running engine, and a damaged
+// users database.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" shoot_launcher_screens <output folder>
 #include "common/fonts.h"
 #include "common/message_box.h"
+#include "common/motor_lock.h"
+#include "launcher/handover/workspace.h"
 #include "launcher/screens/dovedova_app.h"
 #include "tests/support/cartridge_fixture.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +61,33 @@ int main(int argc, char* argv[])
     dovedova->login();
     QTest::qWait(500);
     root->grab().save(QDir(out).filePath("launcher_cartridges.png"));
+    delete root;
+
+    // Anna's session still in MOTOR, its engine (here: this process's lock) still running.
+    prepare_user_workspace(paths, *get_user_by_name(paths, QStringLiteral("Anna Puig")));
+    {
+        const auto engine = lock_motor_folder(paths.motor_dir());
+        root = new QMainWindow();
+        new DovedovaApp(paths, {}, root);
+        root->setGeometry(0, 0, 1280, 800);
+        root->show();
+        QTest::qWait(800);
+        root->grab().save(QDir(out).filePath("launcher_engine_still_open.png"));
+        delete root;
+    }
+
+    QTemporaryDir damaged;
+    const LauncherPaths broken{damaged.path()};
+    QDir().mkpath(broken.users_dir());
+    QFile junk(broken.users_db());
+    if (junk.open(QIODevice::WriteOnly)) junk.write(QByteArray(8192, 'z'));
+    junk.close();
+    root = new QMainWindow();
+    new DovedovaApp(broken, {}, root);
+    root->setGeometry(0, 0, 1280, 800);
+    root->show();
+    QTest::qWait(800);
+    root->grab().save(QDir(out).filePath("launcher_users_unreadable.png"));
     delete root;
     return 0;
 }
