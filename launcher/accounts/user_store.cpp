@@ -425,6 +425,10 @@ std::optional<QString> deactivate_user(const LauncherPaths& paths, const UserRec
     }
 
     if (!moved || !QFileInfo(archive).isDir()) return std::nullopt;
+    try {
+        make_private(archive);  // the folder keeps its mode when moved; one from an older version may be open
+    } catch (const std::exception&) {
+    }
     const QString json = QStringLiteral("{\n  \"user_id\": %1,\n  \"name\": %2,\n  \"deactivated_at\": %3,\n  \"note\": %4\n}")
                              .arg(json_string(user->user_id), json_string(user->name), json_string(now_text()),
                                   json_string(QStringLiteral("Baixa feta des de l'Dovedova de Branvel")));

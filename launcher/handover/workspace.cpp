@@ -97,9 +97,15 @@ TakeBack save_user_workspace(const LauncherPaths& paths, const UserRecord& user)
 {
     ensure_motor_not_running(paths);
     TakeBack result;
-    make_dirs(user.folder(paths));
-    make_dirs(user.backup_dir(paths));
-    make_dirs(user.export_dir(paths));
+    for (const QString& folder : {user.folder(paths), user.backup_dir(paths), user.export_dir(paths)}) {
+        make_dirs(folder);
+        // Folders an older version left open to everyone become the owner's
+        // only; a folder whose mode cannot change still takes the copies.
+        try {
+            make_private(folder);
+        } catch (const std::exception&) {
+        }
+    }
     // A damaged engine database fails the verified copy here, so it never
     // replaces the user's last good one. One left with a hot journal by an
     // engine that stopped mid-write is copied with its committed data.

@@ -378,6 +378,16 @@ private slots:
     {
         const mode_t previous = ::umask(022);  // what a desktop session usually has
         make_tree();
+        // What an older version left: folders and files open to everyone.
+        const QString old_export = QDir(user_.export_dir(paths_)).filePath("llista_antiga.pdf");
+        {
+            QFile f(old_export);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("pdf");
+        }
+        for (const auto& [path, mode] : {std::pair{paths_.users_dir(), 0755}, {user_.folder(paths_), 0755},
+                                        {user_.export_dir(paths_), 0755}, {old_export, 0644}})
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), mode) == 0);
         start_app();
         open_session();
         ::kill(pid_t(app_->motor_process()->processId()), SIGTERM);
