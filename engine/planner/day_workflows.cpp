@@ -200,6 +200,11 @@ void BranvelApp::copy_day_dialog()
         Messages::warning(root_, QStringLiteral("Data"), QStringLiteral("Escriu la data com dd/mm/aaaa."));
         return;
     }
+    if (*source == current_date) {
+        Messages::warning(root_, title,
+                          QStringLiteral("El dia d'origen és el mateix que tens a pantalla. Tria un altre dia."));
+        return;
+    }
     try {
         if (!repo_->day_exists(iso(*source))) {
             Messages::warning(root_, title, QStringLiteral("No hi ha cap dia guardat en aquesta data."));
@@ -245,6 +250,13 @@ void BranvelApp::copy_week_dialog()
     if (!source) return;
     const auto target = ask_monday(QStringLiteral("Dilluns de la setmana de destí (dd/mm/aaaa):"), monday_of(current_date));
     if (!target) return;
+    if (*source == *target) {
+        // Copying a week onto itself would keep its menus and lose its notes,
+        // pica-pica and ratings.
+        Messages::warning(root_, title,
+                          QStringLiteral("La setmana d'origen i la de destí són la mateixa. Tria una altra setmana."));
+        return;
+    }
     int copied = 0;
     try {
         int stored = 0;

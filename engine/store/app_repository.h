@@ -72,11 +72,13 @@ public:
     std::optional<DayRecord> load_day(const QString& day) const;
     bool day_exists(const QString& day) const;
     // False when the source day is not saved. Otherwise the target becomes a
-    // copy (notes and pica-pica only when asked) with an empty rating.
+    // copy (notes and pica-pica only when asked) with an empty rating. A day
+    // copied onto itself throws AppError and changes nothing.
     bool copy_day(const QString& source, const QString& target, bool copy_notes = false,
                   bool copy_pica = false) const;
     // Copies each saved day of the source week onto the same weekday of the
-    // target week, all or nothing; returns how many days were copied.
+    // target week, all or nothing; returns how many days were copied. The same
+    // week as source and target throws AppError and changes nothing.
     int copy_week(const QString& source_monday, const QString& target_monday) const;
     std::optional<QString> first_saved_day() const;
     void set_day_feedback(const QString& day, const QString& feedback) const;
@@ -138,6 +140,7 @@ public:
     ProgressSummary progress_summary() const;
 
 private:
+    void _check_before_writing() const;
     void _create_schema() const;
     void _migrate_existing_data() const;
     bool _merge_from(const QString& source, const QString& marker, bool with_preferences) const;
