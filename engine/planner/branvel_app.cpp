@@ -83,8 +83,9 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
             if (running_) make_automatic_backup();
         });
         if (!running_) return;
-        offer_recovery();
-        recovery_ready_ = true;
+        // Until the copy left by an earlier run has been answered for, it is
+        // neither rewritten nor removed.
+        recovery_ready_ = offer_recovery();
     });
 }
 

@@ -171,8 +171,10 @@ protected:
     // loaded or saved, or removes it when it does not.
     void write_recovery_copy();
     // At start: offers to bring back a recovery copy that differs from the
-    // stored day; a yes shows it and saves it, a no removes it.
-    void offer_recovery();
+    // stored day; a yes shows it and saves it, a no removes it. False when a
+    // close request cut the question short (or the store could not be read):
+    // the copy then stays for the next start.
+    bool offer_recovery();
 
 private:
     void _refuse(const QString& title, const QString& message);

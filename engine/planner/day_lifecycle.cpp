@@ -124,7 +124,7 @@ void BranvelApp::_note_change()
 void BranvelApp::_mark_stored(bool remove_copy)
 {
     recovery_baseline_ = draft_to_json(_screen_draft());
-    if (!remove_copy) return;
+    if (!remove_copy || !recovery_ready_) return;
     if (recovery_timer_) recovery_timer_->stop();
     if (QFile::exists(recovery_path()) && !QFile::remove(recovery_path()))
         ctx_.log_error(QStringLiteral("còpia de recuperació"), QStringLiteral("OSError"),
@@ -144,17 +144,17 @@ void BranvelApp::write_recovery_copy()
                        QStringLiteral("No s'ha pogut escriure ") + recovery_path());
 }
 
-void BranvelApp::offer_recovery()
+bool BranvelApp::offer_recovery()
 {
     const QString path = recovery_path();
-    if (!QFile::exists(path)) return;
+    if (!QFile::exists(path)) return true;
     const std::optional<DayDraft> draft = read_draft(path);
     if (!draft) {
         // Cut short by the crash it was meant for: it holds nothing usable.
         ctx_.log_error(QStringLiteral("còpia de recuperació"), QStringLiteral("ValueError"),
                        QStringLiteral("Còpia de recuperació il·legible, descartada: ") + path);
         QFile::remove(path);
-        return;
+        return true;
     }
     std::optional<DayRecord> stored;
     try {
@@ -162,11 +162,11 @@ void BranvelApp::offer_recovery()
     } catch (const std::exception& e) {
         // Kept for the next start, when the store may answer.
         ctx_.log_error(QStringLiteral("còpia de recuperació"), e);
-        return;
+        return false;
     }
     if (!draft_differs(*draft, stored)) {
         QFile::remove(path);
-        return;
+        return true;
     }
     const bool yes = Messages::ask_yes_no(
         root_, QStringLiteral("Recuperar dia"),
@@ -175,10 +175,10 @@ void BranvelApp::offer_recovery()
             .arg(draft->day.toString(QStringLiteral("dd/MM/yyyy"))));
     // A close request cut the question short: nobody said no, so the copy
     // stays for the next start.
-    if (Messages::closing() || !running_) return;
+    if (Messages::closing() || !running_) return false;
     if (!yes) {
         QFile::remove(path);
-        return;
+        return true;
     }
     current_date = draft->day;
     update_date_label();
@@ -186,7 +186,9 @@ void BranvelApp::offer_recovery()
     update_summary();
     update_weight_history();
     // Saved at once: the person chose to keep it. A failed save keeps the copy.
+    recovery_ready_ = true;
     if (save_current_day(true)) update_statusbar();
+    return true;
 }
 
 void BranvelApp::_store_day()
