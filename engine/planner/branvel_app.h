@@ -164,6 +164,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+public:
     // --- Recovery copy of the unsaved day ------------------------------
     // The file in the personal data folder.
     QString recovery_path() const;

@@ -195,9 +195,11 @@ void BranvelApp::_store_day()
 {
     const int target = safe_target();
     const int count = meal_count();
-    repo_->save_day(iso(current_date), target, count, distribution, notes().trimmed(), pica_var, current_items());
-    repo_->set_setting(QStringLiteral("target_kcal"), QString::number(target));
-    repo_->set_setting(QStringLiteral("meal_count"), QString::number(count));
+    // One transaction: a failure leaves the stored day and both settings as
+    // they were.
+    repo_->save_day(iso(current_date), target, count, distribution, notes().trimmed(), pica_var, current_items(),
+                    {{QStringLiteral("target_kcal"), QString::number(target)},
+                     {QStringLiteral("meal_count"), QString::number(count)}});
 }
 
 bool BranvelApp::save_current_day(bool silent)

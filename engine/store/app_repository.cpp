@@ -599,13 +599,20 @@ void AppRepository::_write_day(SQLite::Database& db, SQLite::Database* cartridge
 }
 
 void AppRepository::save_day(const QString& day, int target, int meal_count, const QList<int>& distribution,
-                             const QString& notes, int pica_kcal, const DayMenu& items_by_meal) const
+                             const QString& notes, int pica_kcal, const DayMenu& items_by_meal,
+                             const QMap<QString, QString>& settings) const
 {
     SQLite::Database db = sqlite_util::open(db_path_);
     SQLite::Transaction tx(db);
     const std::unique_ptr<SQLite::Database> cartridge = _open_cartridge();
     _write_day(db, cartridge.get(), day, target, meal_count, distribution_text(distribution), notes, pica_kcal,
                items_by_meal);
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
+        SQLite::Statement put(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
+        bind_text(put, 1, it.key());
+        bind_text(put, 2, it.value());
+        put.exec();
+    }
     tx.commit();
 }
 

@@ -67,8 +67,11 @@ public:
     // Stores one day whole in one transaction, each item with its nutrient
     // snapshot from the cartridge; the stored rating stays. On any failure
     // nothing is committed and the error reaches the caller.
+    // `settings` (key → value) are written in the same transaction, so the
+    // day and the settings it implies are stored together or not at all.
     void save_day(const QString& day, int target, int meal_count, const QList<int>& distribution,
-                  const QString& notes, int pica_kcal, const DayMenu& items_by_meal) const;
+                  const QString& notes, int pica_kcal, const DayMenu& items_by_meal,
+                  const QMap<QString, QString>& settings = {}) const;
     std::optional<DayRecord> load_day(const QString& day) const;
     bool day_exists(const QString& day) const;
     // False when the source day is not saved. Otherwise the target becomes a
