@@ -7,6 +7,7 @@
 #include "common/guarded_application.h"
 #include "common/message_box.h"
 #include "common/sqlite_util.h"
+#include <QPlainTextEdit>
 #include "engine/cartridge/cartridge_columns.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/day_recovery.h"
@@ -125,6 +126,72 @@ void type_into_prompt(QWidget* modal, const QString& text)
     edit->del();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+
+// The stored state a failed write must leave whole: days, items, the two
+// settings a save writes, and the day's shopping list.
+QString stored_state(const QString& db_path)
+{
+    SQLite::Database db = sqlite_util::open(db_path, false);
+    QStringList out;
+    const char* queries[] = {
+        "SELECT day || '|' || target_kcal || '|' || meal_count || '|' || distribution || '|' || IFNULL(notes,'') || '|' "
+        "|| pica_kcal || '|' || IFNULL(feedback,'') FROM days ORDER BY day",
+        "SELECT day || '|' || meal_index || '|' || IFNULL(food_code,'') || '|' || grams FROM meal_items "
+        "ORDER BY day, meal_index, id",
+        "SELECT key || '=' || value FROM settings WHERE key IN ('target_kcal', 'meal_count') ORDER BY key",
+        "SELECT day || '|' || food_code || '|' || grams FROM shopping_list ORDER BY day, food_code"};
+    for (const char* sql : queries) {
+        SQLite::Statement q(db, sql);
+        while (q.executeStep()) out << sqlite_util::text(q.getColumn(0));
+        out << QStringLiteral("--");
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+// Makes every `operation` (INSERT, UPDATE or DELETE) on `table` fail.
+void make_writes_fail(const QString& db_path, const QString& table, const QString& operation)
+{
+    SQLite::Database db = sqlite_util::open(db_path);
+    db.exec(sqlite_util::s(QStringLiteral("CREATE TRIGGER fault_%1_%2 BEFORE %2 ON %1 BEGIN "
+                                          "SELECT RAISE(ABORT, 'fallada provocada'); END")
+                               .arg(table, operation)));
+}
+
+// Prepares the day on screen and the stored days an operation works on, and
+// queues its answers.
+void prepare(App& f, const QString& operation)
+{
+    const DayMenu stored{{f.item("lluç", 120)}, {}, {}, {}, {}};
+    f.repo().save_day("2026-03-02", 1600, 5, {}, "dilluns", 10, {{f.item("poma", 100)}, {}, {}, {}, {}});
+    f.repo().save_day("2026-03-03", 1700, 5, {}, "dimarts", 0, {{f.item("tomàquet", 200)}, {}, {}, {}, {}});
+    f.repo().save_day("2026-03-10", 1400, 5, {}, "ahir", 0, stored);
+    f.repo().save_day("2026-03-11", 1400, 5, {}, "avui", 5, stored);
+    f.app->load_current_day();
+    f.app->meal_cards[1]->items.append(f.item("iogurt", 125));
+    f.app->notes_text->setPlainText(QStringLiteral("avui, canviat"));
+    f.app->update_summary();
+    if (operation == QLatin1String("copy day")) {
+        Messages::push_answer(QStringLiteral("10/03/2026"));
+        Messages::push_answer(true);
+    } else if (operation == QLatin1String("copy week")) {
+        Messages::push_answer(QStringLiteral("02/03/2026"));
+        Messages::push_answer(QStringLiteral("09/03/2026"));
+        Messages::push_answer(true);
+    }
+}
+
+void run(App& f, const QString& operation)
+{
+    if (operation == QLatin1String("save"))
+        f.app->save_current_day(true);
+    else if (operation == QLatin1String("copy day"))
+        f.app->copy_day_dialog();
+    else if (operation == QLatin1String("copy week"))
+        f.app->copy_week_dialog();
+    else if (operation == QLatin1String("close"))
+        f.app->close_app();
 }
 
 }  // namespace
@@ -291,6 +358,66 @@ private Q_SLOTS:
         QCOMPARE(stored->notes, QStringLiteral("sopar fora"));
         QCOMPARE(stored->pica_kcal, 40);
         if (questions) QCOMPARE(f.app->current_date, day);
+    }
+
+    // ---- Every store write failing in turn ------------------------------------
+
+    void each_failing_write_leaves_old_or_new_state_data()
+    {
+        QTest::addColumn<QString>("operation");
+        for (const char* operation : {"save", "copy day", "copy week", "close"}) QTest::newRow(operation) << operation;
+    }
+    void each_failing_write_leaves_old_or_new_state()
+    {
+        QFETCH(QString, operation);
+        // The state the operation leaves when nothing fails.
+        QString new_state;
+        {
+            App clean;
+            QTest::qWait(20);
+            prepare(clean, operation);
+            run(clean, operation);
+            new_state = stored_state(clean.app->context().app_db);
+        }
+        int refused = 0;
+        for (const QString& table : {QStringLiteral("days"), QStringLiteral("meal_items"), QStringLiteral("settings"),
+                                     QStringLiteral("shopping_list")}) {
+            for (const QString& write : {QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE")}) {
+                const QString point = table + QLatin1Char(' ') + write;
+                App f;
+                QTest::qWait(20);  // the start's idle step
+                prepare(f, operation);
+                const QString db = f.app->context().app_db;
+                const QString old_state = stored_state(db);
+                make_writes_fail(db, table, write);
+                Messages::clear();
+                if (operation == QLatin1String("copy day")) {
+                    Messages::push_answer(QStringLiteral("10/03/2026"));
+                    Messages::push_answer(true);
+                } else if (operation == QLatin1String("copy week")) {
+                    Messages::push_answer(QStringLiteral("02/03/2026"));
+                    Messages::push_answer(QStringLiteral("09/03/2026"));
+                    Messages::push_answer(true);
+                }
+                run(f, operation);
+                const QString after = stored_state(db);
+                QVERIFY2(after == old_state || after == new_state, qPrintable(point + "\n" + after));
+                if (after != old_state) continue;
+                ++refused;
+                if (operation == QLatin1String("close")) {
+                    // Nobody is there to read a box: the log says it, and what
+                    // was on screen waits in the recovery copy.
+                    QVERIFY2(f.log().contains(QStringLiteral("tancament: DatabaseError:")), qPrintable(point));
+                    const auto draft = read_draft(f.copy_path());
+                    QVERIFY2(draft, qPrintable(point));
+                    QCOMPARE(draft->record.notes, QStringLiteral("avui, canviat"));
+                } else {
+                    QVERIFY2(!shown_of(Messages::Kind::Error).isEmpty(), qPrintable(point));
+                    QVERIFY(f.app->running());
+                }
+            }
+        }
+        QVERIFY(refused > 0);
     }
 
     // ---- Copies onto themselves -----------------------------------------------
