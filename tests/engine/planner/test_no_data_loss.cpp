@@ -9,17 +9,20 @@
 #include "common/sqlite_util.h"
 #include <QPlainTextEdit>
 #include "engine/cartridge/cartridge_columns.h"
+#include "engine/menu/auto_menu_dialog.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/day_recovery.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/food_dialog.h"
 #include "engine/planner/meal_card.h"
+#include "engine/shopping/shopping_list.h"
 #include "engine/shopping/shopping_window.h"
 #include "tests/support/cartridge_fixture.h"
 #include "tests/support/test_env.h"
 
 #include <SQLiteCpp/Exception.h>
 
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -414,6 +417,84 @@ private Q_SLOTS:
                 } else {
                     QVERIFY2(!shown_of(Messages::Kind::Error).isEmpty(), qPrintable(point));
                     QVERIFY(f.app->running());
+                }
+            }
+        }
+        QVERIFY(refused > 0);
+    }
+
+    void each_failing_write_of_the_automatic_menu_is_caught()
+    {
+        int refused = 0;
+        for (const QString& table :
+             {QStringLiteral("paused_foods"), QStringLiteral("settings"), QStringLiteral("shopping_list")}) {
+            for (const QString& write : {QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE")}) {
+                const QString point = table + QLatin1Char(' ') + write;
+                // The demo cartridge: enough foods for every meal.
+                App f([](const QString& dir) {
+                    QFile::copy(QStringLiteral(BRANVEL_CARTRIDGE_DIR "/CARTUTX_EQUILIBRADA.db"),
+                                QDir(dir).filePath(QStringLiteral("CARTUTX_EQUILIBRADA.db")));
+                });
+                QVERIFY(f.app->running());
+                QTest::qWait(20);
+                const QString paused_code = f.app->foods()->search(QString(), true, false, 1).first().code();
+                f.repo().save_paused_food_codes(QStringList{paused_code});
+                f.repo().save_shopping_list("2026-03-11", {{QStringLiteral("OLD"), QStringLiteral("Abans"), 90}});
+                const QString db = f.app->context().app_db;
+                make_writes_fail(db, table, write);
+                Messages::clear();
+                bool prepared = false;
+                // The preparation dialog: economic mode on, then generate; a
+                // dialog refused by the store stays open and is cancelled.
+                QTimer::singleShot(0, [&]() {
+                    auto* dialog = dynamic_cast<AutoMenuDialog*>(QApplication::activeModalWidget());
+                    if (!dialog) return;
+                    prepared = true;
+                    dialog->economic_box()->setChecked(true);
+                    dialog->accept_and_generate();
+                    if (dialog->isVisible()) dialog->reject();
+                });
+                f.app->auto_menu();
+                QVERIFY2(prepared, qPrintable(point));
+                QVERIFY(f.app->running());
+                const QString economic = f.repo().get_setting("economic_mode", "0").toString();
+                const QSet<QString> paused = f.repo().paused_food_codes();
+                QCOMPARE(paused, QSet<QString>{paused_code});
+                bool menu_made = false;
+                for (MealCard* card : f.app->meal_cards) menu_made = menu_made || !card->items.isEmpty();
+                if (!menu_made) {
+                    // Refused before anything was generated: the box says so
+                    // and the choices are stored as they were.
+                    ++refused;
+                    QString boxes;
+                    for (const auto& shown : Messages::shown()) boxes += shown.title + ": " + shown.text + "\n";
+                    QVERIFY2(economic == QStringLiteral("0"), qPrintable(point + "\n" + boxes));
+                    QVERIFY2(!shown_of(Messages::Kind::Error).isEmpty(), qPrintable(point));
+                    continue;
+                }
+                QCOMPARE(economic, QStringLiteral("1"));
+                // The stored list is the old one or the new menu's, never a mix.
+                QList<ShoppingEntry> stored;
+                {
+                    SQLite::Database raw = sqlite_util::open(db, false);
+                    SQLite::Statement q(raw, "SELECT food_code, food_name, grams FROM shopping_list "
+                                             "WHERE day = '2026-03-11' ORDER BY food_code");
+                    while (q.executeStep())
+                        stored.append({sqlite_util::text(q.getColumn(0)), sqlite_util::text(q.getColumn(1)),
+                                       q.getColumn(2).getDouble()});
+                }
+                QList<ShoppingEntry> expected =
+                    day_shopping_entries(f.app->current_items(), current_pantry_codes(*f.app->foods()));
+                std::sort(expected.begin(), expected.end(),
+                          [](const ShoppingEntry& a, const ShoppingEntry& b) { return a.code < b.code; });
+                const bool old_list = stored.size() == 1 && stored[0].code == QStringLiteral("OLD");
+                bool new_list = stored.size() == expected.size();
+                for (int i = 0; new_list && i < stored.size(); ++i)
+                    new_list = stored[i].code == expected[i].code && qFuzzyCompare(stored[i].grams, expected[i].grams);
+                QVERIFY2(old_list || new_list, qPrintable(point));
+                if (old_list && !new_list) {
+                    ++refused;
+                    QVERIFY2(f.log().contains(QStringLiteral("llista de la compra: DatabaseError:")), qPrintable(point));
                 }
             }
         }
