@@ -110,6 +110,14 @@ void BranvelApp::_release_window()
     if (meal_count_var) meal_count_var->disconnect(this);
 }
 
+void BranvelApp::_log_once(const QString& area, const std::exception& e)
+{
+    const QString text = error_text(e);
+    if (last_logged_.value(area) == text) return;
+    last_logged_.insert(area, text);
+    ctx_.log_error(area, e);
+}
+
 void BranvelApp::_signal_motor_ready() { ctx_.write_ready_marker(); }
 
 void BranvelApp::close_app()

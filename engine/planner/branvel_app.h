@@ -9,6 +9,7 @@
 #include "engine/store/app_repository.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -181,6 +182,13 @@ private:
     void _refuse(const QString& title, const QString& message);
     // Puts a stored or recovered day on screen (target, meals, notes, pica-pica).
     void _show_record(const DayRecord& day);
+public:
+    // Logs a failure of a read the screen can do without (a figure, a label):
+    // the window goes on with a default, and the log gets one line per
+    // distinct failure rather than one per redraw.
+    void _log_once(const QString& area, const std::exception& e);
+
+private:
     // Schedules the recovery copy shortly after a change of the day on screen.
     void _note_change();
     // The screen now matches the store: the recovery copy is not needed.
@@ -199,6 +207,7 @@ private:
     QTimer* recovery_timer_ = nullptr;
     bool recovery_ready_ = false;
     QByteArray recovery_baseline_;
+    QHash<QString, QString> last_logged_;
 };
 
 // The brand line's font size for a diet name: 15 up to 18 characters, 13 up

@@ -294,8 +294,9 @@ void BranvelApp::update_summary()
     qint64 others = 0;
     try {
         others = repo_->pica_total_except(iso(current_date));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The figure on screen still counts; the stored part returns with the store.
+        _log_once(QStringLiteral("resum del dia"), e);
     }
     pica_total_lbl->setText(pica_total_text(others + pica_var));
     for (MealCard* card : std::as_const(meal_cards)) card->refresh();
@@ -309,8 +310,9 @@ void BranvelApp::update_statusbar()
     int pantry_count = 0;
     try {
         pantry_count = foods_ ? foods_->pantry_count() : 0;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         pantry_count = 0;
+        _log_once(QStringLiteral("barra d'estat"), e);
     }
     pantry_summary_lbl->setText(QStringLiteral("%1 aliments %2 marcats a casa.\nPrioritat: REBOST → CARTUTX %2.")
                                     .arg(pantry_count)

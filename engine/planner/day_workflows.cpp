@@ -173,8 +173,9 @@ void BranvelApp::ask_day_feedback()
     QString current;
     try {
         current = repo_->get_day_feedback(iso(current_date));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         current.clear();
+        _log_once(QStringLiteral("valoració del dia"), e);
     }
     FeedbackDialog dialog(root_, current);
     dialog.exec();
@@ -233,8 +234,9 @@ void BranvelApp::copy_week_dialog()
         const QList<GoodWeek> good = repo_->good_weeks(20);
         if (!good.isEmpty())
             if (const auto monday = parse_iso(good.first().monday)) proposed = *monday;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Without the good weeks the previous week is proposed.
+        _log_once(QStringLiteral("copiar setmana"), e);
     }
     auto ask_monday = [&](const QString& label, const QDate& initial) -> std::optional<QDate> {
         const auto answer = Messages::ask_text(root_, title, label, dmy(initial));
