@@ -13,6 +13,8 @@
 #include "engine/planner/food_dialog.h"
 #include "engine/planner/meal_card.h"
 
+#include <SQLiteCpp/Exception.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -27,8 +29,12 @@ namespace {
 
 void fill_day(BranvelApp* app)
 {
-    const QList<FoodRow> foods = app->foods()->search(QString(), false, false, 5);
-    app->meal_cards[0]->items.append(make_menu_item(foods.first(), 120));
+    try {
+        const QList<FoodRow> foods = app->foods()->search(QString(), false, false, 5);
+        app->meal_cards[0]->items.append(make_menu_item(foods.first(), 120));
+    } catch (const std::exception&) {
+        // A cartridge the search cannot read: the day gets no food.
+    }
     app->notes_text->setPlainText(QStringLiteral("nota del dia"));
     app->pica_var = 77;
     app->update_summary();
@@ -56,6 +62,17 @@ void open_window(BranvelApp* app, const QString& which)
             }
         });
         app->meal_cards[1]->add_item();
+    } else if (which == QLatin1String("food_dialog_long_text")) {
+        // A page of accented text pasted into the search field.
+        QTimer::singleShot(150, app, []() {
+            if (auto* dialog = dynamic_cast<FoodDialog*>(QApplication::activeModalWidget()))
+                dialog->search_edit->insert(QString(25000, QChar(0x00E0)));
+        });
+        app->meal_cards[1]->add_item();
+    } else if (which == QLatin1String("escape")) {
+        // A handler that lets a database error out, as the food dialog's
+        // search once did: the guard must catch it.
+        QTimer::singleShot(50, app, [app]() { (void)app->foods()->search(QStringLiteral("a"), false, false, 5); });
     } else if (which == QLatin1String("help")) {
         app->help();
     } else if (which == QLatin1String("question")) {

@@ -3,6 +3,8 @@
 // is open when it comes.
 #include "engine/planner/day_recovery.h"
 #include "engine/store/app_repository.h"
+
+#include <SQLiteCpp/Database.h>
 #include "tests/support/cartridge_fixture.h"
 #include "tests/support/test_env.h"
 
@@ -158,6 +160,83 @@ private Q_SLOTS:
         // Nothing was left to recover, and nothing escaped into the log.
         QVERIFY(!QFile::exists(dir.filePath(QString("data/") + DAY_RECOVERY_FILE)));
         QVERIFY2(!QFile::exists(dir.filePath("errors.log")), qPrintable(test_env::read_text(dir.filePath("errors.log"))));
+    }
+
+    void bad_input_does_not_end_the_engine_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("without_coste");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("food dialog, cartridge without a searched column")
+            << "food_dialog" << "Afegir aliment" << true << "cerca d'aliments: DatabaseError:";
+        QTest::newRow("error escaping a handler") << "escape" << "BRANVEL - DIETA PROVA - Cartutx 1.0" << true
+                                                  << "error inesperat: DatabaseError:";
+        QTest::newRow("pasted page of text") << "food_dialog_long_text" << "Afegir aliment" << false << "";
+    }
+    void bad_input_does_not_end_the_engine()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        QFETCH(bool, without_coste);
+        QFETCH(QString, logged);
+        QTemporaryDir dir;
+        const QString engine = install_driver(dir.path());
+        fixture::CartridgeSpec recipe;
+        recipe.foods = {fixture::food("101", "Manzana", "Frutas", 52), fixture::food("102", "Pera", "Frutas", 57)};
+        if (without_coste) recipe.drop_columns = {"Coste"};
+        fixture::build_cartridge(dir.path(), recipe, "CARTUTX_ACTIU.db");
+
+        QProcess process;
+        process.setProcessEnvironment(scripted_env());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        // The driver fills the day from the search, which fails here: the
+        // empty day is what must survive, with the notes and pica-pica.
+        process.start(engine, {window, title});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("window.flag")), 20000);
+        QTest::qWait(400);
+        QCOMPARE(process.state(), QProcess::Running);
+        terminate(process);
+        QVERIFY(process.waitForFinished(20000));
+        const QByteArray output = process.readAll();
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, output.constData());
+        QCOMPARE(test_env::read_text(dir.filePath(".sortint_branvel.flag")), QStringLiteral("closing"));
+        const QString log = test_env::read_text(dir.filePath("errors.log"));
+        if (logged.isEmpty())
+            QVERIFY2(log.isEmpty(), qPrintable(log));
+        else
+            QVERIFY2(log.contains(logged), qPrintable(log));
+    }
+
+    void locked_database_at_close_loses_nothing()
+    {
+        QTemporaryDir dir;
+        const QString engine = install_driver(dir.path());
+        fixture::build_minimal_cartridge(dir.path(), "CARTUTX_ACTIU.db");
+        QProcess process;
+        process.setProcessEnvironment(scripted_env());
+        process.start(engine, {"question", "Nou dia"});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("window.flag")), 20000);
+        const QString copy = dir.filePath(QString("data/") + DAY_RECOVERY_FILE);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 5000);
+        {
+            // Another program holds the personal database while the engine closes.
+            SQLite::Database holder(dir.filePath("data/branvel_nerel.db").toStdString(), SQLite::OPEN_READWRITE);
+            holder.exec("BEGIN EXCLUSIVE");
+            terminate(process);
+            QVERIFY(process.waitForFinished(30000));
+            holder.exec("ROLLBACK");
+        }
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(test_env::read_text(dir.filePath("errors.log")).contains("tancament: DatabaseError:"));
+        // What was on screen waits in the recovery copy for the next start.
+        const auto draft = read_draft(copy);
+        QVERIFY(draft);
+        QCOMPARE(draft->record.notes, QStringLiteral("nota del dia"));
+        QCOMPARE(draft->record.pica_kcal, 77);
     }
 
     void sigterm_during_the_refused_start_box()
