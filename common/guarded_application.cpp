@@ -4,7 +4,6 @@
 #include "common/message_box.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -57,17 +56,17 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        report_failure(receiver, error_kind(e), error_text(e));
+        report_failure(error_kind(e), error_text(e));
     } catch (...) {
-        report_failure(receiver, QStringLiteral("UnknownError"), QStringLiteral("Error desconegut."));
+        report_failure(QStringLiteral("UnknownError"), QStringLiteral("Error desconegut."));
     }
     return false;
 }
 
-QString GuardedApplication::window_title_for(QObject*)
+QString GuardedApplication::failure_window_title()
 {
-    // The receiver may already be gone when its handler failed; the window
-    // the person was using is the active one.
+    // Not the receiver's window: the receiver may already be gone when its
+    // handler failed. The window the person was using is the active one.
     QWidget* window = failure_window();
     if (window) {
         const QString title = window->window()->windowTitle();
@@ -78,10 +77,9 @@ QString GuardedApplication::window_title_for(QObject*)
     return QCoreApplication::applicationName();
 }
 
-void GuardedApplication::report_failure(QObject* receiver, const QString& kind, const QString& text)
+void GuardedApplication::report_failure(const QString& kind, const QString& text)
 {
-    ++caught_;
-    const Failure failure{window_title_for(receiver), kind, text};
+    const Failure failure{failure_window_title(), kind, text};
     // While the box of an earlier failure is up, a handler that keeps failing
     // (a paint, a timer) is logged once, not once per event.
     if (showing_ && failure.text == last_text_) return;
@@ -130,12 +128,4 @@ bool request_close(std::function<void()> close_sequence)
     Messages::set_closing(true);
     close_when_unwound(std::move(close_sequence), 0);
     return true;
-}
-
-bool close_requested() { return close_was_requested; }
-
-void reset_close_request_for_tests()
-{
-    close_was_requested = false;
-    Messages::set_closing(false);
 }

@@ -37,15 +37,11 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Turns the failure caught right now into a log line and an error box.
-    // `receiver` is the object the event was meant for (may be null).
-    void report_failure(QObject* receiver, const QString& kind, const QString& text);
+    void report_failure(const QString& kind, const QString& text);
 
-    // How many failures the guard caught (each also went to the log).
-    int caught() const { return caught_; }
-
-    // The title of the window a failure belongs to: the receiver's window,
-    // else the active window, else the program's name.
-    static QString window_title_for(QObject* receiver);
+    // The title of the window a failure belongs to: the modal or active
+    // window, else a visible one with a title, else the program's name.
+    static QString failure_window_title();
 
     // The event loop level of the program's main loop: 1 under exec(), 0 in a
     // test that drives events itself. A close request waits until no deeper
@@ -55,7 +51,6 @@ public:
 private:
     FailureLog log_;
     QString last_text_;
-    int caught_ = 0;
     bool showing_ = false;
 };
 
@@ -70,8 +65,3 @@ void close_modal_windows();
 // has returned to the main one. A second request while one is pending or
 // running is ignored. Returns false for such an ignored request.
 bool request_close(std::function<void()> close_sequence);
-
-// Whether a close request was accepted in this process.
-bool close_requested();
-// Forgets an accepted request (tests run several in one process).
-void reset_close_request_for_tests();
