@@ -8,10 +8,13 @@
 #include <QUrl>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace {
 
 struct Script {
     bool on = false;
+    bool closing = false;
     QList<QVariant> answers;
     QList<Messages::Shown> shown;
     int unanswered = 0;
@@ -41,32 +44,94 @@ std::optional<QVariant> next_answer()
 void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
-    box.addButton(QStringLiteral("D'acord"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(QStringLiteral("D'acord"), QMessageBox::AcceptRole);
+    box.setEscapeButton(ok);
     box.exec();
+}
+
+// A number as the person typed it; absent when the text is not one.
+std::optional<double> read_number(const QString& typed, bool whole)
+{
+    QString text = typed.trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    bool ok = false;
+    if (whole) {
+        const qlonglong value = text.toLongLong(&ok);
+        if (!ok) return std::nullopt;
+        return double(value);
+    }
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+QString range_text(double value, bool whole)
+{
+    return whole ? QString::number(qlonglong(value)) : QString::number(value, 'g', 10);
+}
+
+QString refusal_text(double minimum, double maximum, bool whole)
+{
+    return QStringLiteral("Escriu un número %1entre %2 i %3.")
+        .arg(whole ? QStringLiteral("enter ") : QString(), range_text(minimum, whole), range_text(maximum, whole));
+}
+
+// The text prompt behind both number prompts: it keeps every typed digit, so
+// a value out of range can be refused instead of silently cut to fit.
+std::optional<double> ask_number(QWidget* parent, const QString& title, const QString& label, const QString& initial,
+                                 double minimum, double maximum, bool whole, Messages::Kind kind)
+{
+    QString typed = initial;
+    for (;;) {
+        if (Messages::closing()) return std::nullopt;
+        std::optional<double> value;
+        if (Messages::scripted()) {
+            record(kind, title, label);
+            const auto answer = next_answer();
+            if (!answer || !answer->isValid()) return std::nullopt;
+            typed = answer->toString();
+        } else {
+            QInputDialog dialog(parent);
+            dialog.setWindowTitle(title);
+            dialog.setLabelText(label);
+            dialog.setInputMode(QInputDialog::TextInput);
+            dialog.setTextValue(typed);
+            if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+            typed = dialog.textValue();
+        }
+        value = read_number(typed, whole);
+        if (value && *value >= minimum && *value <= maximum) return value;
+        Messages::warning(parent, title, refusal_text(minimum, maximum, whole));
+    }
 }
 
 }  // namespace
 
 void Messages::information(QWidget* parent, const QString& title, const QString& text)
 {
+    if (closing()) return;
     if (scripted()) return record(Kind::Information, title, text);
     show_box(QMessageBox::Information, parent, title, text);
 }
 
 void Messages::warning(QWidget* parent, const QString& title, const QString& text)
 {
+    if (closing()) return;
     if (scripted()) return record(Kind::Warning, title, text);
     show_box(QMessageBox::Warning, parent, title, text);
 }
 
 void Messages::error(QWidget* parent, const QString& title, const QString& text)
 {
+    if (closing()) return;
     if (scripted()) return record(Kind::Error, title, text);
     show_box(QMessageBox::Critical, parent, title, text);
 }
 
 bool Messages::ask_yes_no(QWidget* parent, const QString& title, const QString& text)
 {
+    if (closing()) return false;
     if (scripted()) {
         record(Kind::Question, title, text);
         const auto answer = next_answer();
@@ -84,6 +149,7 @@ bool Messages::ask_yes_no(QWidget* parent, const QString& title, const QString& 
 std::optional<QString> Messages::ask_text(QWidget* parent, const QString& title, const QString& label,
                                           const QString& initial, bool masked)
 {
+    if (closing()) return std::nullopt;
     if (scripted()) {
         record(Kind::TextPrompt, title, label);
         const auto answer = next_answer();
@@ -100,31 +166,22 @@ std::optional<QString> Messages::ask_text(QWidget* parent, const QString& title,
 std::optional<int> Messages::ask_int(QWidget* parent, const QString& title, const QString& label, int value,
                                      int minimum, int maximum)
 {
-    if (scripted()) {
-        record(Kind::IntPrompt, title, label);
-        const auto answer = next_answer();
-        if (!answer || !answer->isValid()) return std::nullopt;
-        return answer->toInt();
-    }
-    bool ok = false;
-    const int result = QInputDialog::getInt(parent, title, label, value, minimum, maximum, 1, &ok);
-    if (!ok) return std::nullopt;
-    return result;
+    const auto typed = ask_number(parent, title, label, QString::number(value), minimum, maximum, true, Kind::IntPrompt);
+    if (!typed) return std::nullopt;
+    return int(*typed);
 }
 
 std::optional<double> Messages::ask_real(QWidget* parent, const QString& title, const QString& label,
                                          double value, double minimum, double maximum, int decimals)
 {
-    if (scripted()) {
-        record(Kind::RealPrompt, title, label);
-        const auto answer = next_answer();
-        if (!answer || !answer->isValid()) return std::nullopt;
-        return answer->toDouble();
+    // The initial value is shown with at most `decimals` decimals, without
+    // trailing zeros.
+    QString initial = QString::number(value, 'f', decimals);
+    if (initial.contains(QLatin1Char('.'))) {
+        while (initial.endsWith(QLatin1Char('0'))) initial.chop(1);
+        if (initial.endsWith(QLatin1Char('.'))) initial.chop(1);
     }
-    bool ok = false;
-    const double result = QInputDialog::getDouble(parent, title, label, value, minimum, maximum, decimals, &ok);
-    if (!ok) return std::nullopt;
-    return result;
+    return ask_number(parent, title, label, initial, minimum, maximum, false, Kind::RealPrompt);
 }
 
 bool Messages::open_file(const QString& path)
@@ -135,6 +192,10 @@ bool Messages::open_file(const QString& path)
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
+
+void Messages::set_closing(bool on) { script().closing = on; }
+
+bool Messages::closing() { return script().closing; }
 
 void Messages::set_scripted(bool on)
 {

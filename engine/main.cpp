@@ -1,22 +1,21 @@
 // The engine BRANVEL: plans and records one person's diet from the one
 // cartridge in its program folder.
-#include "common/close_signals.h"
 #include "common/file_util.h"
 #include "common/fonts.h"
+#include "common/guarded_application.h"
 #include "common/message_box.h"
 #include "common/motor_lock.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/planner/branvel_app.h"
+#include "engine/planner/engine_guard.h"
 
-#include <QApplication>
 #include <QLockFile>
 #include <QMainWindow>
-#include <QPointer>
 
 int main(int argc, char* argv[])
 {
     restrict_new_files_to_owner();
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BRANVEL"));
     QApplication::setQuitOnLastWindowClosed(false);
     register_font_substitutes();
@@ -34,9 +33,6 @@ int main(int argc, char* argv[])
     auto* root = new QMainWindow();
     QObject::connect(root, &QObject::destroyed, &application, &QCoreApplication::quit);
     auto* app = new BranvelApp(std::move(context), root);
-    QPointer<BranvelApp> guard(app);
-    install_close_signal_handler(&application, [guard]() {
-        if (guard) guard->close_app();
-    });
+    guard_engine(application, app);
     return application.exec();
 }

@@ -2,11 +2,12 @@
 // each with a password and private data, and runs the engine for whoever logs in.
 #include "common/file_util.h"
 #include "common/fonts.h"
+#include "common/guarded_application.h"
 #include "common/message_box.h"
+#include "launcher/handover/launcher_log.h"
 #include "launcher/handover/motor.h"
 #include "launcher/screens/dovedova_app.h"
 
-#include <QApplication>
 #include <QLockFile>
 #include <QMainWindow>
 
@@ -14,12 +15,16 @@ int main(int argc, char* argv[])
 {
     // Everything either program creates for a person is theirs alone; the engine inherits this too.
     restrict_new_files_to_owner();
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DOVEDOVA"));
     QApplication::setQuitOnLastWindowClosed(false);
     register_font_substitutes();
 
     const LauncherPaths paths{QCoreApplication::applicationDirPath()};
+    application.set_failure_log([paths](const GuardedApplication::Failure& failure) {
+        append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("error inesperat"), failure.kind,
+                            failure.text + QStringLiteral(" (finestra: ") + failure.window_title + QLatin1Char(')'));
+    });
     const std::unique_ptr<QLockFile> instance = acquire_single_instance(paths);
     if (!instance) {
         QMainWindow hidden;

@@ -87,7 +87,7 @@ QList<FoodRow> FoodRepository::search(const QString& text, bool only_auto, bool 
     if (only_auto) inner += QStringLiteral(" AND ") + sql_says_si(a, col::APTO_AUTO);
     if (only_pantry)
         inner += QStringLiteral(" AND EXISTS (SELECT 1 FROM personal.rebost r WHERE r.codigo = CAST(a.\"Código\" AS TEXT))");
-    const QString needle = text.trimmed();
+    const QString needle = text.trimmed().left(SEARCH_TEXT_LIMIT).trimmed();
     if (!needle.isEmpty())
         inner += QStringLiteral(
             " AND (a.\"Alimento\" LIKE ?1 OR IFNULL(a.\"alimento_cat\", '') LIKE ?1 "

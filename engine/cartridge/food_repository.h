@@ -12,6 +12,10 @@
 
 struct EngineContext;
 
+// The longest search text that reaches the query: no food name is longer, and
+// a pasted page of text would otherwise make SQLite refuse the LIKE pattern.
+constexpr int SEARCH_TEXT_LIMIT = 100;
+
 class FoodRepository {
 public:
     // `diet_filter` must be a validated filter column: it is the one name
@@ -20,6 +24,7 @@ public:
     explicit FoodRepository(const EngineContext& context);
 
     bool available() const;
+    // Text beyond SEARCH_TEXT_LIMIT characters is not searched for.
     QList<FoodRow> search(const QString& text = QString(), bool only_auto = false, bool only_pantry = false,
                           int limit = 150) const;
     int pantry_count() const;

@@ -81,8 +81,15 @@ void generate_auto_menu(BranvelApp& app, const QSet<QString>& required, bool eco
             card->refresh();
         }
         app.update_summary();
-        const QList<ShoppingEntry> entries =
-            ::sync_shopping_list(repo, *app.foods(), app.current_date, app.current_items());
+        QList<ShoppingEntry> entries;
+        try {
+            entries = ::sync_shopping_list(repo, *app.foods(), app.current_date, app.current_items());
+        } catch (const std::exception& e) {
+            // The menu is made and on screen; the stored list is only a copy of
+            // what it needs, rewritten at the day's next change.
+            app.context().log_error(QStringLiteral("llista de la compra"), e);
+            entries = day_shopping_entries(app.current_items(), current_pantry_codes(*app.foods()));
+        }
 
         QStringList adaptation;
         if (inputs.feedback_profile.hunger_level != 0) adaptation << QStringLiteral("més sacietat");

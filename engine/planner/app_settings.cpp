@@ -13,8 +13,9 @@ void BranvelApp::open_settings()
     if (dialog.exec() != QDialog::Accepted) return;
     try {
         user_profile = repo_->get_user_profile();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The dialog stored the profile; the label keeps its text until the next start.
+        _log_once(QStringLiteral("configuració"), e);
     }
     user_name_label->setText(user_profile.name.trimmed().isEmpty() ? QStringLiteral("Usuari") : user_profile.name);
     Messages::information(root_, QStringLiteral("Configuració"),

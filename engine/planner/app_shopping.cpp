@@ -56,13 +56,26 @@ void BranvelApp::export_cooking_sheet()
     open_pdf(path);
 }
 
-void export_shopping_list_pdf(BranvelApp& app, const QSet<QString>& leave_out)
+namespace {
+
+// The menu of `day` as the window that shows it must see it: the cards when
+// the main window still shows that day, else the saved day.
+DayMenu menu_of_day(BranvelApp& app, const QDate& day)
+{
+    if (app.current_date == day) return app.current_items();
+    const std::optional<DayRecord> saved = app.repo()->load_day(day.toString(Qt::ISODate));
+    return saved ? saved->items : DayMenu{};
+}
+
+}  // namespace
+
+void export_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out)
 {
     const QString title = QStringLiteral("Llista de la compra");
     QString path;
     try {
-        path = ::export_shopping_list_pdf(*app.repo(), *app.foods(), app.context().export_dir, app.current_date,
-                                          app.current_items(), leave_out);
+        path = ::export_shopping_list_pdf(*app.repo(), *app.foods(), app.context().export_dir, day,
+                                          menu_of_day(app, day), leave_out);
     } catch (const std::exception& e) {
         Messages::error(app.root(), title, error_text(e));
         return;
@@ -74,15 +87,14 @@ void export_shopping_list_pdf(BranvelApp& app, const QSet<QString>& leave_out)
     open_pdf(path);
 }
 
-void export_week_shopping_list_pdf(BranvelApp& app, const QSet<QString>& leave_out)
+void export_week_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out)
 {
     const QString title = QStringLiteral("Llista setmanal");
     // Unsaved changes of the day on screen count in the week.
     app.save_current_day(true);
     QString path;
     try {
-        path = ::export_week_shopping_list_pdf(*app.repo(), *app.foods(), app.context().export_dir, app.current_date,
-                                               leave_out);
+        path = ::export_week_shopping_list_pdf(*app.repo(), *app.foods(), app.context().export_dir, day, leave_out);
     } catch (const std::exception& e) {
         Messages::error(app.root(), title, error_text(e));
         return;
@@ -96,16 +108,22 @@ void BranvelApp::open_shopping_list()
     in.store = repo_.get();
     in.foods = foods_.get();
     in.day = current_date;
-    // The window keeps the day it was opened on; the callbacks read the cards
-    // as they stand at each of its own refills.
-    in.day_entries = [this]() { return ::sync_shopping_list(*repo_, *foods_, current_date, current_items()); };
-    in.week_entries = [this]() {
+    // One window, one day: everything it shows, stores and prints is the day
+    // it was opened on, even after the main window has moved to another day.
+    // While the main window still shows that day its cards (saved or not)
+    // are the menu; once it has moved on, the day as it was saved.
+    const QDate day = current_date;
+    in.day_entries = [this, day]() {
+        if (current_date == day) return ::sync_shopping_list(*repo_, *foods_, day, current_items());
+        return day_shopping_entries(menu_of_day(*this, day), current_pantry_codes(*foods_));
+    };
+    in.week_entries = [this, day]() {
         save_current_day(true);
-        return week_shopping_entries(*repo_, current_date, current_pantry_codes(*foods_));
+        return week_shopping_entries(*repo_, day, current_pantry_codes(*foods_));
     };
     in.update_statusbar = [this]() { update_statusbar(); };
-    in.export_day = [this](const QSet<QString>& codes) { ::export_shopping_list_pdf(*this, codes); };
-    in.export_week = [this](const QSet<QString>& codes) { ::export_week_shopping_list_pdf(*this, codes); };
+    in.export_day = [this, day](const QSet<QString>& codes) { ::export_shopping_list_pdf(*this, day, codes); };
+    in.export_week = [this, day](const QSet<QString>& codes) { ::export_week_shopping_list_pdf(*this, day, codes); };
     auto* window = new ShoppingWindow(root_, std::move(in));
     window->setAttribute(Qt::WA_DeleteOnClose);
     maximize_window(window);

@@ -1,13 +1,14 @@
 #pragma once
 // The exports of the shopping list as the main window runs them: files in
 // `exports`, error boxes, and the finished PDF opened in the system viewer.
+#include <QDate>
 #include <QSet>
 #include <QString>
 
 class BranvelApp;
 
-// "PDF / IMPRIMIR" of the day list; `leave_out` are the codes marked in the
-// shopping window.
-void export_shopping_list_pdf(BranvelApp& app, const QSet<QString>& leave_out = {});
-// "PDF / IMPRIMIR" of the week list.
-void export_week_shopping_list_pdf(BranvelApp& app, const QSet<QString>& leave_out = {});
+// "PDF / IMPRIMIR" of the list of `day` (the shopping window's day);
+// `leave_out` are the codes marked in the shopping window.
+void export_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out = {});
+// "PDF / IMPRIMIR" of the list of the week of `day`.
+void export_week_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out = {});

@@ -18,8 +18,9 @@ void BranvelApp::update_weight_history()
     QList<WeightRow> rows;
     try {
         rows = repo_->recent_weights(10);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         rows.clear();
+        _log_once(QStringLiteral("pes"), e);
     }
     history_lbl->setText(weight_history_text(rows));
     draw_weight_chart(rows);

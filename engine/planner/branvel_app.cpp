@@ -10,7 +10,16 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QTimer>
+
+namespace {
+
+// Long enough to gather a burst of typing into one write, short enough that a
+// crash right after a change loses nothing.
+constexpr int RECOVERY_DELAY_MS = 300;
+
+}  // namespace
 
 BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root), ctx_(std::move(context)), root_(root)
 {
@@ -56,6 +65,11 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
     distribution = DEFAULT_DISTRIBUTIONS.value(meal_count());
     rebuild_meal_cards();
     connect(meal_count_var, &QComboBox::currentIndexChanged, this, [this]() { on_meal_count_changed(); });
+    recovery_timer_ = new QTimer(this);
+    recovery_timer_->setSingleShot(true);
+    recovery_timer_->setInterval(RECOVERY_DELAY_MS);
+    connect(recovery_timer_, &QTimer::timeout, this, [this]() { write_recovery_copy(); });
+    connect(notes_text, &QPlainTextEdit::textChanged, this, [this]() { _note_change(); });
     load_current_day();
 
     root_->installEventFilter(this);
@@ -68,6 +82,10 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
         QTimer::singleShot(700, this, [this]() {
             if (running_) make_automatic_backup();
         });
+        if (!running_) return;
+        // Until the copy left by an earlier run has been answered for, it is
+        // neither rewritten nor removed.
+        recovery_ready_ = offer_recovery();
     });
 }
 
@@ -92,6 +110,14 @@ void BranvelApp::_release_window()
     if (meal_count_var) meal_count_var->disconnect(this);
 }
 
+void BranvelApp::_log_once(const QString& area, const std::exception& e)
+{
+    const QString text = error_text(e);
+    if (last_logged_.value(area) == text) return;
+    last_logged_.insert(area, text);
+    ctx_.log_error(area, e);
+}
+
 void BranvelApp::_signal_motor_ready() { ctx_.write_ready_marker(); }
 
 void BranvelApp::close_app()
@@ -99,10 +125,14 @@ void BranvelApp::close_app()
     if (closing_ || !running_) return;
     closing_ = true;
     ctx_.write_closing_marker();
+    // The copy first: should the save below fail, what is on screen is still
+    // offered at the next start.
+    if (recovery_ready_) write_recovery_copy();
     try {
         // Silent: nobody is there to answer a box any more, so a failure goes
         // to the log and the close goes on.
         _store_day();
+        _mark_stored(true);
     } catch (const std::exception& e) {
         ctx_.log_error(QStringLiteral("tancament"), e);
     }

@@ -9,6 +9,7 @@
 #include "engine/store/app_repository.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -23,8 +24,10 @@ class QFrame;
 class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
+class QTimer;
 class QWidget;
 class MealCard;
+struct DayDraft;
 class TargetSpinBox;
 class WeightChart;
 
@@ -162,8 +165,35 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+public:
+    // --- Recovery copy of the unsaved day ------------------------------
+    // The file in the personal data folder.
+    QString recovery_path() const;
+    // Writes the recovery copy now when the screen differs from what was last
+    // loaded or saved, or removes it when it does not.
+    void write_recovery_copy();
+    // At start: offers to bring back a recovery copy that differs from the
+    // stored day; a yes shows it and saves it, a no removes it. False when a
+    // close request cut the question short (or the store could not be read):
+    // the copy then stays for the next start.
+    bool offer_recovery();
+
 private:
     void _refuse(const QString& title, const QString& message);
+    // Puts a stored or recovered day on screen (target, meals, notes, pica-pica).
+    void _show_record(const DayRecord& day);
+public:
+    // Logs a failure of a read the screen can do without (a figure, a label):
+    // the window goes on with a default, and the log gets one line per
+    // distinct failure rather than one per redraw.
+    void _log_once(const QString& area, const std::exception& e);
+
+private:
+    // Schedules the recovery copy shortly after a change of the day on screen.
+    void _note_change();
+    // The screen now matches the store: the recovery copy is not needed.
+    void _mark_stored(bool remove_copy);
+    DayDraft _screen_draft() const;
     // Writes the day on screen to the store and the two settings; throws on failure.
     void _store_day();
 
@@ -174,6 +204,10 @@ private:
     QGridLayout* meals_grid_ = nullptr;
     bool running_ = false;
     bool closing_ = false;
+    QTimer* recovery_timer_ = nullptr;
+    bool recovery_ready_ = false;
+    QByteArray recovery_baseline_;
+    QHash<QString, QString> last_logged_;
 };
 
 // The brand line's font size for a diet name: 15 up to 18 characters, 13 up

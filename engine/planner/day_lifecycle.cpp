@@ -5,14 +5,18 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/planner/day_recovery.h"
 #include "engine/planner/day_summary.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -63,16 +67,7 @@ bool BranvelApp::load_current_day()
     }
     update_date_label();
     if (day) {
-        set_target(day->target_kcal);
-        set_meal_count(day->meal_count);
-        distribution = day->distribution.isEmpty() ? DEFAULT_DISTRIBUTIONS.value(meal_count()) : day->distribution;
-        rebuild_meal_cards();
-        for (int i = 0; i < meal_cards.size() && i < day->items.size(); ++i) {
-            meal_cards[i]->items = day->items[i];
-            meal_cards[i]->refresh();
-        }
-        notes_text->setPlainText(day->notes);
-        pica_var = day->pica_kcal;
+        _show_record(*day);
     } else {
         pica_var = 0;
         notes_text->clear();
@@ -84,6 +79,115 @@ bool BranvelApp::load_current_day()
     update_summary();
     update_weight_history();
     update_statusbar();
+    // What is on screen now is what the store holds; the recovery copy (if
+    // one is left from an earlier run) stays until it has been offered.
+    _mark_stored(false);
+    return true;
+}
+
+void BranvelApp::_show_record(const DayRecord& day)
+{
+    set_target(day.target_kcal);
+    set_meal_count(day.meal_count);
+    distribution = day.distribution.isEmpty() ? DEFAULT_DISTRIBUTIONS.value(meal_count()) : day.distribution;
+    rebuild_meal_cards();
+    for (int i = 0; i < meal_cards.size() && i < day.items.size(); ++i) {
+        meal_cards[i]->items = day.items[i];
+        meal_cards[i]->refresh();
+    }
+    notes_text->setPlainText(day.notes);
+    pica_var = day.pica_kcal;
+}
+
+// --- Recovery copy -----------------------------------------------------------
+
+QString BranvelApp::recovery_path() const { return QDir(ctx_.data_dir).filePath(QString::fromUtf8(DAY_RECOVERY_FILE)); }
+
+DayDraft BranvelApp::_screen_draft() const
+{
+    DayDraft draft;
+    draft.day = current_date;
+    draft.record.target_kcal = safe_target();
+    draft.record.meal_count = meal_count();
+    draft.record.distribution = distribution;
+    draft.record.notes = notes();
+    draft.record.pica_kcal = pica_var;
+    draft.record.items = current_items();
+    return draft;
+}
+
+void BranvelApp::_note_change()
+{
+    if (running_ && recovery_ready_ && recovery_timer_) recovery_timer_->start();
+}
+
+void BranvelApp::_mark_stored(bool remove_copy)
+{
+    recovery_baseline_ = draft_to_json(_screen_draft());
+    if (!remove_copy || !recovery_ready_) return;
+    if (recovery_timer_) recovery_timer_->stop();
+    if (QFile::exists(recovery_path()) && !QFile::remove(recovery_path()))
+        ctx_.log_error(QStringLiteral("còpia de recuperació"), QStringLiteral("OSError"),
+                       QStringLiteral("No s'ha pogut esborrar ") + recovery_path());
+}
+
+void BranvelApp::write_recovery_copy()
+{
+    if (recovery_timer_) recovery_timer_->stop();
+    const DayDraft draft = _screen_draft();
+    if (draft_to_json(draft) == recovery_baseline_) {
+        QFile::remove(recovery_path());
+        return;
+    }
+    if (!write_draft(recovery_path(), draft))
+        ctx_.log_error(QStringLiteral("còpia de recuperació"), QStringLiteral("OSError"),
+                       QStringLiteral("No s'ha pogut escriure ") + recovery_path());
+}
+
+bool BranvelApp::offer_recovery()
+{
+    const QString path = recovery_path();
+    if (!QFile::exists(path)) return true;
+    const std::optional<DayDraft> draft = read_draft(path);
+    if (!draft) {
+        // Cut short by the crash it was meant for: it holds nothing usable.
+        ctx_.log_error(QStringLiteral("còpia de recuperació"), QStringLiteral("ValueError"),
+                       QStringLiteral("Còpia de recuperació il·legible, descartada: ") + path);
+        QFile::remove(path);
+        return true;
+    }
+    std::optional<DayRecord> stored;
+    try {
+        stored = repo_->load_day(iso(draft->day));
+    } catch (const std::exception& e) {
+        // Kept for the next start, when the store may answer.
+        ctx_.log_error(QStringLiteral("còpia de recuperació"), e);
+        return false;
+    }
+    if (!draft_differs(*draft, stored)) {
+        QFile::remove(path);
+        return true;
+    }
+    const bool yes = Messages::ask_yes_no(
+        root_, QStringLiteral("Recuperar dia"),
+        QStringLiteral("El programa es va tancar sense guardar els canvis del dia %1.\n\n"
+                       "Vols recuperar el que tenies a pantalla? Es guardarà en aquest dia.")
+            .arg(draft->day.toString(QStringLiteral("dd/MM/yyyy"))));
+    // A close request cut the question short: nobody said no, so the copy
+    // stays for the next start.
+    if (Messages::closing() || !running_) return false;
+    if (!yes) {
+        QFile::remove(path);
+        return true;
+    }
+    current_date = draft->day;
+    update_date_label();
+    _show_record(draft->record);
+    update_summary();
+    update_weight_history();
+    // Saved at once: the person chose to keep it. A failed save keeps the copy.
+    recovery_ready_ = true;
+    if (save_current_day(true)) update_statusbar();
     return true;
 }
 
@@ -91,9 +195,11 @@ void BranvelApp::_store_day()
 {
     const int target = safe_target();
     const int count = meal_count();
-    repo_->save_day(iso(current_date), target, count, distribution, notes().trimmed(), pica_var, current_items());
-    repo_->set_setting(QStringLiteral("target_kcal"), QString::number(target));
-    repo_->set_setting(QStringLiteral("meal_count"), QString::number(count));
+    // One transaction: a failure leaves the stored day and both settings as
+    // they were.
+    repo_->save_day(iso(current_date), target, count, distribution, notes().trimmed(), pica_var, current_items(),
+                    {{QStringLiteral("target_kcal"), QString::number(target)},
+                     {QStringLiteral("meal_count"), QString::number(count)}});
 }
 
 bool BranvelApp::save_current_day(bool silent)
@@ -108,6 +214,7 @@ bool BranvelApp::save_current_day(bool silent)
                                       e));
         return false;
     }
+    _mark_stored(true);
     update_summary();
     if (!silent) {
         ask_day_feedback();
@@ -187,12 +294,14 @@ void BranvelApp::update_summary()
     qint64 others = 0;
     try {
         others = repo_->pica_total_except(iso(current_date));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The figure on screen still counts; the stored part returns with the store.
+        _log_once(QStringLiteral("resum del dia"), e);
     }
     pica_total_lbl->setText(pica_total_text(others + pica_var));
     for (MealCard* card : std::as_const(meal_cards)) card->refresh();
     update_statusbar();
+    _note_change();
 }
 
 void BranvelApp::update_statusbar()
@@ -201,8 +310,9 @@ void BranvelApp::update_statusbar()
     int pantry_count = 0;
     try {
         pantry_count = foods_ ? foods_->pantry_count() : 0;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         pantry_count = 0;
+        _log_once(QStringLiteral("barra d'estat"), e);
     }
     pantry_summary_lbl->setText(QStringLiteral("%1 aliments %2 marcats a casa.\nPrioritat: REBOST → CARTUTX %2.")
                                     .arg(pantry_count)

@@ -173,8 +173,9 @@ void BranvelApp::ask_day_feedback()
     QString current;
     try {
         current = repo_->get_day_feedback(iso(current_date));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         current.clear();
+        _log_once(QStringLiteral("valoració del dia"), e);
     }
     FeedbackDialog dialog(root_, current);
     dialog.exec();
@@ -198,6 +199,11 @@ void BranvelApp::copy_day_dialog()
     const auto source = read_dmy(*answer);
     if (!source) {
         Messages::warning(root_, QStringLiteral("Data"), QStringLiteral("Escriu la data com dd/mm/aaaa."));
+        return;
+    }
+    if (*source == current_date) {
+        Messages::warning(root_, title,
+                          QStringLiteral("El dia d'origen és el mateix que tens a pantalla. Tria un altre dia."));
         return;
     }
     try {
@@ -228,8 +234,9 @@ void BranvelApp::copy_week_dialog()
         const QList<GoodWeek> good = repo_->good_weeks(20);
         if (!good.isEmpty())
             if (const auto monday = parse_iso(good.first().monday)) proposed = *monday;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Without the good weeks the previous week is proposed.
+        _log_once(QStringLiteral("copiar setmana"), e);
     }
     auto ask_monday = [&](const QString& label, const QDate& initial) -> std::optional<QDate> {
         const auto answer = Messages::ask_text(root_, title, label, dmy(initial));
@@ -245,6 +252,13 @@ void BranvelApp::copy_week_dialog()
     if (!source) return;
     const auto target = ask_monday(QStringLiteral("Dilluns de la setmana de destí (dd/mm/aaaa):"), monday_of(current_date));
     if (!target) return;
+    if (*source == *target) {
+        // Copying a week onto itself would keep its menus and lose its notes,
+        // pica-pica and ratings.
+        Messages::warning(root_, title,
+                          QStringLiteral("La setmana d'origen i la de destí són la mateixa. Tria una altra setmana."));
+        return;
+    }
     int copied = 0;
     try {
         int stored = 0;

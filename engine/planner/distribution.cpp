@@ -43,14 +43,23 @@ TargetSpinBox::TargetSpinBox(QWidget* parent) : QAbstractSpinBox(parent)
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setAlignment(Qt::AlignCenter);
     setKeyboardTracking(false);
+    // Editing finishes on Return and also whenever the field loses focus: only
+    // a text the person changed is a new target. A value put here by loading a
+    // day is not, and must not reach the settings.
     connect(this, &QAbstractSpinBox::editingFinished, this, [this]() {
+        if (text_value() == settled_) return;
+        settled_ = text_value();
         if (on_commit_) on_commit_();
     });
 }
 
 QString TargetSpinBox::text_value() const { return lineEdit()->text(); }
 
-void TargetSpinBox::set_value(int value) { lineEdit()->setText(QString::number(value)); }
+void TargetSpinBox::set_value(int value)
+{
+    lineEdit()->setText(QString::number(value));
+    settled_ = text_value();
+}
 
 void TargetSpinBox::stepBy(int steps)
 {

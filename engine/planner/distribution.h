@@ -38,6 +38,8 @@ protected:
 
 private:
     std::function<void()> on_commit_;
+    // The text last set or committed; editing that ends on it commits nothing.
+    QString settled_;
 };
 
 // "Editar distribució": one whole percentage per meal, refused unless they

@@ -1,5 +1,6 @@
 #include "engine/planner/food_dialog.h"
 
+#include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/foundation/format.h"
@@ -68,6 +69,7 @@ FoodDialog::FoodDialog(BranvelApp* app_, int meal_index_, std::optional<int> edi
     search_row->addSpacing(8);
     search_edit = new QLineEdit(this);
     search_edit->setFont(ui_font(9));
+    search_edit->setMaxLength(SEARCH_TEXT_LIMIT);
     search_row->addWidget(search_edit, 1);
     search_row->addSpacing(8);
     only_pantry_check = new QCheckBox(QStringLiteral("Només rebost"), this);
@@ -166,9 +168,18 @@ void FoodDialog::refresh_search(bool select_first)
     rows.clear();
     selected_food.reset();
     FoodRepository* foods = app->foods();
-    if (foods)
-        rows = foods->search(search_edit->text(), only_auto_check->isChecked(), only_pantry_check->isChecked(),
-                             SEARCH_LIMIT);
+    if (foods) {
+        try {
+            rows = foods->search(search_edit->text(), only_auto_check->isChecked(), only_pantry_check->isChecked(),
+                                 SEARCH_LIMIT);
+        } catch (const std::exception& e) {
+            // A cartridge the search cannot read (a missing column, a damaged
+            // page): the dialog stays open to cancel, and the meal is untouched.
+            _search_failed(e);
+            return;
+        }
+    }
+    search_error_.clear();
 
     if (rows.isEmpty()) {
         if (!foods || !foods->available()) {
@@ -228,6 +239,22 @@ void FoodDialog::refresh_search(bool select_first)
     } else {
         update_calc();
     }
+}
+
+void FoodDialog::_search_failed(const std::exception& e)
+{
+    const QString text = error_text(e);
+    rows.clear();
+    table->setUpdatesEnabled(true);
+    filling_ = false;
+    result_lbl->setText(QStringLiteral("No s'ha pogut buscar al cartutx: ") + text);
+    update_calc();
+    // Every keystroke searches again: the box is shown once per failure, not
+    // once per letter.
+    if (text == search_error_) return;
+    search_error_ = text;
+    app->context().log_error(QStringLiteral("cerca d'aliments"), e);
+    Messages::error(this, windowTitle(), QStringLiteral("No s'ha pogut buscar al cartutx.\n\n") + text);
 }
 
 void FoodDialog::on_select()

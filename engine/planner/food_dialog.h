@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <exception>
 #include <optional>
 
 class BranvelApp;
@@ -50,7 +51,11 @@ protected:
 
 private:
     void _select_row(int row);
+    // Empties the results, says why on the result line and, once per distinct
+    // failure, in an error box.
+    void _search_failed(const std::exception& e);
     bool filling_ = false;
+    QString search_error_;
 };
 
 // The grams as typed: a decimal point only, finite; absent otherwise.

@@ -63,6 +63,7 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
     filters->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), QStringLiteral("#334155")));
     filters->addSpacing(7);
     search_ = new QLineEdit(host);
+    search_->setMaxLength(SEARCH_TEXT_LIMIT);
     search_->setMinimumWidth(search_->fontMetrics().averageCharWidth() * 38);
     filters->addWidget(search_);
     filters->addSpacing(14);

@@ -68,6 +68,7 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
     auto* search_row = new QHBoxLayout();
     search_row->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), QStringLiteral("#334155")));
     search_ = new QLineEdit(host);
+    search_->setMaxLength(SEARCH_TEXT_LIMIT);
     search_row->addSpacing(8);
     search_row->addWidget(search_, 1);
     search_row->addSpacing(8);

@@ -239,9 +239,24 @@ AppRepository::AppRepository(QString db_path, QString food_db, QString legacy_ap
     : db_path_(std::move(db_path)), food_db_(std::move(food_db)), legacy_app_db_(std::move(legacy_app_db))
 {
     QDir().mkpath(QFileInfo(db_path_).absolutePath());
+    _check_before_writing();
     _create_schema();
     _migrate_existing_data();
     _cleanup_legacy_system_pause();
+}
+
+void AppRepository::_check_before_writing() const
+{
+    // The schema step writes (a missing profile row, new columns): a damaged
+    // file must be refused before that, so that it stays exactly as it was.
+    const QFileInfo info(db_path_);
+    if (!info.exists() || info.size() == 0) return;
+    SQLite::Database db = sqlite_util::open(db_path_, /*read_write=*/false, /*foreign_keys=*/false);
+    SQLite::Statement check(db, "PRAGMA quick_check");
+    const QString verdict = check.executeStep() ? sqlite_util::text(check.getColumn(0)) : QString();
+    if (verdict != QStringLiteral("ok"))
+        throw AppError(QStringLiteral("La base de dades està malmesa (") + verdict + QStringLiteral(")."),
+                       QStringLiteral("DatabaseError"));
 }
 
 void AppRepository::_create_schema() const
@@ -276,13 +291,17 @@ bool AppRepository::_merge_from(const QString& source, const QString& marker, bo
 
     SQLite::Database db = sqlite_util::open(db_path_);
     if (setting_exists(db, marker)) return false;
-    {
-        SQLite::Statement attach(db, "ATTACH DATABASE ? AS merge_src");
-        bind_text(attach, 1, source_path);
-        attach.exec();
-    }
+    bool attached = false;
     bool merged = false;
     try {
+        // Inside the guard: a source that is not a database fails right here,
+        // and that is a failed merge like any other, not a failed start.
+        {
+            SQLite::Statement attach(db, "ATTACH DATABASE ? AS merge_src");
+            bind_text(attach, 1, source_path);
+            attach.exec();
+            attached = true;
+        }
         // All or nothing: a failure leaves no row and no marker, so the merge
         // runs again at the next start.
         SQLite::Transaction tx(db);
@@ -361,9 +380,12 @@ bool AppRepository::_merge_from(const QString& source, const QString& marker, bo
         // Silent by design: the person did not ask for this work, and the
         // next start tries again.
     }
-    try {
-        db.exec("DETACH DATABASE merge_src");
-    } catch (const std::exception&) {
+    if (attached) {
+        try {
+            db.exec("DETACH DATABASE merge_src");
+        } catch (const std::exception&) {
+            // The connection closes right after; nothing stays attached.
+        }
     }
     return merged;
 }
@@ -577,13 +599,20 @@ void AppRepository::_write_day(SQLite::Database& db, SQLite::Database* cartridge
 }
 
 void AppRepository::save_day(const QString& day, int target, int meal_count, const QList<int>& distribution,
-                             const QString& notes, int pica_kcal, const DayMenu& items_by_meal) const
+                             const QString& notes, int pica_kcal, const DayMenu& items_by_meal,
+                             const QMap<QString, QString>& settings) const
 {
     SQLite::Database db = sqlite_util::open(db_path_);
     SQLite::Transaction tx(db);
     const std::unique_ptr<SQLite::Database> cartridge = _open_cartridge();
     _write_day(db, cartridge.get(), day, target, meal_count, distribution_text(distribution), notes, pica_kcal,
                items_by_meal);
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
+        SQLite::Statement put(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
+        bind_text(put, 1, it.key());
+        bind_text(put, 2, it.value());
+        put.exec();
+    }
     tx.commit();
 }
 
@@ -656,6 +685,8 @@ bool AppRepository::_copy_day(SQLite::Database& db, SQLite::Database* cartridge,
 
 bool AppRepository::copy_day(const QString& source, const QString& target, bool copy_notes, bool copy_pica) const
 {
+    if (source == target)
+        throw AppError(QStringLiteral("El dia d'origen i el de destí són el mateix."), QStringLiteral("ValueError"));
     SQLite::Database db = sqlite_util::open(db_path_);
     SQLite::Transaction tx(db);
     const std::unique_ptr<SQLite::Database> cartridge = _open_cartridge();
@@ -668,6 +699,9 @@ int AppRepository::copy_week(const QString& source_monday, const QString& target
 {
     const QDate source = date_or_throw(source_monday);
     const QDate target = date_or_throw(target_monday);
+    // A week copied onto itself would only lose its notes, pica-pica and ratings.
+    if (source == target)
+        throw AppError(QStringLiteral("La setmana d'origen i la de destí són la mateixa."), QStringLiteral("ValueError"));
     SQLite::Database db = sqlite_util::open(db_path_);
     SQLite::Transaction tx(db);
     const std::unique_ptr<SQLite::Database> cartridge = _open_cartridge();

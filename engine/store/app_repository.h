@@ -67,16 +67,21 @@ public:
     // Stores one day whole in one transaction, each item with its nutrient
     // snapshot from the cartridge; the stored rating stays. On any failure
     // nothing is committed and the error reaches the caller.
+    // `settings` (key → value) are written in the same transaction, so the
+    // day and the settings it implies are stored together or not at all.
     void save_day(const QString& day, int target, int meal_count, const QList<int>& distribution,
-                  const QString& notes, int pica_kcal, const DayMenu& items_by_meal) const;
+                  const QString& notes, int pica_kcal, const DayMenu& items_by_meal,
+                  const QMap<QString, QString>& settings = {}) const;
     std::optional<DayRecord> load_day(const QString& day) const;
     bool day_exists(const QString& day) const;
     // False when the source day is not saved. Otherwise the target becomes a
-    // copy (notes and pica-pica only when asked) with an empty rating.
+    // copy (notes and pica-pica only when asked) with an empty rating. A day
+    // copied onto itself throws AppError and changes nothing.
     bool copy_day(const QString& source, const QString& target, bool copy_notes = false,
                   bool copy_pica = false) const;
     // Copies each saved day of the source week onto the same weekday of the
-    // target week, all or nothing; returns how many days were copied.
+    // target week, all or nothing; returns how many days were copied. The same
+    // week as source and target throws AppError and changes nothing.
     int copy_week(const QString& source_monday, const QString& target_monday) const;
     std::optional<QString> first_saved_day() const;
     void set_day_feedback(const QString& day, const QString& feedback) const;
@@ -138,6 +143,7 @@ public:
     ProgressSummary progress_summary() const;
 
 private:
+    void _check_before_writing() const;
     void _create_schema() const;
     void _migrate_existing_data() const;
     bool _merge_from(const QString& source, const QString& marker, bool with_preferences) const;

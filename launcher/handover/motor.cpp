@@ -38,13 +38,24 @@ QString motor_executable(const LauncherPaths& paths)
 #endif
 }
 
+QString missing_motor_message(const QString& file_name)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("No s'ha trobat MOTOR/%1. Executa FER_EXES_BRANVEL.bat per reconstruir els dos EXE.").arg(file_name);
+#else
+    // This build has no Windows script: the two programs are rebuilt and laid
+    // out again by the project's own build script.
+    return QStringLiteral("No s'ha trobat MOTOR/%1. Executa ./scripts/run.sh a la carpeta del codi font per "
+                          "reconstruir els dos programes.")
+        .arg(file_name);
+#endif
+}
+
 QProcess* start_motor(const LauncherPaths& paths, QObject* parent)
 {
     const QString program = motor_executable(paths);
     if (!QFileInfo(program).isFile())
-        throw AppError(QStringLiteral("No s'ha trobat MOTOR/%1. Executa FER_EXES_BRANVEL.bat per reconstruir els dos EXE.")
-                           .arg(QFileInfo(program).fileName()),
-                       QStringLiteral("FileNotFoundError"));
+        throw AppError(missing_motor_message(QFileInfo(program).fileName()), QStringLiteral("FileNotFoundError"));
     auto* process = new QProcess(parent);
     process->setProgram(program);
     process->setArguments({});

@@ -17,6 +17,9 @@ class QProcess;
 std::unique_ptr<QLockFile> acquire_single_instance(const LauncherPaths& paths);
 
 QString motor_executable(const LauncherPaths& paths);
+// The refusal when the engine program is missing: on Windows it names the
+// script that rebuilds both executables, elsewhere this project's build script.
+QString missing_motor_message(const QString& file_name);
 // The engine as a child process: no arguments, working directory MOTOR,
 // streams shared with the launcher. Raises AppError when it cannot start.
 QProcess* start_motor(const LauncherPaths& paths, QObject* parent);

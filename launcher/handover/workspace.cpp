@@ -51,6 +51,19 @@ void ensure_motor_not_running(const LauncherPaths& paths)
         throw AppError(running_motor_text(*pid), QStringLiteral("MotorObert"));
 }
 
+namespace {
+
+// The engine's copy of a day typed but not yet saved; it belongs to the user
+// as much as the database beside it does.
+const QString DAY_RECOVERY = QStringLiteral("data/branvel_dia_pendent.json");
+
+QString user_day_recovery(const LauncherPaths& paths, const UserRecord& user)
+{
+    return QDir(user.folder(paths)).filePath(QStringLiteral("branvel_dia_pendent.json"));
+}
+
+}  // namespace
+
 void clear_motor_personal_workspace(const LauncherPaths& paths)
 {
     ensure_motor_not_running(paths);
@@ -62,6 +75,7 @@ void clear_motor_personal_workspace(const LauncherPaths& paths)
     clear_directory_files(paths.motor_file(QStringLiteral("backups")));
     clear_directory_files(paths.motor_file(QStringLiteral("exports")));
     safe_remove(paths.motor_file(QStringLiteral("errors.log")));
+    safe_remove(paths.motor_file(DAY_RECOVERY));
 }
 
 void prepare_user_workspace(const LauncherPaths& paths, const UserRecord& user)
@@ -90,6 +104,8 @@ void prepare_user_workspace(const LauncherPaths& paths, const UserRecord& user)
     copy_dir_files(user.export_dir(paths), paths.motor_file(QStringLiteral("exports")));
     if (QFileInfo(user.log_path(paths)).isFile())
         copy_file_keep_mtime(user.log_path(paths), paths.motor_file(QStringLiteral("errors.log")));
+    if (QFileInfo(user_day_recovery(paths, user)).isFile())
+        copy_file_keep_mtime(user_day_recovery(paths, user), paths.motor_file(DAY_RECOVERY));
     write_session_marker(paths, user);
 }
 
@@ -118,6 +134,10 @@ TakeBack save_user_workspace(const LauncherPaths& paths, const UserRecord& user)
     copy_dir_files(paths.motor_file(QStringLiteral("exports")), user.export_dir(paths));
     if (QFileInfo(paths.motor_file(QStringLiteral("errors.log"))).isFile())
         copy_file_keep_mtime(paths.motor_file(QStringLiteral("errors.log")), user.log_path(paths));
+    if (QFileInfo(paths.motor_file(DAY_RECOVERY)).isFile())
+        copy_file_keep_mtime(paths.motor_file(DAY_RECOVERY), user_day_recovery(paths, user));
+    else
+        safe_remove(user_day_recovery(paths, user));
     clear_motor_personal_workspace(paths);
     delete_session_marker(paths);
     return result;

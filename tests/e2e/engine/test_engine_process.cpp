@@ -1,6 +1,11 @@
 // The real BRANVEL program in a temporary program folder: refused and good
-// starts, the marker files and the close sequence on SIGTERM.
+// starts, the marker files and the close sequence on SIGTERM, whatever window
+// is open when it comes.
 #include "common/motor_lock.h"
+#include "engine/planner/day_recovery.h"
+#include "engine/store/app_repository.h"
+
+#include <SQLiteCpp/Database.h>
 #include "tests/support/cartridge_fixture.h"
 #include "tests/support/test_env.h"
 
@@ -19,6 +24,18 @@ QString install_engine(const QString& dir)
     if (!QFile::copy(QDir(test_env::bin_dir()).filePath("BRANVEL"), target)) return QString();
     return target;
 }
+
+// The engine's start-up and close wiring around the real app, which opens a
+// window on request (see branvel_driver.cpp), installed the same way.
+QString install_driver(const QString& dir)
+{
+    const QString target = QDir(dir).filePath("BRANVEL");
+    QFile::remove(target);
+    if (!QFile::copy(QDir(test_env::bin_dir()).filePath("branvel_driver"), target)) return QString();
+    return target;
+}
+
+void terminate(QProcess& process) { ::kill(static_cast<pid_t>(process.processId()), SIGTERM); }
 
 QProcessEnvironment scripted_env()
 {
@@ -86,6 +103,205 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(dir.filePath("backups/branvel_personal_ULTIM.db")));
         QVERIFY(!QFile::exists(dir.filePath("backups/branvel_personal_ULTIM.tmp.db")));
         QVERIFY(!QFile::exists(dir.filePath("errors.log")));
+    }
+
+    void sigterm_with_a_window_open_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("food dialog") << "food_dialog" << "Afegir aliment" << 1;
+        QTest::newRow("warning over the food dialog") << "food_dialog_warning" << "Grams" << 1;
+        QTest::newRow("help box") << "help" << "Ajuda" << 1;
+        QTest::newRow("yes/no question") << "question" << "Nou dia" << 1;
+        QTest::newRow("number prompt") << "pica_prompt" << "Pica-pica" << 1;
+        QTest::newRow("text prompt") << "text_prompt" << "Copiar setmana" << 1;
+        QTest::newRow("settings dialog") << "settings" << "Configuració i dades de l'usuari" << 1;
+        QTest::newRow("distribution dialog") << "distribution" << "Editar distribució" << 1;
+        QTest::newRow("feedback during a save") << "feedback" << "Com ha anat el dia?" << 1;
+        QTest::newRow("automatic menu preparation") << "auto_menu" << "Preparar menú automàtic" << 1;
+        QTest::newRow("drop-down list open") << "popup" << "" << 1;
+        QTest::newRow("two requests in a row") << "food_dialog" << "Afegir aliment" << 2;
+    }
+    void sigterm_with_a_window_open()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        QFETCH(int, requests);
+        QTemporaryDir dir;
+        const QString engine = install_driver(dir.path());
+        QVERIFY(!engine.isEmpty());
+        fixture::build_minimal_cartridge(dir.path(), "CARTUTX_ACTIU.db");
+
+        QProcess process;
+        process.setProcessEnvironment(scripted_env());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(engine, {window, title});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("window.flag")), 20000);
+        QVERIFY2(test_env::read_text(dir.filePath("window.flag")).endsWith("|" + title),
+                 qPrintable(test_env::read_text(dir.filePath("window.flag"))));
+
+        for (int i = 0; i < requests; ++i) terminate(process);
+        QVERIFY(process.waitForFinished(20000));
+        const QByteArray output = process.readAll();
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit, output.constData());
+        QVERIFY2(process.exitCode() == 0, output.constData());
+        QCOMPARE(test_env::read_text(dir.filePath(".sortint_branvel.flag")), QStringLiteral("closing"));
+        QVERIFY(QFile::exists(dir.filePath("backups/branvel_personal_ULTIM.db")));
+
+        // The day on screen was saved: its food, notes and pica-pica.
+        AppRepository repo(dir.filePath("data/branvel_nerel.db"));
+        const auto day = repo.load_day(QDate::currentDate().toString(Qt::ISODate));
+        QVERIFY(day);
+        QCOMPARE(day->notes, QStringLiteral("nota del dia"));
+        QCOMPARE(day->pica_kcal, 77);
+        QVERIFY(!day->items.isEmpty());
+        QCOMPARE(day->items[0].size(), 1);
+        QCOMPARE(day->items[0][0].grams, 120.0);
+        // Nothing was left to recover, and nothing escaped into the log.
+        QVERIFY(!QFile::exists(dir.filePath(QString("data/") + DAY_RECOVERY_FILE)));
+        QVERIFY2(!QFile::exists(dir.filePath("errors.log")), qPrintable(test_env::read_text(dir.filePath("errors.log"))));
+    }
+
+    void bad_input_does_not_end_the_engine_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("without_coste");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("food dialog, cartridge without a searched column")
+            << "food_dialog" << "Afegir aliment" << true << "cerca d'aliments: DatabaseError:";
+        QTest::newRow("error escaping a handler") << "escape" << "BRANVEL - DIETA PROVA - Cartutx 1.0" << true
+                                                  << "error inesperat: DatabaseError:";
+        QTest::newRow("pasted page of text") << "food_dialog_long_text" << "Afegir aliment" << false << "";
+    }
+    void bad_input_does_not_end_the_engine()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        QFETCH(bool, without_coste);
+        QFETCH(QString, logged);
+        QTemporaryDir dir;
+        const QString engine = install_driver(dir.path());
+        fixture::CartridgeSpec recipe;
+        recipe.foods = {fixture::food("101", "Manzana", "Frutas", 52), fixture::food("102", "Pera", "Frutas", 57)};
+        if (without_coste) recipe.drop_columns = {"Coste"};
+        fixture::build_cartridge(dir.path(), recipe, "CARTUTX_ACTIU.db");
+
+        QProcess process;
+        process.setProcessEnvironment(scripted_env());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        // The driver fills the day from the search, which fails here: the
+        // empty day is what must survive, with the notes and pica-pica.
+        process.start(engine, {window, title});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("window.flag")), 20000);
+        QTest::qWait(400);
+        QCOMPARE(process.state(), QProcess::Running);
+        terminate(process);
+        QVERIFY(process.waitForFinished(20000));
+        const QByteArray output = process.readAll();
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, output.constData());
+        QCOMPARE(test_env::read_text(dir.filePath(".sortint_branvel.flag")), QStringLiteral("closing"));
+        const QString log = test_env::read_text(dir.filePath("errors.log"));
+        if (logged.isEmpty())
+            QVERIFY2(log.isEmpty(), qPrintable(log));
+        else
+            QVERIFY2(log.contains(logged), qPrintable(log));
+    }
+
+    void locked_database_at_close_loses_nothing()
+    {
+        QTemporaryDir dir;
+        const QString engine = install_driver(dir.path());
+        fixture::build_minimal_cartridge(dir.path(), "CARTUTX_ACTIU.db");
+        QProcess process;
+        process.setProcessEnvironment(scripted_env());
+        process.start(engine, {"question", "Nou dia"});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("window.flag")), 20000);
+        const QString copy = dir.filePath(QString("data/") + DAY_RECOVERY_FILE);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 5000);
+        {
+            // Another program holds the personal database while the engine closes.
+            SQLite::Database holder(dir.filePath("data/branvel_nerel.db").toStdString(), SQLite::OPEN_READWRITE);
+            holder.exec("BEGIN EXCLUSIVE");
+            terminate(process);
+            QVERIFY(process.waitForFinished(30000));
+            holder.exec("ROLLBACK");
+        }
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(test_env::read_text(dir.filePath("errors.log")).contains("tancament: DatabaseError:"));
+        // What was on screen waits in the recovery copy for the next start.
+        const auto draft = read_draft(copy);
+        QVERIFY(draft);
+        QCOMPARE(draft->record.notes, QStringLiteral("nota del dia"));
+        QCOMPARE(draft->record.pica_kcal, 77);
+    }
+
+    void sigterm_during_the_refused_start_box()
+    {
+        QTemporaryDir dir;
+        const QString engine = install_engine(dir.path());
+        QProcess process;
+        process.setProcessEnvironment(scripted_env());
+        process.start(engine, {});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir.filePath("backups")).isDir(), 10000);
+        QTest::qWait(500);  // the refusal box is up
+        QCOMPARE(process.state(), QProcess::Running);
+        terminate(process);
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(!QFile::exists(dir.filePath("data/branvel_nerel.db")));
+    }
+
+    void unsaved_day_survives_kill_9()
+    {
+        QTemporaryDir dir;
+        fixture::build_minimal_cartridge(dir.path(), "CARTUTX_ACTIU.db");
+        // The driver fills the day on screen (a food, notes, pica-pica) and
+        // then asks a question that nobody answers; nothing has been saved.
+        const QString driver = install_driver(dir.path());
+        QProcess process;
+        process.setProcessEnvironment(scripted_env());
+        process.start(driver, {"question", "Nou dia"});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("window.flag")), 20000);
+        const QString copy = dir.filePath(QString("data/") + DAY_RECOVERY_FILE);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 5000);
+        process.kill();  // SIGKILL: no close sequence at all
+        QVERIFY(process.waitForFinished(10000));
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        {
+            AppRepository repo(dir.filePath("data/branvel_nerel.db"));
+            QVERIFY(!repo.load_day(today));  // lost, but for the copy
+        }
+        const auto draft = read_draft(copy);
+        QVERIFY(draft);
+        QCOMPARE(draft->record.notes, QStringLiteral("nota del dia"));
+        QCOMPARE(draft->record.items.value(0).size(), 1);
+
+        // The real engine offers it back at the next start; a close request
+        // during that question is no answer, so the copy stays.
+        const QString engine = install_engine(dir.path());
+        QFile::remove(dir.filePath(".motor_preparat.flag"));
+        QProcess again;
+        again.setProcessEnvironment(scripted_env());
+        again.start(engine, {});
+        QVERIFY(again.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(test_env::read_text(dir.filePath(".motor_preparat.flag")), QStringLiteral("ready"),
+                                  15000);
+        QTest::qWait(500);
+        terminate(again);
+        QVERIFY(again.waitForFinished(15000));
+        QCOMPARE(again.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(again.exitCode(), 0);
+        QVERIFY(QFile::exists(copy));
+        QVERIFY(read_draft(copy));
     }
 
     void folder_lock_held_for_life_and_files_private()

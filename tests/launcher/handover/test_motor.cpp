@@ -43,7 +43,14 @@ private slots:
             QFAIL("started nothing");
         } catch (const AppError& e) {
             QVERIFY2(e.message().startsWith("No s'ha trobat MOTOR/BRANVEL"), qPrintable(e.message()));
+#ifndef Q_OS_WIN
+            // The Windows script does not exist here: the message names how
+            // this build is made again.
+            QCOMPARE(e.message(), QStringLiteral("No s'ha trobat MOTOR/BRANVEL. Executa ./scripts/run.sh a la carpeta "
+                                                 "del codi font per reconstruir els dos programes."));
+#endif
         }
+        QCOMPARE(missing_motor_message(QStringLiteral("BRANVEL.exe")).contains(QStringLiteral("BRANVEL.exe")), true);
     }
 
     void engine_runs_in_motor_without_arguments()

@@ -26,6 +26,34 @@ private slots:
         paths_.root = dir_.path();
     }
 
+    void unsaved_day_copy_travels_with_its_user_only()
+    {
+        const UserRecord anna = make_user(paths_, "Anna");
+        const UserRecord biel = make_user(paths_, "Biel");
+        give_data(paths_, anna);
+        give_data(paths_, biel);
+        const QString in_motor = paths_.motor_file("data/branvel_dia_pendent.json");
+        const QString annas = QDir(anna.folder(paths_)).filePath("branvel_dia_pendent.json");
+
+        // Anna's engine ended before she saved: her copy goes home with her.
+        prepare_user_workspace(paths_, anna);
+        write(in_motor, "{\"day\":\"2026-03-11\"}");
+        save_user_workspace(paths_, anna);
+        QCOMPARE(read(annas), QStringLiteral("{\"day\":\"2026-03-11\"}"));
+        QVERIFY(!QFileInfo::exists(in_motor));
+
+        // Biel never sees it; Anna gets it back at her next session.
+        prepare_user_workspace(paths_, biel);
+        QVERIFY(!QFileInfo::exists(in_motor));
+        save_user_workspace(paths_, biel);
+        prepare_user_workspace(paths_, anna);
+        QCOMPARE(read(in_motor), QStringLiteral("{\"day\":\"2026-03-11\"}"));
+        // Once the engine has dealt with it, her folder forgets it too.
+        QFile::remove(in_motor);
+        save_user_workspace(paths_, anna);
+        QVERIFY(!QFileInfo::exists(annas));
+    }
+
     void hand_in_and_take_back_round_trip()
     {
         const UserRecord u = make_user(paths_, "Anna");

@@ -1,0 +1,34 @@
+#pragma once
+// The recovery copy of the day on screen: what the person typed since the last
+// save, written to a small file beside the personal database shortly after
+// each change, so that a crash or a power cut loses nothing. The next start
+// offers to bring it back when it differs from what is stored.
+#include "engine/store/records.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// The file's name inside the personal data folder.
+extern const char* const DAY_RECOVERY_FILE;
+
+struct DayDraft {
+    QDate day;
+    DayRecord record;  // feedback unused: the rating is stored on its own
+};
+
+// The draft as the file holds it (UTF-8 JSON).
+QByteArray draft_to_json(const DayDraft& draft);
+// Absent for anything that is not a complete draft.
+std::optional<DayDraft> draft_from_json(const QByteArray& bytes);
+
+// Whether the draft holds something the store does not: the store's record
+// of the day (absent when the day was never saved) compared field by field as
+// a save would write them (notes trimmed). A never-saved day only counts when
+// it holds foods, notes or pica-pica.
+bool draft_differs(const DayDraft& draft, const std::optional<DayRecord>& stored);
+
+// Atomic write (a temporary file renamed over the old one); false on failure.
+bool write_draft(const QString& path, const DayDraft& draft);
+std::optional<DayDraft> read_draft(const QString& path);
