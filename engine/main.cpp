@@ -2,6 +2,7 @@
 // cartridge in its program folder.
 #include "common/close_signals.h"
 #include "common/fonts.h"
+#include "common/translator.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/planner/branvel_app.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("BRANVEL"));
     QApplication::setQuitOnLastWindowClosed(false);
     register_font_substitutes();
+    install_catalan_translator(application);
 
     EngineContext context = EngineContext::create(app_dir());
 

@@ -1,6 +1,7 @@
 // The launcher DOVEDOVA: lets several people share one BRANVEL installation,
 // each with a password and private data, and runs the engine for whoever logs in.
 #include "common/fonts.h"
+#include "common/translator.h"
 #include "common/message_box.h"
 #include "launcher/handover/motor.h"
 #include "launcher/screens/dovedova_app.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("DOVEDOVA"));
     QApplication::setQuitOnLastWindowClosed(false);
     register_font_substitutes();
+    install_catalan_translator(application);
 
     const LauncherPaths paths{QCoreApplication::applicationDirPath()};
     const std::unique_ptr<QLockFile> instance = acquire_single_instance(paths);
