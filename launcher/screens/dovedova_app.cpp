@@ -611,8 +611,12 @@ void DovedovaApp::enter_from_cover()
 void DovedovaApp::_set_cover_window()
 {
     root_->showFullScreen();
-    if (!(root_->windowState() & Qt::WindowFullScreen)) {
-        QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
+    // Without a window manager the full-screen request goes unanswered: cover
+    // the screen with a frameless window of its size instead.
+    if (!(root_->windowState() & Qt::WindowFullScreen) ||
+        (screen && !wait_until_fills(root_, screen->geometry(), 400))) {
+        root_->setWindowState(root_->windowState() & ~Qt::WindowFullScreen);
         root_->setWindowFlag(Qt::FramelessWindowHint, true);
         _frameless_fallback = true;
         if (screen) root_->setGeometry(screen->geometry());
