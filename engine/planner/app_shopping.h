@@ -5,9 +5,10 @@
 #include <QString>
 
 class BranvelApp;
+class QWidget;
 
 // "PDF / IMPRIMIR" of the day list; `leave_out` are the codes marked in the
-// shopping window.
-void export_shopping_list_pdf(BranvelApp& app, const QSet<QString>& leave_out = {});
+// shopping window. Error boxes come up on `window` (the main window when null).
+void export_shopping_list_pdf(BranvelApp& app, const QSet<QString>& leave_out = {}, QWidget* window = nullptr);
 // "PDF / IMPRIMIR" of the week list.
-void export_week_shopping_list_pdf(BranvelApp& app, const QSet<QString>& leave_out = {});
+void export_week_shopping_list_pdf(BranvelApp& app, const QSet<QString>& leave_out = {}, QWidget* window = nullptr);

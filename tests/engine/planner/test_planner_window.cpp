@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -100,6 +101,43 @@ private Q_SLOTS:
         QTest::mousePress(tiles[11]->label(), Qt::LeftButton);
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Ajuda"));
         QCOMPARE(Messages::shown().last().text.split('\n').size(), 20);
+    }
+
+    // The windows the main window opens stay above it and belong to it: a click
+    // on the main window must not bury them.
+    void side_windows_are_transient_for_the_main_window_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("control nutricional") << "nutrition";
+        QTest::newRow("progrés") << "report";
+        QTest::newRow("llista de la compra") << "shopping";
+        QTest::newRow("rebost") << "pantry";
+        QTest::newRow("base d'aliments") << "foods";
+        QTest::newRow("historial") << "history";
+    }
+
+    void side_windows_are_transient_for_the_main_window()
+    {
+        QFETCH(QString, window);
+        AppFixture f;
+        f.root->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.root));
+        f.card(0)->items = {f.item("Pan", 60)};
+        QVERIFY(f.app->save_current_day(true));
+        const QWidgetList before = QApplication::topLevelWidgets();
+        if (window == "nutrition") f.app->open_nutrition_control();
+        if (window == "report") f.app->open_report();
+        if (window == "shopping") f.app->open_shopping_list();
+        if (window == "pantry") f.app->pantry();
+        if (window == "foods") f.app->open_food_database();
+        if (window == "history") f.app->history();
+        QWidget* opened = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w->isVisible()) opened = w;
+        QVERIFY2(opened, "no window opened");
+        QVERIFY(opened->windowHandle());
+        QCOMPARE(opened->windowHandle()->transientParent(), f.root->windowHandle());
+        opened->close();
     }
 
     void hovering_lights_the_whole_tile()
