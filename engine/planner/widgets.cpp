@@ -89,17 +89,12 @@ void paint_frame(QFrame* frame, const QString& background, const QString& border
 
 QString engine_style_sheet()
 {
-    // Flat look everywhere; the tables' two named styles are told apart by a
-    // dynamic property so that a window can pick either.
+    // Flat look everywhere. The headings of the two named table styles are
+    // set on each table (use_modern_table, use_default_table).
     return QStringLiteral(
                "QMainWindow, QDialog { background: %1; }"
                "QTableView { background: white; border: none; font: 8pt \"Segoe UI\"; "
                "  selection-background-color: #DCEBFF; selection-color: #17212B; gridline-color: #EEF2F6; }"
-               "QTableView[modern=\"true\"] QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #EEF2F6; "
-               "  color: #253244; border: none; border-right: 1px solid #D9DEE7; padding: 5px 4px; }"
-               "QTableView[modern=\"false\"] QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #F3F4F6; "
-               "  color: #20252B; border: none; border-right: 1px solid #D9DEE7; border-bottom: 1px solid #D9DEE7; "
-               "  padding: 4px; }"
                "QComboBox { padding: 4px; }"
                "QPushButton[themed=\"default\"] { font: bold 8pt \"Segoe UI\"; padding: 5px 8px; }"
                "QPushButton[themed=\"accent\"] { font: bold 8pt \"Segoe UI\"; padding: 5px 8px; color: white; "
@@ -122,6 +117,15 @@ static void style_table(QTableView* table, bool modern)
     table->setFrameShape(QFrame::NoFrame);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setFont(ui_font(8, true));
+    // On the heading itself: a rule of the window's sheet that picks tables by
+    // a property is matched only when the heading is polished, which can come
+    // before the property is set, and the toolkit's grey gradient then stays.
+    table->horizontalHeader()->setStyleSheet(
+        modern ? QStringLiteral("QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #EEF2F6; "
+                                "color: #253244; border: none; border-right: 1px solid #D9DEE7; padding: 5px 4px; }")
+               : QStringLiteral("QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #EEF2F6; "
+                                "color: #20252B; border: none; border-right: 1px solid #D9DEE7; "
+                                "border-bottom: 1px solid #D9DEE7; padding: 4px; }"));
 }
 
 void use_modern_table(QTableView* table) { style_table(table, true); }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QWindow>
 #include <QtTest>
@@ -138,6 +139,35 @@ private Q_SLOTS:
         QVERIFY(opened->windowHandle());
         QCOMPARE(opened->windowHandle()->transientParent(), f.root->windowHandle());
         opened->close();
+    }
+
+    // Column headings read bold on the light heading colour, not on the
+    // toolkit's grey gradient: the colour is sampled from the drawn heading.
+    void table_headings_are_bold_on_the_heading_colour()
+    {
+        AppFixture f;
+        f.root->show();
+        f.card(0)->items = {f.item("Pan", 60)};
+        QVERIFY(f.app->save_current_day(true));
+        f.app->history();
+        HistoryWindow* history = f.root->findChild<HistoryWindow*>();
+        QVERIFY(history);
+        FoodDialog dialog(f.app, 0);
+        dialog.show();
+        const QList<QPair<QString, QTableView*>> tables = {
+            {QStringLiteral("àpat"), f.card(0)->findChild<QTableView*>()},
+            {QStringLiteral("historial"), history->findChild<QTableView*>()},
+            {QStringLiteral("diàleg d'aliment"), dialog.table},
+        };
+        for (const auto& [name, table] : tables) {
+            QVERIFY2(table, qPrintable(name));
+            QHeaderView* header = table->horizontalHeader();
+            QVERIFY2(header->font().bold() && header->font().pointSize() == 8, qPrintable(name));
+            const QImage drawn = header->grab().toImage();
+            QCOMPARE(QColor(drawn.pixel(2, drawn.height() / 2)), QColor(QStringLiteral("#EEF2F6")));
+            QCOMPARE(QColor(drawn.pixel(2, 2)), QColor(QStringLiteral("#EEF2F6")));
+        }
+        history->close();
     }
 
     void hovering_lights_the_whole_tile()
