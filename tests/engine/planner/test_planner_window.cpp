@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -67,6 +68,44 @@ QStringList panel_texts(QFrame* panel)
         QStringList parts;
         for (QLabel* l : row->findChildren<QLabel*>()) parts << l->text();
         out << parts.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// Texts a person would see cut: labels and buttons whose text is wider (or,
+// wrapped, taller) than the space they were given. A FitLabel adapts its
+// text to its space by itself and is checked for that.
+QStringList cut_texts(QWidget* window)
+{
+    QStringList out;
+    auto name_of = [](QWidget* w, const QString& text) {
+        return QStringLiteral("%1 \"%2\" (%3×%4)").arg(QString::fromLatin1(w->metaObject()->className()), text)
+            .arg(w->width()).arg(w->height());
+    };
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
+        if (auto* fit = dynamic_cast<FitLabel*>(label)) {
+            if (fit->elided() && fit->toolTip().isEmpty()) out << name_of(label, label->text());
+            continue;
+        }
+        if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) continue;  // cut on purpose
+        const QRect room = label->contentsRect();
+        const QFontMetrics fm(label->font());
+        if (label->wordWrap()) {
+            if (label->heightForWidth(label->width()) > label->height() + 1) out << name_of(label, label->text());
+            continue;
+        }
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+        if (widest > room.width() + 1 || fm.height() * lines.size() > room.height() + 2)
+            out << name_of(label, label->text());
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(window) || button->text().isEmpty()) continue;
+        const QFontMetrics fm(button->font());
+        if (fm.horizontalAdvance(button->text()) > button->width() - 4 || fm.height() > button->height())
+            out << name_of(button, button->text());
     }
     return out;
 }
@@ -168,6 +207,39 @@ private Q_SLOTS:
             QCOMPARE(QColor(drawn.pixel(2, 2)), QColor(QStringLiteral("#EEF2F6")));
         }
         history->close();
+    }
+
+    // At the window's minimum size, and on a common laptop screen, with five
+    // meals of real length and a long date, no text is cut.
+    void nothing_is_cut_on_small_screens_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("mínim 1280 × 760") << QSize(1280, 760);
+        QTest::newRow("portàtil 1366 × 768") << QSize(1366, 768);
+        QTest::newRow("1600 × 900") << QSize(1600, 900);
+    }
+
+    void nothing_is_cut_on_small_screens()
+    {
+        QFETCH(QSize, size);
+        AppFixture f(QDate(2026, 12, 16));  // "Dimecres, 16 d'desembre de 2026"
+        for (int m = 0; m < 5; ++m) f.card(m)->items = {f.item("Pan", 60), f.item("Yogur", 125), f.item("Aceite", 10)};
+        for (int m = 0; m < 5; ++m) f.card(m)->refresh();
+        f.app->update_summary();
+        f.root->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.root));
+        QTest::qWait(100);  // the start sequence maximises the window when first idle
+        f.root->setWindowState(Qt::WindowNoState);
+        f.root->resize(size);
+        QTest::qWait(50);
+        QVERIFY2(f.root->minimumSizeHint().width() <= size.width() && f.root->minimumSizeHint().height() <= size.height(),
+                 qPrintable(QStringLiteral("%1×%2").arg(f.root->minimumSizeHint().width()).arg(f.root->minimumSizeHint().height())));
+        QCOMPARE(f.root->size(), size);
+        const QStringList cut = cut_texts(f.root);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+        // The date keeps a readable size.
+        QVERIFY(static_cast<FitLabel*>(f.app->date_lbl)->drawn_points() >= 9);
+        QVERIFY(!static_cast<FitLabel*>(f.app->date_lbl)->elided());
     }
 
     void hovering_lights_the_whole_tile()
