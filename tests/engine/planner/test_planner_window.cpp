@@ -242,6 +242,30 @@ private Q_SLOTS:
         QVERIFY(!static_cast<FitLabel*>(f.app->date_lbl)->elided());
     }
 
+    // The day-feedback window shows its whole text, with and without the line
+    // of the current rating.
+    void feedback_window_shows_all_its_text_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::newRow("sense valoració") << QString();
+        QTest::newRow("amb valoració") << QStringLiteral("He tingut gana");
+    }
+
+    void feedback_window_shows_all_its_text()
+    {
+        QFETCH(QString, current);
+        FeedbackDialog dialog(nullptr, current);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.width(), 470);
+        QVERIFY(dialog.height() >= 245);
+        const QStringList cut = cut_texts(&dialog);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+        // Every button is tall enough for its accented capitals.
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            QVERIFY2(button->height() >= button->sizeHint().height(), qPrintable(button->text()));
+    }
+
     void hovering_lights_the_whole_tile()
     {
         AppFixture f;
