@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -58,6 +59,37 @@ private slots:
             QVERIFY(!Messages::ask_text(&window, QStringLiteral("Nom"), QStringLiteral("Nom:")));
         texts.sort();
         QCOMPARE(texts, (QStringList{QStringLiteral("Cancel·la"), QStringLiteral("D'acord")}));
+    }
+
+    // A box with a short text is still wide enough for its whole title.
+    void short_box_keeps_its_title_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("avís") << false;
+        QTest::newRow("pregunta") << true;
+    }
+
+    void short_box_keeps_its_title()
+    {
+        QFETCH(bool, question);
+        Messages::set_scripted(false);
+        QWidget window;
+        window.show();
+        const QString title = QStringLiteral("Dades de l'usuari i de la dieta activa");
+        int width = 0;
+        QTimer::singleShot(0, [&width]() {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            width = box->width();
+            static_cast<QDialog*>(box)->done(0);
+        });
+        if (question)
+            Messages::ask_yes_no(&window, title, QStringLiteral("Segur?"));
+        else
+            Messages::warning(&window, title, QStringLiteral("Cal un nom."));
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 100, qPrintable(QString::number(width)));
     }
 };
 
