@@ -106,6 +106,17 @@ int main(int argc, char* argv[])
     if (!app->running()) return 4;
     AppRepository& repo = *app->repo();
 
+    // A pantry with the staples and a few favourites, as a person keeps them.
+    for (const QString& staple : {QStringLiteral("Oli d'oliva verge extra"), QStringLiteral("Arròs integral"),
+                                  QStringLiteral("Llenties"), QStringLiteral("Pa integral"), QStringLiteral("Ceba"),
+                                  QStringLiteral("Tomàquet"), QStringLiteral("Flocs de civada"), QStringLiteral("Poma")}) {
+        const QList<FoodRow> rows = app->foods()->search(staple, false, false, 5);
+        if (rows.isEmpty()) continue;
+        app->foods()->set_pantry(rows.first().code(), true);
+        if (staple == QStringLiteral("Poma") || staple == QStringLiteral("Llenties"))
+            app->foods()->set_favorite(rows.first().code(), true);
+    }
+
     // A fortnight of automatic menus up to today, with ratings and a note now and then.
     const QStringList ratings = {QStringLiteral("Bé"), QStringLiteral("He tingut gana"), QStringLiteral("Bé"),
                                  QStringLiteral("M'ha costat"), QStringLiteral("Bé")};
