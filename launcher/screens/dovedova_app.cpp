@@ -611,17 +611,29 @@ void DovedovaApp::enter_from_cover()
 void DovedovaApp::_set_cover_window()
 {
     root_->showFullScreen();
-    QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
-    // Without a window manager the full-screen request goes unanswered: cover
-    // the screen with a frameless window of its size instead.
-    if (!(root_->windowState() & Qt::WindowFullScreen) ||
-        (screen && !wait_until_fills(root_, screen->geometry(), 400))) {
-        root_->setWindowState(root_->windowState() & ~Qt::WindowFullScreen);
-        root_->setWindowFlag(Qt::FramelessWindowHint, true);
-        _frameless_fallback = true;
-        if (screen) root_->setGeometry(screen->geometry());
-        root_->show();
+    if (!(root_->windowState() & Qt::WindowFullScreen)) {
+        _cover_fallback_window();
+        return;
     }
+    // Without a window manager (a bare X server, a kiosk session) the request
+    // goes unanswered although the toolkit reports the state: a little later,
+    // if the window still does not cover the screen, do it by hand. Checked
+    // from a timer, not by waiting here, since a click on a cover runs this.
+    QTimer::singleShot(400, root_, [this] {
+        QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
+        if (on_cover() && !_frameless_fallback && screen && !fills_area(root_->frameGeometry(), screen->geometry(), 8))
+            _cover_fallback_window();
+    });
+}
+
+void DovedovaApp::_cover_fallback_window()
+{
+    QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
+    root_->setWindowState(root_->windowState() & ~Qt::WindowFullScreen);
+    root_->setWindowFlag(Qt::FramelessWindowHint, true);
+    _frameless_fallback = true;
+    if (screen) root_->setGeometry(screen->geometry());
+    root_->show();
 }
 
 void DovedovaApp::_restore_normal_window()

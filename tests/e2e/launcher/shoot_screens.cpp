@@ -34,8 +34,7 @@ int main(int argc, char* argv[])
     auto* root = new QMainWindow();
     const QString covers = QStringLiteral(COVERS_DIR);
     auto* dovedova = new DovedovaApp(paths, {covers + "/PORTADA_ENTRADA.png", covers + "/PORTADA_SORTIDA.png"}, root);
-    // Without a window manager the full-screen request is not acted on: size it by hand.
-    root->setGeometry(0, 0, 1920, 1080);
+    // Without a window manager the launcher covers the screen by itself.
     QTest::qWait(1500);
     root->grab().save(QDir(out).filePath("launcher_entry_cover.png"));
 
@@ -53,7 +52,6 @@ int main(int argc, char* argv[])
     root->grab().save(QDir(out).filePath("launcher_cartridges.png"));
 
     dovedova->show_exit_cover();
-    root->setGeometry(0, 0, 1920, 1080);
     QTest::qWait(1500);
     root->grab().save(QDir(out).filePath("launcher_exit_cover.png"));
     delete root;
