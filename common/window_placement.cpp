@@ -37,7 +37,8 @@ bool wait_until_fills(QWidget* window, const QRect& area, int timeout_ms)
     const QDeadlineTimer deadline(timeout_ms);
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (fills_area(window->frameGeometry(), area, 8)) return true;
+        // Some systems draw a maximised window's border just off the screen.
+        if (fills_area(window->frameGeometry(), area, 16)) return true;
         if (deadline.hasExpired()) return false;
         QThread::msleep(10);
     }
