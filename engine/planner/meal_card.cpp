@@ -128,6 +128,8 @@ void MealCard::refresh()
     for (int i = 0; i < items.size(); ++i) {
         const MenuItem& item = items[i];
         auto* food = new QTableWidgetItem(item.name);
+        // Narrow cards (five meals on a small screen) elide long names.
+        food->setToolTip(item.name);
         auto* grams = new QTableWidgetItem(fmt::general(item.grams));
         auto* kcal = new QTableWidgetItem(fmt_kcal(item.kcal));
         grams->setTextAlignment(Qt::AlignCenter);
