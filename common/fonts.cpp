@@ -5,8 +5,12 @@
 
 void register_font_substitutes()
 {
+    // The colour emoji font comes right after the text fonts: left to the
+    // system's fallback, the rating circles 🟢 and 🟡 are taken from a
+    // monochrome symbol font that has them and come out white and black.
     QFont::insertSubstitutions(QStringLiteral("Segoe UI"),
-                               {QStringLiteral("Open Sans"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("Open Sans"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Noto Color Emoji")});
     QFont::insertSubstitutions(QStringLiteral("Helvetica"),
                                {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans")});
 }

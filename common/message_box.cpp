@@ -1,6 +1,8 @@
 #include "common/message_box.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -41,11 +43,26 @@ std::optional<QVariant> next_answer()
     return s.answers.takeFirst();
 }
 
+// A box sizes itself to its text, so a short text left the title cut in the
+// window's title bar ("Dades de l'usuari" as "Da… ri"). A spacer across the
+// box makes it at least as wide as the title plus the title bar's buttons.
+void fit_title(QMessageBox& box, const QString& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int width = QFontMetrics(font).horizontalAdvance(title) * 6 / 5 + 140;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     QPushButton* ok = box.addButton(QStringLiteral("D'acord"), QMessageBox::AcceptRole);
     box.setEscapeButton(ok);
+    fit_title(box, title);
     box.exec();
 }
 
@@ -142,6 +159,7 @@ bool Messages::ask_yes_no(QWidget* parent, const QString& title, const QString& 
     QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
+    fit_title(box, title);
     box.exec();
     return box.clickedButton() == yes;
 }

@@ -1,11 +1,15 @@
 #include "common/window_placement.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QScreen>
+#include <QThread>
 #include <QLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -17,6 +21,28 @@ QSize screen_size(QWidget* window)
 }
 
 }  // namespace
+
+bool fills_area(const QRect& frame, const QRect& area, int tolerance)
+{
+    return std::abs(frame.left() - area.left()) <= tolerance && std::abs(frame.top() - area.top()) <= tolerance &&
+           std::abs(frame.right() - area.right()) <= tolerance &&
+           std::abs(frame.bottom() - area.bottom()) <= tolerance;
+}
+
+bool wait_until_fills(QWidget* window, const QRect& area, int timeout_ms)
+{
+    // The window manager answers a state request asynchronously; without one
+    // (a bare X server, a kiosk session) nobody answers and the toolkit still
+    // reports the state it asked for, so only the real geometry tells.
+    const QDeadlineTimer deadline(timeout_ms);
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Some systems draw a maximised window's border just off the screen.
+        if (fills_area(window->frameGeometry(), area, 16)) return true;
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(10);
+    }
+}
 
 QRect maximized_fallback_geometry(const QSize& screen)
 {
@@ -40,8 +66,12 @@ void maximize_window(QWidget* window)
     try {
         QCoreApplication::processEvents();
         window->showMaximized();
-        QCoreApplication::processEvents();
-        if (window->windowState() & Qt::WindowMaximized) return;
+        QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        if ((window->windowState() & Qt::WindowMaximized) &&
+            wait_until_fills(window, screen->availableGeometry(), 400))
+            return;
+        window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
         window->setGeometry(maximized_fallback_geometry(screen_size(window)));
     } catch (...) {
     }

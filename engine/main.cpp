@@ -5,6 +5,7 @@
 #include "common/guarded_application.h"
 #include "common/message_box.h"
 #include "common/motor_lock.h"
+#include "common/translator.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/engine_guard.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("BRANVEL"));
     QApplication::setQuitOnLastWindowClosed(false);
     register_font_substitutes();
+    install_catalan_translator(application);
 
     EngineContext context = EngineContext::create(app_dir());
     // Held until the process ends, after the last save: while it is held the

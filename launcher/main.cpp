@@ -3,6 +3,7 @@
 #include "common/file_util.h"
 #include "common/fonts.h"
 #include "common/guarded_application.h"
+#include "common/translator.h"
 #include "common/message_box.h"
 #include "launcher/handover/launcher_log.h"
 #include "launcher/handover/motor.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("DOVEDOVA"));
     QApplication::setQuitOnLastWindowClosed(false);
     register_font_substitutes();
+    install_catalan_translator(application);
 
     const LauncherPaths paths{QCoreApplication::applicationDirPath()};
     application.set_failure_log([paths](const GuardedApplication::Failure& failure) {

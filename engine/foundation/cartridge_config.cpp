@@ -1,5 +1,6 @@
 #include "engine/foundation/cartridge_config.h"
 
+#include "common/cartridge_names.h"
 #include "common/errors.h"
 #include "common/sqlite_util.h"
 
@@ -14,9 +15,8 @@
 CartridgeLocation find_active_cartridge(const QString& root)
 {
     QDir dir(root);
-    const QStringList matches = dir.entryList({QStringLiteral("CARTUTX_*.db")},
-                                              QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
-    if (matches.size() == 1) return {dir.filePath(matches.first()), false};
+    const QFileInfoList matches = list_cartridge_files(root);
+    if (matches.size() == 1) return {dir.filePath(matches.first().fileName()), false};
     if (matches.isEmpty()) return {dir.filePath(QStringLiteral("CARTUTX_FALTA.db")), false};
     return {dir.filePath(QStringLiteral("CARTUTX_MASSA.db")), true};
 }

@@ -78,6 +78,7 @@ QString create_cooking_pdf(const QString& output_path, const QDate& day, int tar
     doc.add(spacer(mm(2)));
 
     double total = 0.0;
+    QList<Story> blocks;
     for (const CookingMeal& meal : meals) {
         QList<Row> rows;
         rows.append({Cell(QStringLiteral("Aliment"), bold_cell), Cell(QStringLiteral("Grams"), bold_cell),
@@ -94,16 +95,22 @@ QString create_cooking_pdf(const QString& output_path, const QDate& day, int tar
 
         const QString name = meal.name.isEmpty() ? QStringLiteral("ÀPAT") : meal.name;
         // A meal is read at the stove as one piece: keep it on one page.
-        doc.add(keep_together({paragraph(escape(name), heading), table(widths, rows, grid), spacer(mm(3))}));
+        blocks.append({paragraph(escape(name), heading), table(widths, rows, grid), spacer(mm(3))});
     }
 
-    doc.add(spacer(mm(2)));
     // The total is rounded once from the unrounded kcal, so it may differ a
-    // little from the sum of the rounded rows.
-    doc.add(paragraph(QStringLiteral("<b>Total del menú:</b> ") + fmt::fixed(total, 0) + QStringLiteral(" kcal") +
-                          NBSP4 + QStringLiteral("<b>Objectiu:</b> ") + QString::number(target_kcal) +
-                          QStringLiteral(" kcal"),
-                      info));
+    // little from the sum of the rounded rows. It closes the last meal's block
+    // so that it never sits alone at the top of a page.
+    Story closing = {spacer(mm(2)),
+                     paragraph(QStringLiteral("<b>Total del menú:</b> ") + fmt::fixed(total, 0) + QStringLiteral(" kcal") +
+                                   NBSP4 + QStringLiteral("<b>Objectiu:</b> ") + QString::number(target_kcal) +
+                                   QStringLiteral(" kcal"),
+                               info)};
+    if (blocks.isEmpty())
+        doc.add(closing);
+    else
+        blocks.last().append(closing);
+    for (const Story& block : blocks) doc.add(keep_together(block));
 
     doc.set_footer([doc_title](PageCanvas& canvas) {
         ParagraphStyle footer;

@@ -413,8 +413,39 @@ public:
     virtual ~Flowable() = default;
     // Whole height when nothing is split, in device units.
     virtual double height(const Env& env, double width) const = 0;
+    // The least of it that must share a page with a heading kept with it.
+    // `page` is the height of a page's frame.
+    virtual double start_height(const Env& env, double width, double page) const
+    {
+        (void)page;
+        return height(env, width);
+    }
+    virtual bool keeps_with_next() const { return false; }
     virtual void flow(Frame& frame) const = 0;
 };
+
+namespace {
+
+// Flows a story, moving a run of headings to the next page when they and the
+// start of what follows them do not fit on this one (but would on a page).
+void flow_story(const Story& story, Frame& frame)
+{
+    for (int i = 0; i < story.size(); ++i) {
+        if (story[i]->keeps_with_next() && !frame.at_top()) {
+            double need = 0;
+            int next = i;
+            while (next < story.size() && story[next]->keeps_with_next()) {
+                need += story[next]->height(frame.env, frame.width);
+                ++next;
+            }
+            if (next < story.size()) need += story[next]->start_height(frame.env, frame.width, frame.frame_height());
+            if (need > frame.remaining() + EPS && need <= frame.frame_height() + EPS) frame.new_page();
+        }
+        story[i]->flow(frame);
+    }
+}
+
+}  // namespace
 
 namespace {
 
@@ -427,6 +458,14 @@ public:
         return layout_paragraph(env, markup_, style_, width).height() +
                (style_.space_before + style_.space_after) * env.u;
     }
+
+    double start_height(const Env& env, double width, double) const override
+    {
+        const ParagraphLayout layout = layout_paragraph(env, markup_, style_, width);
+        return layout.lines.isEmpty() ? height(env, width) : style_.space_before * env.u + layout.leading;
+    }
+
+    bool keeps_with_next() const override { return style_.keep_with_next; }
 
     void flow(Frame& frame) const override
     {
@@ -484,7 +523,7 @@ public:
     {
         const double h = height(frame.env, frame.width);
         if (!frame.at_top() && h > frame.remaining() + EPS && h <= frame.frame_height() + EPS) frame.new_page();
-        for (const FlowablePtr& f : content_) f->flow(frame);
+        flow_story(content_, frame);
     }
 
 private:
@@ -503,6 +542,23 @@ public:
         double h = 0;
         for (const RowLayout& row : layout(env)) h += row_height(env, row, {}, {});
         return h;
+    }
+
+    // The header rows and the first body row; a first row too tall for any
+    // page will be split anyway, and then one of its lines is enough.
+    double start_height(const Env& env, double, double page) const override
+    {
+        const QList<RowLayout> rows = layout(env);
+        const int header_count = std::min<int>(std::max(0, style_.header_rows), int(rows.size()));
+        double need = 0;
+        for (int r = 0; r < header_count; ++r) need += row_height(env, rows[r], {}, {});
+        if (header_count < rows.size()) {
+            const double first = row_height(env, rows[header_count], {}, {});
+            double one_line = 0;
+            for (const CellLayout& c : rows[header_count].cells) one_line = std::max(one_line, c.para.leading);
+            need += first <= page - need ? first : one_line + (style_.pad_top + style_.pad_bottom) * env.u;
+        }
+        return need;
     }
 
     void flow(Frame& frame) const override
@@ -526,17 +582,7 @@ public:
         };
 
         // Start on a new page rather than leave the header alone at the foot of one.
-        double start_need = header_h;
-        if (header_count < rows.size()) {
-            const double first = row_height(env, rows[header_count], {}, {});
-            // A first row too tall for any page will be split anyway: then
-            // one of its lines under the header is enough to start here.
-            double one_line = 0;
-            for (const CellLayout& c : rows[header_count].cells) one_line = std::max(one_line, c.para.leading);
-            start_need += first <= frame.frame_height() - header_h
-                              ? first
-                              : one_line + (style_.pad_top + style_.pad_bottom) * env.u;
-        }
+        const double start_need = start_height(env, frame.width, frame.frame_height());
         if (!frame.at_top() && start_need > frame.remaining() + EPS) frame.new_page();
         bool fresh = true;  // only our header on this page so far
         draw_header();
@@ -759,7 +805,7 @@ QByteArray Document::render(int* page_count) const
         env.u = writer.resolution() / 72.0;
         const QSizeF page_pt = QPageSize(QPageSize::A4).size(QPageSize::Point);
         Frame frame(painter, writer, env, margins_, page_pt, footer_);
-        for (const FlowablePtr& flowable : story_) flowable->flow(frame);
+        flow_story(story_, frame);
         frame.finish();
         pages = frame.page();
         if (!painter.end())

@@ -38,6 +38,10 @@ struct ParagraphStyle {
     Qt::Alignment alignment = Qt::AlignLeft;
     double space_before = 0.0;  // pt; dropped at the top of a page
     double space_after = 0.0;   // pt
+    // A heading: it goes to the next page rather than end a page apart from
+    // the start of what follows it (a table's header and first row, a
+    // paragraph's first line, a whole kept block).
+    bool keep_with_next = false;
 };
 
 // The plain body text of a table cell: Helvetica 10 pt, black.

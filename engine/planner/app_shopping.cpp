@@ -69,26 +69,28 @@ DayMenu menu_of_day(BranvelApp& app, const QDate& day)
 
 }  // namespace
 
-void export_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out)
+void export_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out, QWidget* window)
 {
+    QWidget* parent = window ? window : app.root();
     const QString title = QStringLiteral("Llista de la compra");
     QString path;
     try {
         path = ::export_shopping_list_pdf(*app.repo(), *app.foods(), app.context().export_dir, day,
                                           menu_of_day(app, day), leave_out);
     } catch (const std::exception& e) {
-        Messages::error(app.root(), title, error_text(e));
+        Messages::error(parent, title, error_text(e));
         return;
     }
     if (!QFileInfo::exists(path)) {
-        Messages::error(app.root(), title, QStringLiteral("El PDF no s'ha arribat a crear."));
+        Messages::error(parent, title, QStringLiteral("El PDF no s'ha arribat a crear."));
         return;
     }
     open_pdf(path);
 }
 
-void export_week_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out)
+void export_week_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out, QWidget* window)
 {
+    QWidget* parent = window ? window : app.root();
     const QString title = QStringLiteral("Llista setmanal");
     // Unsaved changes of the day on screen count in the week.
     app.save_current_day(true);
@@ -96,7 +98,7 @@ void export_week_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet
     try {
         path = ::export_week_shopping_list_pdf(*app.repo(), *app.foods(), app.context().export_dir, day, leave_out);
     } catch (const std::exception& e) {
-        Messages::error(app.root(), title, error_text(e));
+        Messages::error(parent, title, error_text(e));
         return;
     }
     open_pdf(path);
@@ -122,8 +124,12 @@ void BranvelApp::open_shopping_list()
         return week_shopping_entries(*repo_, day, current_pantry_codes(*foods_));
     };
     in.update_statusbar = [this]() { update_statusbar(); };
-    in.export_day = [this, day](const QSet<QString>& codes) { ::export_shopping_list_pdf(*this, day, codes); };
-    in.export_week = [this, day](const QSet<QString>& codes) { ::export_week_shopping_list_pdf(*this, day, codes); };
+    in.export_day = [this, day](QWidget* from, const QSet<QString>& codes) {
+        ::export_shopping_list_pdf(*this, day, codes, from);
+    };
+    in.export_week = [this, day](QWidget* from, const QSet<QString>& codes) {
+        ::export_week_shopping_list_pdf(*this, day, codes, from);
+    };
     auto* window = new ShoppingWindow(root_, std::move(in));
     window->setAttribute(Qt::WA_DeleteOnClose);
     maximize_window(window);

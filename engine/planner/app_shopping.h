@@ -6,9 +6,13 @@
 #include <QString>
 
 class BranvelApp;
+class QWidget;
 
 // "PDF / IMPRIMIR" of the list of `day` (the shopping window's day);
-// `leave_out` are the codes marked in the shopping window.
-void export_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out = {});
+// `leave_out` are the codes marked in the shopping window. Error boxes come up
+// on `window` (the main window when null).
+void export_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out = {},
+                              QWidget* window = nullptr);
 // "PDF / IMPRIMIR" of the list of the week of `day`.
-void export_week_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out = {});
+void export_week_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out = {},
+                                   QWidget* window = nullptr);

@@ -8,6 +8,8 @@
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/widgets.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,7 +41,6 @@ FeedbackDialog::FeedbackDialog(QWidget* parent, const QString& current_feedback)
 {
     setWindowTitle(QStringLiteral("Com ha anat el dia?"));
     setModal(true);
-    setFixedSize(470, 245);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(10, 10, 10, 10);
     auto* panel = new QFrame(this);
@@ -83,6 +84,10 @@ FeedbackDialog::FeedbackDialog(QWidget* parent, const QString& current_feedback)
                                      COLORS.value(QStringLiteral("muted"))));
     }
     column->addStretch(1);
+    // 470 × 245, taller when the lines need it (the "Valoració actual" line,
+    // larger fonts): a fixed 245 cut the hint and the buttons' accents.
+    outer->activate();
+    setFixedSize(470, std::max({245, outer->totalHeightForWidth(470), outer->totalSizeHint().height()}));
     center_window(this);
 }
 

@@ -133,12 +133,20 @@ void BranvelApp::_build_header(QWidget* parent)
         {"power", "SORTIR", &BranvelApp::close_app},
     };
     bool first = true;
+    QList<ModernNavButton*> buttons;
     for (const Tile& tile : table) {
         auto operation = tile.operation;
-        tiles->addWidget(new ModernNavButton(strip, QString::fromLatin1(tile.icon), QString::fromUtf8(tile.label),
-                                             [this, operation]() { (this->*operation)(); }, first));
+        buttons << new ModernNavButton(strip, QString::fromLatin1(tile.icon), QString::fromUtf8(tile.label),
+                                       [this, operation]() { (this->*operation)(); }, first);
+        tiles->addWidget(buttons.last());
         first = false;
     }
+    // Thirteen full tiles and the brand need about 1480 px; on a narrower
+    // screen (the window's minimum is 1280) the tiles narrow instead of
+    // overlapping one another.
+    watch_size(root_, [buttons](QSize size) {
+        for (ModernNavButton* tile : buttons) tile->set_compact(size.width() < 1480);
+    });
     row->addWidget(strip, 0, Qt::AlignVCenter);
     row->addStretch(1);
     row->addSpacing(8);
@@ -254,7 +262,9 @@ void BranvelApp::_build_sidebar(QWidget* body)
     notes_text->setFrameShape(QFrame::NoFrame);
     notes_text->setStyleSheet(
         QStringLiteral("QPlainTextEdit { background: #FBFCFE; color: #263548; border: none; padding: 7px 8px; }"));
-    notes_text->setMinimumHeight(notes_text->fontMetrics().lineSpacing() * 6 + 16);
+    // Six lines and more where the screen has room (the box stretches); two at
+    // least, so that on a 760 px screen the sections above keep their height.
+    notes_text->setMinimumHeight(notes_text->fontMetrics().lineSpacing() * 2 + 16);
     notes_col->addWidget(notes_text);
     column->addWidget(notes, 1);
 }
@@ -271,7 +281,8 @@ void BranvelApp::_build_day_header()
     auto* date_row = new QHBoxLayout(date_box);
     date_row->setContentsMargins(8, 11, 8, 11);
     date_row->addWidget(flat_button(date_box, QStringLiteral("◀"), [this]() { change_day(-1); }, false, true));
-    date_lbl = make_label(date_box, QString(), ui_semibold(11), QStringLiteral("#17212B"));
+    // Drawn smaller rather than cut when the row leaves it little room.
+    date_lbl = new FitLabel(date_box, QString(), ui_semibold(11), QStringLiteral("#17212B"), 8);
     date_lbl->setAlignment(Qt::AlignCenter);
     date_row->addWidget(date_lbl, 1);
     date_row->addWidget(flat_button(date_box, QStringLiteral("▶"), [this]() { change_day(1); }, false, true));
@@ -340,6 +351,16 @@ void BranvelApp::_build_day_header()
     row->addWidget(total);
 
     QFrame* water = box(row_widget, color("yellow_soft"), 180);
+    // Below about 1500 px the five fixed boxes would leave the date a sliver:
+    // they take narrower widths that still hold their texts.
+    watch_size(root_, [=](QSize size) {
+        const bool compact = size.width() < 1500;
+        complete->setFixedWidth(compact ? 100 : 125);
+        live->setFixedWidth(compact ? 150 : 185);
+        pica->setFixedWidth(compact ? 150 : 185);
+        total->setFixedWidth(compact ? 165 : 210);
+        water->setFixedWidth(compact ? 140 : 180);
+    });
     auto* water_col = new QVBoxLayout(water);
     water_col->setContentsMargins(4, 10, 4, 2);
     water_col->setSpacing(1);

@@ -7,7 +7,9 @@
 #include "engine/planner/food_dialog.h"
 #include "engine/planner/widgets.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -56,8 +58,11 @@ MealCard::MealCard(QWidget* parent, BranvelApp* app_, int meal_index_, const QSt
     table->setColumnWidth(1, 54);
     table->setColumnWidth(2, 50);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setMinimumHeight(25 + 8 * 25);
-    table->setMinimumWidth(105 + 48 + 44);
+    // Eight rows where the screen has room (the table stretches with the
+    // card); on a 760 px screen it gives way to two (it scrolls), so that the
+    // buttons below stay whole and five cards fit across 1280 px.
+    table->setMinimumHeight(25 + 2 * 25);
+    table->setMinimumWidth(90 + 44 + 44);
     connect(table, &QTableWidget::cellDoubleClicked, this, [this]() { edit_selected(); });
     body_col->addWidget(table, 1);
 
@@ -72,20 +77,39 @@ MealCard::MealCard(QWidget* parent, BranvelApp* app_, int meal_index_, const QSt
     strip_row->addWidget(total_lbl);
     body_col->addWidget(strip);
 
-    auto* buttons = new QFrame(body);
-    paint_frame(buttons, QStringLiteral("white"));
-    auto* row = new QHBoxLayout(buttons);
-    row->setContentsMargins(6, 6, 6, 6);
-    row->setSpacing(2);
-    row->addWidget(flat_button(buttons, QStringLiteral("EDITAR"), [this]() { edit_selected(); }, false, true), 1);
-    row->addWidget(flat_button(buttons, QStringLiteral("CANVIAR"), [this]() { replace_selected(); }, false, true), 1);
-    row->addWidget(flat_button(buttons, QStringLiteral("AFEGIR"), [this]() { add_item(); }, true, true), 1);
-    row->addWidget(flat_button(buttons, QStringLiteral("TREURE"), [this]() { delete_selected(); }, false, true, true),
-                   1);
-    body_col->addWidget(buttons);
+    auto* button_box = new QFrame(body);
+    paint_frame(button_box, QStringLiteral("white"));
+    button_grid_ = new QGridLayout(button_box);
+    button_grid_->setContentsMargins(6, 6, 6, 6);
+    button_grid_->setSpacing(2);
+    buttons = {flat_button(button_box, QStringLiteral("EDITAR"), [this]() { edit_selected(); }, false, true),
+               flat_button(button_box, QStringLiteral("CANVIAR"), [this]() { replace_selected(); }, false, true),
+               flat_button(button_box, QStringLiteral("AFEGIR"), [this]() { add_item(); }, true, true),
+               flat_button(button_box, QStringLiteral("TREURE"), [this]() { delete_selected(); }, false, true, true)};
+    _arrange_buttons(false);
+    body_col->addWidget(button_box);
     column->addWidget(body, 1);
 
     set_header(name, percentage, kcal);
+}
+
+void MealCard::_arrange_buttons(bool two_rows)
+{
+    two_rows_ = two_rows;
+    for (QPushButton* b : buttons) button_grid_->removeWidget(b);
+    const int columns = two_rows ? 2 : 4;
+    for (int i = 0; i < buttons.size(); ++i) button_grid_->addWidget(buttons[i], i / columns, i % columns);
+    for (int c = 0; c < 4; ++c) button_grid_->setColumnStretch(c, c < columns ? 1 : 0);
+}
+
+void MealCard::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    int one_row = button_grid_->contentsMargins().left() + button_grid_->contentsMargins().right() +
+                  button_grid_->spacing() * int(buttons.size() - 1);
+    for (QPushButton* b : buttons) one_row += b->sizeHint().width();
+    const bool two_rows = width() < one_row;
+    if (two_rows != two_rows_) _arrange_buttons(two_rows);
 }
 
 void MealCard::set_header(const QString& name_, int percentage, int kcal)
@@ -104,6 +128,8 @@ void MealCard::refresh()
     for (int i = 0; i < items.size(); ++i) {
         const MenuItem& item = items[i];
         auto* food = new QTableWidgetItem(item.name);
+        // Narrow cards (five meals on a small screen) elide long names.
+        food->setToolTip(item.name);
         auto* grams = new QTableWidgetItem(fmt::general(item.grams));
         auto* kcal = new QTableWidgetItem(fmt_kcal(item.kcal));
         grams->setTextAlignment(Qt::AlignCenter);

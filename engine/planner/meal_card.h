@@ -7,7 +7,9 @@
 #include <QFrame>
 
 class BranvelApp;
+class QGridLayout;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 class MealCard : public QFrame {
@@ -33,4 +35,16 @@ public:
     QLabel* subtitle_lbl;
     QTableWidget* table;
     QLabel* total_lbl;
+    // The four buttons, in one row, or in two rows of two when the card is
+    // too narrow for one (five meals on a small screen).
+    QList<QPushButton*> buttons;
+    bool buttons_in_two_rows() const { return two_rows_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _arrange_buttons(bool two_rows);
+    QGridLayout* button_grid_ = nullptr;
+    bool two_rows_ = false;
 };

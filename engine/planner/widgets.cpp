@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -87,19 +88,114 @@ void paint_frame(QFrame* frame, const QString& background, const QString& border
     frame->setStyleSheet(rule);
 }
 
+FitLabel::FitLabel(QWidget* parent, const QString& text, const QFont& font, const QString& color, double min_points)
+    : QLabel(text, parent), min_points_(min_points)
+{
+    setFont(font);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, QColor(color));
+    setPalette(p);
+}
+
+QFont FitLabel::fitted_font(bool* fits) const
+{
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    const int room = contentsRect().width() - 2 * margin();
+    QFont f = font();
+    const double full = f.pointSizeF() > 0 ? f.pointSizeF() : 9.0;
+    for (double points = full; points >= min_points_ - 1e-9; points -= 0.5) {
+        f.setPointSizeF(points);
+        const QFontMetrics fm(f);
+        bool ok = fm.height() * lines.size() <= contentsRect().height() + 2 || points <= min_points_;
+        for (const QString& line : lines) ok = ok && fm.horizontalAdvance(line) <= room;
+        if (ok) {
+            *fits = true;
+            return f;
+        }
+    }
+    f.setPointSizeF(min_points_);
+    *fits = false;
+    return f;
+}
+
+double FitLabel::drawn_points() const
+{
+    bool fits = false;
+    return fitted_font(&fits).pointSizeF();
+}
+
+bool FitLabel::elided() const
+{
+    bool fits = false;
+    fitted_font(&fits);
+    return !fits;
+}
+
+QSize FitLabel::minimumSizeHint() const
+{
+    // Narrow is fine: the text adapts. Height of the lines at the smallest size.
+    QFont f = font();
+    f.setPointSizeF(min_points_);
+    const int lines = int(text().count(QLatin1Char('\n'))) + 1;
+    const QMargins m = contentsMargins();
+    return QSize(QFontMetrics(f).averageCharWidth() * 3 + m.left() + m.right(),
+                 QFontMetrics(f).height() * lines + m.top() + m.bottom());
+}
+
+void FitLabel::paintEvent(QPaintEvent*)
+{
+    bool fits = false;
+    const QFont f = fitted_font(&fits);
+    const QFontMetrics fm(f);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    QStringList lines = text().split(QLatin1Char('\n'));
+    if (!fits)
+        for (QString& line : lines) line = fm.elidedText(line, Qt::ElideRight, area.width());
+    const QString tip = fits ? QString() : text();
+    if (toolTip() != tip) setToolTip(tip);
+    QPainter painter(this);
+    painter.setFont(f);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(area, int(alignment()), lines.join(QLatin1Char('\n')));
+}
+
+namespace {
+
+class SizeWatcher : public QObject {
+public:
+    SizeWatcher(QWidget* window, std::function<void(QSize)> on_resize)
+        : QObject(window), on_resize_(std::move(on_resize))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) on_resize_(static_cast<QWidget*>(watched)->size());
+        return false;
+    }
+
+private:
+    std::function<void(QSize)> on_resize_;
+};
+
+}  // namespace
+
+void watch_size(QWidget* window, std::function<void(QSize)> on_resize)
+{
+    on_resize(window->size());
+    new SizeWatcher(window, std::move(on_resize));
+}
+
 QString engine_style_sheet()
 {
-    // Flat look everywhere; the tables' two named styles are told apart by a
-    // dynamic property so that a window can pick either.
+    // Flat look everywhere. The headings of the two named table styles are
+    // set on each table (use_modern_table, use_default_table).
     return QStringLiteral(
                "QMainWindow, QDialog { background: %1; }"
                "QTableView { background: white; border: none; font: 8pt \"Segoe UI\"; "
                "  selection-background-color: #DCEBFF; selection-color: #17212B; gridline-color: #EEF2F6; }"
-               "QTableView[modern=\"true\"] QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #EEF2F6; "
-               "  color: #253244; border: none; border-right: 1px solid #D9DEE7; padding: 5px 4px; }"
-               "QTableView[modern=\"false\"] QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #F3F4F6; "
-               "  color: #20252B; border: none; border-right: 1px solid #D9DEE7; border-bottom: 1px solid #D9DEE7; "
-               "  padding: 4px; }"
                "QComboBox { padding: 4px; }"
                "QPushButton[themed=\"default\"] { font: bold 8pt \"Segoe UI\"; padding: 5px 8px; }"
                "QPushButton[themed=\"accent\"] { font: bold 8pt \"Segoe UI\"; padding: 5px 8px; color: white; "
@@ -122,6 +218,15 @@ static void style_table(QTableView* table, bool modern)
     table->setFrameShape(QFrame::NoFrame);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setFont(ui_font(8, true));
+    // On the heading itself: a rule of the window's sheet that picks tables by
+    // a property is matched only when the heading is polished, which can come
+    // before the property is set, and the toolkit's grey gradient then stays.
+    table->horizontalHeader()->setStyleSheet(
+        modern ? QStringLiteral("QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #EEF2F6; "
+                                "color: #253244; border: none; border-right: 1px solid #D9DEE7; padding: 5px 4px; }")
+               : QStringLiteral("QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #EEF2F6; "
+                                "color: #20252B; border: none; border-right: 1px solid #D9DEE7; "
+                                "border-bottom: 1px solid #D9DEE7; padding: 4px; }"));
 }
 
 void use_modern_table(QTableView* table) { style_table(table, true); }
@@ -358,8 +463,9 @@ ModernNavButton::ModernNavButton(QWidget* parent, const QString& icon, const QSt
     column->setSpacing(1);
     canvas_ = new IconCanvas(this, icon, QColor(active ? color("blue") : QStringLiteral("#35465A")));
     column->addWidget(canvas_, 0, Qt::AlignHCenter);
-    label_ = new QLabel(label, this);
-    label_->setFont(ui_font(8, true));
+    // On a narrow screen the tiles narrow too and a long label ("CONFIGURACIÓ")
+    // is drawn a little smaller rather than cut.
+    label_ = new FitLabel(this, label, ui_font(8, true), QStringLiteral("#273444"), 6.5);
     label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_->setContentsMargins(2, 0, 2, 0);
     label_->setAutoFillBackground(true);
@@ -371,6 +477,8 @@ ModernNavButton::ModernNavButton(QWidget* parent, const QString& icon, const QSt
 }
 
 QString ModernNavButton::label_text() const { return label_->text(); }
+
+void ModernNavButton::set_compact(bool compact) { setFixedSize(compact ? COMPACT_WIDTH : 92, 88); }
 
 QColor ModernNavButton::current_background() const { return palette().color(QPalette::Window); }
 

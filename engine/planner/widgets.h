@@ -9,6 +9,7 @@
 // planner that sits above them.
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
@@ -31,6 +32,32 @@ QFont ui_semibold(double points);
 // the one passed (style sheets would otherwise override setFont).
 QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const QString& color,
                    const QString& background = QString());
+
+// A one-line (or few-line) label that never cuts its text in the middle of a
+// word: when its space is narrower than the text, it draws the text smaller,
+// down to `min_points`, and below that elides each line with "…" and shows
+// the whole text as a tooltip. Its font stays the requested one, so it keeps
+// its full size wherever the window is wide enough.
+class FitLabel : public QLabel {
+public:
+    FitLabel(QWidget* parent, const QString& text, const QFont& font, const QString& color, double min_points);
+    // The point size the text is drawn at in the label's present width.
+    double drawn_points() const;
+    // True when even the smallest size did not fit and the text is elided.
+    bool elided() const;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFont fitted_font(bool* fits) const;
+    double min_points_;
+};
+
+// Calls `on_resize` with the window's size now and after each of its resizes
+// (the watcher lives as long as the window).
+void watch_size(QWidget* window, std::function<void(QSize)> on_resize);
 
 // Paints a frame's background (and an optional 1 px border) through a style
 // sheet that names only that frame, so its children keep their own look.
@@ -78,8 +105,9 @@ SectionBox* _section(QWidget* parent, const QString& title);
 // name draws nothing.
 void draw_nav_icon(class QPainter& painter, const QString& icon, const QColor& color);
 
-// A fixed 92 × 88 tile of the header's navigation strip. Hovering any part of
-// it lights the whole tile; pressing runs the command at once.
+// A 92 × 88 tile of the header's navigation strip (76 px wide in the compact
+// header of a small screen). Hovering any part of it lights the whole tile;
+// pressing runs the command at once.
 class ModernNavButton : public QFrame {
 public:
     ModernNavButton(QWidget* parent, const QString& icon, const QString& label, std::function<void()> command,
@@ -93,6 +121,8 @@ public:
     QColor current_background() const;
     QWidget* canvas() const { return canvas_; }
     QLabel* label() const { return label_; }
+    static constexpr int COMPACT_WIDTH = 76;
+    void set_compact(bool compact);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

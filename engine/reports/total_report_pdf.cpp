@@ -39,7 +39,8 @@ QString measure(std::optional<double> value) { return value ? fmt::general(*valu
 QString literal(const QString& text) { return text.trimmed().isEmpty() ? DASH : escape(text); }
 
 struct Styles {
-    ParagraphStyle title, section, day, normal, small, small_centred, header, header_centred, body, body_centred;
+    ParagraphStyle title, section, day, day_line, normal, small, small_centred, header, header_centred, body,
+        body_centred;
 
     Styles()
     {
@@ -56,6 +57,8 @@ struct Styles {
         section.color = navy;
         section.space_before = 7;
         section.space_after = 5;
+        // Headings travel with what follows them.
+        section.keep_with_next = true;
 
         day = section;
         day.size = 11.5;
@@ -66,6 +69,9 @@ struct Styles {
         normal.leading = 12;
         normal.color = QColor(QStringLiteral("#2D3748"));
         normal.space_after = 4;
+        // A day's lines above its table stay with the table.
+        day_line = normal;
+        day_line.keep_with_next = true;
 
         small.size = 8.3;
         small.leading = 10.2;
@@ -178,12 +184,13 @@ QString create_total_report_pdf(const QString& output_path, const PeriodReport& 
                          QStringLiteral("Dies: He tingut gana"), QString::number(s.feedback.hungry));
         rows << pair_row(QStringLiteral("Dies: M'ha costat"), QString::number(s.feedback.hard),
                          QStringLiteral("Setmanes bones"), QString::number(report.good_weeks.size()));
-        rows << pair_row(QStringLiteral("Pes inicial període"), grams_or_dash(s.first_weight, QStringLiteral(" kg")),
-                         QStringLiteral("Pes final període"), grams_or_dash(s.last_weight, QStringLiteral(" kg")));
-        if (!report.weights.isEmpty())
+        if (!report.weights.isEmpty()) {
+            rows << pair_row(QStringLiteral("Pes inicial període"), grams_or_dash(s.first_weight, QStringLiteral(" kg")),
+                             QStringLiteral("Pes final període"), grams_or_dash(s.last_weight, QStringLiteral(" kg")));
             rows << pair_row(QStringLiteral("Canvi de pes"),
                              s.weight_change ? with_sign(*s.weight_change, 1) + QStringLiteral(" kg") : DASH,
                              QStringLiteral("Registres de pes"), QString::number(report.weights.size()));
+        }
         TableStyle style;
         style.header_background = QColor(QStringLiteral("#EAF2FF"));
         style.header_text_color = QColor(QStringLiteral("#173B73"));
@@ -267,7 +274,9 @@ QString create_total_report_pdf(const QString& output_path, const PeriodReport& 
     }
 
     if (!report.daily.isEmpty()) {
-        doc.add(paragraph(QStringLiteral("DETALL DELS MENÚS"), st.title));
+        ParagraphStyle detail_title = st.title;
+        detail_title.keep_with_next = true;
+        doc.add(paragraph(QStringLiteral("DETALL DELS MENÚS"), detail_title));
         const QString gap = NBSP + NBSP;
         ParagraphStyle centred = st.body;
         centred.alignment = Qt::AlignHCenter;
@@ -279,10 +288,10 @@ QString create_total_report_pdf(const QString& output_path, const PeriodReport& 
                                   QStringLiteral(" kcal") + gap + QStringLiteral("<b>Total:</b> ") + whole(d.total_kcal) +
                                   QStringLiteral(" kcal") + gap + QStringLiteral("<b>Diferència:</b> ") +
                                   with_sign(d.total_kcal - d.target_kcal, 0) + QStringLiteral(" kcal"),
-                              st.normal));
-            doc.add(paragraph(QStringLiteral("<b>Com ha anat:</b> ") + literal(d.feedback), st.normal));
+                              st.day_line));
+            doc.add(paragraph(QStringLiteral("<b>Com ha anat:</b> ") + literal(d.feedback), st.day_line));
             if (!d.notes.trimmed().isEmpty())
-                doc.add(paragraph(QStringLiteral("<b>Observacions:</b> ") + escape_lines(d.notes), st.normal));
+                doc.add(paragraph(QStringLiteral("<b>Observacions:</b> ") + escape_lines(d.notes), st.day_line));
 
             QList<Row> rows;
             rows << Row{Cell(QStringLiteral("Àpat"), st.header), Cell(QStringLiteral("Aliment"), st.header),

@@ -243,9 +243,13 @@ QWidget* FoodDatabaseWindow::show_details()
         grid->addWidget(make_label(host, label, ui_font(9, true), QStringLiteral("#334155")), row, 0, Qt::AlignTop);
         QLabel* v = make_label(host, value, ui_font(9), QStringLiteral("#20252B"));
         v->setWordWrap(true);
+        v->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Wrapped at 320 px (or the column, if narrower). No alignment in the
+        // grid cell: an aligned item keeps the label's own narrow size hint
+        // and the row would not grow with the wrapped lines.
         v->setMaximumWidth(320);
         v->setObjectName(label);
-        grid->addWidget(v, row++, 1, Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(v, row++, 1);
     }
     grid->setColumnStretch(1, 1);
     panel->addLayout(grid);

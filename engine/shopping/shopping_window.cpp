@@ -269,9 +269,9 @@ void ShoppingWindow::bring_back()
 void ShoppingWindow::print()
 {
     if (mode_ == Mode::Day) {
-        if (in_.export_day) in_.export_day(marked_);
+        if (in_.export_day) in_.export_day(this, marked_);
     } else if (in_.export_week) {
-        in_.export_week(marked_);
+        in_.export_week(this, marked_);
     }
 }
 

@@ -26,8 +26,10 @@ struct ShoppingInputs {
     // The week's entries from the saved days (the day on screen saved first).
     std::function<QList<ShoppingEntry>()> week_entries;
     std::function<void()> update_statusbar;
-    std::function<void(const QSet<QString>&)> export_day;
-    std::function<void(const QSet<QString>&)> export_week;
+    // Write and open the PDF leaving out the marked codes; a failure is shown
+    // on the window given, so that its box comes up over the list.
+    std::function<void(QWidget*, const QSet<QString>&)> export_day;
+    std::function<void(QWidget*, const QSet<QString>&)> export_week;
 };
 
 class ShoppingWindow : public QWidget {

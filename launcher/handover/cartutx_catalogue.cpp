@@ -1,5 +1,6 @@
 #include "launcher/handover/cartutx_catalogue.h"
 
+#include "common/cartridge_names.h"
 #include "common/errors.h"
 #include "common/file_util.h"
 #include "common/sqlite_util.h"
@@ -59,8 +60,7 @@ CartutxScan scan_cartutxos(const LauncherPaths& paths)
         scan.errors << QStringLiteral("No existeix la carpeta: ") + folder.absolutePath();
         return scan;
     }
-    const QFileInfoList entries = folder.entryInfoList({QStringLiteral("CARTUTX_*.db")},
-                                                       QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QFileInfoList entries = list_cartridge_files(folder.path(), QDir::System);
     for (const QFileInfo& info : entries) {
         if (!info.isFile()) continue;
         try {
@@ -80,7 +80,7 @@ void clean_active_cartutxos(const LauncherPaths& paths)
     make_dirs(paths.motor_dir());
     const QDir motor(paths.motor_dir());
     for (const QFileInfo& info :
-         motor.entryInfoList({QStringLiteral("CARTUTX_*.db")}, QDir::Files | QDir::Hidden | QDir::System))
+         list_cartridge_files(motor.path(), QDir::System))
         safe_remove(info.absoluteFilePath());
 }
 

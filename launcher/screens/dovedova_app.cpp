@@ -661,12 +661,28 @@ void DovedovaApp::_set_cover_window()
 {
     root_->showFullScreen();
     if (!(root_->windowState() & Qt::WindowFullScreen)) {
-        QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
-        root_->setWindowFlag(Qt::FramelessWindowHint, true);
-        _frameless_fallback = true;
-        if (screen) root_->setGeometry(screen->geometry());
-        root_->show();
+        _cover_fallback_window();
+        return;
     }
+    // Without a window manager (a bare X server, a kiosk session) the request
+    // goes unanswered although the toolkit reports the state: a little later,
+    // if the window still does not cover the screen, do it by hand. Checked
+    // from a timer, not by waiting here, since a click on a cover runs this.
+    QTimer::singleShot(400, root_, [this] {
+        QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
+        if (on_cover() && !_frameless_fallback && screen && !fills_area(root_->frameGeometry(), screen->geometry(), 8))
+            _cover_fallback_window();
+    });
+}
+
+void DovedovaApp::_cover_fallback_window()
+{
+    QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
+    root_->setWindowState(root_->windowState() & ~Qt::WindowFullScreen);
+    root_->setWindowFlag(Qt::FramelessWindowHint, true);
+    _frameless_fallback = true;
+    if (screen) root_->setGeometry(screen->geometry());
+    root_->show();
 }
 
 void DovedovaApp::_restore_normal_window()

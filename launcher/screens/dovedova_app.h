@@ -66,6 +66,8 @@ public:
     void _cover_motion(QPointF canvas_point);
     void enter_from_cover();
     void _set_cover_window();
+    // A frameless window of the screen's size, for when full screen is not granted.
+    void _cover_fallback_window();
     void _restore_normal_window();
     void clear_screen();
     // Engine session.

@@ -1,7 +1,7 @@
-// Developer tool, not a test: draws the launcher's entry cover, login screen and
-// cartridge screen into PNG files, for the README, and two states worth
-// looking at: a login screen beside a still-running engine, and a damaged
-// users database.
+// Developer tool, not a test: draws the launcher's entry cover, login screen,
+// cartridge screen (listing the real demo cartridges) and exit cover into PNG
+// files, for the README, and two states worth looking at: a login screen
+// beside a still-running engine, and a damaged users database.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" shoot_launcher_screens <output folder>
 #include "common/fonts.h"
 #include "common/message_box.h"
@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -29,23 +30,15 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     const LauncherPaths paths{dir.path()};
     QDir().mkpath(paths.cartutxos_dir());
-    fixture::CartridgeSpec recipe;
-    for (int i = 0; i < 40; ++i) recipe.foods << fixture::food(QString::number(i), QStringLiteral("Aliment %1").arg(i), "Verduras", 30 + i);
-    recipe.diet_name = QStringLiteral("Dieta mediterrània");
-    recipe.version = QStringLiteral("2.1");
-    fixture::build_cartridge(paths.cartutxos_dir(), recipe, "CARTUTX_MEDITERRANIA.db");
-    recipe.diet_name = QStringLiteral("Dieta suau");
-    recipe.diet_filter = QStringLiteral("filtro_suau");
-    recipe.version = QString();
-    fixture::build_cartridge(paths.cartutxos_dir(), recipe, "CARTUTX_SUAU.db");
+    for (const QFileInfo& demo : QDir(QStringLiteral(DEMO_CARTRIDGES_DIR)).entryInfoList({"CARTUTX_*.db"}, QDir::Files))
+        QFile::copy(demo.absoluteFilePath(), QDir(paths.cartutxos_dir()).filePath(demo.fileName()));
     create_user(paths, QStringLiteral("Anna Puig"), QStringLiteral("clau1"));
     create_user(paths, QStringLiteral("Bernat"), QStringLiteral("clau2"));
 
     auto* root = new QMainWindow();
     const QString covers = QStringLiteral(COVERS_DIR);
     auto* dovedova = new DovedovaApp(paths, {covers + "/PORTADA_ENTRADA.png", covers + "/PORTADA_SORTIDA.png"}, root);
-    // Without a window manager the full-screen request is not acted on: size it by hand.
-    root->setGeometry(0, 0, 1920, 1080);
+    // Without a window manager the launcher covers the screen by itself.
     QTest::qWait(1500);
     root->grab().save(QDir(out).filePath("launcher_entry_cover.png"));
 
@@ -61,6 +54,10 @@ int main(int argc, char* argv[])
     dovedova->login();
     QTest::qWait(500);
     root->grab().save(QDir(out).filePath("launcher_cartridges.png"));
+
+    dovedova->show_exit_cover();
+    QTest::qWait(1500);
+    root->grab().save(QDir(out).filePath("launcher_exit_cover.png"));
     delete root;
 
     // Anna's session still in MOTOR, its engine (here: this process's lock) still running.

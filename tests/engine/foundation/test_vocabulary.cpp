@@ -100,6 +100,13 @@ private Q_SLOTS:
         QCOMPARE(centered_geometry(QSize(1025, 769), QSize(400, 300), QSize(0, 0)), QRect(312, 234, 400, 300));
         // Never off the top-left corner for windows larger than the screen.
         QCOMPARE(centered_geometry(QSize(800, 600), QSize(1000, 700), QSize(0, 0)), QRect(0, 0, 1000, 700));
+        // A maximise request counts as granted only when the frame really fills
+        // the work area: a window left larger than the screen has not been maximised.
+        const QRect work(0, 0, 1366, 740);
+        QVERIFY(fills_area(QRect(0, 0, 1366, 740), work, 8));
+        QVERIFY(fills_area(QRect(2, 0, 1364, 738), work, 8));
+        QVERIFY(!fills_area(QRect(0, 0, 1600, 900), work, 8));
+        QVERIFY(!fills_area(QRect(100, 60, 1266, 680), work, 8));
     }
 };
 

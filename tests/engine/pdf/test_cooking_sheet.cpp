@@ -34,6 +34,7 @@ private slots:
     void total_is_rounded_once();
     void names_print_as_written();
     void meal_moves_whole_to_the_next_page();
+    void total_never_stands_alone_on_a_page();
     void unwritable_folder();
 };
 
@@ -139,6 +140,26 @@ void TestCookingSheet::meal_moves_whole_to_the_next_page()
     QVERIFY(page1.contains(QStringLiteral("Pàgina 1")));
     QVERIFY(page2.contains(QStringLiteral("Pàgina 2")));
     QVERIFY(page2.contains(QStringLiteral("Total del menú: 390 kcal")));
+}
+
+void TestCookingSheet::total_never_stands_alone_on_a_page()
+{
+    // Around the count where the meal fills its page, the total line would be
+    // pushed onto a page of its own; it goes with the meal instead.
+    QTemporaryDir dir;
+    int two_page_sheets = 0;
+    for (int count = 26; count <= 40; ++count) {
+        const QString path = dir.filePath(QStringLiteral("total_%1.pdf").arg(count));
+        CookingMeal meal{QStringLiteral("Sopar"), {}};
+        for (int i = 1; i <= count; ++i) meal.items.append(item(QStringLiteral("sopar%1").arg(i), 10, 10));
+        create_cooking_pdf(path, DAY, 1500, 1, {meal}, QStringLiteral("Dieta Prova"));
+        const int pages = readback::pages(path);
+        if (pages > 1) ++two_page_sheets;
+        const QString last = readback::text(path, pages);
+        QVERIFY2(last.contains(QStringLiteral("Total del menú: %1 kcal").arg(count * 10)), qPrintable(path));
+        QVERIFY2(last.contains(QStringLiteral("sopar")), qPrintable(QStringLiteral("%1 aliments").arg(count)));
+    }
+    QVERIFY(two_page_sheets > 0);
 }
 
 void TestCookingSheet::unwritable_folder()

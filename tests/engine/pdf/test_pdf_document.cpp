@@ -57,6 +57,8 @@ private slots:
     void row_taller_than_a_page_is_split();
     void kept_block_moves_whole_to_the_next_page();
     void kept_block_longer_than_a_page_flows();
+    void heading_travels_with_what_follows_data();
+    void heading_travels_with_what_follows();
     void write_replaces_the_file();
     void unwritable_destination_data();
     void unwritable_destination();
@@ -222,6 +224,52 @@ void TestPdfDocument::kept_block_longer_than_a_page_flows()
     QVERIFY(first.contains(QStringLiteral("BLOC")));
     QVERIFY(first.contains(QStringLiteral("fila1\n")) || first.contains(QStringLiteral("fila1 ")));
     QVERIFY(readback::pages(path) >= 2);
+}
+
+void TestPdfDocument::heading_travels_with_what_follows_data()
+{
+    // Page frame: 268 mm. After "Inici" and the filler there is room for the
+    // heading lines but not for them and a table's header and first row.
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<bool>("second_heading");
+    QTest::addColumn<bool>("table_follows");
+    QTest::addColumn<int>("heading_page");
+    QTest::newRow("heading kept with a table") << true << false << true << 2;
+    QTest::newRow("two headings kept with a table") << true << true << true << 2;
+    QTest::newRow("heading kept with a paragraph") << true << false << false << 2;
+    QTest::newRow("heading not kept") << false << false << true << 1;
+}
+
+void TestPdfDocument::heading_travels_with_what_follows()
+{
+    QFETCH(bool, keep);
+    QFETCH(bool, second_heading);
+    QFETCH(bool, table_follows);
+    QFETCH(int, heading_page);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("headings.pdf"));
+    Document doc = make_document();
+    doc.add(paragraph(QStringLiteral("Inici"), ParagraphStyle()));
+    doc.add(spacer(mm(table_follows ? (second_heading ? 250 : 255) : 259)));
+    ParagraphStyle heading;
+    heading.bold = true;
+    heading.keep_with_next = keep;
+    doc.add(paragraph(QStringLiteral("TITOL"), heading));
+    if (second_heading) doc.add(paragraph(QStringLiteral("Subtitol"), heading));
+    if (table_follows)
+        doc.add(table({mm(60), mm(60)}, numbered_rows(3), TableStyle()));
+    else
+        doc.add(paragraph(QStringLiteral("Primera linia del text"), ParagraphStyle()));
+    doc.write(path);
+
+    QCOMPARE(readback::pages(path), 2);
+    const QString first = readback::text(path, 1);
+    const QString second = readback::text(path, 2);
+    QCOMPARE(first.contains(QStringLiteral("TITOL")), heading_page == 1);
+    QCOMPARE(second.contains(QStringLiteral("TITOL")), heading_page == 2);
+    if (second_heading) QVERIFY(second.contains(QStringLiteral("Subtitol")));
+    // Whatever happens to the heading, what follows it starts on page 2.
+    QVERIFY(second.contains(table_follows ? QStringLiteral("fila1") : QStringLiteral("Primera linia")));
 }
 
 void TestPdfDocument::write_replaces_the_file()

@@ -17,10 +17,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QHeaderView>
 #include <QTableWidget>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -70,6 +73,44 @@ QStringList panel_texts(QFrame* panel)
     return out;
 }
 
+// Texts a person would see cut: labels and buttons whose text is wider (or,
+// wrapped, taller) than the space they were given. A FitLabel adapts its
+// text to its space by itself and is checked for that.
+QStringList cut_texts(QWidget* window)
+{
+    QStringList out;
+    auto name_of = [](QWidget* w, const QString& text) {
+        return QStringLiteral("%1 \"%2\" (%3×%4)").arg(QString::fromLatin1(w->metaObject()->className()), text)
+            .arg(w->width()).arg(w->height());
+    };
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
+        if (auto* fit = dynamic_cast<FitLabel*>(label)) {
+            if (fit->elided() && fit->toolTip().isEmpty()) out << name_of(label, label->text());
+            continue;
+        }
+        if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) continue;  // cut on purpose
+        const QRect room = label->contentsRect();
+        const QFontMetrics fm(label->font());
+        if (label->wordWrap()) {
+            if (label->heightForWidth(label->width()) > label->height() + 1) out << name_of(label, label->text());
+            continue;
+        }
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+        if (widest > room.width() + 1 || fm.height() * lines.size() > room.height() + 2)
+            out << name_of(label, label->text());
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(window) || button->text().isEmpty()) continue;
+        const QFontMetrics fm(button->font());
+        if (fm.horizontalAdvance(button->text()) > button->width() - 4 || fm.height() > button->height())
+            out << name_of(button, button->text());
+    }
+    return out;
+}
+
 }  // namespace
 
 class TestPlannerWindow : public QObject {
@@ -101,6 +142,129 @@ private Q_SLOTS:
         QTest::mousePress(tiles[11]->label(), Qt::LeftButton);
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Ajuda"));
         QCOMPARE(Messages::shown().last().text.split('\n').size(), 20);
+    }
+
+    // The windows the main window opens stay above it and belong to it: a click
+    // on the main window must not bury them.
+    void side_windows_are_transient_for_the_main_window_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("control nutricional") << "nutrition";
+        QTest::newRow("progrés") << "report";
+        QTest::newRow("llista de la compra") << "shopping";
+        QTest::newRow("rebost") << "pantry";
+        QTest::newRow("base d'aliments") << "foods";
+        QTest::newRow("historial") << "history";
+    }
+
+    void side_windows_are_transient_for_the_main_window()
+    {
+        QFETCH(QString, window);
+        AppFixture f;
+        f.root->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.root));
+        f.card(0)->items = {f.item("Pan", 60)};
+        QVERIFY(f.app->save_current_day(true));
+        const QWidgetList before = QApplication::topLevelWidgets();
+        if (window == "nutrition") f.app->open_nutrition_control();
+        if (window == "report") f.app->open_report();
+        if (window == "shopping") f.app->open_shopping_list();
+        if (window == "pantry") f.app->pantry();
+        if (window == "foods") f.app->open_food_database();
+        if (window == "history") f.app->history();
+        QWidget* opened = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w->isVisible()) opened = w;
+        QVERIFY2(opened, "no window opened");
+        QVERIFY(opened->windowHandle());
+        QCOMPARE(opened->windowHandle()->transientParent(), f.root->windowHandle());
+        opened->close();
+    }
+
+    // Column headings read bold on the light heading colour, not on the
+    // toolkit's grey gradient: the colour is sampled from the drawn heading.
+    void table_headings_are_bold_on_the_heading_colour()
+    {
+        AppFixture f;
+        f.root->show();
+        f.card(0)->items = {f.item("Pan", 60)};
+        QVERIFY(f.app->save_current_day(true));
+        f.app->history();
+        HistoryWindow* history = f.root->findChild<HistoryWindow*>();
+        QVERIFY(history);
+        FoodDialog dialog(f.app, 0);
+        dialog.show();
+        const QList<QPair<QString, QTableView*>> tables = {
+            {QStringLiteral("àpat"), f.card(0)->findChild<QTableView*>()},
+            {QStringLiteral("historial"), history->findChild<QTableView*>()},
+            {QStringLiteral("diàleg d'aliment"), dialog.table},
+        };
+        for (const auto& [name, table] : tables) {
+            QVERIFY2(table, qPrintable(name));
+            QHeaderView* header = table->horizontalHeader();
+            QVERIFY2(header->font().bold() && header->font().pointSize() == 8, qPrintable(name));
+            const QImage drawn = header->grab().toImage();
+            QCOMPARE(QColor(drawn.pixel(2, drawn.height() / 2)), QColor(QStringLiteral("#EEF2F6")));
+            QCOMPARE(QColor(drawn.pixel(2, 2)), QColor(QStringLiteral("#EEF2F6")));
+        }
+        history->close();
+    }
+
+    // At the window's minimum size, and on a common laptop screen, with five
+    // meals of real length and a long date, no text is cut.
+    void nothing_is_cut_on_small_screens_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("mínim 1280 × 760") << QSize(1280, 760);
+        QTest::newRow("portàtil 1366 × 768") << QSize(1366, 768);
+        QTest::newRow("1600 × 900") << QSize(1600, 900);
+    }
+
+    void nothing_is_cut_on_small_screens()
+    {
+        QFETCH(QSize, size);
+        AppFixture f(QDate(2026, 12, 16));  // "Dimecres, 16 d'desembre de 2026"
+        for (int m = 0; m < 5; ++m) f.card(m)->items = {f.item("Pan", 60), f.item("Yogur", 125), f.item("Aceite", 10)};
+        for (int m = 0; m < 5; ++m) f.card(m)->refresh();
+        f.app->update_summary();
+        f.root->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.root));
+        QTest::qWait(100);  // the start sequence maximises the window when first idle
+        f.root->setWindowState(Qt::WindowNoState);
+        f.root->resize(size);
+        QTest::qWait(50);
+        QVERIFY2(f.root->minimumSizeHint().width() <= size.width() && f.root->minimumSizeHint().height() <= size.height(),
+                 qPrintable(QStringLiteral("%1×%2").arg(f.root->minimumSizeHint().width()).arg(f.root->minimumSizeHint().height())));
+        QCOMPARE(f.root->size(), size);
+        const QStringList cut = cut_texts(f.root);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+        // The date keeps a readable size.
+        QVERIFY(static_cast<FitLabel*>(f.app->date_lbl)->drawn_points() >= 9);
+        QVERIFY(!static_cast<FitLabel*>(f.app->date_lbl)->elided());
+    }
+
+    // The day-feedback window shows its whole text, with and without the line
+    // of the current rating.
+    void feedback_window_shows_all_its_text_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::newRow("sense valoració") << QString();
+        QTest::newRow("amb valoració") << QStringLiteral("He tingut gana");
+    }
+
+    void feedback_window_shows_all_its_text()
+    {
+        QFETCH(QString, current);
+        FeedbackDialog dialog(nullptr, current);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.width(), 470);
+        QVERIFY(dialog.height() >= 245);
+        const QStringList cut = cut_texts(&dialog);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+        // Every button is tall enough for its accented capitals.
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            QVERIFY2(button->height() >= button->sizeHint().height(), qPrintable(button->text()));
     }
 
     void hovering_lights_the_whole_tile()

@@ -207,9 +207,11 @@ void TestTotalReport::one_day_period()
     const QStringList lines = readback::lines(path);
     QCOMPARE(lines.at(1), QStringLiteral("Període: 02/03/2026 Generat: 10/03/2026 09:30"));
     QCOMPARE(lines.last(), QStringLiteral("Branvel - Informe total - 02/03/2026 Pàgina 1"));
-    // Without weights the summary stops at the weight row, which prints "-".
-    QVERIFY(lines.contains(QStringLiteral("Pes inicial període - Pes final període -")));
+    // Without weights the summary has neither weight row (no "-" placeholders).
+    QVERIFY(!lines.join('\n').contains(QStringLiteral("Pes inicial període")));
+    QVERIFY(!lines.join('\n').contains(QStringLiteral("Pes final període")));
     QVERIFY(!lines.join('\n').contains(QStringLiteral("Canvi de pes")));
+    QVERIFY(lines.contains(QStringLiteral("Dies: M'ha costat 0 Setmanes bones 0")));
     QVERIFY(lines.contains(QStringLiteral("No hi ha registres de pes dins d'aquest període.")));
     QVERIFY(lines.contains(QStringLiteral("No hi ha mesures dins d'aquest període.")));
 }

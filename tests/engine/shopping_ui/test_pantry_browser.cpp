@@ -258,6 +258,41 @@ private slots:
         QVERIFY(card);
         QCOMPARE(card->windowTitle(), QStringLiteral("Fitxa de l'aliment"));
         QCOMPARE(card->findChild<QLabel*>(QStringLiteral("Codi"))->text(), w.rows()[0].code());
+        card->close();
+    }
+
+    // Long values (names, portions, meal use) get the whole value column (up
+    // to 320 px) and rows as tall as their wrapped lines: nothing is cut.
+    void food_card_values_are_whole()
+    {
+        struct LongFixture : ShoppingFixture {
+            LongFixture()
+            {
+                fixture::CartridgeSpec recipe;
+                recipe.foods << fixture::food(
+                    QStringLiteral("501"), QStringLiteral("Yogur natural azucarado con frutas del bosque"),
+                    QStringLiteral("Lácteos"), 95,
+                    {{col::ALIMENTO_CAT, QStringLiteral("Iogurt natural ensucrat amb fruites del bosc")},
+                     {col::RACION, QStringLiteral("1 unidad (125 g)")},
+                     {col::USO_COMIDA, QStringLiteral("Desayuno, media mañana o merienda")},
+                     {col::FRECUENCIA, QStringLiteral("3-4 VECES/SEMANA")}});
+                food_db = fixture::build_cartridge(dir.path(), recipe);
+                reopen();
+            }
+        } f;
+        FoodDatabaseWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
+        w.table()->selectRow(0);
+        QWidget* card = w.show_details();
+        QVERIFY(card);
+        QVERIFY(QTest::qWaitForWindowExposed(card));
+        for (const auto& [label, value] : FoodDatabaseWindow::card_lines(w.rows()[0])) {
+            QLabel* shown = card->findChild<QLabel*>(label);
+            QVERIFY(shown);
+            const int wanted = std::min(320, shown->fontMetrics().horizontalAdvance(value));
+            QVERIFY2(shown->width() >= wanted, qPrintable(label + QStringLiteral(": ") + value));
+            QVERIFY2(shown->height() >= shown->heightForWidth(shown->width()), qPrintable(label));
+        }
+        card->close();
     }
 
     void new_food_messages_data()
