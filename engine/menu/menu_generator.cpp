@@ -246,7 +246,7 @@ MenuGenerator::MenuGenerator(QList<FoodRow> foods, MenuGeneratorInputs inputs, E
     _build(std::move(foods), inputs);
 }
 
-void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inputs)
+void MenuGenerator::_take_inputs(const MenuGeneratorInputs& inputs)
 {
     // Codes reach us as text already; the copies are ours because generate()
     // counts the day's foods into them.
@@ -257,6 +257,30 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
     hunger_level_ = inputs.feedback_profile.hunger_level;
     ease_level_ = inputs.feedback_profile.ease_level;
     economic_mode_ = inputs.economic_mode;
+}
+
+void MenuGenerator::restart(const MenuGeneratorInputs& inputs, Engine engine)
+{
+    rng_ = std::move(engine);
+    _take_inputs(inputs);
+    // The parts of each food's preparation that read the history or the switches.
+    for (std::size_t i = 0; i < info_.size(); ++i) {
+        const FoodRow& row = _row(int(i));
+        FoodInfo& f = info_[i];
+        const QString& code = code_texts_[f.code_id];
+        f.weight_base = weight_base(row, f.satiety, f.freq == Freq::Habitual, hunger_level_, ease_level_);
+        f.economic_factor = economic_mode_ ? _economic_multiplier(row) : 1.0;
+        f.recent = recent_codes_.contains(code);
+        f.recent14 = recent_14_codes_.contains(code);
+    }
+    std::fill(used_.begin(), used_.end(), 0);
+    std::fill(d_second_vegetable_ready_.begin(), d_second_vegetable_ready_.end(), 0);
+    _refresh_week_state();
+}
+
+void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inputs)
+{
+    _take_inputs(inputs);
 
     // Preference order: pantry first, then favourites, then the Spanish name in
     // lower case by code point; stable, so equal keys keep the caller's order.

@@ -1,10 +1,20 @@
 #include "engine/menu/week_plan.h"
 
 #include <algorithm>
+#include <optional>
+#include <random>
 
 namespace {
 
 QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
+
+// Seeded from the operating system, as a generator built without an engine is.
+MenuGenerator::Engine entropy_engine()
+{
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+    return MenuGenerator::Engine(seed);
+}
 
 }  // namespace
 
@@ -96,6 +106,7 @@ QList<WeekDay> generate_week(const AppRepository& store, const QList<FoodRow>& f
     const QDate to = last.addDays(7 - last.dayOfWeek());
     WeekHistory history(store.usage_rows(iso(from), iso(to)));
 
+    std::optional<MenuGenerator> generator;
     QList<WeekDay> week;
     for (const QDate& date : dates) {
         WeekDay day;
@@ -118,10 +129,15 @@ QList<WeekDay> generate_week(const AppRepository& store, const QList<FoodRow>& f
         inputs.feedback_profile = store.feedback_profile(key, 10);
         inputs.economic_mode = settings.economic_mode;
 
-        MenuGenerator generator = engine ? MenuGenerator(foods, inputs, MenuGenerator::Engine((*engine)()))
-                                         : MenuGenerator(foods, inputs);
-        GeneratedDay generated = generator.generate(settings.total_kcal, settings.meal_count, settings.distribution);
-        generator.apply_required_foods(generated.menu, generated.targets, settings.meal_count, required);
+        // One generator for the whole week, restarted for each day with that
+        // day's history: the same as a new one, without preparing every food again.
+        MenuGenerator::Engine day_engine = engine ? MenuGenerator::Engine((*engine)()) : entropy_engine();
+        if (!generator)
+            generator.emplace(foods, inputs, std::move(day_engine));
+        else
+            generator->restart(inputs, std::move(day_engine));
+        GeneratedDay generated = generator->generate(settings.total_kcal, settings.meal_count, settings.distribution);
+        generator->apply_required_foods(generated.menu, generated.targets, settings.meal_count, required);
         history.replace_day(key, generated.menu);
         day.generated = true;
         day.menu = std::move(generated.menu);
