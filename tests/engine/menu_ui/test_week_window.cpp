@@ -11,6 +11,7 @@
 #include "engine/shopping/shopping_window.h"
 #include "tests/engine/menu_ui/menu_app_fixture.h"
 #include "tests/engine/pdf/pdf_readback.h"
+#include "tests/support/test_env.h"
 
 #include "common/sqlite_util.h"
 
@@ -97,7 +98,8 @@ private Q_SLOTS:
         QCOMPARE(store_scalar(f, iso(TODAY.addDays(3))), item_count(f, iso(TODAY.addDays(3))));
 
         // A double click on a column opens that day in the main window.
-        window->open_day(3);
+        QTableWidget* table = window->table();
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(1, 3)).center());
         QCOMPARE(f.app->current_date, TODAY.addDays(3));
 
         // The week's shopping list opens in the week scope of the week's first day.
@@ -151,6 +153,32 @@ private Q_SLOTS:
             QCOMPARE(window->cell_text(2, 0), week_meal_text(menu[0]));
         }
         for (int c = 0; c < 7; ++c) QVERIFY(f.repo().day_exists(iso(TODAY.addDays(c))));
+    }
+
+    void a_failed_save_changes_no_day_and_says_so()
+    {
+        MenuAppFixture f(MenuAppFixture::Cartridge::Demo, TODAY);
+        const QDate held = TODAY.addDays(1);
+        const DayMenu menu{{f.item(QStringLiteral("Pan"), 60)}, {}, {}, {}, {}};
+        f.repo().save_day(iso(held), 1500, 5, {20, 10, 35, 10, 25}, QStringLiteral("nota"), 0, menu);
+        // The disk refuses the sixth day's items half way through the week.
+        {
+            SQLite::Database db = sqlite_util::open(f.repo().db_path());
+            db.exec("CREATE TRIGGER refuse BEFORE INSERT ON meal_items WHEN NEW.day = '" +
+                    iso(TODAY.addDays(5)).toStdString() + "' BEGIN SELECT RAISE(ABORT, 'disc ple'); END");
+        }
+        Messages::push_answer(true);
+        QVERIFY(!run_week_button(f));
+        const QList<Messages::Shown> errors = shown_of(Messages::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().title, QStringLiteral("Menú de la setmana"));
+        QVERIFY(errors.first().text.contains(QStringLiteral("Cap dia no ha canviat")));
+        QVERIFY(errors.first().text.contains(QStringLiteral("disc ple")));
+        const std::optional<DayRecord> kept = f.repo().load_day(iso(held));
+        QCOMPARE(kept->items[0].size(), 1);
+        QCOMPARE(kept->items[0][0].code, menu[0][0].code);
+        for (int c = 2; c < 7; ++c) QVERIFY(!f.repo().day_exists(iso(TODAY.addDays(c))));
+        QVERIFY(test_env::read_text(f.app->context().error_log).contains(QStringLiteral("menú de la setmana")));
     }
 
     void a_food_is_replaced_in_place()
