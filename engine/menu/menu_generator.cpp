@@ -262,14 +262,18 @@ void MenuGenerator::_take_inputs(const MenuGeneratorInputs& inputs)
 void MenuGenerator::restart(const MenuGeneratorInputs& inputs, Engine engine)
 {
     rng_ = std::move(engine);
+    const bool same_weights = inputs.feedback_profile.hunger_level == hunger_level_ &&
+                              inputs.feedback_profile.ease_level == ease_level_;
+    const bool same_economy = inputs.economic_mode == economic_mode_;
     _take_inputs(inputs);
-    // The parts of each food's preparation that read the history or the switches.
+    // The parts of each food's preparation that read the history or the
+    // switches; the weight terms only when the ratings or the mode moved.
     for (std::size_t i = 0; i < info_.size(); ++i) {
-        const FoodRow& row = _row(int(i));
         FoodInfo& f = info_[i];
         const QString& code = code_texts_[f.code_id];
-        f.weight_base = weight_base(row, f.satiety, f.freq == Freq::Habitual, hunger_level_, ease_level_);
-        f.economic_factor = economic_mode_ ? _economic_multiplier(row) : 1.0;
+        if (!same_weights)
+            f.weight_base = weight_base(_row(int(i)), f.satiety, f.freq == Freq::Habitual, hunger_level_, ease_level_);
+        if (!same_economy) f.economic_factor = economic_mode_ ? _economic_multiplier(_row(int(i))) : 1.0;
         f.recent = recent_codes_.contains(code);
         f.recent14 = recent_14_codes_.contains(code);
     }
