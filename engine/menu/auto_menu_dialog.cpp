@@ -161,6 +161,8 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
         flat_button(host, QStringLiteral("NETEJAR VULL QUE SURTIN"), [this]() { clear_required(); }));
     bottom->addStretch(1);
     bottom->addWidget(flat_button(host, QStringLiteral("GENERAR MENÚ"), [this]() { accept_and_generate(); }, true));
+    bottom->addWidget(
+        flat_button(host, QStringLiteral("GENERAR SETMANA"), [this]() { accept_and_generate_week(); }, true));
     bottom->addWidget(flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
     panel->addLayout(bottom);
 
@@ -171,7 +173,7 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
 QTreeWidget* AutoMenuDialog::list(List which) const { return lists_[index_of(which)]; }
 QLabel* AutoMenuDialog::counter(List which) const { return counters_[index_of(which)]; }
 bool AutoMenuDialog::economic_mode() const { return economic_->isChecked(); }
-AutoMenuChoice AutoMenuDialog::choice() const { return {required_, economic_mode()}; }
+AutoMenuChoice AutoMenuDialog::choice() const { return {required_, economic_mode(), week_}; }
 
 void AutoMenuDialog::refresh_lists()
 {
@@ -307,6 +309,13 @@ void AutoMenuDialog::clear_required()
 {
     required_.clear();
     refresh_lists();
+}
+
+void AutoMenuDialog::accept_and_generate_week()
+{
+    week_ = true;
+    accept_and_generate();
+    if (result() != QDialog::Accepted) week_ = false;
 }
 
 void AutoMenuDialog::accept_and_generate()

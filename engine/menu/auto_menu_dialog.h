@@ -19,10 +19,11 @@ class QLabel;
 class QLineEdit;
 class QTreeWidget;
 
-// What the person chose when closing with "GENERAR MENÚ".
+// What the person chose when closing with "GENERAR MENÚ" or "GENERAR SETMANA".
 struct AutoMenuChoice {
     QSet<QString> required;
     bool economic_mode = false;
+    bool week = false;  // the seven days from the day on screen, not only that day
 };
 
 class AutoMenuDialog : public QDialog {
@@ -48,6 +49,8 @@ public:
     void clear_required();
     // Stores the paused set and the economic mode, then closes with "generate".
     void accept_and_generate();
+    // The same, for the seven days from the day on screen.
+    void accept_and_generate_week();
 
     const QSet<QString>& paused() const { return paused_; }
     const QSet<QString>& required() const { return required_; }
@@ -82,6 +85,7 @@ private:
     QVector<Entry> entries_;
     QSet<QString> paused_;
     QSet<QString> required_;
+    bool week_ = false;
 
     QLineEdit* search_ = nullptr;
     QCheckBox* economic_ = nullptr;

@@ -246,7 +246,7 @@ MenuGenerator::MenuGenerator(QList<FoodRow> foods, MenuGeneratorInputs inputs, E
     _build(std::move(foods), inputs);
 }
 
-void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inputs)
+void MenuGenerator::_take_inputs(const MenuGeneratorInputs& inputs)
 {
     // Codes reach us as text already; the copies are ours because generate()
     // counts the day's foods into them.
@@ -257,6 +257,34 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
     hunger_level_ = inputs.feedback_profile.hunger_level;
     ease_level_ = inputs.feedback_profile.ease_level;
     economic_mode_ = inputs.economic_mode;
+}
+
+void MenuGenerator::restart(const MenuGeneratorInputs& inputs, Engine engine)
+{
+    rng_ = std::move(engine);
+    const bool same_weights = inputs.feedback_profile.hunger_level == hunger_level_ &&
+                              inputs.feedback_profile.ease_level == ease_level_;
+    const bool same_economy = inputs.economic_mode == economic_mode_;
+    _take_inputs(inputs);
+    // The parts of each food's preparation that read the history or the
+    // switches; the weight terms only when the ratings or the mode moved.
+    for (std::size_t i = 0; i < info_.size(); ++i) {
+        FoodInfo& f = info_[i];
+        const QString& code = code_texts_[f.code_id];
+        if (!same_weights)
+            f.weight_base = weight_base(_row(int(i)), f.satiety, f.freq == Freq::Habitual, hunger_level_, ease_level_);
+        if (!same_economy) f.economic_factor = economic_mode_ ? _economic_multiplier(_row(int(i))) : 1.0;
+        f.recent = recent_codes_.contains(code);
+        f.recent14 = recent_14_codes_.contains(code);
+    }
+    std::fill(used_.begin(), used_.end(), 0);
+    std::fill(d_second_vegetable_ready_.begin(), d_second_vegetable_ready_.end(), 0);
+    _refresh_week_state();
+}
+
+void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inputs)
+{
+    _take_inputs(inputs);
 
     // Preference order: pantry first, then favourites, then the Spanish name in
     // lower case by code point; stable, so equal keys keep the caller's order.

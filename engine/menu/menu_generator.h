@@ -77,6 +77,12 @@ public:
     // Draws from the given engine: only tests pass one, to replay a generation.
     MenuGenerator(QList<FoodRow> foods, MenuGeneratorInputs inputs, Engine engine);
 
+    // Makes the generator as a new one built on the same foods with `inputs`
+    // and `engine` would be, keeping what depends on the foods alone. A week
+    // builds its generator once and restarts it for each following day: the
+    // per-food preparation is most of what a day costs on a large cartridge.
+    void restart(const MenuGeneratorInputs& inputs, Engine engine);
+
     // Day generation. Throws AppError with the Catalan message on every failure;
     // a failure in any meal abandons the whole day.
     GeneratedDay generate(int total_kcal, int meal_count, const QList<int>& distribution);
@@ -183,6 +189,7 @@ private:
     };
 
     void _build(QList<FoodRow> foods, const MenuGeneratorInputs& inputs);
+    void _take_inputs(const MenuGeneratorInputs& inputs);
     void _refresh_week_state();
     void _set_used(const QSet<QString>& used_codes);
     void _candidates(const std::vector<int>& pool, int extra_code, bool allow_repeat, std::vector<int>& out) const;

@@ -2,6 +2,7 @@
 // them: the dialogs live with the menu subsystem, this file only moves data
 // between them and the day on screen.
 #include "engine/planner/app_menu.h"
+#include "engine/planner/app_week.h"
 
 #include "common/errors.h"
 #include "common/message_box.h"
@@ -145,6 +146,10 @@ void BranvelApp::auto_menu()
         return;
     }
     if (!choice) return;
+    if (choice->week) {
+        generate_auto_week(*this, choice->required, choice->economic_mode);
+        return;
+    }
     generate_auto_menu(*this, choice->required, choice->economic_mode);
 }
 

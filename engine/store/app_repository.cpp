@@ -616,6 +616,17 @@ void AppRepository::save_day(const QString& day, int target, int meal_count, con
     tx.commit();
 }
 
+void AppRepository::save_days(const QList<DaySave>& days) const
+{
+    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Transaction tx(db);
+    const std::unique_ptr<SQLite::Database> cartridge = _open_cartridge();
+    for (const DaySave& d : days)
+        _write_day(db, cartridge.get(), d.day, d.target, d.meal_count, distribution_text(d.distribution), d.notes,
+                   d.pica_kcal, d.items);
+    tx.commit();
+}
+
 std::optional<DayRecord> AppRepository::_read_day(SQLite::Database& db, const QString& day)
 {
     DayRecord record;
@@ -828,6 +839,20 @@ WeekUsage AppRepository::week_usage(const QString& day) const
         if (!category.isEmpty()) ++usage.category_counts[category];
     }
     return usage;
+}
+
+QList<UsageRow> AppRepository::usage_rows(const QString& start, const QString& end) const
+{
+    QList<UsageRow> rows;
+    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Statement query(db, "SELECT day, food_code, category FROM meal_items WHERE day >= ? AND day <= ? "
+                                "ORDER BY day, meal_index, id");
+    bind_text(query, 1, start);
+    bind_text(query, 2, end);
+    while (query.executeStep())
+        rows << UsageRow{sqlite_util::text(query.getColumn(0)), optional_text(query.getColumn(1)),
+                         sqlite_util::text(query.getColumn(2))};
+    return rows;
 }
 
 QList<HistoryRow> AppRepository::days_history(int limit) const

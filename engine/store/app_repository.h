@@ -19,6 +19,25 @@ namespace SQLite {
 class Database;
 }
 
+// One stored item row as the usage history sees it: the day, the food code
+// (absent for a food typed by hand) and the category.
+struct UsageRow {
+    QString day;
+    std::optional<QString> code;
+    QString category;
+};
+
+// One day to store whole, as save_day takes it.
+struct DaySave {
+    QString day;
+    int target = 0;
+    int meal_count = 0;
+    QList<int> distribution;
+    QString notes;
+    int pica_kcal = 0;
+    DayMenu items;
+};
+
 struct UserProfile {
     QString name = QStringLiteral("Nerel");
     QString birth_date;
@@ -72,6 +91,9 @@ public:
     void save_day(const QString& day, int target, int meal_count, const QList<int>& distribution,
                   const QString& notes, int pica_kcal, const DayMenu& items_by_meal,
                   const QMap<QString, QString>& settings = {}) const;
+    // Several days stored as save_day stores each one, in one transaction:
+    // either all of them are written or none is.
+    void save_days(const QList<DaySave>& days) const;
     std::optional<DayRecord> load_day(const QString& day) const;
     bool day_exists(const QString& day) const;
     // False when the source day is not saved. Otherwise the target becomes a
@@ -99,6 +121,9 @@ public:
     // Item rows of the day's Monday-to-Sunday week, the day itself left out.
     WeekUsage week_usage(const QString& day) const;
     QList<HistoryRow> days_history(int limit = 120) const;
+    // Every stored item row from `start` to `end` (both included), including
+    // rows of meals beyond a day's count, which the usage queries also read.
+    QList<UsageRow> usage_rows(const QString& start, const QString& end) const;
 
     // --- Body records ----------------------------------------------------
 

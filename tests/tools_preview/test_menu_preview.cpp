@@ -1,6 +1,9 @@
 // The preview command run as a process on the demo cartridge and on bad input.
 #include "tests/support/cartridge_fixture.h"
 #include "tests/support/test_env.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/menu/menu_generator.h"
+#include "tests/engine/menu/synthetic_foods.h"
 
 #include <QtTest>
 
@@ -65,6 +68,48 @@ private Q_SLOTS:
         for (const char* meal : {"ESMORZAR", "MIG MATÍ", "DINAR", "BERENAR", "SOPAR"})
             QVERIFY(run.out.contains(QString::fromUtf8(meal)));
         QVERIFY(run.out.contains("=== Dia 1 ==="));
+    }
+
+    void weeks_see_their_own_days()
+    {
+        const Run run = preview({demo(), "--days", "14", "--week", "--seed", "5", "--json"});
+        QCOMPARE(run.code, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 14);
+        // The first day of a week has nothing behind it: it is the independent day of the same stream.
+        const Run single = preview({demo(), "--days", "1", "--seed", "5", "--json"});
+        QCOMPARE(lines.first(), single.out.trimmed());
+
+        // Within each week a weekly food is on at most two days and an occasional one on at most one.
+        QHash<QString, QString> frequency;
+        for (const FoodRow& f : synthetic::automatic_foods(demo())) frequency[f.code()] = MenuGenerator::_frequency(f);
+        QVERIFY(!frequency.isEmpty());
+        MenuGenerator probe(synthetic::automatic_foods(demo()), {}, MenuGenerator::Engine(1));
+        QSet<QString> fixed;  // ham and oil are the first of their list, not a draw
+        for (const FoodRow& f : probe.pool(MenuGenerator::Pool::Ham).mid(0, 1)) fixed << f.code();
+        for (const FoodRow& f : probe.pool(MenuGenerator::Pool::Oils).mid(0, 1)) fixed << f.code();
+        for (int week = 0; week < 2; ++week) {
+            QHash<QString, int> days_of;
+            for (int d = 0; d < 7; ++d) {
+                QSet<QString> codes;
+                const QJsonObject day = QJsonDocument::fromJson(lines[week * 7 + d].toUtf8()).object();
+                for (const QJsonValue& meal : day.value("meals").toArray())
+                    for (const QJsonValue& item : meal.toArray()) codes << item.toObject().value("code").toString();
+                for (const QString& code : codes) ++days_of[code];
+            }
+            for (auto it = days_of.cbegin(); it != days_of.cend(); ++it) {
+                if (fixed.contains(it.key())) continue;
+                if (frequency.value(it.key()) == FREQ_WEEKLY) QVERIFY2(it.value() <= 2, qPrintable(it.key()));
+                if (frequency.value(it.key()) == FREQ_OCCASIONAL) QVERIFY2(it.value() <= 1, qPrintable(it.key()));
+            }
+        }
+
+        // Seventy days are ten weeks.
+        const Run text = preview({demo(), "--days", "70", "--week", "--seed", "3"});
+        QCOMPARE(text.code, 0);
+        QCOMPARE(text.out.count("##### Setmana "), 10);
+        QCOMPARE(text.out.count("=== Dia "), 70);
+        QVERIFY(text.out.contains("##### Setmana 10 #####"));
     }
 
     void bad_input_data()

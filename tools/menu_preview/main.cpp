@@ -1,14 +1,19 @@
 // menu_preview: runs independent automatic days on a cartridge (no history,
 // empty pantry, nothing paused or required) and prints them, so that whoever
-// labels a cartridge sees what the generator makes of the labels.
+// labels a cartridge sees what the generator makes of the labels. With
+// --week each run of seven days is one week in which every day sees the days
+// before it, as the week button of the engine makes it, so that the author
+// also sees the week's variety; the weeks are independent of each other.
 //
-//   menu_preview CARTUTX_x.db [--kcal 1500] [--meals 5] [--days 3] [--seed N] [--economic] [--json]
+//   menu_preview CARTUTX_x.db [--kcal 1500] [--meals 5] [--days 3] [--seed N] [--economic] [--week] [--json]
 #include "common/errors.h"
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/cartridge_config.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/menu/menu_generator.h"
+#include "engine/menu/week_plan.h"
+#include "engine/store/app_repository.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -99,6 +104,8 @@ int main(int argc, char* argv[])
         {QStringLiteral("seed"), QStringLiteral("Llavor per repetir exactament la mateixa sortida."),
          QStringLiteral("n")},
         {QStringLiteral("economic"), QStringLiteral("Activa el mode econòmic.")},
+        {QStringLiteral("week"),
+         QStringLiteral("Cada set dies formen una setmana: cada dia té en compte els anteriors.")},
         {QStringLiteral("json"), QStringLiteral("Un objecte JSON per línia i dia.")},
     });
     parser.process(app);
@@ -142,6 +149,35 @@ int main(int argc, char* argv[])
         if (!json)
             out() << config.diet_name << " — " << automatic.size() << " aliments automàtics, " << kcal
                   << " kcal, " << meals << " àpats\n\n";
+        if (parser.isSet(QStringLiteral("week"))) {
+            WeekSettings settings;
+            settings.total_kcal = kcal;
+            settings.meal_count = meals;
+            settings.distribution = split;
+            settings.economic_mode = inputs.economic_mode;
+            // Weeks start on a Monday so that a run is one whole week of counters.
+            const QDate monday(2026, 1, 5);
+            int printed = 0;
+            for (int w = 0; printed < days; ++w) {
+                // A personal database of its own for each week: the weeks stay independent.
+                const AppRepository store(scratch.filePath(QStringLiteral("week_%1.db").arg(w)));
+                const QList<WeekDay> week = generate_week(store, automatic, {}, monday.addDays(7 * w), settings,
+                                                          {}, &engine);
+                save_week(store, week, settings);
+                if (!json) out() << "##### Setmana " << w + 1 << " #####\n\n";
+                for (const WeekDay& day : week) {
+                    if (printed == days) break;
+                    const GeneratedDay generated{day.menu, day.targets};
+                    if (json)
+                        out() << day_json(generated) << "\n";
+                    else
+                        print_day(printed + 1, generated, meals);
+                    ++printed;
+                }
+            }
+            out().flush();
+            return 0;
+        }
         for (int d = 0; d < days; ++d) {
             // Each day gets its own generator: independent days, one reproducible stream.
             MenuGenerator generator(automatic, inputs, MenuGenerator::Engine(engine()));

@@ -1,0 +1,234 @@
+#include "engine/menu/week_pdf.h"
+
+#include "common/errors.h"
+#include "engine/foundation/format.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/pdf/pdf_document.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double PAGE_W = 841.89;  // A4 landscape, points
+constexpr double PAGE_H = 595.28;
+constexpr double MARGIN = 28.0;
+constexpr double HEAD_H = 44.0;     // title and dates
+constexpr double DAY_HEAD_H = 30.0;  // weekday and date of each column
+constexpr double LABEL_W = 62.0;     // meal names
+constexpr double PAD = 4.0;
+
+QString food_line(const MenuItem& item)
+{
+    // The amount never breaks away from its food's last word nor from its unit.
+    return item.name + QStringLiteral("\u00A0—\u00A0") + fmt::general(item.grams) + QStringLiteral("\u00A0g");
+}
+
+QString meal_kcal(const Meal& meal)
+{
+    double total = 0.0;
+    for (const MenuItem& item : meal) total += item.kcal;
+    return fmt_kcal(total) + QStringLiteral(" kcal");
+}
+
+// Everything the page draws, at one text size; `fits` says whether it all
+// went on the page. Run once to measure and once to paint.
+struct Layout {
+    QPainter* painter = nullptr;  // null: measure only
+    double scale = 1.0;           // device units per point
+    double size = 9.0;            // body text in points
+
+    QFont font(double points, bool bold = false) const
+    {
+        QFont f(QStringLiteral("Helvetica"));
+        f.setPixelSize(std::max(1, int(points * scale)));
+        f.setBold(bold);
+        return f;
+    }
+    double text_height(const QString& text, double width, const QFont& f) const
+    {
+        const QFontMetricsF metrics(f);
+        return metrics.boundingRect(QRectF(0, 0, width * scale, 1e9), Qt::TextWordWrap, text).height() / scale;
+    }
+    void text(const QRectF& box, const QString& text, const QFont& f, const QColor& color,
+              int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop) const
+    {
+        if (!painter) return;
+        painter->setFont(f);
+        painter->setPen(color);
+        painter->drawText(QRectF(box.x() * scale, box.y() * scale, box.width() * scale, box.height() * scale), flags,
+                          text);
+    }
+    void line(double x1, double y1, double x2, double y2) const
+    {
+        if (painter) painter->drawLine(QPointF(x1 * scale, y1 * scale), QPointF(x2 * scale, y2 * scale));
+    }
+    void fill(const QRectF& box, const QColor& color) const
+    {
+        if (painter)
+            painter->fillRect(QRectF(box.x() * scale, box.y() * scale, box.width() * scale, box.height() * scale),
+                              color);
+    }
+};
+
+bool lay_out(const Layout& l, const QList<WeekViewDay>& days, const QString& diet_name)
+{
+    const int columns = std::max<qsizetype>(1, days.size());
+    const double column_w = (PAGE_W - 2 * MARGIN - LABEL_W) / columns;
+    int rows = 0;
+    QStringList row_names;
+    for (const WeekViewDay& day : days)
+        if (day.meal_names.size() > rows) {
+            rows = day.meal_names.size();
+            row_names = day.meal_names;
+        }
+
+    const QFont body = l.font(l.size);
+    const QFont bold = l.font(l.size, true);
+    const QFont small = l.font(l.size * 0.85);
+
+    // Title.
+    l.text(QRectF(MARGIN, MARGIN, PAGE_W - 2 * MARGIN, 22),
+           QStringLiteral("Branvel ") + diet_name + QStringLiteral(" - Menú de la setmana"), l.font(16, true),
+           QColor(QStringLiteral("#173B73")));
+    if (!days.isEmpty())
+        l.text(QRectF(MARGIN, MARGIN + 22, PAGE_W - 2 * MARGIN, 16),
+               QStringLiteral("Del ") + cat_date(days.first().date) + QStringLiteral(" al ") + cat_date(days.last().date),
+               l.font(10), QColor(QStringLiteral("#435267")));
+
+    double y = MARGIN + HEAD_H;
+    const double x0 = MARGIN + LABEL_W;
+    l.fill(QRectF(MARGIN, y, PAGE_W - 2 * MARGIN, DAY_HEAD_H), QColor(QStringLiteral("#EAF2FF")));
+    for (int c = 0; c < days.size(); ++c)
+        l.text(QRectF(x0 + c * column_w + PAD, y + 3, column_w - 2 * PAD, DAY_HEAD_H - 3),
+               cat_weekday(days[c].date) + QStringLiteral("\n") + days[c].date.toString(QStringLiteral("dd/MM/yyyy")),
+               l.font(10, true), QColor(QStringLiteral("#17212B")), Qt::AlignHCenter | Qt::AlignTop);
+    y += DAY_HEAD_H;
+
+    const double inner = column_w - 2 * PAD;
+    const double gap = l.size * 0.25;
+    for (int r = 0; r < rows; ++r) {
+        // The row is as tall as its busiest day.
+        double row_h = l.text_height(row_names.value(r), LABEL_W - 2 * PAD, bold);
+        for (const WeekViewDay& day : days) {
+            if (r >= day.items.size()) continue;
+            double h = 0.0;
+            if (day.meal_names.value(r) != row_names.value(r)) h += l.text_height(day.meal_names.value(r), inner, bold);
+            for (const MenuItem& item : day.items[r]) h += l.text_height(food_line(item), inner, body) + gap;
+            h += l.text_height(meal_kcal(day.items[r]), inner, small);
+            row_h = std::max(row_h, h);
+        }
+        row_h += 2 * PAD;
+        if (r % 2 == 1) l.fill(QRectF(MARGIN, y, PAGE_W - 2 * MARGIN, row_h), QColor(QStringLiteral("#F7F9FC")));
+        l.text(QRectF(MARGIN + PAD, y + PAD, LABEL_W - 2 * PAD, row_h), row_names.value(r), bold,
+               QColor(QStringLiteral("#173B73")));
+        for (int c = 0; c < days.size(); ++c) {
+            const WeekViewDay& day = days[c];
+            if (r >= day.items.size()) continue;
+            double ty = y + PAD;
+            const double tx = x0 + c * column_w + PAD;
+            if (day.meal_names.value(r) != row_names.value(r)) {
+                const QString name = day.meal_names.value(r);
+                l.text(QRectF(tx, ty, inner, 200), name, bold, QColor(QStringLiteral("#173B73")));
+                ty += l.text_height(name, inner, bold);
+            }
+            for (const MenuItem& item : day.items[r]) {
+                const QString line = food_line(item);
+                l.text(QRectF(tx, ty, inner, 200), line, body, QColor(QStringLiteral("#17212B")));
+                ty += l.text_height(line, inner, body) + gap;
+            }
+            if (!day.items[r].isEmpty())
+                l.text(QRectF(tx, ty, inner, 50), meal_kcal(day.items[r]), small, QColor(QStringLiteral("#6B7280")));
+        }
+        y += row_h;
+        l.line(MARGIN, y, PAGE_W - MARGIN, y);
+    }
+
+    // Day totals against the target, coloured as the main window colours the difference.
+    const double totals_h = l.text_height(QStringLiteral("0\n0"), inner, bold) + 2 * PAD;
+    l.fill(QRectF(MARGIN, y, PAGE_W - 2 * MARGIN, totals_h), QColor(QStringLiteral("#F2F5F9")));
+    l.text(QRectF(MARGIN + PAD, y + PAD, LABEL_W - 2 * PAD, totals_h), QStringLiteral("TOTAL"), bold,
+           QColor(QStringLiteral("#173B73")));
+    for (int c = 0; c < days.size(); ++c) {
+        const WeekViewDay& day = days[c];
+        const QString text = day.stored ? day.total_text + QStringLiteral(" kcal\n") + day.balance_text
+                                        : QStringLiteral("Sense menú");
+        l.text(QRectF(x0 + c * column_w + PAD, y + PAD, inner, totals_h), text, bold,
+               QColor(day.color.isEmpty() ? QStringLiteral("#435267") : day.color), Qt::AlignHCenter | Qt::AlignTop);
+    }
+    y += totals_h;
+    for (int c = 0; c <= days.size(); ++c) l.line(x0 + c * column_w, MARGIN + HEAD_H, x0 + c * column_w, y);
+    return y <= PAGE_H - MARGIN;
+}
+
+}  // namespace
+
+QString week_menu_pdf_file_name(const QDate& start)
+{
+    return QStringLiteral("menu_setmana_%1.pdf").arg(start.toString(Qt::ISODate));
+}
+
+QByteArray render_week_menu_pdf(const QList<WeekViewDay>& days, const QString& diet_name)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        QString title = QStringLiteral("Branvel - Menú de la setmana");
+        if (!days.isEmpty()) title += QStringLiteral(" - ") + days.first().date.toString(QStringLiteral("dd/MM/yyyy"));
+        writer.setTitle(title);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Point));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw AppError(QStringLiteral("No s'ha pogut començar el document PDF."), QStringLiteral("PdfError"));
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        Layout layout;
+        layout.scale = writer.resolution() / 72.0;
+        // The largest text that keeps the whole week on the page; a busy
+        // week of five meals still stays above 5 points.
+        for (double size = 10.0; size > 4.0; size -= 0.5) {
+            layout.size = size;
+            if (lay_out(layout, days, diet_name)) break;
+        }
+        QPen grid(QColor(QStringLiteral("#C8CDD5")));
+        grid.setWidthF(0.5 * layout.scale);
+        painter.setPen(grid);
+        layout.painter = &painter;
+        lay_out(layout, days, diet_name);
+        if (!painter.end())
+            throw AppError(QStringLiteral("No s'ha pogut acabar el document PDF."), QStringLiteral("PdfError"));
+    }
+    buffer.close();
+    return pdf::add_author(bytes, QStringLiteral("Branvel"));
+}
+
+void write_week_menu_pdf(const QString& path, const QList<WeekViewDay>& days, const QString& diet_name)
+{
+    const QByteArray bytes = render_week_menu_pdf(days, diet_name);
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder))
+        throw AppError(QStringLiteral("No s'ha pogut crear la carpeta %1.").arg(QDir::toNativeSeparators(folder)),
+                       QStringLiteral("OSError"));
+    QSaveFile file(info.absoluteFilePath());
+    auto fail = [&](const QString& reason) {
+        file.cancelWriting();
+        throw AppError(QStringLiteral("No s'ha pogut escriure el fitxer %1: %2")
+                           .arg(QDir::toNativeSeparators(info.absoluteFilePath()), reason),
+                       QStringLiteral("OSError"));
+    };
+    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+    if (file.write(bytes) != bytes.size()) fail(file.errorString());
+    if (!file.commit()) fail(file.errorString());
+}

@@ -1,0 +1,207 @@
+#include "engine/menu/week_window.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "engine/foundation/format.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/planner/widgets.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString TITLE = QStringLiteral("Menú de la setmana");
+
+QString short_date(const QDate& date) { return date.toString(QStringLiteral("dd/MM")); }
+
+}  // namespace
+
+QString week_meal_text(const Meal& meal)
+{
+    if (meal.isEmpty()) return QStringLiteral("—");
+    QStringList lines;
+    double total = 0.0;
+    for (const MenuItem& item : meal) {
+        lines << item.name + QStringLiteral(" · ") + fmt::general(item.grams) + QStringLiteral(" g · ") +
+                     fmt_kcal(item.kcal) + QStringLiteral(" kcal");
+        total += item.kcal;
+    }
+    lines << QStringLiteral("= ") + fmt_kcal(total) + QStringLiteral(" kcal");
+    return lines.join(QLatin1Char('\n'));
+}
+
+WeekWindow::WeekWindow(QWidget* parent, WeekWindowInputs inputs) : QWidget(parent, Qt::Window), in_(std::move(inputs))
+{
+    setWindowTitle(TITLE);
+    resize(1280, 760);
+    setMinimumSize(960, 600);
+
+    QVBoxLayout* panel = page_panel(this, 10, 14, 14);
+    QWidget* host = panel->parentWidget();
+    panel->addWidget(make_label(host, QStringLiteral("MENÚ DE LA SETMANA"), ui_font(14, true),
+                                QStringLiteral("#173B73")));
+    range_ = make_label(host, QString(), ui_font(9), QStringLiteral("#6B7280"));
+    range_->setWordWrap(true);
+    panel->addWidget(range_);
+
+    table_ = new QTableWidget(0, 7, host);
+    use_modern_view(table_);
+    table_->setWordWrap(true);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->verticalHeader()->setVisible(true);
+    table_->viewport()->installEventFilter(this);
+    table_->setContextMenuPolicy(Qt::DefaultContextMenu);
+    panel->addWidget(table_, 1);
+
+    auto* bottom = new QHBoxLayout();
+    bottom->addWidget(flat_button(host, QStringLiteral("OBRIR DIA"), [this]() { open_day(table_->currentColumn()); }));
+    bottom->addWidget(flat_button(host, QStringLiteral("CANVIAR ALIMENT"), [this]() {
+        const QTableWidgetItem* current = table_->currentItem();
+        _context_menu(current ? table_->visualItemRect(current).center() : QPoint(-1, -1));
+    }));
+    bottom->addWidget(flat_button(host, QStringLiteral("LLISTA DE LA COMPRA"), [this]() {
+        if (in_.shopping_list) in_.shopping_list();
+    }));
+    bottom->addWidget(flat_button(host, QStringLiteral("PDF / IMPRIMIR"), [this]() {
+        if (in_.print) in_.print();
+    }));
+    bottom->addStretch(1);
+    bottom->addWidget(flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
+    panel->addLayout(bottom);
+
+    fill();
+}
+
+int WeekWindow::totals_row() const { return meal_rows_; }
+
+void WeekWindow::fill()
+{
+    try {
+        days_ = in_.load();
+    } catch (const std::exception& e) {
+        Messages::error(this, TITLE, QStringLiteral("No s'ha pogut llegir la setmana.\n\n") + error_text(e));
+        return;
+    }
+    meal_rows_ = 0;
+    QStringList row_names;
+    for (const WeekViewDay& day : std::as_const(days_)) {
+        if (day.meal_names.size() > meal_rows_) {
+            meal_rows_ = day.meal_names.size();
+            row_names = day.meal_names;
+        }
+    }
+    table_->setUpdatesEnabled(false);
+    table_->clearContents();
+    table_->setColumnCount(days_.size());
+    table_->setRowCount(meal_rows_ + 1);
+    QStringList headers;
+    for (const WeekViewDay& day : std::as_const(days_))
+        headers << cat_weekday(day.date) + QStringLiteral("\n") + short_date(day.date);
+    table_->setHorizontalHeaderLabels(headers);
+    table_->setVerticalHeaderLabels(row_names << QStringLiteral("TOTAL"));
+
+    for (int c = 0; c < days_.size(); ++c) {
+        const WeekViewDay& day = days_[c];
+        for (int r = 0; r < meal_rows_; ++r) {
+            QString text;
+            if (r < day.items.size()) {
+                // A kept day may have fewer meals, named otherwise: its cells say whose they are.
+                const QString name = day.meal_names.value(r);
+                text = (name != row_names.value(r) ? name + QStringLiteral("\n") : QString()) +
+                       week_meal_text(day.items[r]);
+            }
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+            table_->setItem(r, c, item);
+        }
+        const QString total = day.stored ? day.total_text + QStringLiteral(" kcal\n") + day.balance_text
+                                         : QStringLiteral("Sense menú");
+        auto* item = new QTableWidgetItem(total);
+        item->setTextAlignment(Qt::AlignCenter);
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        if (!day.color.isEmpty()) item->setForeground(QColor(day.color));
+        table_->setItem(meal_rows_, c, item);
+    }
+    table_->resizeRowsToContents();
+    table_->setUpdatesEnabled(true);
+
+    if (!days_.isEmpty())
+        range_->setText(QStringLiteral("Del ") + cat_date(days_.first().date) + QStringLiteral(" al ") +
+                        cat_date(days_.last().date) +
+                        QStringLiteral(". Doble clic en un dia per obrir-lo; clic dret en un àpat per canviar-ne "
+                                       "un aliment."));
+}
+
+QString WeekWindow::cell_text(int column, int row) const
+{
+    const QTableWidgetItem* item = table_->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void WeekWindow::open_day(int column)
+{
+    if (column < 0 || column >= days_.size()) {
+        Messages::information(this, TITLE, QStringLiteral("Tria primer un dia de la setmana."));
+        return;
+    }
+    if (in_.open_day) in_.open_day(days_[column].date);
+}
+
+void WeekWindow::replace_item(int column, int meal, int item)
+{
+    if (column < 0 || column >= days_.size()) return;
+    const WeekViewDay& day = days_[column];
+    if (meal < 0 || meal >= day.items.size() || item < 0 || item >= day.items[meal].size()) return;
+    if (in_.replace && in_.replace(day.date, meal, item)) fill();
+}
+
+void WeekWindow::_context_menu(const QPoint& position)
+{
+    const QModelIndex index = table_->indexAt(position);
+    const int column = index.column();
+    const int meal = index.row();
+    if (!index.isValid() || column >= days_.size() || meal >= meal_rows_ || meal >= days_[column].items.size() ||
+        days_[column].items[meal].isEmpty()) {
+        Messages::information(this, TITLE, QStringLiteral("Tria primer un àpat amb aliments."));
+        return;
+    }
+    QMenu menu(this);
+    const Meal& items = days_[column].items[meal];
+    for (int i = 0; i < items.size(); ++i) {
+        QAction* action = menu.addAction(QStringLiteral("Canviar ") + items[i].name);
+        action->setData(i);
+    }
+    const QAction* chosen = menu.exec(table_->viewport()->mapToGlobal(position));
+    if (chosen) replace_item(column, meal, chosen->data().toInt());
+}
+
+bool WeekWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QModelIndex index = table_->indexAt(mouse->position().toPoint());
+            if (index.isValid()) open_day(index.column());
+            return true;
+        }
+        if (event->type() == QEvent::ContextMenu) {
+            _context_menu(static_cast<QContextMenuEvent*>(event)->pos());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

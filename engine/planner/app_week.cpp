@@ -1,0 +1,216 @@
+#include "engine/planner/app_week.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/menu/menu_generator.h"
+#include "engine/menu/replacement.h"
+#include "engine/menu/replacement_dialog.h"
+#include "engine/menu/week_pdf.h"
+#include "engine/menu/week_plan.h"
+#include "engine/menu/week_window.h"
+#include "engine/planner/app_menu.h"
+#include "engine/planner/branvel_app.h"
+#include "engine/planner/day_summary.h"
+#include "engine/shopping/shopping_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+const QString WEEK_TITLE = QStringLiteral("Menú de la setmana");
+
+QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
+
+QString listed_day(const QDate& date)
+{
+    return QStringLiteral("  • ") + cat_weekday(date) + QStringLiteral(" ") + date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+}  // namespace
+
+QList<WeekViewDay> load_week_view(const AppRepository& store, const QDate& start)
+{
+    QList<WeekViewDay> days;
+    for (const QDate& date : week_dates(start)) {
+        WeekViewDay view;
+        view.date = date;
+        if (const std::optional<DayRecord> record = store.load_day(iso(date))) {
+            view.stored = true;
+            view.target_kcal = record->target_kcal;
+            view.items = record->items;
+            const QStringList names = MEAL_NAMES.value(record->meal_count);
+            for (int i = 0; i < record->items.size(); ++i)
+                view.meal_names << names.value(i, QStringLiteral("ÀPAT %1").arg(i + 1));
+            const DaySummary summary = compute_day_summary(record->items, record->pica_kcal, record->target_kcal);
+            view.total_kcal = summary.total_kcal;
+            view.total_text = summary.live_kcal;
+            view.balance_text = summary.live_balance;
+            view.color = summary.balance_color;
+        }
+        days << view;
+    }
+    return days;
+}
+
+WeekWindow* generate_auto_week(BranvelApp& app, const QSet<QString>& required, bool economic_mode)
+{
+    QWidget* root = app.root();
+    const AppRepository& repo = *app.repo();
+    // What is on screen is part of the week: stored first, as moving to another day stores it.
+    if (!app.save_current_day(true)) return nullptr;
+    const QDate start = app.current_date;
+    try {
+        const QList<FoodRow> rows = app.foods()->search(QString(), true, false, 3000);
+        const QSet<QString> paused = repo.paused_food_codes();
+        QList<FoodRow> kept;
+        QList<FoodRow> required_rows;
+        for (const FoodRow& food : rows) {
+            const QString code = food.code();
+            if (paused.contains(code) && !required.contains(code)) continue;
+            kept.append(food);
+            if (required.contains(code)) required_rows.append(food);
+        }
+        if (kept.isEmpty()) {
+            Messages::warning(root, WEEK_TITLE,
+                              QStringLiteral("No queda cap aliment disponible per al menú automàtic.\n\n"
+                                             "Torna a permetre algun aliment de la llista EN PAUSA."));
+            return nullptr;
+        }
+
+        QSet<QDate> keep;
+        const QList<QDate> with_foods = week_days_with_foods(repo, start);
+        if (!with_foods.isEmpty()) {
+            QStringList lines{QStringLiteral("Aquests dies de la setmana ja tenen aliments:"), QString()};
+            for (const QDate& date : with_foods) lines << listed_day(date);
+            lines << QString()
+                  << QStringLiteral("Vols substituir-los pel menú nou?") << QString()
+                  << QStringLiteral("Sí: es fan de nou (les notes, el pica-pica i la valoració es conserven).")
+                  << QStringLiteral("No: es deixen tal com estan i el menú nou els té en compte.");
+            if (!Messages::ask_yes_no(root, WEEK_TITLE, lines.join(QLatin1Char('\n'))))
+                keep = QSet<QDate>(with_foods.cbegin(), with_foods.cend());
+        }
+
+        WeekSettings settings;
+        settings.total_kcal = app.safe_target();
+        settings.meal_count = app.meal_count();
+        settings.distribution = app.distribution;
+        settings.avoid_repeat_days = avoid_repeat_days(app);
+        settings.economic_mode = economic_mode;
+        const QList<WeekDay> week = generate_week(repo, kept, required_rows, start, settings, keep);
+        save_week(repo, week, settings);
+    } catch (const std::exception& e) {
+        app.context().log_error(QStringLiteral("menú de la setmana"), e);
+        Messages::error(root, WEEK_TITLE,
+                        QStringLiteral("No s'ha pogut fer el menú de la setmana. Cap dia no ha canviat.\n\n") +
+                            error_text(e));
+        return nullptr;
+    }
+    // The day on screen is the first of the week: show what was stored for it.
+    app.load_current_day();
+    app.sync_shopping_list();
+    return open_week_window(app, start);
+}
+
+bool replace_week_food(BranvelApp& app, const QDate& day, int meal_index, int item_index)
+{
+    const QString title = QStringLiteral("Canviar aliment");
+    const AppRepository& repo = *app.repo();
+    // The day on screen may hold changes not stored yet: they are stored
+    // first so that the replacement works on what the person sees.
+    if (day == app.current_date && !app.save_current_day(true)) return false;
+    std::optional<DayRecord> record;
+    QList<ReplacementCandidate> candidates;
+    try {
+        record = repo.load_day(iso(day));
+        if (!record || meal_index >= record->items.size() || item_index >= record->items[meal_index].size())
+            return false;
+        const QList<FoodRow> rows = app.foods()->search(QString(), false, false, 3000);
+        if (rows.isEmpty()) {
+            Messages::warning(app.root(), title, QStringLiteral("La base d'aliments és buida."));
+            return false;
+        }
+        const QSet<QString> recent = repo.recent_food_codes(iso(day), avoid_repeat_days(app));
+        const MenuItem current = record->items[meal_index][item_index];
+        candidates = replacement_candidates(rows, replacement_target(current, record->items, recent));
+    } catch (const std::exception& e) {
+        Messages::error(app.root(), title, error_text(e));
+        return false;
+    }
+    if (candidates.isEmpty()) {
+        Messages::information(app.root(), title, QStringLiteral("No he trobat cap alternativa disponible."));
+        return false;
+    }
+    ReplacementDialog dialog(app.root(), record->items[meal_index][item_index], candidates);
+    QTimer::singleShot(0, &dialog, [&dialog]() { maximize_window(&dialog); });
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return false;
+    record->items[meal_index][item_index] = replacement_item(*dialog.chosen());
+    try {
+        repo.save_day(iso(day), record->target_kcal, record->meal_count, record->distribution, record->notes,
+                      record->pica_kcal, record->items);
+    } catch (const std::exception& e) {
+        Messages::error(app.root(), title,
+                        QStringLiteral("No s'ha pogut guardar el canvi. El dia es queda com estava.\n\n") +
+                            error_text(e));
+        return false;
+    }
+    if (day == app.current_date) {
+        app.load_current_day();
+        app.sync_shopping_list();
+    }
+    return true;
+}
+
+void export_week_menu_pdf(BranvelApp& app, const QDate& start)
+{
+    const QString title = QStringLiteral("PDF del menú de la setmana");
+    app.save_current_day(true);
+    const QString path = QDir(app.context().export_dir).filePath(week_menu_pdf_file_name(start));
+    try {
+        write_week_menu_pdf(path, load_week_view(*app.repo(), start), app.context().diet_name);
+    } catch (const std::exception& e) {
+        Messages::error(app.root(), title, QStringLiteral("No s'ha pogut crear el PDF.\n\n") + error_text(e));
+        return;
+    }
+    if (!QFileInfo::exists(path)) {
+        Messages::error(app.root(), title, QStringLiteral("El PDF no s'ha arribat a crear."));
+        return;
+    }
+    Messages::open_file(path);
+}
+
+WeekWindow* open_week_window(BranvelApp& app, const QDate& start)
+{
+    WeekWindowInputs in;
+    in.start = start;
+    in.load = [&app, start]() {
+        app.save_current_day(true);
+        return load_week_view(*app.repo(), start);
+    };
+    in.open_day = [&app](const QDate& day) {
+        if (app.go_to_day(day)) {
+            app.root()->raise();
+            app.root()->activateWindow();
+        }
+    };
+    in.replace = [&app](const QDate& day, int meal, int item) { return replace_week_food(app, day, meal, item); };
+    in.shopping_list = [&app, start]() {
+        // The existing week scope is the week of the day on screen.
+        if (app.current_date != start && !app.go_to_day(start)) return;
+        app.open_shopping_list();
+        // The window just opened is the main window's newest child of its type
+        // (it has no meta-object of its own, hence the C++ cast).
+        ShoppingWindow* opened = nullptr;
+        for (QWidget* child : app.root()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (auto* shopping = dynamic_cast<ShoppingWindow*>(child)) opened = shopping;
+        if (opened) opened->set_mode(ShoppingWindow::Mode::Week);
+    };
+    in.print = [&app, start]() { export_week_menu_pdf(app, start); };
+    auto* window = new WeekWindow(app.root(), std::move(in));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    maximize_window(window);
+    return window;
+}

@@ -1,0 +1,270 @@
+// The week from the preparation dialog to the week window and its PDF,
+// through a real BranvelApp on the demo cartridge: seven days stored, the
+// days that already held foods listed and kept or replaced, a food replaced
+// in place, a day opened by a double click and the page read back.
+#include "engine/menu/auto_menu_dialog.h"
+#include "engine/menu/replacement_dialog.h"
+#include "engine/menu/week_pdf.h"
+#include "engine/menu/week_window.h"
+#include "engine/planner/app_week.h"
+#include "engine/planner/day_summary.h"
+#include "engine/shopping/shopping_window.h"
+#include "tests/engine/menu_ui/menu_app_fixture.h"
+#include "tests/engine/pdf/pdf_readback.h"
+#include "tests/support/test_env.h"
+
+#include "common/sqlite_util.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
+
+const QDate TODAY(2026, 3, 11);  // a Wednesday
+
+// The windows carry no meta-object of their own, so they are told apart by their C++ type.
+template <typename T>
+T* last_of(QObject* root)
+{
+    T* found = nullptr;
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (auto* typed = dynamic_cast<T*>(w)) found = typed;
+    return found;
+}
+
+WeekWindow* run_week_button(MenuAppFixture& f)
+{
+    bool seen = false;
+    on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) { d->accept_and_generate_week(); }, &seen);
+    f.app->auto_menu();
+    if (!seen) return nullptr;
+    return last_of<WeekWindow>(f.root);
+}
+
+}  // namespace
+
+class TestWeekWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { ++modal_watch_generation(); }
+
+    void the_week_button_stores_seven_days_and_shows_them()
+    {
+        MenuAppFixture f(MenuAppFixture::Cartridge::Demo, TODAY);
+        f.app->set_target(1700);
+        f.app->set_meal_count(4);
+        f.app->on_meal_count_changed();
+        WeekWindow* window = run_week_button(f);
+        QVERIFY(window);
+        QCOMPARE(Messages::shown().size(), 0);  // an empty week asks nothing
+
+        QCOMPARE(window->days().size(), 7);
+        QCOMPARE(window->table()->columnCount(), 7);
+        QCOMPARE(window->totals_row(), 4);
+        for (int c = 0; c < 7; ++c) {
+            const QDate date = TODAY.addDays(c);
+            const std::optional<DayRecord> day = f.repo().load_day(iso(date));
+            QVERIFY(day);
+            QCOMPARE(day->target_kcal, 1700);
+            QCOMPARE(day->meal_count, 4);
+            QCOMPARE(window->days()[c].date, date);
+            QVERIFY(window->table()->horizontalHeaderItem(c)->text().contains(date.toString(QStringLiteral("dd/MM"))));
+            for (int m = 0; m < 4; ++m) {
+                QVERIFY(!day->items[m].isEmpty());
+                const QString cell = window->cell_text(c, m);
+                QCOMPARE(cell, week_meal_text(day->items[m]));
+                const MenuItem& first = day->items[m].first();
+                QVERIFY(cell.startsWith(first.name + QStringLiteral(" · ")));
+            }
+            // The total against the target, coloured as the main window colours the difference.
+            const DaySummary summary = compute_day_summary(day->items, day->pica_kcal, 1700);
+            QTableWidgetItem* total = window->table()->item(4, c);
+            QCOMPARE(total->text(), summary.live_kcal + QStringLiteral(" kcal\n") + summary.live_balance);
+            QCOMPARE(total->foreground().color(), QColor(summary.balance_color));
+        }
+        QVERIFY(!f.repo().day_exists(iso(TODAY.addDays(7))));
+        // The day on screen is the first of the week, as stored.
+        const std::optional<DayRecord> first = f.repo().load_day(iso(TODAY));
+        for (int m = 0; m < 4; ++m) QCOMPARE(f.card(m)->items.size(), first->items[m].size());
+        // Items keep their nutrient snapshot as any saved day does.
+        QCOMPARE(store_scalar(f, iso(TODAY.addDays(3))), item_count(f, iso(TODAY.addDays(3))));
+
+        // A double click on a column opens that day in the main window.
+        QTableWidget* table = window->table();
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(1, 3)).center());
+        QCOMPARE(f.app->current_date, TODAY.addDays(3));
+
+        // The week's shopping list opens in the week scope of the week's first day.
+        QPushButton* shopping = nullptr;
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("LLISTA DE LA COMPRA")) shopping = b;
+        QVERIFY(shopping);
+        shopping->click();
+        QCOMPARE(f.app->current_date, TODAY);
+        ShoppingWindow* list = last_of<ShoppingWindow>(f.root);
+        QVERIFY(list);
+        QCOMPARE(list->mode(), ShoppingWindow::Mode::Week);
+        QVERIFY(!list->rows().isEmpty());
+    }
+
+    void days_that_hold_foods_are_listed_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("kept") << false;
+        QTest::newRow("replaced") << true;
+    }
+    void days_that_hold_foods_are_listed()
+    {
+        QFETCH(bool, replace);
+        MenuAppFixture f(MenuAppFixture::Cartridge::Demo, TODAY);
+        const QDate held = TODAY.addDays(2);
+        const DayMenu menu{{f.item(QStringLiteral("Pan"), 60)}, {f.item(QStringLiteral("Lentejas"), 80)}, {}};
+        f.repo().save_day(iso(held), 1500, 3, {25, 40, 35}, QStringLiteral("sopar a casa de la mare"), 200, menu);
+        f.repo().set_day_feedback(iso(held), QStringLiteral("Bé"));
+        Messages::push_answer(replace);
+        WeekWindow* window = run_week_button(f);
+        QVERIFY(window);
+
+        const QList<Messages::Shown> questions = shown_of(Messages::Kind::Question);
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(questions.first().title, QStringLiteral("Menú de la setmana"));
+        QVERIFY(questions.first().text.contains(held.toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(!questions.first().text.contains(TODAY.toString(QStringLiteral("dd/MM/yyyy"))));
+
+        const std::optional<DayRecord> day = f.repo().load_day(iso(held));
+        QCOMPARE(day->notes, QStringLiteral("sopar a casa de la mare"));
+        QCOMPARE(day->pica_kcal, 200);
+        QCOMPARE(day->feedback, QStringLiteral("Bé"));
+        if (replace) {
+            QCOMPARE(day->meal_count, f.app->meal_count());
+            QVERIFY(day->items[0].size() > 1);
+        } else {
+            QCOMPARE(day->target_kcal, 1500);
+            QCOMPARE(day->items[0].size(), 1);
+            QCOMPARE(day->items[0][0].code, menu[0][0].code);
+            QCOMPARE(window->cell_text(2, 0), week_meal_text(menu[0]));
+        }
+        for (int c = 0; c < 7; ++c) QVERIFY(f.repo().day_exists(iso(TODAY.addDays(c))));
+    }
+
+    void a_failed_save_changes_no_day_and_says_so()
+    {
+        MenuAppFixture f(MenuAppFixture::Cartridge::Demo, TODAY);
+        const QDate held = TODAY.addDays(1);
+        const DayMenu menu{{f.item(QStringLiteral("Pan"), 60)}, {}, {}, {}, {}};
+        f.repo().save_day(iso(held), 1500, 5, {20, 10, 35, 10, 25}, QStringLiteral("nota"), 0, menu);
+        // The disk refuses the sixth day's items half way through the week.
+        {
+            SQLite::Database db = sqlite_util::open(f.repo().db_path());
+            db.exec("CREATE TRIGGER refuse BEFORE INSERT ON meal_items WHEN NEW.day = '" +
+                    iso(TODAY.addDays(5)).toStdString() + "' BEGIN SELECT RAISE(ABORT, 'disc ple'); END");
+        }
+        Messages::push_answer(true);
+        QVERIFY(!run_week_button(f));
+        const QList<Messages::Shown> errors = shown_of(Messages::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().title, QStringLiteral("Menú de la setmana"));
+        QVERIFY(errors.first().text.contains(QStringLiteral("Cap dia no ha canviat")));
+        QVERIFY(errors.first().text.contains(QStringLiteral("disc ple")));
+        const std::optional<DayRecord> kept = f.repo().load_day(iso(held));
+        QCOMPARE(kept->items[0].size(), 1);
+        QCOMPARE(kept->items[0][0].code, menu[0][0].code);
+        for (int c = 2; c < 7; ++c) QVERIFY(!f.repo().day_exists(iso(TODAY.addDays(c))));
+        QVERIFY(test_env::read_text(f.app->context().error_log).contains(QStringLiteral("menú de la setmana")));
+    }
+
+    void a_food_is_replaced_in_place()
+    {
+        MenuAppFixture f(MenuAppFixture::Cartridge::Demo, TODAY);
+        WeekWindow* window = run_week_button(f);
+        QVERIFY(window);
+        const QDate date = TODAY.addDays(4);
+        const Meal meal_before = f.repo().load_day(iso(date))->items[2];
+        const MenuItem before = meal_before[0];
+        QString chosen_name;
+        bool seen = false;
+        on_next_modal<ReplacementDialog>(
+            [&chosen_name](ReplacementDialog* d) {
+                chosen_name = d->list()->currentItem()->text(0);
+                d->apply_selected();
+            },
+            &seen);
+        window->replace_item(4, 2, 0);
+        QVERIFY(seen);
+        const std::optional<DayRecord> after = f.repo().load_day(iso(date));
+        QCOMPARE(after->items[2].size(), window->days()[4].items[2].size());
+        QCOMPARE(after->items[2][0].name, chosen_name);
+        QVERIFY(after->items[2][0].code != before.code);
+        QVERIFY(window->cell_text(4, 2).startsWith(chosen_name + QStringLiteral(" · ")));
+        // The rest of the meal is untouched.
+        QCOMPARE(after->items[2].size(), meal_before.size());
+        for (int i = 1; i < meal_before.size(); ++i) QCOMPARE(after->items[2][i].code, meal_before[i].code);
+    }
+
+    void the_week_prints_on_one_landscape_page()
+    {
+        MenuAppFixture f(MenuAppFixture::Cartridge::Demo, TODAY);
+        f.app->set_meal_count(5);
+        f.app->on_meal_count_changed();
+        WeekWindow* window = run_week_button(f);
+        QVERIFY(window);
+        Messages::clear();
+        export_week_menu_pdf(*f.app, TODAY);
+        const QList<Messages::Shown> opened = shown_of(Messages::Kind::OpenFile);
+        QCOMPARE(opened.size(), 1);
+        const QString path = f.app->context().export_dir + QStringLiteral("/menu_setmana_2026-03-11.pdf");
+        QCOMPARE(QDir::cleanPath(opened.first().text), QDir::cleanPath(path));
+
+        QString errors;
+        const QMap<QString, QString> info = readback::info(path, &errors);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors));
+        QCOMPARE(info.value(QStringLiteral("Pages")), QStringLiteral("1"));
+        QVERIFY(info.value(QStringLiteral("Page size")).startsWith(QStringLiteral("842 x 595 pts")));
+        QCOMPARE(info.value(QStringLiteral("Author")), QStringLiteral("Branvel"));
+        QVERIFY(info.value(QStringLiteral("Title")).contains(QStringLiteral("Menú de la setmana")));
+
+        const QString text = readback::text(path);
+        for (const QString& word : {QStringLiteral("Menú de la setmana"), QStringLiteral("Dimecres"),
+                                    QStringLiteral("Dimarts"), QStringLiteral("ESMORZAR"), QStringLiteral("SOPAR"),
+                                    QStringLiteral("TOTAL"), QStringLiteral("17/03/2026")})
+            QVERIFY2(text.contains(word), qPrintable(word));
+        // Every food of every day is on the page, with its grams.
+        const QString flat = QString(text).replace(u'\n', u' ');
+        for (const WeekViewDay& day : window->days()) {
+            QVERIFY(flat.contains(day.total_text));
+            for (const Meal& meal : day.items)
+                for (const MenuItem& item : meal) {
+                    const QString first_word = item.name.section(u' ', 0, 0);
+                    QVERIFY2(flat.contains(first_word), qPrintable(item.name));
+                }
+        }
+    }
+
+private:
+    static int item_count(MenuAppFixture& f, const QString& day)
+    {
+        int n = 0;
+        const std::optional<DayRecord> record = f.repo().load_day(day);
+        for (const Meal& meal : record->items) n += meal.size();
+        return n;
+    }
+    static int store_scalar(MenuAppFixture& f, const QString& day)
+    {
+        SQLite::Database db = sqlite_util::open(f.repo().db_path(), false);
+        SQLite::Statement q(db, "SELECT COUNT(*) FROM meal_items WHERE day = ? AND nutrition_json LIKE '%Proteinas_g%'");
+        q.bind(1, day.toStdString());
+        q.executeStep();
+        return q.getColumn(0).getInt();
+    }
+};
+
+QTEST_MAIN(TestWeekWindow)
+#include "test_week_window.moc"
