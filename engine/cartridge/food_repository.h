@@ -1,8 +1,10 @@
 #pragma once
 // The engine's only gateway to foods: the cartridge joined with the person's
 // own marks (pantry, favourites, usual portion) kept in the personal database.
-// Every call opens its own connections and closes them; nothing is cached.
-// The cartridge is never written.
+// The cartridge never changes while the engine runs, so its admitted foods are
+// read once, in search order, and kept (read again only if the file itself
+// changes); the person's marks are read fresh on every call, each call opening
+// and closing its own connection. The cartridge is never written.
 #include "engine/cartridge/food_row.h"
 
 #include <QList>
@@ -10,7 +12,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 struct EngineContext;
+struct FoodCatalogue;
 
 class FoodRepository {
 public:
@@ -41,10 +46,14 @@ public:
     const QString& diet_filter() const { return diet_filter_; }
 
 private:
+    // The admitted foods of the cartridge, read on first use.
+    const FoodCatalogue& _catalogue() const;
+
     QString food_db_;
     QString app_db_;
     QString diet_filter_;
     QString diet_name_;
+    mutable std::shared_ptr<const FoodCatalogue> catalogue_;
 };
 
 // Creates the pantry and food-preference tables of the personal database when
