@@ -1,16 +1,15 @@
-// The costs the person feels on every change: the refresh of the summary and
-// status bar (40 items on screen, a 5000-food cartridge), and one keystroke in
-// the food dialog, the pantry window and the food database window (search plus
-// filling the list) on generated cartridges of 500, 5000 and 50 000 foods.
+// The costs the person feels on every change, on generated cartridges of 500,
+// 5000 and 50 000 foods (the benchmark's argument) with a year of history: the
+// refresh of the summary and status bar with 40 items on screen, and one
+// keystroke in the food dialog, the pantry window and the food database window
+// (search plus filling the list).
 #include "bench/support/big_fixtures.h"
-#include "engine/cartridge/cartridge_columns.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/food_dialog.h"
 #include "engine/planner/meal_card.h"
 #include "engine/shopping/food_browser.h"
 #include "engine/shopping/pantry_window.h"
-#include "tests/support/cartridge_fixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,47 +24,6 @@
 
 namespace {
 
-struct Bench {
-    QTemporaryDir dir;
-    QMainWindow* root = nullptr;
-    BranvelApp* app = nullptr;
-
-    Bench()
-    {
-        const QStringList categories = {"Frutas", "Verduras", "Lácteos", "Carnes", "Pescados", "Cereales", "Legumbres"};
-        fixture::CartridgeSpec recipe;
-        for (int i = 0; i < 5000; ++i) {
-            recipe.foods << fixture::food(QString::number(100000 + i), QStringLiteral("Alimento %1 de prueba").arg(i),
-                                        categories[i % categories.size()], 40 + i % 400,
-                                        {{col::ALIMENTO_CAT, QStringLiteral("Aliment %1 de prova").arg(i)},
-                                         {col::PROTEINAS, i % 30},
-                                         {col::HIDRATOS, i % 50},
-                                         {col::GRASA, i % 20},
-                                         {col::FIBRA, i % 7},
-                                         {col::FRECUENCIA, "HABITUAL"},
-                                         {col::APTO_AUTO, i % 3 ? "SI" : "NO"}});
-        }
-        fixture::build_cartridge(dir.path(), recipe);
-        root = new QMainWindow();
-        app = new BranvelApp(EngineContext::create(dir.path()), root);
-        const QList<FoodRow> foods = app->foods()->search(QString(), false, false, 40);
-        for (int i = 0; i < 40; ++i) app->meal_cards[i % 5]->items << make_menu_item(foods[i], 50 + i);
-    }
-};
-
-Bench& bench()
-{
-    static Bench instance;
-    return instance;
-}
-
-void BM_update_summary(benchmark::State& state)
-{
-    BranvelApp* app = bench().app;
-    for (auto _ : state) app->update_summary();
-}
-BENCHMARK(BM_update_summary)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
 // An engine on a generated cartridge of the given size with a year of history.
 struct SizedEngine {
     QTemporaryDir dir;
@@ -79,6 +37,8 @@ struct SizedEngine {
         bench_fixture::build_history(ctx.app_db, ctx.food_db, count, ctx.today().addDays(-1), 365);
         root = new QMainWindow();
         app = new BranvelApp(ctx, root);
+        const QList<FoodRow> foods = app->foods()->search(QString(), false, false, 40);
+        for (int i = 0; i < 40; ++i) app->meal_cards[i % 5]->items << make_menu_item(foods[i], 50 + i);
     }
 };
 
@@ -94,6 +54,14 @@ void sizes(benchmark::internal::Benchmark* b)
 {
     b->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
+
+// The summary and status bar with 40 items on screen, refreshed on every change.
+void BM_update_summary(benchmark::State& state)
+{
+    BranvelApp* app = engine(int(state.range(0))).app;
+    for (auto _ : state) app->update_summary();
+}
+BENCHMARK(BM_update_summary)->Apply(sizes);
 
 // "pa" matches thousands of foods in the larger cartridges, so each window's
 // own limit (300, 2000, 5000 rows) is what is filled.
