@@ -113,6 +113,15 @@ void BM_total_report(benchmark::State& state)
 }
 BENCHMARK(BM_total_report)->Apply(sizes)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
 
+// The total report's reading alone, to tell the query from the PDF.
+void BM_period_report(benchmark::State& state)
+{
+    SavedHistory& h = history(int(state.range(0)));
+    const QString start = h.first.toString(Qt::ISODate), end = h.last.toString(Qt::ISODate);
+    for (auto _ : state) benchmark::DoNotOptimize(h.repo->period_report(start, end).items_by_day.size());
+}
+BENCHMARK(BM_period_report)->Apply(sizes)->Repetitions(3)->ReportAggregatesOnly(true);
+
 // "Historial": the query and the window with its table filled.
 void BM_history_window(benchmark::State& state)
 {

@@ -175,6 +175,8 @@ int rating_level(int matching, int good, bool last_matches)
 
 const char* const ITEM_COLUMNS =
     "day, meal_index, food_code, food_name, grams, kcal, protein, carbs, fat, fiber, category, nutrition_json";
+const char* const ITEM_COLUMNS_WITHOUT_SNAPSHOT =
+    "day, meal_index, food_code, food_name, grams, kcal, protein, carbs, fat, fiber, category, ''";
 
 PeriodItemRow read_item_row(SQLite::Statement& query)
 {
@@ -190,7 +192,10 @@ PeriodItemRow read_item_row(SQLite::Statement& query)
     row.fat = double_or_zero(query.getColumn(8));
     row.fiber = double_or_zero(query.getColumn(9));
     row.category = sqlite_util::text(query.getColumn(10));
-    row.nutrition_json = sqlite_util::text(query.getColumn(11));
+    // Kept as the stored UTF-8: a long period holds megabytes of snapshots.
+    const SQLite::Column json = query.getColumn(11);
+    const char* utf8 = json.getText(nullptr);
+    row.nutrition_json = utf8 ? QByteArray(utf8, json.getBytes()) : QByteArray();
     return row;
 }
 
@@ -891,6 +896,41 @@ NutritionPeriodRows AppRepository::nutrition_period_rows(const QString& start, c
     return rows;
 }
 
+QList<PeriodDayRow> AppRepository::for_each_period_item(
+    const QString& start, const QString& end, const std::function<bool(const PeriodItemSnapshot&)>& visit) const
+{
+    QList<PeriodDayRow> days;
+    SQLite::Database db = sqlite_util::open(db_path_);
+    db.exec("PRAGMA mmap_size = 268435456");
+    {
+        SQLite::Statement query(db, "SELECT day, target_kcal, pica_kcal FROM days WHERE day BETWEEN ? AND ? "
+                                    "ORDER BY day");
+        bind_text(query, 1, start);
+        bind_text(query, 2, end);
+        while (query.executeStep())
+            days << PeriodDayRow{sqlite_util::text(query.getColumn(0)), int_or_zero(query.getColumn(1)),
+                                 int_or_zero(query.getColumn(2))};
+    }
+    SQLite::Statement query(db, "SELECT day, grams, kcal, nutrition_json FROM meal_items WHERE day BETWEEN ? AND ? "
+                                "ORDER BY day, meal_index, id");
+    bind_text(query, 1, start);
+    bind_text(query, 2, end);
+    auto view = [&query](int index) {
+        const SQLite::Column column = query.getColumn(index);
+        const char* utf8 = column.getText(nullptr);
+        return utf8 ? QByteArrayView(utf8, column.getBytes()) : QByteArrayView();
+    };
+    while (query.executeStep()) {
+        PeriodItemSnapshot item;
+        item.grams = double_or_zero(query.getColumn(1));
+        item.kcal = double_or_zero(query.getColumn(2));
+        item.nutrition_json = view(3);
+        item.day = view(0);
+        if (!visit(item)) break;
+    }
+    return days;
+}
+
 QMap<QString, NutritionTarget> AppRepository::nutrition_targets() const
 {
     QMap<QString, NutritionTarget> targets;
@@ -1073,14 +1113,15 @@ PeriodReport AppRepository::period_report(const QString& start, const QString& e
             }
         }
         {
+            // The report has no use for snapshots, the bulk of every item row:
+            // they are not even copied out of the database.
             SQLite::Statement query(db, s(QStringLiteral("SELECT %1 FROM meal_items WHERE day BETWEEN ? AND ? "
                                                          "ORDER BY day, meal_index, id")
-                                              .arg(QLatin1String(ITEM_COLUMNS))));
+                                              .arg(QLatin1String(ITEM_COLUMNS_WITHOUT_SNAPSHOT))));
             bind_text(query, 1, report.start);
             bind_text(query, 2, report.end);
             while (query.executeStep()) {
                 PeriodItemRow row = read_item_row(query);
-                row.nutrition_json.clear();  // the report has no use for snapshots
                 report.items_by_day[row.day] << row;
             }
         }
