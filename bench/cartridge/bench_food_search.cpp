@@ -38,11 +38,13 @@ Cartridge& cartridge(int count)
     return *slot;
 }
 
-// One repository for the whole run, as the engine keeps one for its life.
+// One repository for the whole run, as the engine keeps one for its life; its
+// first search, which reads the cartridge, is measured apart (BM_search_first).
 void run_search(benchmark::State& state, const QString& text, int limit)
 {
     Cartridge& c = cartridge(int(state.range(0)));
     const FoodRepository repo(c.food_db, c.app_db, QStringLiteral("filtro_bench"), QStringLiteral("BENCH"));
+    repo.search(QString(), false, false, 1);
     qsizetype rows = 0;
     for (auto _ : state) rows = repo.search(text, false, false, limit).size();
     state.counters["rows"] = double(rows);

@@ -31,7 +31,8 @@ struct ProgramFolder {
     explicit ProgramFolder(int days)
     {
         engine = dir.filePath(QStringLiteral("BRANVEL"));
-        QFile::copy(QStringLiteral(BRANVEL_BINARY), engine);
+        // Another build of the engine can be measured on the same fixtures.
+        QFile::copy(qEnvironmentVariable("BRANVEL_BINARY", QStringLiteral(BRANVEL_BINARY)), engine);
         const QString food_db = bench_fixture::build_cartridge(dir.path(), CARTRIDGE_FOODS);
         QDir(dir.path()).mkpath(QStringLiteral("data"));
         // Days up to yesterday: the engine opens on a new day, as it does every morning.

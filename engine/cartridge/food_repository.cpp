@@ -141,7 +141,15 @@ PersonalMarks read_personal_marks(const QString& app_db)
 struct CataloguedFood {
     FoodRow row;
     QByteArray code;
+    bool has_code = false;
     std::array<std::optional<QByteArray>, 4> subjects;
+};
+
+// The codes of the admitted foods alone, as text.
+struct AdmittedCodes {
+    qint64 file_size = -1;
+    QDateTime modified;
+    QSet<QByteArray> codes;
 };
 
 struct FoodCatalogue {
@@ -229,12 +237,13 @@ const FoodCatalogue& FoodRepository::_catalogue() const
             row.prioridad_economica = sqlite_util::value(query.getColumn(17));
             row.uso_automatico_economico = sqlite_util::value(query.getColumn(18));
             row.coste_auto = sqlite_util::value(query.getColumn(19));
+            food.has_code = !query.getColumn(20).isNull();
             food.code = column_bytes(query.getColumn(20));
             food.subjects[0] = folded_subject(query.getColumn(21));
             food.subjects[1] = folded_subject(query.getColumn(22));
             food.subjects[2] = folded_subject(query.getColumn(23));
             food.subjects[3] = folded_subject(query.getColumn(20));
-            fresh->codes.insert(food.code);
+            if (food.has_code) fresh->codes.insert(food.code);
             fresh->foods.push_back(std::move(food));
         }
         catalogue_ = std::move(fresh);
@@ -265,11 +274,13 @@ QList<FoodRow> FoodRepository::search(const QString& text, bool only_auto, bool 
     for (const CataloguedFood& food : catalogue.foods) {
         if (rows.size() >= wanted) break;
         if (only_auto && food.row.uso_automatico != 1) continue;
-        const bool at_home = marks.pantry.contains(food.code);
+        // A food without a code joins no mark: in SQL it equals nothing.
+        const bool at_home = food.has_code && marks.pantry.contains(food.code);
         if (only_pantry && !at_home) continue;
         if (!needle.isEmpty() && !std::any_of(food.subjects.cbegin(), food.subjects.cend(), contains)) continue;
         FoodRow row = food.row;
-        if (const auto preference = marks.preferences.constFind(food.code); preference != marks.preferences.cend()) {
+        if (const auto preference = marks.preferences.constFind(food.code);
+            food.has_code && preference != marks.preferences.cend()) {
             row.favorit = preference->favorit;
             row.racio_habitual_g = preference->racio_habitual_g;
         }
@@ -282,10 +293,29 @@ QList<FoodRow> FoodRepository::search(const QString& text, bool only_auto, bool 
 int FoodRepository::pantry_count() const
 {
     if (!available()) return 0;
-    const FoodCatalogue& catalogue = _catalogue();
+    // The status bar asks for this from the start, before any search: the
+    // codes alone are read then, which costs a fraction of reading the foods.
+    const QFileInfo file(food_db_);
+    const QSet<QByteArray>* admitted = nullptr;
+    if (catalogue_ && catalogue_->file_size == file.size() && catalogue_->modified == file.lastModified()) {
+        admitted = &catalogue_->codes;
+    } else {
+        if (!admitted_ || admitted_->file_size != file.size() || admitted_->modified != file.lastModified()) {
+            auto fresh = std::make_shared<AdmittedCodes>();
+            fresh->file_size = file.size();
+            fresh->modified = file.lastModified();
+            SQLite::Database db = sqlite_util::open(food_db_, /*read_write=*/false, /*foreign_keys=*/false);
+            SQLite::Statement query(db, s(QStringLiteral("SELECT CAST(a.\"Código\" AS TEXT) FROM alimentos a WHERE %1")
+                                              .arg(sql_says_si(QStringLiteral("a"), diet_filter_))));
+            while (query.executeStep())
+                if (!query.getColumn(0).isNull()) fresh->codes.insert(column_bytes(query.getColumn(0)));
+            admitted_ = std::move(fresh);
+        }
+        admitted = &admitted_->codes;
+    }
     int count = 0;
     for (const QByteArray& code : read_personal_marks(app_db_).pantry)
-        if (catalogue.codes.contains(code)) ++count;
+        if (admitted->contains(code)) ++count;
     return count;
 }
 

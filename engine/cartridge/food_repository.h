@@ -16,6 +16,7 @@
 
 struct EngineContext;
 struct FoodCatalogue;
+struct AdmittedCodes;
 
 class FoodRepository {
 public:
@@ -54,6 +55,7 @@ private:
     QString diet_filter_;
     QString diet_name_;
     mutable std::shared_ptr<const FoodCatalogue> catalogue_;
+    mutable std::shared_ptr<const AdmittedCodes> admitted_;
 };
 
 // Creates the pantry and food-preference tables of the personal database when

@@ -162,6 +162,8 @@ private Q_SLOTS:
         }
         recipe.foods[17][col::ALIMENTO] = QVariant();  // one food without a name
         recipe.foods[23][col::CATEGORIA] = QVariant();  // and one without a category
+        recipe.foods[29][col::CODIGO] = QVariant();     // and one without a code
+        recipe.foods[29]["filtro_prova"] = "SI";
         food_db_ = fixture::build_cartridge(dir_.path(), recipe);
         app_db_ = dir_.filePath("branvel_nerel.db");
 
@@ -170,6 +172,9 @@ private Q_SLOTS:
         for (int i = 0; i < 600; i += 4) foods.set_favorite(QString::number(2000 + i), i % 8 == 0);
         for (int i = 0; i < 600; i += 6) foods.set_habitual_portion(QString::number(2000 + i), i % 12 ? 85.5 : 0);
         foods.set_pantry(QStringLiteral("2002.5"), true);  // a real code, as text
+        foods.set_favorite(QString(), true);               // marks under an empty code match no food
+        SQLite::Database personal = sqlite_util::open(app_db_);
+        personal.exec("INSERT INTO rebost (codigo) VALUES ('')");
     }
 
     void same_rows_as_sql_data()
@@ -219,6 +224,9 @@ private Q_SLOTS:
                                                        .arg(sql_says_si("a", "filtro_prova"))));
         QVERIFY(count.executeStep());
         QVERIFY(count.getColumn(0).getInt() > 50);
+        // Before any search (codes read alone) and after one (the kept foods).
+        QCOMPARE(foods.pantry_count(), count.getColumn(0).getInt());
+        foods.search();
         QCOMPARE(foods.pantry_count(), count.getColumn(0).getInt());
     }
 
