@@ -792,7 +792,12 @@ QByteArray Document::render(int* page_count) const
         env.u = writer.resolution() / 72.0;
         const QSizeF page_pt = QPageSize(QPageSize::A4).size(QPageSize::Point);
         Frame frame(painter, writer, env, margins_, page_pt, footer_);
-        for (const FlowablePtr& flowable : story_) flowable->flow(frame);
+        const int total = int(story_.size());
+        if (progress_ && !progress_(0, total)) throw RenderCancelled();
+        for (int done = 0; done < total; ++done) {
+            story_[done]->flow(frame);
+            if (progress_ && !progress_(done + 1, total)) throw RenderCancelled();
+        }
         frame.finish();
         pages = frame.page();
         if (!painter.end())
