@@ -76,8 +76,14 @@ const char* const SCHEMA[] = {
     "CREATE INDEX IF NOT EXISTS idx_lab_results_key_date ON lab_results (nutrient_key, analysis_date DESC, id DESC)",
     // Not needed for correctness: every day query filters items by day and
     // orders them by meal and saving order; without it a year of nutrition
-    // rows is sorted with all its snapshots in memory.
-    "CREATE INDEX IF NOT EXISTS idx_meal_items_day_meal ON meal_items (day, meal_index, id)",
+    // rows is sorted with all its snapshots in memory. It also carries every
+    // column the reports read except the snapshot, so that the history, the
+    // dashboard and the total report read years of items from the index alone
+    // instead of from rows made large by their snapshots. It replaces the
+    // earlier index on the first three columns.
+    "CREATE INDEX IF NOT EXISTS idx_meal_items_period ON meal_items (day, meal_index, id, food_code, food_name, "
+    "grams, kcal, protein, carbs, fat, fiber, category)",
+    "DROP INDEX IF EXISTS idx_meal_items_day_meal",
     "INSERT OR IGNORE INTO user_profile (id, name, birth_date, sex, height_cm) VALUES (1, 'Nerel', '', '', NULL)",
 };
 
