@@ -17,6 +17,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <functional>
 #include <limits>
@@ -42,6 +43,9 @@ SQLite::Database open_personal_with_cartridge(const QString& app_db, const QStri
     attach.exec();
     return db;
 }
+
+// Joins the texts a search looks in; a control character no one types.
+constexpr char SUBJECT_SEPARATOR = '\x01';
 
 // A column as the bytes SQLite's LIKE compares: its text form, absent for NULL.
 QByteArray column_bytes(const SQLite::Column& column)
@@ -157,6 +161,13 @@ struct FoodCatalogue {
     QDateTime modified;
     std::vector<CataloguedFood> foods;  // in search order
     QSet<QByteArray> codes;
+    // What a keystroke looks at for every food, side by side in memory so
+    // that a walk through 50 000 foods reads it in one stream: each food's
+    // present subjects joined by SUBJECT_SEPARATOR (its span in `haystacks`),
+    // and whether the automatic menu may use it.
+    QByteArray haystacks;
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    std::vector<bool> automatic;
 };
 
 void ensure_food_mark_tables(const QString& app_db)
@@ -243,6 +254,15 @@ const FoodCatalogue& FoodRepository::_catalogue() const
             food.subjects[1] = folded_subject(query.getColumn(22));
             food.subjects[2] = folded_subject(query.getColumn(23));
             food.subjects[3] = folded_subject(query.getColumn(20));
+            QByteArray haystack;
+            for (const std::optional<QByteArray>& subject : food.subjects) {
+                if (!subject) continue;
+                if (!haystack.isEmpty()) haystack += SUBJECT_SEPARATOR;
+                haystack += *subject;
+            }
+            fresh->spans.push_back({fresh->haystacks.size(), haystack.size()});
+            fresh->haystacks += haystack;
+            fresh->automatic.push_back(food.row.uso_automatico == 1);
             if (food.has_code) fresh->codes.insert(food.code);
             fresh->foods.push_back(std::move(food));
         }
@@ -260,6 +280,9 @@ QList<FoodRow> FoodRepository::search(const QString& text, bool only_auto, bool 
 
     const QByteArray needle = ascii_lower(text.trimmed().toUtf8());
     const bool wildcards = needle.contains('%') || needle.contains('_');
+    // A plain text is looked for once in the four texts joined; the separator
+    // keeps a match from spanning two of them.
+    const bool joined = !wildcards && !needle.contains(SUBJECT_SEPARATOR);
     // Without wildcards the pattern "%text%" is a plain search for the text.
     const QByteArray pattern = QByteArray("%") + needle + QByteArray("%");
     const std::boyer_moore_horspool_searcher finder(needle.cbegin(), needle.cend());
@@ -271,20 +294,28 @@ QList<FoodRow> FoodRepository::search(const QString& text, bool only_auto, bool 
 
     // SQLite reads a negative limit as no limit at all.
     const qsizetype wanted = limit < 0 ? std::numeric_limits<qsizetype>::max() : qsizetype(limit);
-    for (const CataloguedFood& food : catalogue.foods) {
+    const char* const haystacks = catalogue.haystacks.constData();
+    for (size_t index = 0; index < catalogue.foods.size(); ++index) {
         if (rows.size() >= wanted) break;
-        if (only_auto && food.row.uso_automatico != 1) continue;
+        if (only_auto && !catalogue.automatic[index]) continue;
+        const CataloguedFood& food = catalogue.foods[index];
         // A food without a code joins no mark: in SQL it equals nothing.
-        const bool at_home = food.has_code && marks.pantry.contains(food.code);
-        if (only_pantry && !at_home) continue;
-        if (!needle.isEmpty() && !std::any_of(food.subjects.cbegin(), food.subjects.cend(), contains)) continue;
+        auto at_home = [&]() { return food.has_code && marks.pantry.contains(food.code); };
+        if (only_pantry && !at_home()) continue;
+        if (!needle.isEmpty()) {
+            const auto [offset, length] = catalogue.spans[index];
+            const bool found = joined ? memmem(haystacks + offset, size_t(length), needle.constData(),
+                                               size_t(needle.size())) != nullptr
+                                      : std::any_of(food.subjects.cbegin(), food.subjects.cend(), contains);
+            if (!found) continue;
+        }
         FoodRow row = food.row;
         if (const auto preference = marks.preferences.constFind(food.code);
             food.has_code && preference != marks.preferences.cend()) {
             row.favorit = preference->favorit;
             row.racio_habitual_g = preference->racio_habitual_g;
         }
-        row.al_rebost = at_home ? 1 : 0;
+        row.al_rebost = at_home() ? 1 : 0;
         rows.append(std::move(row));
     }
     return rows;
