@@ -168,6 +168,9 @@ struct FoodCatalogue {
     QByteArray haystacks;
     std::vector<std::pair<qsizetype, qsizetype>> spans;
     std::vector<bool> automatic;
+    // Positions in `foods` of each code, so that the pantry's foods are found
+    // from the pantry rather than by asking every food.
+    QHash<QByteArray, std::vector<qsizetype>> by_code;
 };
 
 void ensure_food_mark_tables(const QString& app_db)
@@ -263,7 +266,10 @@ const FoodCatalogue& FoodRepository::_catalogue() const
             fresh->spans.push_back({fresh->haystacks.size(), haystack.size()});
             fresh->haystacks += haystack;
             fresh->automatic.push_back(food.row.uso_automatico == 1);
-            if (food.has_code) fresh->codes.insert(food.code);
+            if (food.has_code) {
+                fresh->codes.insert(food.code);
+                fresh->by_code[food.code].push_back(qsizetype(fresh->foods.size()));
+            }
             fresh->foods.push_back(std::move(food));
         }
         catalogue_ = std::move(fresh);
@@ -295,7 +301,17 @@ QList<FoodRow> FoodRepository::search(const QString& text, bool only_auto, bool 
     // SQLite reads a negative limit as no limit at all.
     const qsizetype wanted = limit < 0 ? std::numeric_limits<qsizetype>::max() : qsizetype(limit);
     const char* const haystacks = catalogue.haystacks.constData();
-    for (size_t index = 0; index < catalogue.foods.size(); ++index) {
+    // Only the pantry: its foods in search order, found from its codes.
+    std::vector<qsizetype> at_home_positions;
+    if (only_pantry) {
+        for (const QByteArray& code : marks.pantry)
+            if (const auto it = catalogue.by_code.constFind(code); it != catalogue.by_code.cend())
+                at_home_positions.insert(at_home_positions.end(), it->cbegin(), it->cend());
+        std::sort(at_home_positions.begin(), at_home_positions.end());
+    }
+    const size_t walk = only_pantry ? at_home_positions.size() : catalogue.foods.size();
+    for (size_t step = 0; step < walk; ++step) {
+        const size_t index = only_pantry ? size_t(at_home_positions[step]) : step;
         if (rows.size() >= wanted) break;
         if (only_auto && !catalogue.automatic[index]) continue;
         const CataloguedFood& food = catalogue.foods[index];
