@@ -310,6 +310,7 @@ QList<FoodRow> FoodRepository::search(const QString& text, bool only_auto, bool 
         std::sort(at_home_positions.begin(), at_home_positions.end());
     }
     const size_t walk = only_pantry ? at_home_positions.size() : catalogue.foods.size();
+    rows.reserve(qsizetype(std::min<size_t>(walk, size_t(std::min<qsizetype>(wanted, 5000)))));
     for (size_t step = 0; step < walk; ++step) {
         const size_t index = only_pantry ? size_t(at_home_positions[step]) : step;
         if (rows.size() >= wanted) break;
@@ -335,6 +336,12 @@ QList<FoodRow> FoodRepository::search(const QString& text, bool only_auto, bool 
         rows.append(std::move(row));
     }
     return rows;
+}
+
+int FoodRepository::admitted_count() const
+{
+    if (!available()) return 0;
+    return int(_catalogue().foods.size());
 }
 
 int FoodRepository::pantry_count() const

@@ -29,6 +29,9 @@ public:
     QList<FoodRow> search(const QString& text = QString(), bool only_auto = false, bool only_pantry = false,
                           int limit = 150) const;
     int pantry_count() const;
+    // How many foods the diet admits (what a search with no text and no
+    // limit would return); 0 when the cartridge is not available.
+    int admitted_count() const;
     void set_pantry(const QVariant& code, bool present) const;
     void clear_pantry() const;
     void set_favorite(const QVariant& code, bool value) const;

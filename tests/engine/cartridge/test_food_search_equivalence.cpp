@@ -14,6 +14,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <climits>
 #include <random>
 
 namespace {
@@ -195,6 +196,7 @@ private Q_SLOTS:
         QTest::newRow("zero limit") << QString() << false << false << 0;
         QTest::newRow("food dialog limit") << QString("o") << false << false << 300;
         QTest::newRow("everything") << QString() << false << false << 5000;
+        QTest::newRow("everything, no limit") << QString() << false << false << -1;
     }
 
     void same_rows_as_sql()
@@ -206,6 +208,8 @@ private Q_SLOTS:
         const FoodRepository foods(food_db_, app_db_, "filtro_prova", "PROVA");
         const QStringList expected =
             describe(reference_search(food_db_, app_db_, "filtro_prova", text, only_auto, only_pantry, limit));
+        if (text.isEmpty() && !only_auto && !only_pantry)
+            QCOMPARE(std::min(foods.admitted_count(), limit < 0 ? INT_MAX : limit), int(expected.size()));
         // Twice: the first call reads the cartridge, the second uses what it kept.
         QCOMPARE(describe(foods.search(text, only_auto, only_pantry, limit)), expected);
         QCOMPARE(describe(foods.search(text, only_auto, only_pantry, limit)), expected);
