@@ -906,8 +906,9 @@ QList<PeriodDayRow> AppRepository::for_each_period_item(
     const QString& start, const QString& end, const std::function<bool(const PeriodItemSnapshot&)>& visit) const
 {
     QList<PeriodDayRow> days;
+    // Read through SQLite's own small page cache rather than a memory map:
+    // ten years of items would otherwise all count as the engine's memory.
     SQLite::Database db = sqlite_util::open(db_path_);
-    db.exec("PRAGMA mmap_size = 268435456");
     {
         SQLite::Statement query(db, "SELECT day, target_kcal, pica_kcal FROM days WHERE day BETWEEN ? AND ? "
                                     "ORDER BY day");
