@@ -1,14 +1,16 @@
-// The food search as the windows use it: a fresh pair of connections on every
-// call, on a cartridge of 5000 foods.
-#include "engine/cartridge/cartridge_columns.h"
+// The food search as the windows use it, on generated cartridges of 500, 5000
+// and 50 000 foods (the size is the benchmark's argument): one keystroke of the
+// food dialog, the food database window's whole list, and a text that matches
+// nothing, which has to look at every food.
+#include "bench/support/big_fixtures.h"
 #include "engine/cartridge/food_repository.h"
-#include "tests/support/cartridge_fixture.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <random>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -17,67 +19,64 @@ struct Cartridge {
     QString food_db;
     QString app_db;
 
-    Cartridge()
+    explicit Cartridge(int count)
     {
-        static const QStringList syllables = {"pa", "ta", "ma", "po", "lle", "car", "ne", "ro", "sa", "ba",
-                                              "que", "so", "li", "mon", "to", "ce", "bo", "lla", "pi", "ña"};
-        static const QStringList categories = {"Cereales", "Frutas", "Verduras", "Carnes", "Pescados",
-                                               "Lácteos", "Legumbres", "Huevos", "Grasas", "Dulces"};
-        std::mt19937 random(42);
-        auto word = [&]() {
-            QString w;
-            for (int i = 0; i < 3; ++i) w += syllables[int(random() % syllables.size())];
-            return w;
-        };
-        fixture::CartridgeSpec recipe;
-        for (int i = 0; i < 5000; ++i) {
-            QVariantMap extra = {{col::ALIMENTO_CAT, word() + " " + word()},
-                                 {col::PROTEINAS, double(random() % 300) / 10},
-                                 {col::HIDRATOS, QString::number(random() % 800 / 10.0).replace('.', ',')},
-                                 {col::GRASA, double(random() % 300) / 10},
-                                 {col::FIBRA, random() % 5 ? QVariant(double(random() % 100) / 10) : QVariant("n/d")},
-                                 {col::APTO_AUTO, random() % 3 ? "SI" : "NO"},
-                                 {col::FRECUENCIA, "HABITUAL"}};
-            for (const QString& n : col::NUTRIENTS)
-                if (!extra.contains(n)) extra.insert(n, double(random() % 1000) / 10);
-            recipe.foods << fixture::food(QString::number(10000 + i), word() + " " + word(),
-                                        categories[int(random() % categories.size())], double(random() % 900), extra);
-        }
-        food_db = fixture::build_cartridge(dir.path(), recipe);
-        app_db = dir.filePath("branvel_nerel.db");
-        FoodRepository repo(food_db, app_db, "filtro_prova", "PROVA");
-        for (int i = 0; i < 5000; i += 37) repo.set_pantry(QString::number(10000 + i), true);
-        for (int i = 0; i < 5000; i += 53) repo.set_favorite(QString::number(10000 + i), true);
+        food_db = bench_fixture::build_cartridge(dir.path(), count);
+        app_db = dir.filePath(QStringLiteral("branvel_nerel.db"));
+        const FoodRepository repo(food_db, app_db, QStringLiteral("filtro_bench"), QStringLiteral("BENCH"));
+        const QList<FoodRow> all = repo.search(QString(), false, false, count);
+        for (int i = 0; i < all.size(); i += 37) repo.set_pantry(all[i].codigo, true);
+        for (int i = 0; i < all.size(); i += 53) repo.set_favorite(all[i].codigo, true);
     }
 };
 
-Cartridge& cartridge()
+Cartridge& cartridge(int count)
 {
-    static Cartridge instance;
-    return instance;
+    static std::map<int, std::unique_ptr<Cartridge>> built;
+    std::unique_ptr<Cartridge>& slot = built[count];
+    if (!slot) slot = std::make_unique<Cartridge>(count);
+    return *slot;
 }
 
-void BM_search_all_5000(benchmark::State& state)
+// One repository for the whole run, as the engine keeps one for its life; its
+// first search, which reads the cartridge, is measured apart (BM_search_first).
+void run_search(benchmark::State& state, const QString& text, int limit)
 {
-    const FoodRepository repo(cartridge().food_db, cartridge().app_db, "filtro_prova", "PROVA");
-    for (auto _ : state) benchmark::DoNotOptimize(repo.search(QString(), false, false, 5000));
+    Cartridge& c = cartridge(int(state.range(0)));
+    const FoodRepository repo(c.food_db, c.app_db, QStringLiteral("filtro_bench"), QStringLiteral("BENCH"));
+    repo.search(QString(), false, false, 1);
+    qsizetype rows = 0;
+    for (auto _ : state) rows = repo.search(text, false, false, limit).size();
+    state.counters["rows"] = double(rows);
 }
-BENCHMARK(BM_search_all_5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_search_keystroke_300(benchmark::State& state)
+void sizes(benchmark::internal::Benchmark* b)
 {
-    const FoodRepository repo(cartridge().food_db, cartridge().app_db, "filtro_prova", "PROVA");
-    for (auto _ : state) benchmark::DoNotOptimize(repo.search(QStringLiteral("pa"), false, false, 300));
+    b->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
-BENCHMARK(BM_search_keystroke_300)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The fixed cost of a call: connections, attachment and statement preparation.
-void BM_search_nothing_found(benchmark::State& state)
+// A two-letter text in the food dialog: many matches, cut at 300.
+void BM_search_keystroke(benchmark::State& state) { run_search(state, QStringLiteral("pa"), 300); }
+BENCHMARK(BM_search_keystroke)->Apply(sizes);
+
+// The food database window's list: no text, up to 5000 rows.
+void BM_search_all(benchmark::State& state) { run_search(state, QString(), 5000); }
+BENCHMARK(BM_search_all)->Apply(sizes);
+
+// A text no food holds: every food is looked at and nothing returned.
+void BM_search_nothing_found(benchmark::State& state) { run_search(state, QStringLiteral("zzzz"), 300); }
+BENCHMARK(BM_search_nothing_found)->Apply(sizes);
+
+// The first search of a repository, which reads the cartridge.
+void BM_search_first(benchmark::State& state)
 {
-    const FoodRepository repo(cartridge().food_db, cartridge().app_db, "filtro_prova", "PROVA");
-    for (auto _ : state) benchmark::DoNotOptimize(repo.search(QStringLiteral("zzzz"), false, false, 300));
+    Cartridge& c = cartridge(int(state.range(0)));
+    for (auto _ : state) {
+        const FoodRepository repo(c.food_db, c.app_db, QStringLiteral("filtro_bench"), QStringLiteral("BENCH"));
+        benchmark::DoNotOptimize(repo.search(QStringLiteral("p"), false, false, 300));
+    }
 }
-BENCHMARK(BM_search_nothing_found)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_search_first)->Apply(sizes);
 
 }  // namespace
 

@@ -1,74 +1,109 @@
-// The two costs the person feels on every change: the refresh of the summary
-// and status bar (40 items on screen, a 5000-food cartridge) and one keystroke
-// in the food dialog (search plus table fill, 300 rows).
-#include "engine/cartridge/cartridge_columns.h"
+// The costs the person feels on every change, on generated cartridges of 500,
+// 5000 and 50 000 foods (the benchmark's argument) with a year of history: the
+// refresh of the summary and status bar with 40 items on screen, and one
+// keystroke in the food dialog, the pantry window and the food database window
+// (search plus filling the list).
+#include "bench/support/big_fixtures.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/food_dialog.h"
 #include "engine/planner/meal_card.h"
-#include "tests/support/cartridge_fixture.h"
+#include "engine/shopping/food_browser.h"
+#include "engine/shopping/pantry_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
-struct Bench {
+// An engine on a generated cartridge of the given size with a year of history.
+struct SizedEngine {
     QTemporaryDir dir;
     QMainWindow* root = nullptr;
     BranvelApp* app = nullptr;
 
-    Bench()
+    explicit SizedEngine(int count)
     {
-        const QStringList categories = {"Frutas", "Verduras", "Lácteos", "Carnes", "Pescados", "Cereales", "Legumbres"};
-        fixture::CartridgeSpec recipe;
-        for (int i = 0; i < 5000; ++i) {
-            recipe.foods << fixture::food(QString::number(100000 + i), QStringLiteral("Alimento %1 de prueba").arg(i),
-                                        categories[i % categories.size()], 40 + i % 400,
-                                        {{col::ALIMENTO_CAT, QStringLiteral("Aliment %1 de prova").arg(i)},
-                                         {col::PROTEINAS, i % 30},
-                                         {col::HIDRATOS, i % 50},
-                                         {col::GRASA, i % 20},
-                                         {col::FIBRA, i % 7},
-                                         {col::FRECUENCIA, "HABITUAL"},
-                                         {col::APTO_AUTO, i % 3 ? "SI" : "NO"}});
-        }
-        fixture::build_cartridge(dir.path(), recipe);
+        bench_fixture::build_cartridge(dir.path(), count);
+        const EngineContext ctx = EngineContext::create(dir.path());
+        bench_fixture::build_history(ctx.app_db, ctx.food_db, count, ctx.today().addDays(-1), 365);
         root = new QMainWindow();
-        app = new BranvelApp(EngineContext::create(dir.path()), root);
+        app = new BranvelApp(ctx, root);
         const QList<FoodRow> foods = app->foods()->search(QString(), false, false, 40);
         for (int i = 0; i < 40; ++i) app->meal_cards[i % 5]->items << make_menu_item(foods[i], 50 + i);
     }
 };
 
-Bench& bench()
+SizedEngine& engine(int count)
 {
-    static Bench instance;
-    return instance;
+    static std::map<int, std::unique_ptr<SizedEngine>> built;
+    std::unique_ptr<SizedEngine>& slot = built[count];
+    if (!slot) slot = std::make_unique<SizedEngine>(count);
+    return *slot;
 }
 
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+// The summary and status bar with 40 items on screen, refreshed on every change.
 void BM_update_summary(benchmark::State& state)
 {
-    BranvelApp* app = bench().app;
+    BranvelApp* app = engine(int(state.range(0))).app;
     for (auto _ : state) app->update_summary();
 }
-BENCHMARK(BM_update_summary)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_update_summary)->Apply(sizes);
+
+// "pa" matches thousands of foods in the larger cartridges, so each window's
+// own limit (300, 2000, 5000 rows) is what is filled.
+const QString KEYSTROKE = QStringLiteral("pa");
 
 void BM_food_dialog_keystroke(benchmark::State& state)
 {
-    FoodDialog dialog(bench().app, 0);
+    FoodDialog dialog(engine(int(state.range(0))).app, 0);
     {
         const QSignalBlocker quiet(dialog.search_edit);
-        dialog.search_edit->setText(QStringLiteral("de"));  // matches every food: the 300-row cut applies
+        dialog.search_edit->setText(KEYSTROKE);
     }
     for (auto _ : state) dialog.refresh_search(true);
-    state.counters["rows"] = dialog.rows.size();
+    state.counters["rows"] = double(dialog.rows.size());
 }
-BENCHMARK(BM_food_dialog_keystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_food_dialog_keystroke)->Apply(sizes);
+
+void BM_pantry_keystroke(benchmark::State& state)
+{
+    SizedEngine& e = engine(int(state.range(0)));
+    PantryWindow window(nullptr, *e.app->foods(), QStringLiteral("BENCH"), nullptr);
+    {
+        const QSignalBlocker quiet(window.search());
+        window.search()->setText(KEYSTROKE);
+    }
+    for (auto _ : state) window.refresh();
+    state.counters["rows"] = double(window.rows().size());
+}
+BENCHMARK(BM_pantry_keystroke)->Apply(sizes);
+
+void BM_browser_keystroke(benchmark::State& state)
+{
+    SizedEngine& e = engine(int(state.range(0)));
+    FoodDatabaseWindow window(nullptr, *e.app->foods(), QStringLiteral("BENCH"));
+    {
+        const QSignalBlocker quiet(window.search());
+        window.search()->setText(KEYSTROKE);
+    }
+    for (auto _ : state) window.refresh();
+    state.counters["rows"] = double(window.rows().size());
+}
+BENCHMARK(BM_browser_keystroke)->Apply(sizes);
 
 }  // namespace
 

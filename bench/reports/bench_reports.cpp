@@ -1,11 +1,16 @@
-// A year of saved days (365 days × 25 items) against a cartridge of realistic
-// size: the nutrition control's "TOT" from the click to the filled table, and
-// the total report of that year written to a real PDF.
+// Saved histories of one, three and ten years (25 items a day, with weights,
+// measurements, shopping lists and ratings; the number of days is the
+// benchmark's argument) against a generated 50 000-food cartridge: the
+// nutrition control's "TOT" from the click to the filled table, the total
+// report of everything written to a real PDF, and opening the history window
+// and the progress dashboard.
+#include "bench/support/big_fixtures.h"
 #include "common/fonts.h"
 #include "common/message_box.h"
 #include "common/sqlite_util.h"
-#include "engine/cartridge/cartridge_columns.h"
 #include "engine/nutrition/nutrition_window.h"
+#include "engine/planner/day_workflows.h"
+#include "engine/reports/dashboard.h"
 #include "engine/reports/total_report_pdf.h"
 
 #include <QApplication>
@@ -15,147 +20,146 @@
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
-// `count` foods, codes 10000.., every nutrient filled, one in seven as traces.
-void build_cartridge(const QString& path, int count)
+constexpr int CARTRIDGE_FOODS = 50000;
+
+// The cartridge is shared by every history size; it takes the longest to build.
+struct SharedCartridge {
+    QTemporaryDir dir;
+    QString path = bench_fixture::build_cartridge(dir.path(), CARTRIDGE_FOODS);
+};
+
+const QString& cartridge_path()
 {
-    SQLite::Database db = sqlite_util::open(path);
-    SQLite::Transaction tx(db);
-    const QStringList columns = col::all_food_columns() << QStringLiteral("filtro_bench");
-    QStringList quoted;
-    for (const QString& c : columns) quoted << sqlite_util::quote_identifier(c);
-    db.exec(sqlite_util::s("CREATE TABLE alimentos (" + quoted.join(", ") + ")"));
-    db.exec("CREATE TABLE cartutx_meta (key TEXT PRIMARY KEY, value TEXT)");
-    db.exec("INSERT INTO cartutx_meta VALUES ('diet_name', 'Dieta Bench'), ('diet_filter', 'filtro_bench'), "
-            "('cartutx_version', '1.0')");
-    QStringList marks(columns.size(), QStringLiteral("?"));
-    SQLite::Statement insert(db, sqlite_util::s("INSERT INTO alimentos VALUES (" + marks.join(", ") + ")"));
-    for (int i = 0; i < count; ++i) {
-        for (int c = 0; c < columns.size(); ++c) {
-            const QString& name = columns[c];
-            if (name == col::CODIGO)
-                insert.bind(c + 1, sqlite_util::s(QString::number(10000 + i)));
-            else if (col::NUTRIENTS.contains(name) || name == col::ENERGIA)
-                if ((i + c) % 7 == 0)
-                    insert.bind(c + 1, "Tr.");
-                else
-                    insert.bind(c + 1, double((i * 31 + c * 17) % 500) / 10.0);
-            else if (name == QLatin1String("filtro_bench"))
-                insert.bind(c + 1, "SI");
-            else
-                insert.bind(c + 1, sqlite_util::s(QStringLiteral("x")));
-        }
-        insert.exec();
-        insert.reset();
-    }
-    tx.commit();
+    static SharedCartridge cartridge;
+    return cartridge.path;
 }
 
-DayMenu day_menu(int seed)
-{
-    DayMenu menu(5);
-    for (int i = 0; i < 25; ++i) {
-        MenuItem item;
-        const int code = 10000 + (seed * 97 + i * 123) % 3000;
-        item.code = QString::number(code);
-        item.name = QStringLiteral("Aliment %1").arg(code);
-        item.grams = 50 + i;
-        item.kcal = item.grams * 1.2;
-        item.protein = item.grams * 0.1;
-        item.category = QStringLiteral("Frutas");
-        menu[i % 5] << item;
-    }
-    return menu;
-}
-
-struct SavedYear {
+struct SavedHistory {
     QTemporaryDir dir;
     EngineContext ctx;
     std::unique_ptr<AppRepository> repo;
-    QDate first{2025, 1, 1};
-    QDate last = first.addDays(364);
+    QDate last{2026, 3, 31};
+    QDate first;
 
-    SavedYear()
+    explicit SavedHistory(int days)
     {
-        build_cartridge(dir.filePath(QStringLiteral("CARTUTX_BENCH.db")), 3000);
+        first = last.addDays(1 - days);
+        QFile::copy(cartridge_path(), dir.filePath(QStringLiteral("CARTUTX_BENCH.db")));
         ctx = EngineContext::create(dir.path(), std::make_shared<FixedClock>(QDateTime(last, QTime(20, 0))));
+        bench_fixture::build_history(ctx.app_db, ctx.food_db, CARTRIDGE_FOODS, last, days);
         repo = std::make_unique<AppRepository>(ctx.app_db, ctx.food_db);
-        for (int d = 0; d < 365; ++d) {
-            const QString day = first.addDays(d).toString(Qt::ISODate);
-            repo->save_day(day, 1500, 5, {20, 10, 35, 10, 25}, QStringLiteral("Nota <%1> & més").arg(d), d % 3 * 40,
-                           day_menu(d));
-            if (d % 4 == 0) repo->set_day_feedback(day, QStringLiteral("Bé"));
-            if (d % 7 == 0) repo->save_weight(day, 90.0 - d * 0.02);
-            if (d % 30 == 0) repo->save_measurements(day, 95 - d * 0.01, 100, 98, 55, 30, QStringLiteral("mesura"));
-        }
     }
 };
 
-SavedYear& saved_year()
+SavedHistory& history(int days)
 {
-    static SavedYear year;
-    return year;
+    static std::map<int, std::unique_ptr<SavedHistory>> built;
+    std::unique_ptr<SavedHistory>& slot = built[days];
+    if (!slot) slot = std::make_unique<SavedHistory>(days);
+    return *slot;
 }
 
-// "TOT" with the last day on screen (its 25 items live, so they take fresh
-// snapshots from the cartridge), from the click to the filled table.
-void BM_nutrition_tot_year(benchmark::State& state)
+void sizes(benchmark::internal::Benchmark* b)
 {
-    SavedYear& year = saved_year();
-    ScreenDay screen{year.last, day_menu(999), 80, 1500};
-    NutritionWindow window(nullptr, {&year.ctx, year.repo.get(), [&screen]() { return screen; }});
+    b->Arg(365)->Arg(1095)->Arg(3650)->Unit(benchmark::kMillisecond);
+}
+
+DayMenu screen_menu(const SavedHistory& h)
+{
+    // The day after the last saved one, on screen with 25 live items.
+    const std::optional<DayRecord> record = h.repo->load_day(h.last.toString(Qt::ISODate));
+    DayMenu menu(5);
+    if (record)
+        for (int m = 0; m < record->items.size(); ++m) menu[m % 5] += record->items[m];
+    return menu;
+}
+
+// "TOT" with a day on screen (its 25 items live, so they take fresh snapshots
+// from the cartridge), from the click to the filled table.
+void BM_nutrition_tot(benchmark::State& state)
+{
+    SavedHistory& h = history(int(state.range(0)));
+    const ScreenDay screen{h.last.addDays(1), screen_menu(h), 80, 1500};
+    NutritionWindow window(nullptr, {&h.ctx, h.repo.get(), [&screen]() { return screen; }});
+    const QString expected = QStringLiteral("%1 dies amb menú/registre").arg(state.range(0) + 1);
     for (auto _ : state) {
         window.set_whole_period();
-        if (window.table->rowCount() != 42 || !window.summary_lbl->text().endsWith(QStringLiteral("365 dies amb menú/registre")))
-            state.SkipWithError("the table was not filled with the year");
+        if (window.table->rowCount() != 42 || !window.summary_lbl->text().endsWith(expected))
+            state.SkipWithError("the table was not filled with the whole history");
     }
 }
-BENCHMARK(BM_nutrition_tot_year)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_nutrition_tot)->Apply(sizes)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The same year saved by an older version, without snapshots: every item
-// is read from the cartridge during the calculation.
-void BM_nutrition_tot_year_without_snapshots(benchmark::State& state)
+// The total report of everything: the period query and the PDF written.
+void BM_total_report(benchmark::State& state)
 {
-    SavedYear& year = saved_year();
-    QTemporaryDir copy;
-    const QString db = copy.filePath(QStringLiteral("old.db"));
-    QFile::copy(year.ctx.app_db, db);
-    {
-        SQLite::Database raw = sqlite_util::open(db);
-        raw.exec("UPDATE meal_items SET nutrition_json = ''");
-    }
-    AppRepository old(db, year.ctx.food_db);
-    const ScreenDay screen{year.last.addDays(1), {}, 0, 1500};
+    SavedHistory& h = history(int(state.range(0)));
+    const QString start = h.first.toString(Qt::ISODate), end = h.last.toString(Qt::ISODate);
+    const QString path = QDir(h.ctx.export_dir).filePath(total_report_file_name(start, end));
     for (auto _ : state) {
-        const NutritionResult r = calculate_nutrition(old, year.ctx.food_db, year.first, year.last, screen);
-        if (r.recorded_days != 365) state.SkipWithError("wrong number of days");
-        benchmark::DoNotOptimize(r.rows.size());
+        const PeriodReport report = h.repo->period_report(start, end);
+        create_total_report_pdf(path, report, h.ctx.now());
     }
-}
-BENCHMARK(BM_nutrition_tot_year_without_snapshots)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
-// The total report of the year: the period query and the PDF written.
-void BM_total_report_year(benchmark::State& state)
-{
-    SavedYear& year = saved_year();
-    const QString start = year.first.toString(Qt::ISODate), end = year.last.toString(Qt::ISODate);
-    const QString path = QDir(year.ctx.export_dir).filePath(total_report_file_name(start, end));
-    for (auto _ : state) {
-        const PeriodReport report = year.repo->period_report(start, end);
-        create_total_report_pdf(path, report, year.ctx.now());
-    }
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
     if (!QFileInfo(path).isFile()) state.SkipWithError("no PDF written");
 }
-BENCHMARK(BM_total_report_year)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
+BENCHMARK(BM_total_report)->Apply(sizes)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
+
+// The total report's reading alone, to tell the query from the PDF.
+void BM_period_report(benchmark::State& state)
+{
+    SavedHistory& h = history(int(state.range(0)));
+    const QString start = h.first.toString(Qt::ISODate), end = h.last.toString(Qt::ISODate);
+    for (auto _ : state) benchmark::DoNotOptimize(h.repo->period_report(start, end).items_by_day.size());
+}
+BENCHMARK(BM_period_report)->Apply(sizes)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// "Historial": the query and the window with its table filled.
+void BM_history_window(benchmark::State& state)
+{
+    SavedHistory& h = history(int(state.range(0)));
+    for (auto _ : state) {
+        HistoryWindow window(nullptr, h.repo->days_history(160), [](const QString&) { return true; });
+        if (window.table->rowCount() != 160) state.SkipWithError("the history was not filled");
+    }
+}
+BENCHMARK(BM_history_window)->Apply(sizes)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// "QUADRE DE PROGRÉS": the summary read, the window built, its chart drawn
+// (the chart's own 120 ms wait for the final window size is left out) and the
+// whole window painted once.
+void BM_dashboard(benchmark::State& state)
+{
+    SavedHistory& h = history(int(state.range(0)));
+    const QList<WeightRow> weights = h.repo->progress_summary().weights;
+    for (auto _ : state) {
+        std::unique_ptr<ProgressDashboard> window(open_report(nullptr, h.ctx, *h.repo));
+        if (!window) {
+            state.SkipWithError("the dashboard did not open");
+            break;
+        }
+        draw_progress_chart(window->chart, weights);
+        benchmark::DoNotOptimize(window->grab());
+    }
+}
+BENCHMARK(BM_dashboard)->Apply(sizes)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The memory this process holds at its peak after every benchmark above ran on
+// ten years: the fixtures' building is included, so it is an upper bound.
+void BM_peak_memory(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(history(3650).repo.get());
+    state.counters["peak_MB"] = bench_fixture::peak_rss_mb();
+}
+BENCHMARK(BM_peak_memory)->Iterations(1);
 
 }  // namespace
 

@@ -7,30 +7,28 @@
 #include "engine/foundation/engine_context.h"
 #include "engine/foundation/vocabulary.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QUrl>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+
+#include <algorithm>
+#include <cstring>
+#include <array>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <vector>
 
 using sqlite_util::s;
 
 namespace {
 
 QString clean_code(const QVariant& code) { return stored_text(code).trimmed(); }
-
-// The cartridge, read-only, with the personal database attached as `personal`.
-SQLite::Database open_cartridge_with_personal(const QString& food_db, const QString& app_db)
-{
-    SQLite::Database db = sqlite_util::open(food_db, /*read_write=*/false, /*foreign_keys=*/false);
-    // Each search scans the whole food table on a fresh connection: reading
-    // the file through a memory map spares copying every page into a new cache.
-    db.exec("PRAGMA mmap_size = 268435456");
-    SQLite::Statement attach(db, "ATTACH DATABASE ? AS personal");
-    attach.bind(1, s(app_db));
-    attach.exec();
-    return db;
-}
 
 // The personal database, writable, with the cartridge attached read-only as `cart`.
 SQLite::Database open_personal_with_cartridge(const QString& app_db, const QString& food_db)
@@ -46,7 +44,134 @@ SQLite::Database open_personal_with_cartridge(const QString& app_db, const QStri
     return db;
 }
 
+// Joins the texts a search looks in; a control character no one types.
+constexpr char SUBJECT_SEPARATOR = '\x01';
+
+// A column as the bytes SQLite's LIKE compares: its text form, absent for NULL.
+QByteArray column_bytes(const SQLite::Column& column)
+{
+    // SQLite wants the bytes read before their length is asked for.
+    const char* bytes = static_cast<const char*>(column.getBlob());
+    return QByteArray(bytes, column.getBytes());
+}
+
+// LIKE folds only the ASCII letters; every other byte is compared as it is.
+QByteArray ascii_lower(QByteArray text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return text;
+}
+
+std::optional<QByteArray> folded_subject(const SQLite::Column& column)
+{
+    if (column.isNull()) return std::nullopt;
+    return ascii_lower(column_bytes(column));
+}
+
+// Length of the UTF-8 character that starts with `lead`.
+int utf8_length(unsigned char lead)
+{
+    if (lead < 0xC0) return 1;
+    if (lead < 0xE0) return 2;
+    if (lead < 0xF0) return 3;
+    return 4;
+}
+
+// SQL LIKE without an escape character on ASCII-folded text: "%" matches any
+// run of characters, "_" exactly one UTF-8 character, anything else itself.
+// Greedy matching that goes back to the last "%" on a mismatch.
+bool like_matches(const QByteArray& pattern, const QByteArray& subject)
+{
+    qsizetype p = 0, s = 0;
+    qsizetype star = -1, star_subject = 0;
+    const qsizetype pn = pattern.size(), sn = subject.size();
+    while (s < sn) {
+        if (p < pn && pattern[p] == '%') {
+            star = ++p;
+            star_subject = s;
+        } else if (p < pn && pattern[p] == '_') {
+            ++p;
+            s += utf8_length(static_cast<unsigned char>(subject[s]));
+        } else if (p < pn && pattern[p] == subject[s]) {
+            ++p;
+            ++s;
+        } else if (star >= 0) {
+            p = star;
+            star_subject += utf8_length(static_cast<unsigned char>(subject[star_subject]));
+            s = star_subject;
+        } else {
+            return false;
+        }
+    }
+    while (p < pn && pattern[p] == '%') ++p;
+    return p == pn && s == sn;
+}
+
+struct Preference {
+    int favorit = 0;
+    std::optional<double> racio_habitual_g;
+};
+
+// The person's marks, keyed by code as stored (text).
+struct PersonalMarks {
+    QSet<QByteArray> pantry;
+    QHash<QByteArray, Preference> preferences;
+};
+
+PersonalMarks read_personal_marks(const QString& app_db)
+{
+    PersonalMarks marks;
+    SQLite::Database db = sqlite_util::open(app_db, /*read_write=*/false, /*foreign_keys=*/false);
+    SQLite::Statement pantry(db, "SELECT codigo FROM rebost WHERE codigo IS NOT NULL");
+    while (pantry.executeStep()) marks.pantry.insert(column_bytes(pantry.getColumn(0)));
+    SQLite::Statement preferences(db, "SELECT codigo, IFNULL(favorit, 0), racio_habitual_g FROM food_preferences "
+                                      "WHERE codigo IS NOT NULL");
+    while (preferences.executeStep()) {
+        Preference preference;
+        preference.favorit = preferences.getColumn(1).getInt();
+        if (!preferences.getColumn(2).isNull()) preference.racio_habitual_g = preferences.getColumn(2).getDouble();
+        marks.preferences.insert(column_bytes(preferences.getColumn(0)), preference);
+    }
+    return marks;
+}
+
 }  // namespace
+
+// One admitted food of the cartridge as the search needs it: the row without
+// the person's marks, its code as text (the key of the personal tables) and
+// the four texts a search looks in, ASCII-folded: name, Catalan name (absent
+// as empty), category and code. An absent name, category or code matches no text.
+struct CataloguedFood {
+    FoodRow row;
+    QByteArray code;
+    bool has_code = false;
+    std::array<std::optional<QByteArray>, 4> subjects;
+};
+
+// The codes of the admitted foods alone, as text.
+struct AdmittedCodes {
+    qint64 file_size = -1;
+    QDateTime modified;
+    QSet<QByteArray> codes;
+};
+
+struct FoodCatalogue {
+    qint64 file_size = -1;
+    QDateTime modified;
+    std::vector<CataloguedFood> foods;  // in search order
+    QSet<QByteArray> codes;
+    // What a keystroke looks at for every food, side by side in memory so
+    // that a walk through 50 000 foods reads it in one stream: each food's
+    // present subjects joined by SUBJECT_SEPARATOR (its span in `haystacks`),
+    // and whether the automatic menu may use it.
+    QByteArray haystacks;
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    std::vector<bool> automatic;
+    // Positions in `foods` of each code, so that the pantry's foods are found
+    // from the pantry rather than by asking every food.
+    QHash<QByteArray, std::vector<qsizetype>> by_code;
+};
 
 void ensure_food_mark_tables(const QString& app_db)
 {
@@ -75,84 +200,177 @@ FoodRepository::FoodRepository(const EngineContext& context)
 
 bool FoodRepository::available() const { return QFileInfo(food_db_).isFile(); }
 
+const FoodCatalogue& FoodRepository::_catalogue() const
+{
+    const QFileInfo file(food_db_);
+    const qint64 size = file.size();
+    const QDateTime modified = file.lastModified();
+    if (!catalogue_ || catalogue_->file_size != size || catalogue_->modified != modified) {
+        auto fresh = std::make_shared<FoodCatalogue>();
+        fresh->file_size = size;
+        fresh->modified = modified;
+        const QString a = QStringLiteral("a");
+        // Every admitted food in the search's order; equal names keep the
+        // table's own order, so a search always returns them the same way.
+        const QString sql =
+            QStringLiteral(
+                "SELECT a.\"Código\", a.\"Categoria\", a.\"Alimento\", a.\"alimento_cat\", %1, %2, %3, %4, %5, "
+                "a.\"Racion_habitual\", a.\"Uso_comida\", a.\"Saciedad_real\", a.\"Frecuencia recomendada\", "
+                "(%6), a.\"grupo_auto\", a.\"subgrupo_auto\", a.\"Coste\", a.\"Prioridad_economica\", "
+                "a.\"Uso_automatico_economico\", a.\"coste_auto\", "
+                "CAST(a.\"Código\" AS TEXT), CAST(a.\"Alimento\" AS TEXT), CAST(IFNULL(a.\"alimento_cat\", '') AS TEXT), "
+                "CAST(a.\"Categoria\" AS TEXT) "
+                "FROM alimentos a WHERE %7 ORDER BY a.\"Alimento\" COLLATE NOCASE, a.rowid")
+                .arg(sql_food_number(a, col::ENERGIA), sql_food_number(a, col::PROTEINAS),
+                     sql_food_number(a, col::HIDRATOS), sql_food_number(a, col::FIBRA),
+                     sql_food_number(a, col::GRASA), sql_says_si(a, col::APTO_AUTO), sql_says_si(a, diet_filter_));
+        SQLite::Database db = sqlite_util::open(food_db_, /*read_write=*/false, /*foreign_keys=*/false);
+        db.exec("PRAGMA mmap_size = 268435456");
+        SQLite::Statement query(db, s(sql));
+        while (query.executeStep()) {
+            CataloguedFood food;
+            FoodRow& row = food.row;
+            row.codigo = sqlite_util::value(query.getColumn(0));
+            row.categoria = sqlite_util::value(query.getColumn(1));
+            row.alimento = sqlite_util::value(query.getColumn(2));
+            row.alimento_cat = sqlite_util::text(query.getColumn(3)).trimmed();
+            if (row.alimento_cat.isEmpty()) row.alimento_cat = stored_text(row.alimento);
+            row.energia_kcal = query.getColumn(4).getDouble();
+            row.proteinas_g = query.getColumn(5).getDouble();
+            row.hidratos_g = query.getColumn(6).getDouble();
+            row.fibra_g = query.getColumn(7).getDouble();
+            row.grasa_total_g = query.getColumn(8).getDouble();
+            row.racion_habitual = sqlite_util::value(query.getColumn(9));
+            row.uso_comida = sqlite_util::value(query.getColumn(10));
+            row.saciedad_real = sqlite_util::value(query.getColumn(11));
+            row.frecuencia = sqlite_util::value(query.getColumn(12));
+            row.uso_automatico = query.getColumn(13).getInt();
+            row.grupo_auto = sqlite_util::value(query.getColumn(14));
+            row.subgrupo_auto = sqlite_util::value(query.getColumn(15));
+            row.coste = sqlite_util::value(query.getColumn(16));
+            row.prioridad_economica = sqlite_util::value(query.getColumn(17));
+            row.uso_automatico_economico = sqlite_util::value(query.getColumn(18));
+            row.coste_auto = sqlite_util::value(query.getColumn(19));
+            food.has_code = !query.getColumn(20).isNull();
+            food.code = column_bytes(query.getColumn(20));
+            food.subjects[0] = folded_subject(query.getColumn(21));
+            food.subjects[1] = folded_subject(query.getColumn(22));
+            food.subjects[2] = folded_subject(query.getColumn(23));
+            food.subjects[3] = folded_subject(query.getColumn(20));
+            QByteArray haystack;
+            for (const std::optional<QByteArray>& subject : food.subjects) {
+                if (!subject) continue;
+                if (!haystack.isEmpty()) haystack += SUBJECT_SEPARATOR;
+                haystack += *subject;
+            }
+            fresh->spans.push_back({fresh->haystacks.size(), haystack.size()});
+            fresh->haystacks += haystack;
+            fresh->automatic.push_back(food.row.uso_automatico == 1);
+            if (food.has_code) {
+                fresh->codes.insert(food.code);
+                fresh->by_code[food.code].push_back(qsizetype(fresh->foods.size()));
+            }
+            fresh->foods.push_back(std::move(food));
+        }
+        catalogue_ = std::move(fresh);
+    }
+    return *catalogue_;
+}
+
 QList<FoodRow> FoodRepository::search(const QString& text, bool only_auto, bool only_pantry, int limit) const
 {
     QList<FoodRow> rows;
     if (!available()) return rows;
+    const FoodCatalogue& catalogue = _catalogue();
+    const PersonalMarks marks = read_personal_marks(app_db_);
 
-    // The inner query only filters, sorts and cuts; the columns (with their
-    // number conversions) are computed for the rows kept, not for every match.
-    const QString a = QStringLiteral("a");
-    QString inner = QStringLiteral("SELECT a.rowid AS rid FROM alimentos a WHERE %1").arg(sql_says_si(a, diet_filter_));
-    if (only_auto) inner += QStringLiteral(" AND ") + sql_says_si(a, col::APTO_AUTO);
-    if (only_pantry)
-        inner += QStringLiteral(" AND EXISTS (SELECT 1 FROM personal.rebost r WHERE r.codigo = CAST(a.\"Código\" AS TEXT))");
-    const QString needle = text.trimmed().left(SEARCH_TEXT_LIMIT).trimmed();
-    if (!needle.isEmpty())
-        inner += QStringLiteral(
-            " AND (a.\"Alimento\" LIKE ?1 OR IFNULL(a.\"alimento_cat\", '') LIKE ?1 "
-            "OR a.\"Categoria\" LIKE ?1 OR a.\"Código\" LIKE ?1)");
-    inner += QStringLiteral(" ORDER BY a.\"Alimento\" COLLATE NOCASE LIMIT ?2");
+    const QByteArray needle = ascii_lower(text.trimmed().left(SEARCH_TEXT_LIMIT).trimmed().toUtf8());
+    const bool wildcards = needle.contains('%') || needle.contains('_');
+    // A plain text is looked for once in the four texts joined; the separator
+    // keeps a match from spanning two of them.
+    const bool joined = !wildcards && !needle.contains(SUBJECT_SEPARATOR);
+    // Without wildcards the pattern "%text%" is a plain search for the text.
+    const QByteArray pattern = QByteArray("%") + needle + QByteArray("%");
+    const std::boyer_moore_horspool_searcher finder(needle.cbegin(), needle.cend());
+    auto contains = [&](const std::optional<QByteArray>& subject) {
+        if (!subject) return false;  // LIKE on an absent value is never true
+        if (wildcards) return like_matches(pattern, *subject);
+        return std::search(subject->cbegin(), subject->cend(), finder) != subject->cend();
+    };
 
-    const QString sql = QStringLiteral(
-                      "SELECT a.\"Código\", a.\"Categoria\", a.\"Alimento\", a.\"alimento_cat\", %1, %2, %3, %4, %5, "
-                      "a.\"Racion_habitual\", a.\"Uso_comida\", a.\"Saciedad_real\", a.\"Frecuencia recomendada\", "
-                      "(%6), a.\"grupo_auto\", a.\"subgrupo_auto\", a.\"Coste\", a.\"Prioridad_economica\", "
-                      "a.\"Uso_automatico_economico\", a.\"coste_auto\", IFNULL(p.favorit, 0), p.racio_habitual_g, "
-                      "r.codigo IS NOT NULL "
-                      "FROM (%7) k JOIN alimentos a ON a.rowid = k.rid "
-                      "LEFT JOIN personal.rebost r ON r.codigo = CAST(a.\"Código\" AS TEXT) "
-                      "LEFT JOIN personal.food_preferences p ON p.codigo = CAST(a.\"Código\" AS TEXT) "
-                      "ORDER BY a.\"Alimento\" COLLATE NOCASE")
-                      .arg(sql_food_number(a, col::ENERGIA), sql_food_number(a, col::PROTEINAS),
-                           sql_food_number(a, col::HIDRATOS), sql_food_number(a, col::FIBRA),
-                           sql_food_number(a, col::GRASA), sql_says_si(a, col::APTO_AUTO), inner);
-
-    SQLite::Database db = open_cartridge_with_personal(food_db_, app_db_);
-    SQLite::Statement query(db, s(sql));
-    if (!needle.isEmpty()) query.bind(1, s(QLatin1Char('%') + needle + QLatin1Char('%')));
-    query.bind(2, limit);
-    while (query.executeStep()) {
-        FoodRow row;
-        row.codigo = sqlite_util::value(query.getColumn(0));
-        row.categoria = sqlite_util::value(query.getColumn(1));
-        row.alimento = sqlite_util::value(query.getColumn(2));
-        row.alimento_cat = sqlite_util::text(query.getColumn(3)).trimmed();
-        if (row.alimento_cat.isEmpty()) row.alimento_cat = stored_text(row.alimento);
-        row.energia_kcal = query.getColumn(4).getDouble();
-        row.proteinas_g = query.getColumn(5).getDouble();
-        row.hidratos_g = query.getColumn(6).getDouble();
-        row.fibra_g = query.getColumn(7).getDouble();
-        row.grasa_total_g = query.getColumn(8).getDouble();
-        row.racion_habitual = sqlite_util::value(query.getColumn(9));
-        row.uso_comida = sqlite_util::value(query.getColumn(10));
-        row.saciedad_real = sqlite_util::value(query.getColumn(11));
-        row.frecuencia = sqlite_util::value(query.getColumn(12));
-        row.uso_automatico = query.getColumn(13).getInt();
-        row.grupo_auto = sqlite_util::value(query.getColumn(14));
-        row.subgrupo_auto = sqlite_util::value(query.getColumn(15));
-        row.coste = sqlite_util::value(query.getColumn(16));
-        row.prioridad_economica = sqlite_util::value(query.getColumn(17));
-        row.uso_automatico_economico = sqlite_util::value(query.getColumn(18));
-        row.coste_auto = sqlite_util::value(query.getColumn(19));
-        row.favorit = query.getColumn(20).getInt();
-        if (!query.getColumn(21).isNull()) row.racio_habitual_g = query.getColumn(21).getDouble();
-        row.al_rebost = query.getColumn(22).getInt();
+    // SQLite reads a negative limit as no limit at all.
+    const qsizetype wanted = limit < 0 ? std::numeric_limits<qsizetype>::max() : qsizetype(limit);
+    const char* const haystacks = catalogue.haystacks.constData();
+    // Only the pantry: its foods in search order, found from its codes.
+    std::vector<qsizetype> at_home_positions;
+    if (only_pantry) {
+        for (const QByteArray& code : marks.pantry)
+            if (const auto it = catalogue.by_code.constFind(code); it != catalogue.by_code.cend())
+                at_home_positions.insert(at_home_positions.end(), it->cbegin(), it->cend());
+        std::sort(at_home_positions.begin(), at_home_positions.end());
+    }
+    const size_t walk = only_pantry ? at_home_positions.size() : catalogue.foods.size();
+    rows.reserve(qsizetype(std::min<size_t>(walk, size_t(std::min<qsizetype>(wanted, 5000)))));
+    for (size_t step = 0; step < walk; ++step) {
+        const size_t index = only_pantry ? size_t(at_home_positions[step]) : step;
+        if (rows.size() >= wanted) break;
+        if (only_auto && !catalogue.automatic[index]) continue;
+        const CataloguedFood& food = catalogue.foods[index];
+        // A food without a code joins no mark: in SQL it equals nothing.
+        auto at_home = [&]() { return food.has_code && marks.pantry.contains(food.code); };
+        if (only_pantry && !at_home()) continue;
+        if (!needle.isEmpty()) {
+            const auto [offset, length] = catalogue.spans[index];
+            const bool found = joined ? memmem(haystacks + offset, size_t(length), needle.constData(),
+                                               size_t(needle.size())) != nullptr
+                                      : std::any_of(food.subjects.cbegin(), food.subjects.cend(), contains);
+            if (!found) continue;
+        }
+        FoodRow row = food.row;
+        if (const auto preference = marks.preferences.constFind(food.code);
+            food.has_code && preference != marks.preferences.cend()) {
+            row.favorit = preference->favorit;
+            row.racio_habitual_g = preference->racio_habitual_g;
+        }
+        row.al_rebost = at_home() ? 1 : 0;
         rows.append(std::move(row));
     }
     return rows;
 }
 
+int FoodRepository::admitted_count() const
+{
+    if (!available()) return 0;
+    return int(_catalogue().foods.size());
+}
+
 int FoodRepository::pantry_count() const
 {
     if (!available()) return 0;
-    SQLite::Database db = open_cartridge_with_personal(food_db_, app_db_);
-    SQLite::Statement query(db, s(QStringLiteral("SELECT COUNT(*) FROM personal.rebost r WHERE EXISTS ("
-                                                 "SELECT 1 FROM alimentos a WHERE CAST(a.\"Código\" AS TEXT) = "
-                                                 "r.codigo AND %1)")
-                                      .arg(sql_says_si(QStringLiteral("a"), diet_filter_))));
-    query.executeStep();
-    return query.getColumn(0).getInt();
+    // The status bar asks for this from the start, before any search: the
+    // codes alone are read then, which costs a fraction of reading the foods.
+    const QFileInfo file(food_db_);
+    const QSet<QByteArray>* admitted = nullptr;
+    if (catalogue_ && catalogue_->file_size == file.size() && catalogue_->modified == file.lastModified()) {
+        admitted = &catalogue_->codes;
+    } else {
+        if (!admitted_ || admitted_->file_size != file.size() || admitted_->modified != file.lastModified()) {
+            auto fresh = std::make_shared<AdmittedCodes>();
+            fresh->file_size = file.size();
+            fresh->modified = file.lastModified();
+            SQLite::Database db = sqlite_util::open(food_db_, /*read_write=*/false, /*foreign_keys=*/false);
+            SQLite::Statement query(db, s(QStringLiteral("SELECT CAST(a.\"Código\" AS TEXT) FROM alimentos a WHERE %1")
+                                              .arg(sql_says_si(QStringLiteral("a"), diet_filter_))));
+            while (query.executeStep())
+                if (!query.getColumn(0).isNull()) fresh->codes.insert(column_bytes(query.getColumn(0)));
+            admitted_ = std::move(fresh);
+        }
+        admitted = &admitted_->codes;
+    }
+    int count = 0;
+    for (const QByteArray& code : read_personal_marks(app_db_).pantry)
+        if (admitted->contains(code)) ++count;
+    return count;
 }
 
 void FoodRepository::set_pantry(const QVariant& code, bool present) const

@@ -1,8 +1,10 @@
 #pragma once
 // The engine's only gateway to foods: the cartridge joined with the person's
 // own marks (pantry, favourites, usual portion) kept in the personal database.
-// Every call opens its own connections and closes them; nothing is cached.
-// The cartridge is never written.
+// The cartridge never changes while the engine runs, so its admitted foods are
+// read once, in search order, and kept (read again only if the file itself
+// changes); the person's marks are read fresh on every call, each call opening
+// and closing its own connection. The cartridge is never written.
 #include "engine/cartridge/food_row.h"
 
 #include <QList>
@@ -10,7 +12,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 struct EngineContext;
+struct FoodCatalogue;
+struct AdmittedCodes;
 
 // The longest search text that reaches the query: no food name is longer, and
 // a pasted page of text would otherwise make SQLite refuse the LIKE pattern.
@@ -28,6 +34,9 @@ public:
     QList<FoodRow> search(const QString& text = QString(), bool only_auto = false, bool only_pantry = false,
                           int limit = 150) const;
     int pantry_count() const;
+    // How many foods the diet admits (what a search with no text and no
+    // limit would return); 0 when the cartridge is not available.
+    int admitted_count() const;
     void set_pantry(const QVariant& code, bool present) const;
     void clear_pantry() const;
     void set_favorite(const QVariant& code, bool value) const;
@@ -46,10 +55,15 @@ public:
     const QString& diet_filter() const { return diet_filter_; }
 
 private:
+    // The admitted foods of the cartridge, read on first use.
+    const FoodCatalogue& _catalogue() const;
+
     QString food_db_;
     QString app_db_;
     QString diet_filter_;
     QString diet_name_;
+    mutable std::shared_ptr<const FoodCatalogue> catalogue_;
+    mutable std::shared_ptr<const AdmittedCodes> admitted_;
 };
 
 // Creates the pantry and food-preference tables of the personal database when

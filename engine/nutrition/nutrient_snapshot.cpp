@@ -12,6 +12,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <charconv>
+#include <cstring>
 #include <cmath>
 
 namespace {
@@ -114,50 +115,56 @@ QString snapshot_json(const NutrientSnapshot& snapshot)
 
 namespace {
 
-bool is_space(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool is_space(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+char16_t unit_at(QStringView text, qsizetype i) { return text[i].unicode(); }
+bool same_key(QStringView key, int n) { return key == NUTRIENT_COLUMNS.at(n); }
+QString key_text(QStringView key) { return key.toString(); }
 
 // Reads the form this program writes (a flat object of plain keys mapped to
 // JSON numbers or null) without building a document: a year of saved items
 // is read this way in one go. Anything else, also valid JSON of another
 // shape, answers "not handled" and goes to the full reader.
-bool parse_flat_snapshot(QStringView text, NutrientSnapshot& snapshot)
+template <typename View>
+bool parse_flat_snapshot(View text, NutrientSnapshot& snapshot)
 {
+    auto at = [&text](qsizetype k) { return unit_at(text, k); };
     qsizetype i = 0;
     const qsizetype size = text.size();
     int expected = 0;
     auto skip = [&] {
-        while (i < size && is_space(text[i])) ++i;
+        while (i < size && is_space(at(i))) ++i;
     };
     skip();
-    if (i >= size || text[i] != u'{') return false;
+    if (i >= size || at(i) != u'{') return false;
     ++i;
     skip();
-    if (i < size && text[i] == u'}') {
+    if (i < size && at(i) == u'}') {
         ++i;
         skip();
         return i == size;
     }
     while (true) {
-        if (i >= size || text[i] != u'"') return false;
+        if (i >= size || at(i) != u'"') return false;
         const qsizetype key_start = ++i;
-        while (i < size && text[i] != u'"') {
-            if (text[i] == u'\\') return false;
+        while (i < size && at(i) != u'"') {
+            if (at(i) == u'\\') return false;
             ++i;
         }
         if (i >= size) return false;
         // Stored keys come in table order: try the expected one before the
         // lookup, which would need a string of its own.
-        const QStringView key = text.mid(key_start, i - key_start);
-        const int index = expected < NUTRIENT_COLUMNS.size() && key == NUTRIENT_COLUMNS.at(expected)
+        const View key = text.sliced(key_start, i - key_start);
+        const int index = expected < NUTRIENT_COLUMNS.size() && same_key(key, expected)
                               ? expected
-                              : nutrient_index(key.toString());
+                              : nutrient_index(key_text(key));
         expected = index + 1;
         ++i;
         skip();
-        if (i >= size || text[i] != u':') return false;
+        if (i >= size || at(i) != u':') return false;
         ++i;
         skip();
-        if (text.mid(i, 4) == QStringView(u"null")) {
+        if (i + 4 <= size && at(i) == u'n' && at(i + 1) == u'u' && at(i + 2) == u'l' && at(i + 3) == u'l') {
             if (index >= 0) snapshot[size_t(index)].reset();
             i += 4;
         } else {
@@ -166,32 +173,32 @@ bool parse_flat_snapshot(QStringView text, NutrientSnapshot& snapshot)
             int length = 0;
             auto take = [&](auto accept) {
                 int taken = 0;
-                while (i < size && length < 63 && accept(text[i].unicode())) {
-                    buffer[length++] = char(text[i++].unicode());
+                while (i < size && length < 63 && accept(at(i))) {
+                    buffer[length++] = char(at(i++));
                     ++taken;
                 }
                 return taken;
             };
             auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
-            if (i < size && text[i] == u'-') {
+            if (i < size && at(i) == u'-') {
                 buffer[length++] = '-';
                 ++i;
             }
-            if (i < size && text[i] == u'0') {
+            if (i < size && at(i) == u'0') {
                 buffer[length++] = '0';
                 ++i;
             } else if (take(digit) == 0) {
                 return false;
             }
-            if (i < size && text[i] == u'.') {
+            if (i < size && at(i) == u'.') {
                 buffer[length++] = '.';
                 ++i;
                 if (take(digit) == 0) return false;
             }
-            if (i < size && (text[i] == u'e' || text[i] == u'E')) {
+            if (i < size && (at(i) == u'e' || at(i) == u'E')) {
                 buffer[length++] = 'e';
                 ++i;
-                if (i < size && (text[i] == u'+' || text[i] == u'-')) buffer[length++] = char(text[i++].unicode());
+                if (i < size && (at(i) == u'+' || at(i) == u'-')) buffer[length++] = char(at(i++));
                 if (take(digit) == 0) return false;
             }
             if (length >= 63) return false;
@@ -201,15 +208,115 @@ bool parse_flat_snapshot(QStringView text, NutrientSnapshot& snapshot)
             if (index >= 0) snapshot[size_t(index)] = value;
         }
         skip();
-        if (i < size && text[i] == u',') {
+        if (i < size && at(i) == u',') {
             ++i;
             skip();
             continue;
         }
-        if (i < size && text[i] == u'}') {
+        if (i < size && at(i) == u'}') {
             ++i;
             skip();
             return i == size;
+        }
+        return false;
+    }
+}
+
+// The same reader over UTF-8 bytes, written for speed: ten years of items are
+// summed through it. Keys are first tried as the expected one in place, and
+// numbers are converted where they lie. Accepts exactly what the reader above
+// accepts.
+bool parse_flat_snapshot_utf8(QByteArrayView text, NutrientSnapshot& snapshot)
+{
+    static const QList<QByteArray> keys = [] {
+        QList<QByteArray> out;
+        for (const QString& column : NUTRIENT_COLUMNS) out << column.toUtf8();
+        return out;
+    }();
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto skip = [&] {
+        while (p < end && space(*p)) ++p;
+    };
+    int expected = 0;
+    skip();
+    if (p >= end || *p != '{') return false;
+    ++p;
+    skip();
+    if (p < end && *p == '}') {
+        ++p;
+        skip();
+        return p == end;
+    }
+    while (true) {
+        if (p >= end || *p != '"') return false;
+        ++p;
+        int index = -1;
+        const QByteArray* guess = expected < keys.size() ? &keys.at(expected) : nullptr;
+        if (guess && end - p > guess->size() && std::memcmp(p, guess->constData(), size_t(guess->size())) == 0 &&
+            p[guess->size()] == '"') {
+            index = expected;
+            p += guess->size();
+        } else {
+            const char* key_start = p;
+            while (p < end && *p != '"') {
+                if (*p == '\\') return false;
+                ++p;
+            }
+            if (p >= end) return false;
+            index = nutrient_index(QString::fromUtf8(key_start, p - key_start));
+        }
+        expected = index + 1;
+        ++p;  // the closing quote
+        skip();
+        if (p >= end || *p != ':') return false;
+        ++p;
+        skip();
+        if (end - p >= 4 && std::memcmp(p, "null", 4) == 0) {
+            if (index >= 0) snapshot[size_t(index)].reset();
+            p += 4;
+        } else {
+            // A JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+            const char* number = p;
+            if (p < end && *p == '-') ++p;
+            if (p < end && *p == '0') {
+                ++p;
+            } else {
+                const char* digits = p;
+                while (p < end && digit(*p)) ++p;
+                if (p == digits) return false;
+            }
+            if (p < end && *p == '.') {
+                const char* digits = ++p;
+                while (p < end && digit(*p)) ++p;
+                if (p == digits) return false;
+            }
+            if (p < end && (*p == 'e' || *p == 'E')) {
+                ++p;
+                if (p < end && (*p == '+' || *p == '-')) ++p;
+                const char* digits = p;
+                while (p < end && digit(*p)) ++p;
+                if (p == digits) return false;
+            }
+            // The reader above copies at most 62 characters of a number.
+            if (p - number >= 63) return false;
+            double value = 0.0;
+            const auto result = std::from_chars(number, p, value);
+            if (result.ec != std::errc() || result.ptr != p) return false;
+            if (index >= 0) snapshot[size_t(index)] = value;
+        }
+        skip();
+        if (p < end && *p == ',') {
+            ++p;
+            skip();
+            continue;
+        }
+        if (p < end && *p == '}') {
+            ++p;
+            skip();
+            return p == end;
         }
         return false;
     }
@@ -221,9 +328,19 @@ std::optional<NutrientSnapshot> parse_snapshot_json(const QString& text)
 {
     if (text.trimmed().isEmpty()) return std::nullopt;
     NutrientSnapshot fast;
-    if (parse_flat_snapshot(text, fast)) return fast;
+    if (parse_flat_snapshot(QStringView(text), fast)) return fast;
+    return parse_snapshot_json(text.toUtf8());
+}
+
+std::optional<NutrientSnapshot> parse_snapshot_json(const QByteArray& utf8) { return parse_snapshot_utf8(utf8); }
+
+std::optional<NutrientSnapshot> parse_snapshot_utf8(QByteArrayView utf8)
+{
+    if (utf8.trimmed().isEmpty()) return std::nullopt;
+    NutrientSnapshot fast;
+    if (parse_flat_snapshot_utf8(utf8, fast)) return fast;
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(utf8.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
     const QJsonObject object = document.object();
     NutrientSnapshot snapshot;

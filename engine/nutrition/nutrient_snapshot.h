@@ -4,6 +4,8 @@
 // not depend on the cartridge in place later.
 #include "engine/nutrition/nutrient_table.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -46,3 +48,7 @@ QString snapshot_json(const NutrientSnapshot& snapshot);
 // not an object, so the caller can take a fresh snapshot instead. Unknown keys
 // are ignored; keys not present, nulls and non-numbers read as absent.
 std::optional<NutrientSnapshot> parse_snapshot_json(const QString& text);
+// Same, from the UTF-8 text as the database stores it: a long period is read
+// without turning megabytes of snapshots into UTF-16 first.
+std::optional<NutrientSnapshot> parse_snapshot_json(const QByteArray& utf8);
+std::optional<NutrientSnapshot> parse_snapshot_utf8(QByteArrayView utf8);

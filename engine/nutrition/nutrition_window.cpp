@@ -115,60 +115,38 @@ QString dmy(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy
 
 int fallback_target(int screen_target) { return screen_target > 0 ? screen_target : 1500; }
 
-NutritionResult calculate_nutrition(const AppRepository& repo, const QString& food_db, const QDate& start,
-                                    const QDate& end, const ScreenDay& screen)
+namespace {
+
+// Nutrient totals of a run of items, added in the items' order.
+struct PeriodSums {
+    explicit PeriodSums(int n_nutrients) : totals(n_nutrients, 0.0), covered(n_nutrients, 0.0) {}
+
+    void add(double item_grams, double kcal, const NutrientSnapshot& snapshot)
+    {
+        const double grams = std::max(item_grams, 0.0);
+        total_grams += grams;
+        menu_energy += kcal;
+        for (size_t n = 0; n < totals.size(); ++n) {
+            if (!snapshot[n]) continue;
+            totals[n] += *snapshot[n];
+            covered[n] += grams;
+        }
+    }
+
+    std::vector<double> totals, covered;
+    double total_grams = 0.0;
+    double menu_energy = 0.0;
+};
+
+// Snapshots for `rows` that have none stored (items saved by an older
+// version, and the live items on screen): one batch from the cartridge.
+QList<NutrientSnapshot> snapshots_of(const QList<PeriodItemRow>& rows, const QString& food_db)
 {
-    NutritionResult result;
-    result.calendar_days = int(start.daysTo(end)) + 1;
-    NutritionPeriodRows data = repo.nutrition_period_rows(start.toString(Qt::ISODate), end.toString(Qt::ISODate));
-    const QMap<QString, NutritionTarget> targets = repo.nutrition_targets();
-    const QMap<QString, LabResult> labs = repo.latest_lab_results();
-
-    const int screen_target = fallback_target(screen.target_kcal);
-    QMap<QString, DayState> recorded;
-    for (const PeriodDayRow& day : data.days)
-        recorded.insert(day.day, {day.pica_kcal, day.target_kcal > 0 ? day.target_kcal : screen_target});
-
-    // The day on screen is newer than what was last saved of it.
-    if (screen.date.isValid() && start <= screen.date && screen.date <= end) {
-        const QString iso = screen.date.toString(Qt::ISODate);
-        data.items.removeIf([&iso](const PeriodItemRow& row) { return row.day == iso; });
-        QList<PeriodItemRow> live;
-        for (int meal = 0; meal < screen.items.size(); ++meal) {
-            for (const MenuItem& item : screen.items[meal]) {
-                PeriodItemRow row;
-                row.day = iso;
-                row.meal_index = meal;
-                row.food_code = item.code;
-                row.food_name = item.name;
-                row.grams = item.grams;
-                row.kcal = item.kcal;
-                row.protein = item.protein;
-                row.carbs = item.carbs;
-                row.fat = item.fat;
-                row.fiber = item.fiber;
-                row.category = item.category;
-                live << row;
-            }
-        }
-        if (!live.isEmpty() || screen.pica_kcal > 0) {
-            data.items << live;
-            recorded.insert(iso, {screen.pica_kcal, screen_target});
-        }
-    }
-
-    if (recorded.isEmpty()) {
-        result.summary = QStringLiteral("No hi ha cap dia registrat en aquest període.");
-        return result;
-    }
-
-    // Stored snapshots where they read; one batch from the cartridge for the rest.
-    const int n_nutrients = int(NUTRIENT_SPECS.size());
-    QList<NutrientSnapshot> snapshots(data.items.size());
+    QList<NutrientSnapshot> snapshots(rows.size());
     QList<SnapshotRequest> fresh;
     QList<int> fresh_index;
-    for (int i = 0; i < data.items.size(); ++i) {
-        const PeriodItemRow& row = data.items[i];
+    for (int i = 0; i < rows.size(); ++i) {
+        const PeriodItemRow& row = rows[i];
         if (std::optional<NutrientSnapshot> stored = parse_snapshot_json(row.nutrition_json)) {
             snapshots[i] = *stored;
         } else {
@@ -184,21 +162,95 @@ NutritionResult calculate_nutrition(const AppRepository& repo, const QString& fo
         const QList<NutrientSnapshot> computed = nutrient_snapshots(cartridge, fresh);
         for (int k = 0; k < fresh_index.size(); ++k) snapshots[fresh_index[k]] = computed[k];
     }
+    return snapshots;
+}
 
-    std::vector<double> totals(n_nutrients, 0.0), covered(n_nutrients, 0.0);
-    double total_grams = 0.0;
-    double menu_energy = 0.0;
-    for (int i = 0; i < data.items.size(); ++i) {
-        const double grams = std::max(data.items[i].grams, 0.0);
-        total_grams += grams;
-        menu_energy += data.items[i].kcal;
-        const NutrientSnapshot& snapshot = snapshots[i];
-        for (int n = 0; n < n_nutrients; ++n) {
-            if (!snapshot[n]) continue;
-            totals[n] += *snapshot[n];
-            covered[n] += grams;
+}  // namespace
+
+NutritionResult calculate_nutrition(const AppRepository& repo, const QString& food_db, const QDate& start,
+                                    const QDate& end, const ScreenDay& screen)
+{
+    NutritionResult result;
+    result.calendar_days = int(start.daysTo(end)) + 1;
+    const QString from = start.toString(Qt::ISODate), to = end.toString(Qt::ISODate);
+    const int n_nutrients = int(NUTRIENT_SPECS.size());
+    const bool screen_in_period = screen.date.isValid() && start <= screen.date && screen.date <= end;
+    const QString screen_iso = screen.date.toString(Qt::ISODate);
+
+    // The day on screen is newer than what was last saved of it.
+    QList<PeriodItemRow> live;
+    if (screen_in_period) {
+        for (int meal = 0; meal < screen.items.size(); ++meal) {
+            for (const MenuItem& item : screen.items[meal]) {
+                PeriodItemRow row;
+                row.day = screen_iso;
+                row.meal_index = meal;
+                row.food_code = item.code;
+                row.food_name = item.name;
+                row.grams = item.grams;
+                row.kcal = item.kcal;
+                row.protein = item.protein;
+                row.carbs = item.carbs;
+                row.fat = item.fat;
+                row.fiber = item.fiber;
+                row.category = item.category;
+                live << row;
+            }
         }
     }
+
+    // Saved items are summed straight from the database's own text of their
+    // snapshots, in order: years of items are never copied out. An item
+    // without a readable snapshot (saved by an older version) needs the
+    // cartridge, so the period is then read whole and summed in the same order.
+    PeriodSums sums(n_nutrients);
+    QList<PeriodDayRow> period_days;
+    bool every_snapshot_stored = true;
+    {
+        const QByteArray skipped_day = screen_in_period ? screen_iso.toUtf8() : QByteArray();
+        period_days = repo.for_each_period_item(from, to, [&](const PeriodItemSnapshot& item) {
+            if (screen_in_period && item.day == skipped_day) return true;
+            const std::optional<NutrientSnapshot> snapshot = parse_snapshot_utf8(item.nutrition_json);
+            if (!snapshot) {
+                every_snapshot_stored = false;
+                return false;
+            }
+            sums.add(item.grams, item.kcal, *snapshot);
+            return true;
+        });
+    }
+    if (every_snapshot_stored) {
+        const QList<NutrientSnapshot> snapshots = snapshots_of(live, food_db);
+        for (int i = 0; i < live.size(); ++i) sums.add(live[i].grams, live[i].kcal, snapshots[i]);
+    } else {
+        NutritionPeriodRows data = repo.nutrition_period_rows(from, to);
+        period_days = data.days;
+        if (screen_in_period)
+            data.items.removeIf([&screen_iso](const PeriodItemRow& row) { return row.day == screen_iso; });
+        data.items << live;
+        const QList<NutrientSnapshot> snapshots = snapshots_of(data.items, food_db);
+        sums = PeriodSums(n_nutrients);
+        for (int i = 0; i < data.items.size(); ++i) sums.add(data.items[i].grams, data.items[i].kcal, snapshots[i]);
+    }
+    const QMap<QString, NutritionTarget> targets = repo.nutrition_targets();
+    const QMap<QString, LabResult> labs = repo.latest_lab_results();
+
+    const int screen_target = fallback_target(screen.target_kcal);
+    QMap<QString, DayState> recorded;
+    for (const PeriodDayRow& day : period_days)
+        recorded.insert(day.day, {day.pica_kcal, day.target_kcal > 0 ? day.target_kcal : screen_target});
+    if (screen_in_period && (!live.isEmpty() || screen.pica_kcal > 0))
+        recorded.insert(screen_iso, {screen.pica_kcal, screen_target});
+
+    if (recorded.isEmpty()) {
+        result.summary = QStringLiteral("No hi ha cap dia registrat en aquest període.");
+        return result;
+    }
+
+    const std::vector<double>& totals = sums.totals;
+    const std::vector<double>& covered = sums.covered;
+    const double total_grams = sums.total_grams;
+    const double menu_energy = sums.menu_energy;
 
     double pica_total = 0.0, target_sum = 0.0;
     for (const DayState& day : recorded) {

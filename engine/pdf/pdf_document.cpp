@@ -16,6 +16,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <deque>
 #include <cmath>
 
 namespace pdf {
@@ -152,15 +153,40 @@ struct Env {
     QPaintDevice* device = nullptr;
     double u = 1.0;  // device units per point
 
-    QFont font(const ParagraphStyle& style, bool bold, bool italic) const
+    // One font per face, made once for the device, with the advances of the
+    // texts measured in it. A fresh QFont resolves its face through the font
+    // database again and measuring a text means shaping it, both dearer than
+    // drawing the text in a long report; a paragraph is also laid out once to
+    // measure it and again to draw it.
+    struct Face {
+        QString family;
+        double size = 0.0;
+        bool bold = false;
+        bool italic = false;
+        QFont font;
+        QHash<QString, double> advances;
+    };
+
+    Face& face(const ParagraphStyle& style, bool bold, bool italic) const
     {
+        for (Face& known : faces)
+            if (known.size == style.size && known.bold == bold && known.italic == italic &&
+                known.family == style.family)
+                return known;
         QFont f(style.family);
         f.setStyleHint(QFont::SansSerif);
         f.setPointSizeF(style.size);
         f.setBold(bold);
         f.setItalic(italic);
-        return f;
+        // Made for the device's resolution, as the painter and the metrics
+        // would otherwise make it again on every call.
+        faces.push_back({style.family, style.size, bold, italic, device ? QFont(f, device) : f, {}});
+        return faces.back();
     }
+
+    QFont font(const ParagraphStyle& style, bool bold, bool italic) const { return face(style, bold, italic).font; }
+
+    mutable std::deque<Face> faces;  // a deque keeps references to its faces valid
 };
 
 struct Run {
@@ -211,6 +237,13 @@ ParagraphLayout layout_paragraph(const Env& env, const QString& markup, const Pa
     }
     QHash<int, QFontMetricsF*> metrics_cache;
     std::vector<std::unique_ptr<QFontMetricsF>> owned;
+    auto advance = [&](bool bold, bool italic, const QString& text) {
+        QHash<QString, double>& known = env.face(style, bold, italic).advances;
+        if (const auto it = known.constFind(text); it != known.cend()) return *it;
+        const double w = QFontMetricsF(env.font(style, bold, italic), env.device).horizontalAdvance(text);
+        known.insert(text, w);
+        return w;
+    };
     auto metrics = [&](bool bold, bool italic) -> const QFontMetricsF& {
         const int key = (bold ? 1 : 0) | (italic ? 2 : 0);
         if (!metrics_cache.contains(key)) {
@@ -239,7 +272,7 @@ ParagraphLayout layout_paragraph(const Env& env, const QString& markup, const Pa
         QString text;
         auto add_text = [&] {
             if (text.isEmpty()) return;
-            const double w = metrics(fragment.bold, fragment.italic).horizontalAdvance(text);
+            const double w = advance(fragment.bold, fragment.italic, text);
             word.pieces.append({text, fragment.bold, fragment.italic, w});
             word.width += w;
             text.clear();
@@ -428,7 +461,8 @@ namespace {
 
 // Flows a story, moving a run of headings to the next page when they and the
 // start of what follows them do not fit on this one (but would on a page).
-void flow_story(const Story& story, Frame& frame)
+// `flowed` hears of each piece once it is on its page.
+void flow_story(const Story& story, Frame& frame, const std::function<void(int)>& flowed = {})
 {
     for (int i = 0; i < story.size(); ++i) {
         if (story[i]->keeps_with_next() && !frame.at_top()) {
@@ -442,6 +476,7 @@ void flow_story(const Story& story, Frame& frame)
             if (need > frame.remaining() + EPS && need <= frame.frame_height() + EPS) frame.new_page();
         }
         story[i]->flow(frame);
+        if (flowed) flowed(i + 1);
     }
 }
 
@@ -805,7 +840,11 @@ QByteArray Document::render(int* page_count) const
         env.u = writer.resolution() / 72.0;
         const QSizeF page_pt = QPageSize(QPageSize::A4).size(QPageSize::Point);
         Frame frame(painter, writer, env, margins_, page_pt, footer_);
-        flow_story(story_, frame);
+        const int total = int(story_.size());
+        if (progress_ && !progress_(0, total)) throw RenderCancelled();
+        flow_story(story_, frame, [this, total](int done) {
+            if (progress_ && !progress_(done, total)) throw RenderCancelled();
+        });
         frame.finish();
         pages = frame.page();
         if (!painter.end())

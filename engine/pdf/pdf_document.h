@@ -14,6 +14,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -107,6 +108,14 @@ private:
 };
 
 using FooterCallback = std::function<void(PageCanvas&)>;
+// Told how many pieces of the story are laid out of how many; answering false
+// stops the document, which then throws RenderCancelled and writes nothing.
+using ProgressCallback = std::function<bool(int done, int total)>;
+
+class RenderCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "PDF document cancelled"; }
+};
 
 class Document {
 public:
@@ -116,6 +125,7 @@ public:
     void set_title(const QString& title) { title_ = title; }
     void set_author(const QString& author) { author_ = author; }
     void set_footer(FooterCallback footer) { footer_ = std::move(footer); }
+    void set_progress(ProgressCallback progress) { progress_ = std::move(progress); }
     void add(FlowablePtr flowable) { story_.append(std::move(flowable)); }
     void add(const Story& story) { story_.append(story); }
 
@@ -133,6 +143,7 @@ private:
     QString title_;
     QString author_;
     FooterCallback footer_;
+    ProgressCallback progress_;
     Story story_;
 };
 

@@ -5,6 +5,7 @@
 #include "common/window_placement.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/widgets.h"
+#include "engine/pdf/pdf_document.h"
 #include "engine/reports/dashboard.h"
 #include "engine/reports/total_report_pdf.h"
 
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -136,14 +138,35 @@ bool TotalReportDialog::create_pdf()
     const QString from = start->toString(Qt::ISODate);
     const QString to = end->toString(Qt::ISODate);
     const QString path = QDir(context_.export_dir).filePath(total_report_file_name(from, to));
+    // Years of records take seconds: past about half a second a progress
+    // window shows how far the report is and lets the person give it up.
+    QProgressDialog progress(QStringLiteral("S'està creant l'informe total..."), QStringLiteral("Cancel·la"), 0, 1,
+                             this);
+    progress.setWindowTitle(TITLE);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setValue(0);
     try {
         const PeriodReport report = repo_.period_report(from, to);
         if (report.daily.isEmpty() && report.weights.isEmpty() && report.measurements.isEmpty()) {
+            progress.cancel();
             Messages::information(this, TITLE, QStringLiteral("No hi ha registres guardats dins d'aquest període."));
             return false;
         }
-        create_total_report_pdf(path, report, context_.now());
+        create_total_report_pdf(path, report, context_.now(), [&progress](int done, int total) {
+            if (progress.maximum() != total + 1) progress.setMaximum(total + 1);
+            progress.setValue(done + 1);  // the records read count as the first step
+            return !progress.wasCanceled();
+        });
+        progress.close();
+    } catch (const pdf::RenderCancelled&) {
+        // Given up by the person: nothing was written and the dates stay.
+        progress.close();
+        return false;
     } catch (const std::exception& e) {
+        progress.close();
         context_.log_error(QStringLiteral("informe_total_pdf"), e);
         Messages::error(this, TITLE, QStringLiteral("No s'ha pogut crear el PDF.\n\n") + error_text(e));
         return false;

@@ -143,7 +143,8 @@ QString report_meal_name(int meal_count, int index)
     return QStringLiteral("Àpat ") + QString::number(index + 1);
 }
 
-QString create_total_report_pdf(const QString& output_path, const PeriodReport& report, const QDateTime& created)
+QString create_total_report_pdf(const QString& output_path, const PeriodReport& report, const QDateTime& created,
+                                const std::function<bool(int done, int total)>& progress)
 {
     const Styles st;
     const QString period = total_report_period_text(report);
@@ -317,6 +318,7 @@ QString create_total_report_pdf(const QString& output_path, const PeriodReport& 
         canvas.draw_text(canvas.page_size().width() - mm(11), mm(7),
                          QStringLiteral("Pàgina ") + QString::number(canvas.page_number()), footer, Qt::AlignRight);
     });
+    doc.set_progress(progress);
     doc.write(output_path);
     return output_path;
 }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // "05/03/2026", or "01/03/2026 - 31/03/2026" when the dates differ.
@@ -23,5 +24,7 @@ QString report_meal_name(int meal_count, int index);
 // Writes the report to `output_path` (folder created when missing, an older
 // file replaced, never left half-written) and returns the path. `created`
 // is the moment printed as "Generat:". Throws AppError when the file cannot
-// be written.
-QString create_total_report_pdf(const QString& output_path, const PeriodReport& report, const QDateTime& created);
+// be written. `progress`, when given, hears how far the layout is and may stop
+// it by answering false: pdf::RenderCancelled is thrown and no file is touched.
+QString create_total_report_pdf(const QString& output_path, const PeriodReport& report, const QDateTime& created,
+                                const std::function<bool(int done, int total)>& progress = {});

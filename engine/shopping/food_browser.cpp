@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -149,7 +151,8 @@ void FoodDatabaseWindow::refresh()
                 if (categoria_visible(f.categoria) == chosen) kept.append(f);
             rows_ = kept;
         }
-        total = foods_.search(QString(), false, false, 5000).size();
+        // The same figure as the whole list up to its 5000 rows, without building it.
+        total = std::min(foods_.admitted_count(), 5000);
     } catch (const std::exception& e) {
         rows_.clear();
         Messages::error(this, QStringLiteral("Aliments"), error_text(e));

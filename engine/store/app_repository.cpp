@@ -76,8 +76,14 @@ const char* const SCHEMA[] = {
     "CREATE INDEX IF NOT EXISTS idx_lab_results_key_date ON lab_results (nutrient_key, analysis_date DESC, id DESC)",
     // Not needed for correctness: every day query filters items by day and
     // orders them by meal and saving order; without it a year of nutrition
-    // rows is sorted with all its snapshots in memory.
-    "CREATE INDEX IF NOT EXISTS idx_meal_items_day_meal ON meal_items (day, meal_index, id)",
+    // rows is sorted with all its snapshots in memory. It also carries every
+    // column the reports read except the snapshot, so that the history, the
+    // dashboard and the total report read years of items from the index alone
+    // instead of from rows made large by their snapshots. It replaces the
+    // earlier index on the first three columns.
+    "CREATE INDEX IF NOT EXISTS idx_meal_items_period ON meal_items (day, meal_index, id, food_code, food_name, "
+    "grams, kcal, protein, carbs, fat, fiber, category)",
+    "DROP INDEX IF EXISTS idx_meal_items_day_meal",
     "INSERT OR IGNORE INTO user_profile (id, name, birth_date, sex, height_cm) VALUES (1, 'Nerel', '', '', NULL)",
 };
 
@@ -175,6 +181,8 @@ int rating_level(int matching, int good, bool last_matches)
 
 const char* const ITEM_COLUMNS =
     "day, meal_index, food_code, food_name, grams, kcal, protein, carbs, fat, fiber, category, nutrition_json";
+const char* const ITEM_COLUMNS_WITHOUT_SNAPSHOT =
+    "day, meal_index, food_code, food_name, grams, kcal, protein, carbs, fat, fiber, category, ''";
 
 PeriodItemRow read_item_row(SQLite::Statement& query)
 {
@@ -190,7 +198,10 @@ PeriodItemRow read_item_row(SQLite::Statement& query)
     row.fat = double_or_zero(query.getColumn(8));
     row.fiber = double_or_zero(query.getColumn(9));
     row.category = sqlite_util::text(query.getColumn(10));
-    row.nutrition_json = sqlite_util::text(query.getColumn(11));
+    // Kept as the stored UTF-8: a long period holds megabytes of snapshots.
+    const SQLite::Column json = query.getColumn(11);
+    const char* utf8 = json.getText(nullptr);
+    row.nutrition_json = utf8 ? QByteArray(utf8, json.getBytes()) : QByteArray();
     return row;
 }
 
@@ -950,6 +961,42 @@ NutritionPeriodRows AppRepository::nutrition_period_rows(const QString& start, c
     return rows;
 }
 
+QList<PeriodDayRow> AppRepository::for_each_period_item(
+    const QString& start, const QString& end, const std::function<bool(const PeriodItemSnapshot&)>& visit) const
+{
+    QList<PeriodDayRow> days;
+    // Read through SQLite's own small page cache rather than a memory map:
+    // ten years of items would otherwise all count as the engine's memory.
+    SQLite::Database db = sqlite_util::open(db_path_);
+    {
+        SQLite::Statement query(db, "SELECT day, target_kcal, pica_kcal FROM days WHERE day BETWEEN ? AND ? "
+                                    "ORDER BY day");
+        bind_text(query, 1, start);
+        bind_text(query, 2, end);
+        while (query.executeStep())
+            days << PeriodDayRow{sqlite_util::text(query.getColumn(0)), int_or_zero(query.getColumn(1)),
+                                 int_or_zero(query.getColumn(2))};
+    }
+    SQLite::Statement query(db, "SELECT day, grams, kcal, nutrition_json FROM meal_items WHERE day BETWEEN ? AND ? "
+                                "ORDER BY day, meal_index, id");
+    bind_text(query, 1, start);
+    bind_text(query, 2, end);
+    auto view = [&query](int index) {
+        const SQLite::Column column = query.getColumn(index);
+        const char* utf8 = column.getText(nullptr);
+        return utf8 ? QByteArrayView(utf8, column.getBytes()) : QByteArrayView();
+    };
+    while (query.executeStep()) {
+        PeriodItemSnapshot item;
+        item.grams = double_or_zero(query.getColumn(1));
+        item.kcal = double_or_zero(query.getColumn(2));
+        item.nutrition_json = view(3);
+        item.day = view(0);
+        if (!visit(item)) break;
+    }
+    return days;
+}
+
 QMap<QString, NutritionTarget> AppRepository::nutrition_targets() const
 {
     QMap<QString, NutritionTarget> targets;
@@ -1132,14 +1179,15 @@ PeriodReport AppRepository::period_report(const QString& start, const QString& e
             }
         }
         {
+            // The report has no use for snapshots, the bulk of every item row:
+            // they are not even copied out of the database.
             SQLite::Statement query(db, s(QStringLiteral("SELECT %1 FROM meal_items WHERE day BETWEEN ? AND ? "
                                                          "ORDER BY day, meal_index, id")
-                                              .arg(QLatin1String(ITEM_COLUMNS))));
+                                              .arg(QLatin1String(ITEM_COLUMNS_WITHOUT_SNAPSHOT))));
             bind_text(query, 1, report.start);
             bind_text(query, 2, report.end);
             while (query.executeStep()) {
                 PeriodItemRow row = read_item_row(query);
-                row.nutrition_json.clear();  // the report has no use for snapshots
                 report.items_by_day[row.day] << row;
             }
         }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -139,6 +140,11 @@ public:
     // --- Nutrition -------------------------------------------------------
 
     NutritionPeriodRows nutrition_period_rows(const QString& start, const QString& end) const;
+    // The same period without copying its items: returns the days and hands
+    // each item, in the same order, to `visit`, which stops the walk by
+    // returning false.
+    QList<PeriodDayRow> for_each_period_item(const QString& start, const QString& end,
+                                             const std::function<bool(const PeriodItemSnapshot&)>& visit) const;
     QMap<QString, NutritionTarget> nutrition_targets() const;
     void save_nutrition_target(const QString& nutrient_key, std::optional<double> min_value,
                                std::optional<double> max_value, const QString& unit = QString()) const;

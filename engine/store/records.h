@@ -2,6 +2,8 @@
 // Records the personal store hands to the rest of the engine.
 #include "engine/foundation/menu_item.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -91,7 +93,16 @@ struct PeriodItemRow {
     double fat = 0.0;
     double fiber = 0.0;
     QString category;
-    QString nutrition_json;
+    QByteArray nutrition_json;  // UTF-8, as stored
+};
+
+// What the period's nutrient sums need of one saved item, pointing into the
+// database's own row: valid only while the visitor that receives it runs.
+struct PeriodItemSnapshot {
+    QByteArrayView day;             // YYYY-MM-DD
+    double grams = 0.0;             // 0 when absent
+    double kcal = 0.0;              // 0 when absent
+    QByteArrayView nutrition_json;  // UTF-8, empty when absent
 };
 
 struct NutritionPeriodRows {

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -142,6 +144,10 @@ private Q_SLOTS:
         const auto back = parse_snapshot_json(snapshot_json(snap));
         QVERIFY(back.has_value());
         QCOMPARE(*back, snap);
+        // Every key in the written order, amounts of every size, from the bytes too.
+        for (size_t n = 0; n < snap.size(); ++n)
+            if (n % 5) snap[n] = std::pow(10.0, int(n) - 20) * (1.0 + double(n) / 7);
+        QCOMPARE(parse_snapshot_utf8(snapshot_json(snap).toUtf8()), std::optional<NutrientSnapshot>(snap));
     }
 
     void stored_text_read_data()
@@ -161,6 +167,13 @@ private Q_SLOTS:
         QTest::newRow("nested value ignored") << "{\"a\": {\"b\": 1}, \"Hidratos_g\": 1E2}" << OptDouble(100.0)
                                               << OptDouble();
         QTest::newRow("escaped key") << "{\"Hidratos\\u005fg\": 4.5}" << OptDouble(4.5) << OptDouble();
+        QTest::newRow("key longer than the expected one") << "{\"Hidratos_gX\": 1, \"Selenio_ug\": 2.5E-3}"
+                                                          << OptDouble() << OptDouble(0.0025);
+        QTest::newRow("key with letters beyond ASCII") << "{\"Hidratos_g\": 1, \"Almidón\": 7, \"Selenio_ug\": 3}"
+                                                       << OptDouble(1.0) << OptDouble(3.0);
+        QTest::newRow("number too long for the quick reader")
+            << "{\"Hidratos_g\": 1." + QString(70, QLatin1Char('5')) + "}" << OptDouble(1.5555555555555556)
+            << OptDouble();
     }
     void stored_text_read()
     {
@@ -171,6 +184,8 @@ private Q_SLOTS:
         QVERIFY(snap.has_value());
         QCOMPARE((*snap)[size_t(column("Hidratos_g"))], carbs);
         QCOMPARE((*snap)[size_t(column("Selenio_ug"))], selenium);
+        // The stored UTF-8 bytes read to the very same snapshot.
+        QCOMPARE(parse_snapshot_utf8(text.toUtf8()), snap);
     }
 
     void stored_text_that_is_no_snapshot_data()
@@ -184,11 +199,16 @@ private Q_SLOTS:
         QTest::newRow("leading zero is no JSON") << "{\"Hidratos_g\": 02}";
         QTest::newRow("trailing text") << "{\"Hidratos_g\": 2} x";
         QTest::newRow("cut short") << "{\"Hidratos_g\": 2,";
+        QTest::newRow("cut inside the expected key") << "{\"Hidratos_";
+        QTest::newRow("null run on") << "{\"Hidratos_g\": nullx}";
+        QTest::newRow("exponent without digits") << "{\"Hidratos_g\": 2e}";
+        QTest::newRow("blanks only") << " \n ";
     }
     void stored_text_that_is_no_snapshot()
     {
         QFETCH(QString, text);
         QVERIFY(!parse_snapshot_json(text).has_value());
+        QVERIFY(!parse_snapshot_utf8(text.toUtf8()).has_value());
     }
 };
 

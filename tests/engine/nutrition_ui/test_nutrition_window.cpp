@@ -5,6 +5,7 @@
 #include "common/message_box.h"
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
+#include "engine/nutrition/nutrient_snapshot.h"
 #include "engine/nutrition/nutrition_lab_dialog.h"
 #include "engine/nutrition/nutrition_reference_dialog.h"
 #include "engine/nutrition/nutrition_rules.h"
@@ -140,6 +141,8 @@ private slots:
     void live_pica_alone_records_the_day();
     void partial_vitamin_c_turns_ok_into_warn();
     void broken_snapshot_is_taken_again();
+    void sums_match_item_by_item_reference_data();
+    void sums_match_item_by_item_reference();
     void no_recorded_day();
     void unreadable_cartridge_keeps_the_table();
     void window_dates_data();
@@ -273,6 +276,64 @@ void TestNutritionWindow::broken_snapshot_is_taken_again()
         db.exec("UPDATE meal_items SET nutrition_json = '{\"VitC_mg\": 7.0'");
     }
     QCOMPARE(row_of(f.calc(QDate(2026, 3, 9), QDate(2026, 3, 9)).rows, QStringLiteral("VitC_mg"))->total, 100.0);
+}
+
+void TestNutritionWindow::sums_match_item_by_item_reference_data()
+{
+    QTest::addColumn<bool>("one_old_item");
+    QTest::newRow("every snapshot stored") << false;
+    QTest::newRow("one item saved without snapshot") << true;
+}
+
+// The period's totals are summed while the database is read; they must be
+// the very same numbers as adding every item's snapshot one by one in the
+// items' order: stored snapshots, fresh ones where none is stored, and the
+// day on screen in place of its saved items.
+void TestNutritionWindow::sums_match_item_by_item_reference()
+{
+    QFETCH(bool, one_old_item);
+    Fixture f;
+    const QDate first(2026, 2, 1);
+    for (int d = 0; d < 40; ++d) {
+        DayMenu menu(3);
+        for (int i = 0; i < 7; ++i) menu[i % 3] << item(i % 2 ? "1" : "2", 10.1 + d * 3.7 + i * 0.33);
+        f.save(first.addDays(d).toString(Qt::ISODate), menu, d % 5 * 10);
+    }
+    f.screen.date = first.addDays(20);
+    f.screen.items = {{item("1", 123.4)}, {item("2", 55.5), item("1", 0.7)}, {}};
+    if (one_old_item) {
+        SQLite::Database db = sqlite_util::open(f.ctx.app_db);
+        db.exec("UPDATE meal_items SET nutrition_json = '' WHERE id = 100");
+    }
+    const QDate last = first.addDays(39);
+    const NutritionResult result = f.calc(first, last);
+
+    NutritionPeriodRows data = f.repo->nutrition_period_rows(first.toString(Qt::ISODate), last.toString(Qt::ISODate));
+    const QString screen_day = f.screen.date.toString(Qt::ISODate);
+    data.items.removeIf([&](const PeriodItemRow& row) { return row.day == screen_day; });
+    QList<QPair<double, NutrientSnapshot>> items;
+    for (const PeriodItemRow& row : data.items) {
+        std::optional<NutrientSnapshot> snap = parse_snapshot_json(QString::fromUtf8(row.nutrition_json));
+        items << qMakePair(row.grams, snap ? *snap : nutrient_snapshot(f.ctx.food_db, *row.food_code, row.grams));
+    }
+    for (const Meal& meal : f.screen.items)
+        for (const MenuItem& it : meal) items << qMakePair(it.grams, nutrient_snapshot(f.ctx.food_db, *it.code, it.grams));
+    QCOMPARE(items.size(), 39 * 7 + 3);
+    for (int n = 0; n < int(NUTRIENT_SPECS.size()); ++n) {
+        double total = 0.0, covered = 0.0, grams = 0.0;
+        for (const auto& [g, snap] : items) {
+            grams += g;
+            if (snap[size_t(n)]) {
+                total += *snap[size_t(n)];
+                covered += g;
+            }
+        }
+        const NutritionRow* row = row_of(result.rows, NUTRIENT_SPECS[n].column);
+        QVERIFY(row);
+        QCOMPARE(row->total, total);  // exactly: same additions in the same order
+        QCOMPARE(row->coverage, grams > 0.0 ? 100.0 * covered / grams : 0.0);
+    }
+    QCOMPARE(result.recorded_days, 40);
 }
 
 void TestNutritionWindow::no_recorded_day()

@@ -60,6 +60,7 @@ private slots:
     void heading_travels_with_what_follows_data();
     void heading_travels_with_what_follows();
     void write_replaces_the_file();
+    void widths_do_not_depend_on_what_came_before();
     void unwritable_destination_data();
     void unwritable_destination();
 };
@@ -270,6 +271,58 @@ void TestPdfDocument::heading_travels_with_what_follows()
     if (second_heading) QVERIFY(second.contains(QStringLiteral("Subtitol")));
     // Whatever happens to the heading, what follows it starts on page 2.
     QVERIFY(second.contains(table_follows ? QStringLiteral("fila1") : QStringLiteral("Primera linia")));
+}
+
+// A document keeps the faces and text widths it has measured. A paragraph
+// must wrap and place its words exactly as it does alone in a fresh document,
+// whatever faces and sizes measured the same words before it.
+void TestPdfDocument::widths_do_not_depend_on_what_came_before()
+{
+    const QString words = QStringLiteral("Pa amb tomàquet i <b>pa amb tomàquet</b>, <i>pa</i> amb oli; ");
+    const QString markup = words.repeated(6);
+    ParagraphStyle small;
+    small.size = 9.0;
+    ParagraphStyle big = small;
+    big.size = 13.0;
+    big.bold = true;
+    ParagraphStyle italic = small;
+    italic.italic = true;
+    // The last `count` words of the file as poppler reads them: text, left and
+    // right edges, and height below the first of them.
+    auto boxes = [](const QString& path, qsizetype count) {
+        const readback::Result r = readback::run(QStringLiteral("pdftotext"),
+                                                 {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+        QList<QRegularExpressionMatch> found;
+        for (auto it = word.globalMatch(r.out); it.hasNext();) found << it.next();
+        found = found.mid(std::max<qsizetype>(0, found.size() - count));
+        QStringList out;
+        for (const QRegularExpressionMatch& m : found)
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(m.captured(4), m.captured(1), m.captured(3))
+                       .arg(m.captured(2).toDouble() - found.first().captured(2).toDouble(), 0, 'f', 3);
+        return out;
+    };
+    QTemporaryDir dir;
+    const QString alone = dir.filePath(QStringLiteral("alone.pdf"));
+    {
+        Document doc(QMarginsF(mm(15), mm(14), mm(15), mm(15)));  // no footer after the text
+        doc.add(paragraph(markup, small));
+        doc.write(alone);
+    }
+    const QString after = dir.filePath(QStringLiteral("after.pdf"));
+    {
+        Document doc(QMarginsF(mm(15), mm(14), mm(15), mm(15)));  // no footer after the text
+        doc.add(paragraph(markup, big));
+        doc.add(table({mm(40), mm(60)}, {{Cell(markup), Cell(words)}}, TableStyle()));
+        doc.add(paragraph(markup, italic));
+        doc.add(paragraph(markup, small));
+        doc.write(after);
+    }
+    const QStringList expected = boxes(alone, 100000);
+    QVERIFY(expected.size() > 40);
+    QCOMPARE(boxes(after, expected.size()), expected);
 }
 
 void TestPdfDocument::write_replaces_the_file()

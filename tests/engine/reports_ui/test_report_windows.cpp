@@ -4,6 +4,7 @@
 #include "common/message_box.h"
 #include "engine/reports/dashboard.h"
 #include "engine/reports/total_report_dialog.h"
+#include "engine/reports/total_report_pdf.h"
 #include "tests/support/cartridge_fixture.h"
 #include "tests/support/test_env.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -92,6 +94,7 @@ private slots:
 
     void no_records_for_the_report();
     void dialog_starts_with_the_bounds();
+    void long_report_can_be_cancelled();
     void dialog_dates_data();
     void dialog_dates();
     void failed_write_is_logged();
@@ -262,6 +265,43 @@ void TestReportWindows::no_records_for_the_report()
     QCOMPARE(Messages::shown().first().kind, Messages::Kind::Information);
     QCOMPARE(Messages::shown().first().title, QStringLiteral("Informe total"));
     QCOMPARE(Messages::shown().first().text, QStringLiteral("Encara no hi ha dades guardades per poder fer l'informe."));
+}
+
+// A report expected to take more than about half a second shows its
+// progress, and its cancel button gives it up: no file, no box, the dates stay for another try.
+void TestReportWindows::long_report_can_be_cancelled()
+{
+    Fixture f;
+    const QDate first(2025, 1, 1);
+    Meal meal;
+    for (int i = 0; i < 25; ++i) meal << food(QStringLiteral("Aliment %1").arg(i), 50 + i, 60);
+    for (int d = 0; d < 500; ++d)
+        f.repo->save_day(first.addDays(d).toString(Qt::ISODate), 1500, 3, {25, 40, 35}, QStringLiteral("Nota"), 0,
+                         {meal, {}, {}});
+    const QString last = first.addDays(499).toString(Qt::ISODate);
+    TotalReportDialog dialog(nullptr, f.ctx, *f.repo, first.toString(Qt::ISODate), last);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    QString label, button;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&]() {
+        for (QProgressDialog* progress : dialog.findChildren<QProgressDialog*>()) {
+            if (!progress->isVisible() || progress->wasCanceled()) continue;
+            label = progress->labelText();
+            if (auto* cancel = progress->findChild<QPushButton*>()) button = cancel->text();
+            progress->cancel();
+        }
+    });
+    watch.start();
+    QVERIFY(!dialog.create_pdf());
+    QCOMPARE(label, QStringLiteral("S'està creant l'informe total..."));
+    QCOMPARE(button, QStringLiteral("Cancel·la"));
+    QVERIFY(Messages::shown().isEmpty());
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!QFileInfo::exists(
+        QDir(f.ctx.export_dir).filePath(total_report_file_name(first.toString(Qt::ISODate), last))));
 }
 
 void TestReportWindows::dialog_starts_with_the_bounds()

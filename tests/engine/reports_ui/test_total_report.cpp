@@ -1,6 +1,7 @@
 // The total report as printed: real days, weights and measurements in a real
 // personal database, the PDF written and read back with pdftotext/pdfinfo.
 #include "common/fonts.h"
+#include "engine/pdf/pdf_document.h"
 #include "engine/reports/total_report_pdf.h"
 #include "engine/store/app_repository.h"
 #include "tests/engine/pdf/pdf_readback.h"
@@ -71,6 +72,7 @@ private slots:
     void weights_without_days();
     void only_twenty_foods_and_repeated_header();
     void unwritable_path();
+    void progress_and_cancel();
 };
 
 void TestTotalReport::texts_data()
@@ -278,6 +280,46 @@ void TestTotalReport::unwritable_path()
                                                                                QStringLiteral("2026-03-31")),
                                                                      CREATED));
     QVERIFY(QFileInfo(path).isDir());
+}
+
+// The layout reports how far it is; answering false stops it and leaves the
+// file that was there (or none) untouched.
+void TestTotalReport::progress_and_cancel()
+{
+    Store s;
+    for (int d = 0; d < 30; ++d)
+        s.repo->save_day(QDate(2026, 1, 1).addDays(d).toString(Qt::ISODate), 1500, 3, {25, 40, 35}, QString(), 0,
+                         {{food(QStringLiteral("Poma"), 150, 78)}, {}, {}});
+    const PeriodReport report = s.repo->period_report(QStringLiteral("2026-01-01"), QStringLiteral("2026-01-30"));
+    const QString path = s.dir.filePath(QStringLiteral("exports/informe.pdf"));
+
+    QList<int> seen;
+    int total = -1;
+    create_total_report_pdf(path, report, CREATED, [&](int done, int of) {
+        seen << done;
+        total = of;
+        return true;
+    });
+    QVERIFY(total > 30 * 4);  // every day brings its own pieces
+    QCOMPARE(seen.first(), 0);
+    QCOMPARE(seen.last(), total);
+    QCOMPARE(seen.size(), total + 1);
+    const QByteArray whole = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(whole.startsWith("%PDF"));
+
+    int calls = 0;
+    QVERIFY_THROWS_EXCEPTION(pdf::RenderCancelled,
+                             create_total_report_pdf(path, report, CREATED, [&](int done, int of) {
+                                 ++calls;
+                                 return done < of / 2;
+                             }));
+    QVERIFY(calls < total);
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), whole);
 }
 
 QTEST_MAIN(TestTotalReport)

@@ -157,6 +157,55 @@ private Q_SLOTS:
         QCOMPARE(progress.recent_days.size(), 30);
         QCOMPARE(progress.recent_days.first().day, first.addDays(5).toString(Qt::ISODate));
     }
+
+    // The index that lets the reports read items without their snapshots
+    // must change none of their rows, their order or their sums: the same
+    // reads against the earlier index give the very same results.
+    void reports_unchanged_by_the_period_index()
+    {
+        const QDate first(2026, 1, 1);
+        for (int d = 0; d < 45; ++d) {
+            Meal meal;
+            for (int i = 0; i < 8; ++i)
+                meal << item(i % 4 ? QString::number(100 + (d * 7 + i) % 13) : QString(),
+                             QStringLiteral("Aliment %1").arg((d + i) % 9), 10.1 + i * 3.3 + d * 0.7,
+                             25.25 + i * 1.1 + d * 0.3, i % 2 ? QStringLiteral("Frutas") : QString());
+            day(first.addDays(d).toString(Qt::ISODate), 1500 + d, meal, d % 4 * 15, QStringLiteral("nota %1").arg(d),
+                d % 3 ? QStringLiteral("Bé") : QString());
+            if (d % 3 == 0) repo_->save_weight(first.addDays(d).toString(Qt::ISODate), 90.0 - d * 0.11);
+        }
+        auto everything = [this]() {
+            QStringList out;
+            auto n = [](double v) { return QString::number(v, 'g', 17); };
+            const PeriodReport r = repo_->period_report("2026-01-03", "2026-02-10");
+            for (const ReportDayRow& d : r.daily)
+                out << QStringList{d.day, n(d.food_kcal), n(d.protein), n(d.carbs), n(d.fat), n(d.fiber),
+                                   n(d.total_kcal), d.notes, d.feedback}
+                           .join(u'|');
+            for (auto it = r.items_by_day.cbegin(); it != r.items_by_day.cend(); ++it)
+                for (const PeriodItemRow& i : it.value())
+                    out << QStringList{i.day, QString::number(i.meal_index), i.food_code.value_or("∅"), i.food_name,
+                                       n(i.grams), n(i.kcal), n(i.protein), i.category}
+                               .join(u'|');
+            for (const FoodUsageRow& u : r.food_usage)
+                out << QStringList{u.food_code, u.food_name, u.category, QString::number(u.n), n(u.grams), n(u.kcal)}
+                           .join(u'|');
+            out << n(r.summary.avg_kcal.value_or(-1)) << n(r.summary.avg_protein.value_or(-1));
+            for (const HistoryRow& h : repo_->days_history(30)) out << h.day + n(h.food_kcal) + n(h.total_kcal);
+            const ProgressSummary p = repo_->progress_summary();
+            out << n(p.avg_kcal.value_or(-1)) << QString::number(p.days);
+            for (const HistoryRow& h : p.recent_days) out << h.day + n(h.food_kcal);
+            const NutritionPeriodRows rows = repo_->nutrition_period_rows("2026-01-01", "2026-03-01");
+            for (const PeriodItemRow& i : rows.items) out << i.day + n(i.grams) + QString::fromUtf8(i.nutrition_json);
+            return out;
+        };
+        QVERIFY(scalar(db_, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'idx_meal_items_period'").toInt() == 1);
+        const QStringList now = everything();
+        QVERIFY(now.size() > 45 * 8);
+        exec(db_, "DROP INDEX idx_meal_items_period");
+        exec(db_, "CREATE INDEX idx_meal_items_day_meal ON meal_items (day, meal_index, id)");
+        QCOMPARE(now, everything());
+    }
 };
 
 QTEST_APPLESS_MAIN(TestStoreReports)
