@@ -5,7 +5,7 @@
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
 #include "engine/menu/replacement.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 #include "engine/store/app_repository.h"
 
 #include <QCheckBox>

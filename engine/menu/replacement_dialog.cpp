@@ -3,7 +3,7 @@
 #include "common/message_box.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "common/window_placement.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/nutrition/nutrition_rules.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -11,7 +11,7 @@
 #include "engine/nutrition/nutrition_lab_dialog.h"
 #include "engine/nutrition/nutrition_reference_dialog.h"
 #include "engine/nutrition/nutrition_rules.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QDialog>
 #include <QFrame>

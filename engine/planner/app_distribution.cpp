@@ -5,7 +5,7 @@
 #include "engine/planner/day_summary.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
-#include "engine/pdf/cooking_sheet.h"
+#include "engine/reports/cooking_sheet.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/meal_card.h"
 #include "engine/shopping/food_browser.h"

@@ -2,7 +2,7 @@
 
 #include "common/message_box.h"
 #include "common/window_placement.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

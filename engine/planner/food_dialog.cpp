@@ -7,7 +7,7 @@
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/meal_card.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

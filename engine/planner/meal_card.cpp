@@ -5,7 +5,7 @@
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/food_dialog.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/day_workflows.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>

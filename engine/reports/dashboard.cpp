@@ -5,7 +5,7 @@
 #include "common/window_placement.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 #include "engine/reports/total_report_dialog.h"
 
 #include <QFrame>

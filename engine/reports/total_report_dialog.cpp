@@ -4,7 +4,7 @@
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 #include "engine/reports/dashboard.h"
 #include "engine/reports/total_report_pdf.h"
 

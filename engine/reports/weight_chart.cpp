@@ -1,6 +1,6 @@
 #include "engine/reports/weight_chart.h"
 
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 #include "engine/reports/weight_history.h"
 
 #include <QFont>

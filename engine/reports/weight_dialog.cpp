@@ -3,7 +3,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 #include "engine/reports/weight_history.h"
 
 #include <QFrame>

@@ -4,7 +4,7 @@
 #include "common/message_box.h"
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

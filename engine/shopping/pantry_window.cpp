@@ -6,7 +6,7 @@
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 #include "engine/shopping/new_food_dialog.h"
 
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 #include "engine/planner/distribution.h"
 #include "engine/planner/food_dialog.h"
 #include "engine/planner/settings_dialog.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>

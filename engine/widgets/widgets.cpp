@@ -1,4 +1,4 @@
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include "engine/foundation/vocabulary.h"
 

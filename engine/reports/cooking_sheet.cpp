@@ -1,4 +1,4 @@
-#include "engine/pdf/cooking_sheet.h"
+#include "engine/reports/cooking_sheet.h"
 
 #include "engine/foundation/format.h"
 #include "engine/pdf/pdf_document.h"
