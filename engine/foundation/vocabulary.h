@@ -2,6 +2,8 @@
 // Words, colours and small formatters shared by every window of the engine.
 // The cartridge stores categories and labels in Spanish; they are translated
 // only when shown.
+#include "engine/foundation/dates.h"
+
 #include <QDate>
 #include <QList>
 #include <QMap>
@@ -72,8 +74,6 @@ QString frequency_class(const QVariant& value);
 
 // kcal as a whole number, halves to even ("2" for 2.5, "-2" for −2.5).
 QString fmt_kcal(double value);
-// A date written YYYY-MM-DD; absent for anything else.
-std::optional<QDate> parse_iso(const QString& text);
 // "Dilluns, 5 d'gener de 2026"
 QString cat_date(const QDate& date);
 // The weekday name, Monday first ("Dilluns" … "Diumenge").

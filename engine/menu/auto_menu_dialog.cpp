@@ -5,8 +5,8 @@
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
 #include "engine/menu/replacement.h"
-#include "engine/widgets/widgets.h"
 #include "engine/store/app_repository.h"
+#include "engine/widgets/widgets.h"
 
 #include <QCheckBox>
 #include <QEvent>

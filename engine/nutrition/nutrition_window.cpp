@@ -4,6 +4,7 @@
 #include "common/message_box.h"
 #include "common/sqlite_util.h"
 #include "common/window_placement.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/nutrition/nutrient_snapshot.h"
@@ -100,18 +101,6 @@ struct DayState {
 };
 
 }  // namespace
-
-std::optional<QDate> parse_dmy(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    if (!match.hasMatch()) return std::nullopt;
-    const QDate date(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
-    if (!date.isValid()) return std::nullopt;
-    return date;
-}
-
-QString dmy(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 
 int fallback_target(int screen_target) { return screen_target > 0 ? screen_target : 1500; }
 

@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/menu/auto_menu_dialog.h"
 #include "engine/menu/menu_generator.h"
@@ -20,8 +21,6 @@
 namespace {
 
 const QString AUTO_TITLE = QStringLiteral("Menú automàtic");
-
-QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "common/errors.h"
 #include "common/message_box.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/day_recovery.h"
 #include "engine/planner/day_summary.h"
@@ -19,8 +20,6 @@
 #include <QTimer>
 
 namespace {
-
-QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
 
 QString store_failure(const QString& what, const std::exception& e)
 {

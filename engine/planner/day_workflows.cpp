@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/branvel_app.h"
@@ -17,23 +18,6 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
-QString dmy(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
-
-}  // namespace
-
-std::optional<QDate> read_dmy(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-    const auto match = pattern.match(text.trimmed());
-    if (!match.hasMatch()) return std::nullopt;
-    const QDate date(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
-    if (!date.isValid()) return std::nullopt;
-    return date;
-}
 
 // --- Feedback ---------------------------------------------------------------
 
@@ -201,7 +185,7 @@ void BranvelApp::copy_day_dialog()
     const auto answer =
         Messages::ask_text(root_, title, QStringLiteral("Data d'origen (dd/mm/aaaa):"), dmy(current_date.addDays(-1)));
     if (!answer || answer->trimmed().isEmpty()) return;
-    const auto source = read_dmy(*answer);
+    const auto source = parse_dmy(*answer);
     if (!source) {
         Messages::warning(root_, QStringLiteral("Data"), QStringLiteral("Escriu la data com dd/mm/aaaa."));
         return;
@@ -246,7 +230,7 @@ void BranvelApp::copy_week_dialog()
     auto ask_monday = [&](const QString& label, const QDate& initial) -> std::optional<QDate> {
         const auto answer = Messages::ask_text(root_, title, label, dmy(initial));
         if (!answer || answer->trimmed().isEmpty()) return std::nullopt;
-        const auto date = read_dmy(*answer);
+        const auto date = parse_dmy(*answer);
         if (!date) {
             Messages::warning(root_, title, QStringLiteral("Escriu la data com dd/mm/aaaa."));
             return std::nullopt;

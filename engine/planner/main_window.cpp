@@ -7,8 +7,8 @@
 #include "engine/planner/day_summary.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
-#include "engine/widgets/widgets.h"
 #include "engine/reports/weight_chart.h"
+#include "engine/widgets/widgets.h"
 
 #include <QApplication>
 #include <QComboBox>

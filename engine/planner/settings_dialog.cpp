@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/day_workflows.h"
@@ -28,7 +29,7 @@ std::variant<QString, ProfileInput> check_profile(const QString& name_in, const 
     if (out.name.isEmpty()) return QStringLiteral("Escriu un nom.");
     const QString birth = birth_in.trimmed();
     if (!birth.isEmpty()) {
-        const auto date = read_dmy(birth);
+        const auto date = parse_dmy(birth);
         if (!date || *date > today) return QStringLiteral("La data de naixement ha de ser dd/mm/aaaa.");
         out.birth_iso = date->toString(Qt::ISODate);
     }

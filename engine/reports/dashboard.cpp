@@ -5,8 +5,8 @@
 #include "common/window_placement.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/widgets/widgets.h"
 #include "engine/reports/total_report_dialog.h"
+#include "engine/widgets/widgets.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -3,10 +3,11 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/widgets/widgets.h"
 #include "engine/reports/dashboard.h"
 #include "engine/reports/total_report_pdf.h"
+#include "engine/widgets/widgets.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,12 +22,6 @@
 namespace {
 
 const QString TITLE = QStringLiteral("Informe total");
-
-QString dmy(const QString& iso)
-{
-    const std::optional<QDate> date = parse_iso(iso);
-    return date ? date->toString(QStringLiteral("dd/MM/yyyy")) : iso;
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/reports/total_report_pdf.h"
 
+#include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/pdf/pdf_document.h"
@@ -14,12 +15,6 @@ using namespace pdf;
 
 const QString DASH = QStringLiteral("-");
 const QString NBSP = QString(QChar(0xA0));
-
-QString dmy(const QString& iso)
-{
-    const std::optional<QDate> date = parse_iso(iso);
-    return date ? date->toString(QStringLiteral("dd/MM/yyyy")) : iso;
-}
 
 QString whole(double value) { return fmt::fixed(value, 0); }
 

@@ -1,7 +1,7 @@
 #include "engine/reports/weight_chart.h"
 
-#include "engine/widgets/widgets.h"
 #include "engine/reports/weight_history.h"
+#include "engine/widgets/widgets.h"
 
 #include <QFont>
 #include <QPainter>

@@ -3,8 +3,8 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
-#include "engine/widgets/widgets.h"
 #include "engine/reports/weight_history.h"
+#include "engine/widgets/widgets.h"
 
 #include <QFrame>
 #include <QGridLayout>

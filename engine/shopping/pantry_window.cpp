@@ -6,8 +6,8 @@
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/widgets/widgets.h"
 #include "engine/shopping/new_food_dialog.h"
+#include "engine/widgets/widgets.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -3,9 +3,9 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "engine/cartridge/food_repository.h"
-#include "engine/widgets/widgets.h"
 #include "engine/shopping/shopping_list.h"
 #include "engine/store/app_repository.h"
+#include "engine/widgets/widgets.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -3,7 +3,6 @@
 #include "tests/engine/planner/app_fixture.h"
 
 #include "common/sqlite_copy.h"
-#include "tests/support/test_env.h"
 #include "common/sqlite_util.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/backups.h"
@@ -12,6 +11,7 @@
 #include "engine/planner/food_dialog.h"
 #include "engine/planner/settings_dialog.h"
 #include "engine/widgets/widgets.h"
+#include "tests/support/test_env.h"
 
 #include <QApplication>
 #include <QCheckBox>
