@@ -24,13 +24,6 @@
 
 namespace {
 
-QTableWidgetItem* cell(const QString& text, bool centred)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
-    return item;
-}
-
 // kcal as the search gives them, with at least one decimal; 0 for none.
 QString kcal_text(double kcal) { return kcal == 0.0 ? QStringLiteral("0") : fmt::shortest(kcal); }
 
@@ -144,7 +137,7 @@ void PantryWindow::refresh()
             frequencia_visible(f.frecuencia),
         };
         for (int c = 0; c < texts.size(); ++c) {
-            QTableWidgetItem* item = cell(texts[c], c != 3 && c != 4);
+            QTableWidgetItem* item = table_cell(texts[c], c != 3 && c != 4);
             item->setBackground(f.al_rebost ? home : plain);
             table_->setItem(i, c, item);
         }

@@ -26,13 +26,6 @@ const QString DAY_INFO = QStringLiteral(
 const QString CHECKED = QStringLiteral("☑");
 const QString UNCHECKED = QStringLiteral("☐");
 
-QTableWidgetItem* cell(const QString& text, bool centred)
-{
-    auto* item = new QTableWidgetItem(text);
-    if (centred) item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
-
 }  // namespace
 
 ShoppingWindow::ShoppingWindow(QWidget* parent, ShoppingInputs inputs) : QWidget(parent, Qt::Window), in_(std::move(inputs))
@@ -126,11 +119,11 @@ void ShoppingWindow::fill()
     table_->setRowCount(rows_.size());
     for (int i = 0; i < rows_.size(); ++i) {
         const ShoppingEntry& e = rows_[i];
-        QTableWidgetItem* mark = cell(marked_.contains(e.code) ? CHECKED : UNCHECKED, true);
+        QTableWidgetItem* mark = table_cell(marked_.contains(e.code) ? CHECKED : UNCHECKED, true);
         mark->setFont(ui_font(12));
         table_->setItem(i, 0, mark);
-        table_->setItem(i, 1, cell(e.name, false));
-        table_->setItem(i, 2, cell(shopping_amount_text(e.grams), true));
+        table_->setItem(i, 1, table_cell(e.name, false));
+        table_->setItem(i, 2, table_cell(shopping_amount_text(e.grams), true));
     }
     // No row is current until the person picks one (a fresh list would
     // otherwise frame its first cell as if it had been chosen).

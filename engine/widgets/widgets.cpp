@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <QTableView>
+#include <QTableWidgetItem>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -52,23 +53,6 @@ private:
 };
 
 }  // namespace
-
-QFont ui_font(double points, bool bold)
-{
-    QFont font(QStringLiteral("Segoe UI"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QFont ui_semibold(double points)
-{
-    // Asked as the family's semibold weight, which is what "Segoe UI Semibold" names.
-    QFont font(QStringLiteral("Segoe UI"));
-    font.setPointSizeF(points);
-    font.setWeight(QFont::DemiBold);
-    return font;
-}
 
 QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const QString& fg, const QString& bg)
 {
@@ -231,6 +215,13 @@ static void style_table(QTableView* table, bool modern)
 
 void use_modern_table(QTableView* table) { style_table(table, true); }
 void use_default_table(QTableView* table) { style_table(table, false); }
+
+QTableWidgetItem* table_cell(const QString& text, bool centred)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+    return item;
+}
 
 void use_modern_view(QAbstractItemView* view)
 {
