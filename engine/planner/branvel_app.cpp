@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
@@ -34,7 +35,7 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
     root_->resize(1600, 900);
     root_->setMinimumSize(1280, 760);
     QPalette palette = root_->palette();
-    palette.setColor(QPalette::Window, QColor(COLORS.value(QStringLiteral("bg"))));
+    palette.setColor(QPalette::Window, QColor(palette::bg));
     root_->setPalette(palette);
     root_->setAutoFillBackground(true);
 

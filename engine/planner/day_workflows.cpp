@@ -5,6 +5,7 @@
 #include "common/window_placement.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/widgets/widgets.h"
@@ -33,11 +34,11 @@ FeedbackDialog::FeedbackDialog(QWidget* parent, const QString& current_feedback)
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(0);
-    column->addWidget(make_label(panel, QStringLiteral("COM HA ANAT AVUI?"), ui_font(14, true), QStringLiteral("#173B73")));
+    column->addWidget(make_label(panel, QStringLiteral("COM HA ANAT AVUI?"), ui_font(14, true), palette::heading));
     column->addSpacing(4);
     auto* hint = make_label(panel,
                             QStringLiteral("Només una dada ràpida. Servirà per veure quins menús et deixen bé i quins no."),
-                            ui_font(9), COLORS.value(QStringLiteral("muted")));
+                            ui_font(9), palette::muted);
     hint->setWordWrap(true);
     hint->setMaximumWidth(410);
     column->addWidget(hint);
@@ -65,7 +66,7 @@ FeedbackDialog::FeedbackDialog(QWidget* parent, const QString& current_feedback)
     if (!current_feedback.isEmpty()) {
         column->addSpacing(7);
         column->addWidget(make_label(panel, QStringLiteral("Valoració actual: ") + current_feedback, ui_font(8),
-                                     COLORS.value(QStringLiteral("muted"))));
+                                     palette::muted));
     }
     column->addStretch(1);
     // 470 × 245, taller when the lines need it (the "Valoració actual" line,
@@ -113,11 +114,11 @@ HistoryWindow::HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows, std
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(0);
-    column->addWidget(make_label(panel, QStringLiteral("HISTORIAL DE DIES"), ui_font(15, true), QStringLiteral("#173B73")));
+    column->addWidget(make_label(panel, QStringLiteral("HISTORIAL DE DIES"), ui_font(15, true), palette::heading));
     column->addSpacing(2);
     column->addWidget(make_label(
         panel, QStringLiteral("Doble clic en un dia per tornar-hi. INFORMES queda separat per veure el progrés."),
-        ui_font(9), COLORS.value(QStringLiteral("muted"))));
+        ui_font(9), palette::muted));
     column->addSpacing(10);
 
     table = new QTableWidget(rows.size(), 6, panel);

@@ -5,6 +5,7 @@
 #include "common/window_placement.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/day_workflows.h"
 #include "engine/widgets/widgets.h"
@@ -65,8 +66,8 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(20, 18, 20, 18);
     column->setSpacing(0);
-    const QString muted = COLORS.value(QStringLiteral("muted"));
-    column->addWidget(make_label(panel, QStringLiteral("DADES DE L'USUARI"), ui_font(15, true), QStringLiteral("#173B73")));
+    const QString muted = palette::muted;
+    column->addWidget(make_label(panel, QStringLiteral("DADES DE L'USUARI"), ui_font(15, true), palette::heading));
     column->addSpacing(3);
     auto* hint = make_label(panel,
                             QStringLiteral("Aquestes dades són personals i queden a la base de dades de l'usuari. "
@@ -82,7 +83,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     grid->setVerticalSpacing(14);
     const int char_width = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     auto field = [&](int row, const QString& label, QWidget* widget) {
-        grid->addWidget(make_label(panel, label, ui_font(9, true), QStringLiteral("#334155")), row, 0);
+        grid->addWidget(make_label(panel, label, ui_font(9, true), palette::caption), row, 0);
         grid->addWidget(widget, row, 1, Qt::AlignLeft);
     };
     name_edit = new QLineEdit(profile.name, panel);
@@ -105,14 +106,14 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     column->addSpacing(16);
     auto* rule = new QFrame(panel);
     rule->setFixedHeight(1);
-    paint_frame(rule, COLORS.value(QStringLiteral("line")));
+    paint_frame(rule, palette::line);
     column->addWidget(rule);
     column->addSpacing(16);
-    column->addWidget(make_label(panel, QStringLiteral("MENÚ AUTOMÀTIC"), ui_font(11, true), QStringLiteral("#173B73")));
+    column->addWidget(make_label(panel, QStringLiteral("MENÚ AUTOMÀTIC"), ui_font(11, true), palette::heading));
     column->addSpacing(10);
     auto* repeat_row = new QHBoxLayout();
     repeat_row->addWidget(make_label(panel, QStringLiteral("Dies per evitar repetir un aliment:"), ui_font(9),
-                                     QStringLiteral("#334155")));
+                                     palette::caption));
     repeat_row->addSpacing(10);
     repeat_spin = new QSpinBox(panel);
     repeat_spin->setRange(0, 14);

@@ -1,6 +1,7 @@
 #include "engine/reports/cooking_sheet.h"
 
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/pdf/pdf_document.h"
 
 #include <cmath>
@@ -28,7 +29,7 @@ QString create_cooking_pdf(const QString& output_path, const QDate& day, int tar
     title.bold = true;
     title.size = 20;
     title.leading = 23;
-    title.color = QColor(QStringLiteral("#173B73"));
+    title.color = QColor(palette::heading);
     title.space_after = 8;
 
     ParagraphStyle info;

@@ -5,6 +5,7 @@
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/shopping/new_food_dialog.h"
 #include "engine/widgets/widgets.h"
@@ -42,7 +43,7 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
     QWidget* host = panel->parentWidget();
     auto* title_row = new QHBoxLayout();
     title_row->addWidget(make_label(host, QStringLiteral("REBOST — QUÈ TINC A CASA"), ui_font(14, true),
-                                    QStringLiteral("#173B73")));
+                                    palette::heading));
     title_row->addStretch(1);
     counter_ = make_label(host, QString(), ui_font(10, true), QStringLiteral("#405166"));
     title_row->addWidget(counter_);
@@ -52,14 +53,14 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
         host,
         QStringLiteral("En obrir aquesta pantalla només es mostren els aliments que tens marcats al REBOST. Per afegir-ne "
                        "de nous, desmarca «Veure només el que tinc» i selecciona'ls de la base."),
-        ui_font(9), COLORS.value(QStringLiteral("muted")));
+        ui_font(9), palette::muted);
     help->setWordWrap(true);
     help->setMaximumWidth(950);
     help->setContentsMargins(0, 5, 0, 10);
     panel->addWidget(help);
 
     auto* search_row = new QHBoxLayout();
-    search_row->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), QStringLiteral("#334155")));
+    search_row->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), palette::caption));
     search_ = new QLineEdit(host);
     search_->setMaxLength(SEARCH_TEXT_LIMIT);
     search_row->addSpacing(8);
@@ -121,7 +122,7 @@ void PantryWindow::refresh()
         _fail(e);
     }
     table_->setRowCount(rows_.size());
-    const QBrush home(QColor(QStringLiteral("#EDF8EA")));
+    const QBrush home(QColor(palette::green_soft));
     const QBrush plain(Qt::white);
     for (int i = 0; i < rows_.size(); ++i) {
         const FoodRow& f = rows_[i];

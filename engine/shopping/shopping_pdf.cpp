@@ -1,6 +1,7 @@
 #include "engine/shopping/shopping_pdf.h"
 
 #include "common/errors.h"
+#include "engine/foundation/palette.h"
 #include "engine/pdf/pdf_document.h"
 #include "engine/shopping/shopping_list.h"
 #include "engine/store/app_repository.h"
@@ -52,7 +53,7 @@ QString create_shopping_pdf(const QString& output_path, const QDate& day, const 
     title_style.bold = true;
     title_style.size = 20;
     title_style.leading = 23;
-    title_style.color = QColor(QStringLiteral("#173B73"));
+    title_style.color = QColor(palette::heading);
     title_style.space_after = 7;
     title_style.alignment = Qt::AlignHCenter;
 

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "engine/cartridge/food_repository.h"
+#include "engine/foundation/palette.h"
 #include "engine/shopping/shopping_list.h"
 #include "engine/store/app_repository.h"
 #include "engine/widgets/widgets.h"
@@ -37,8 +38,8 @@ ShoppingWindow::ShoppingWindow(QWidget* parent, ShoppingInputs inputs) : QWidget
     QVBoxLayout* panel = page_panel(this, 10, 14, 14);
     QWidget* host = panel->parentWidget();
     panel->addWidget(make_label(host, QStringLiteral("LLISTA DE LA COMPRA"), ui_font(14, true),
-                                QStringLiteral("#173B73")));
-    info_ = make_label(host, DAY_INFO_FIRST, ui_font(9), QStringLiteral("#6B7280"));
+                                palette::heading));
+    info_ = make_label(host, DAY_INFO_FIRST, ui_font(9), palette::muted);
     info_->setWordWrap(true);
     panel->addWidget(info_);
 
@@ -80,7 +81,7 @@ ShoppingWindow::ShoppingWindow(QWidget* parent, ShoppingInputs inputs) : QWidget
     bottom->addWidget(flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
     panel->addLayout(bottom);
 
-    count_ = make_label(host, QString(), ui_font(9, true), QStringLiteral("#334155"));
+    count_ = make_label(host, QString(), ui_font(9, true), palette::caption);
     panel->addWidget(count_);
 
     fill();
