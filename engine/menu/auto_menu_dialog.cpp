@@ -7,6 +7,7 @@
 #include "engine/foundation/palette.h"
 #include "engine/menu/replacement.h"
 #include "engine/store/app_repository.h"
+#include "engine/store/setting_keys.h"
 #include "engine/widgets/widgets.h"
 
 #include <QCheckBox>
@@ -314,7 +315,7 @@ void AutoMenuDialog::accept_and_generate()
 {
     try {
         store_.save_paused_food_codes(paused_);
-        store_.set_setting(QStringLiteral("economic_mode"), economic_mode() ? QStringLiteral("1") : QStringLiteral("0"));
+        store_.set_setting(setting_key::economic_mode, economic_mode() ? QStringLiteral("1") : QStringLiteral("0"));
     } catch (const std::exception& e) {
         // Nothing is generated from choices that could not be stored; the
         // dialog stays open with them.
@@ -398,7 +399,7 @@ bool AutoMenuDialog::eventFilter(QObject* watched, QEvent* event)
 std::optional<AutoMenuChoice> choose_auto_paused_foods(QWidget* parent, const FoodRepository& foods,
                                                        const AppRepository& store, const QString& diet_name)
 {
-    const QList<FoodRow> rows = foods.search(QString(), true, false, 3000);
+    const QList<FoodRow> rows = foods.search(QString(), true, false, ALL_FOODS_LIMIT);
     if (rows.isEmpty()) {
         Messages::warning(parent, TITLE,
                           QStringLiteral("No hi ha aliments ") + diet_name +
@@ -406,7 +407,7 @@ std::optional<AutoMenuChoice> choose_auto_paused_foods(QWidget* parent, const Fo
         return std::nullopt;
     }
     const bool economic =
-        store.get_setting(QStringLiteral("economic_mode"), QStringLiteral("0")).toString().trimmed() ==
+        store.get_setting(setting_key::economic_mode, QStringLiteral("0")).toString().trimmed() ==
         QLatin1String("1");
     AutoMenuDialog dialog(parent, store, rows, store.paused_food_codes(), economic);
     // Maximised from inside its own event loop, so that nothing else runs

@@ -15,6 +15,7 @@
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/meal_card.h"
 #include "engine/shopping/shopping_list.h"
+#include "engine/store/setting_keys.h"
 
 #include <QTimer>
 
@@ -28,7 +29,7 @@ int avoid_repeat_days(const BranvelApp& app)
 {
     bool ok = false;
     const int days =
-        app.repo()->get_setting(QStringLiteral("avoid_repeat_days"), 3).toString().trimmed().toInt(&ok);
+        app.repo()->get_setting(setting_key::avoid_repeat_days, 3).toString().trimmed().toInt(&ok);
     return ok ? days : 3;
 }
 
@@ -37,7 +38,7 @@ void generate_auto_menu(BranvelApp& app, const QSet<QString>& required, bool eco
     QWidget* root = app.root();
     const AppRepository& repo = *app.repo();
     try {
-        const QList<FoodRow> rows = app.foods()->search(QString(), true, false, 3000);
+        const QList<FoodRow> rows = app.foods()->search(QString(), true, false, ALL_FOODS_LIMIT);
         const QSet<QString> paused = repo.paused_food_codes();
         QList<FoodRow> kept;
         QList<FoodRow> required_rows;
@@ -157,7 +158,7 @@ void BranvelApp::replace_food(int meal_index, int item_index)
 
     QList<ReplacementCandidate> candidates;
     try {
-        const QList<FoodRow> rows = foods_->search(QString(), false, false, 3000);
+        const QList<FoodRow> rows = foods_->search(QString(), false, false, ALL_FOODS_LIMIT);
         if (rows.isEmpty()) {
             Messages::warning(root_, title, QStringLiteral("La base d'aliments és buida."));
             return;

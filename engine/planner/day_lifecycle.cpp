@@ -10,6 +10,7 @@
 #include "engine/planner/day_summary.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
+#include "engine/store/setting_keys.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -197,8 +198,8 @@ void BranvelApp::_store_day()
     // One transaction: a failure leaves the stored day and both settings as
     // they were.
     repo_->save_day(iso(current_date), target, count, distribution, notes().trimmed(), pica_var, current_items(),
-                    {{QStringLiteral("target_kcal"), QString::number(target)},
-                     {QStringLiteral("meal_count"), QString::number(count)}});
+                    {{setting_key::target_kcal, QString::number(target)},
+                     {setting_key::meal_count, QString::number(count)}});
 }
 
 bool BranvelApp::save_current_day(bool silent)

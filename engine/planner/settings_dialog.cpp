@@ -8,6 +8,7 @@
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/day_workflows.h"
+#include "engine/store/setting_keys.h"
 #include "engine/widgets/widgets.h"
 
 #include <QComboBox>
@@ -52,7 +53,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
 {
     const UserProfile profile = repo.get_user_profile();
     bool ok = false;
-    int repeat = repo.get_setting(QStringLiteral("avoid_repeat_days"), QStringLiteral("3")).toString().trimmed().toInt(&ok);
+    int repeat = repo.get_setting(setting_key::avoid_repeat_days, QStringLiteral("3")).toString().trimmed().toInt(&ok);
     if (!ok) repeat = 3;
 
     setWindowTitle(QStringLiteral("Configuració i dades de l'usuari"));
@@ -149,7 +150,7 @@ bool SettingsDialog::save()
     const ProfileInput& p = std::get<ProfileInput>(checked);
     try {
         repo_.save_user_profile(p.name, p.birth_iso, p.sex, p.height_cm);
-        repo_.set_setting(QStringLiteral("avoid_repeat_days"), QString::number(repeat_spin->value()));
+        repo_.set_setting(setting_key::avoid_repeat_days, QString::number(repeat_spin->value()));
     } catch (const std::exception& e) {
         Messages::error(this, QStringLiteral("Dades de l'usuari"),
                         QStringLiteral("No s'han pogut guardar les dades.\n\n") + error_text(e));

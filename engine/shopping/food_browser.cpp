@@ -25,6 +25,8 @@
 namespace {
 
 const QString ALL = QStringLiteral("TOTES");
+// The browser lists the whole cartridge, so its cap is above any cartridge's size.
+constexpr int BROWSER_LIMIT = 5000;
 
 QString yes_no(bool on) { return on ? QStringLiteral("SÍ") : QStringLiteral("NO"); }
 
@@ -142,7 +144,7 @@ void FoodDatabaseWindow::refresh()
     table_->setRowCount(0);
     int total = 0;
     try {
-        rows_ = foods_.search(search_->text(), false, false, 5000);
+        rows_ = foods_.search(search_->text(), false, false, BROWSER_LIMIT);
         const QString chosen = category_->currentText();
         if (chosen != ALL) {
             QList<FoodRow> kept;
@@ -150,7 +152,7 @@ void FoodDatabaseWindow::refresh()
                 if (categoria_visible(f.categoria) == chosen) kept.append(f);
             rows_ = kept;
         }
-        total = foods_.search(QString(), false, false, 5000).size();
+        total = foods_.search(QString(), false, false, BROWSER_LIMIT).size();
     } catch (const std::exception& e) {
         rows_.clear();
         Messages::error(this, QStringLiteral("Aliments"), error_text(e));

@@ -25,6 +25,9 @@
 
 namespace {
 
+// Rows the pantry window lists at most for one search.
+constexpr int PANTRY_LIMIT = 2000;
+
 // kcal as the search gives them, with at least one decimal; 0 for none.
 QString kcal_text(double kcal) { return kcal == 0.0 ? QStringLiteral("0") : fmt::shortest(kcal); }
 
@@ -115,7 +118,7 @@ void PantryWindow::refresh()
     table_->setRowCount(0);
     int count = 0;
     try {
-        rows_ = foods_.search(search_->text(), false, only_pantry_->isChecked(), 2000);
+        rows_ = foods_.search(search_->text(), false, only_pantry_->isChecked(), PANTRY_LIMIT);
         count = foods_.pantry_count();
     } catch (const std::exception& e) {
         rows_.clear();
