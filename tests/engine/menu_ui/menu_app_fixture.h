@@ -8,6 +8,7 @@
 #include "engine/planner/meal_card.h"
 #include "engine/planner/distribution.h"
 #include "tests/support/cartridge_fixture.h"
+#include "tests/support/modal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,35 +85,6 @@ struct MenuAppFixture {
         return make_menu_item(rows.first(), grams);
     }
 };
-
-// Bumped by every test's init(): a watcher left by an earlier test (one that
-// expected no dialog) stops instead of acting on a later test's dialog.
-inline int& modal_watch_generation()
-{
-    static int generation = 0;
-    return generation;
-}
-
-// Runs `act` on the next modal dialog of type T as soon as it is open.
-template <typename T>
-inline void on_next_modal(std::function<void(T*)> act, bool* seen = nullptr)
-{
-    auto poll = std::make_shared<std::function<void()>>();
-    auto tries = std::make_shared<int>(0);
-    const int generation = modal_watch_generation();
-    *poll = [act, seen, poll, tries, generation]() {
-        if (generation != modal_watch_generation()) return;
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            if (auto* typed = dynamic_cast<T*>(dialog)) {
-                if (seen) *seen = true;
-                act(typed);
-                return;
-            }
-        }
-        if (++*tries < 500) QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
 
 inline QList<Messages::Shown> shown_of(Messages::Kind kind)
 {

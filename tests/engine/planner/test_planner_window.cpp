@@ -11,6 +11,7 @@
 #include "engine/planner/food_dialog.h"
 #include "engine/planner/settings_dialog.h"
 #include "engine/widgets/widgets.h"
+#include "tests/support/modal.h"
 #include "tests/support/test_env.h"
 
 #include <QApplication>
@@ -33,22 +34,6 @@ QStringList names_of(const Meal& meal)
     QStringList out;
     for (const MenuItem& i : meal) out << i.name;
     return out;
-}
-
-// Runs `action` on the modal window as soon as it is open (placing a window
-// may spin the event loop before the dialog runs, so this waits for it).
-void on_next_modal(std::function<void(QWidget*)> action)
-{
-    auto* poll = new QTimer();
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, action]() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        poll->stop();
-        poll->deleteLater();
-        action(modal);
-    });
-    poll->start();
 }
 
 QList<ModernNavButton*> tiles_of(QWidget* header)
