@@ -1,6 +1,6 @@
 // The main window driven as the person drives it: target and meals, the food
 // dialog, loading and saving days, copies, the rating, settings and backups.
-#include "tests/engine/planner/app_fixture.h"
+#include "tests/support/app_fixture.h"
 
 #include "common/sqlite_copy.h"
 #include "common/sqlite_util.h"
