@@ -10,6 +10,7 @@
 #include "engine/planner/meal_card.h"
 #include "tests/support/cartridge_fixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/test_env.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +44,15 @@ struct AppFixture {
         start();
     }
     explicit AppFixture(const QDate& today) : AppFixture(Cartridge::Minimal, today) {}
+    // `before` prepares the folder (cartridge, data) before the engine starts in it.
+    explicit AppFixture(const std::function<void(const QString&)>& before, const QDate& today = QDate(2026, 3, 11))
+        : clock(std::make_shared<FixedClock>(QDateTime(today, QTime(9, 30))))
+    {
+        Messages::set_scripted(true);
+        Messages::clear();
+        before(dir.path());
+        open();  // answers that `before` queued for the start are kept
+    }
     explicit AppFixture(const fixture::CartridgeSpec& recipe, const QDate& today = QDate(2026, 3, 11))
         : clock(std::make_shared<FixedClock>(QDateTime(today, QTime(9, 30))))
     {
@@ -78,6 +88,10 @@ struct AppFixture {
     {
         Messages::set_scripted(true);
         Messages::clear();
+        open();
+    }
+    void open()
+    {
         root = new QMainWindow();
         app = new BranvelApp(EngineContext::create(dir.path(), clock), root);
     }
@@ -90,6 +104,9 @@ struct AppFixture {
             if (!c->items.isEmpty()) return false;
         return true;
     }
+    // The engine's error log and the recovery copy of the unsaved day.
+    QString log() const { return test_env::read_text(QDir(dir.path()).filePath(QStringLiteral("errors.log"))); }
+    QString copy_path() const { return app->recovery_path(); }
     QList<FoodRow> foods(const QString& text = QString()) { return app->foods()->search(text, false, false, 300); }
 
     // An item of the cartridge food whose search matches `text`, at `grams`.
