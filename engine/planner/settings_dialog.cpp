@@ -89,7 +89,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     };
     name_edit = new QLineEdit(profile.name, panel);
     QString birth = profile.birth_date;
-    if (const auto date = parse_iso(birth)) birth = date->toString(QStringLiteral("dd/MM/yyyy"));
+    if (const auto date = parse_iso(birth)) birth = dmy(*date);
     birth_edit = new QLineEdit(birth, panel);
     height_edit = new QLineEdit(profile.height_cm ? fmt::general(*profile.height_cm) : QString(), panel);
     for (QLineEdit* edit : {name_edit, birth_edit, height_edit}) edit->setFixedWidth(char_width * 28 + 12);

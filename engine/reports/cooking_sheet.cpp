@@ -1,5 +1,6 @@
 #include "engine/reports/cooking_sheet.h"
 
+#include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 #include "engine/pdf/pdf_document.h"
@@ -23,7 +24,7 @@ QString create_cooking_pdf(const QString& output_path, const QDate& day, int tar
                            const QList<CookingMeal>& meals, const QString& diet_name)
 {
     using namespace pdf;
-    const QString shown_day = day.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString shown_day = dmy(day);
 
     ParagraphStyle title;
     title.bold = true;

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
@@ -70,7 +71,7 @@ QList<QStringList> recent_day_rows(const ProgressSummary& s)
     for (int i = int(s.recent_days.size()) - 1; i >= 0 && rows.size() < 15; --i) {
         const HistoryRow& day = s.recent_days[i];
         const std::optional<QDate> date = parse_iso(day.day);
-        rows << QStringList{date ? date->toString(QStringLiteral("dd/MM/yyyy")) : day.day,
+        rows << QStringList{date ? dmy(*date) : day.day,
                             fmt::fixed(day.total_kcal, 0), QString::number(day.target_kcal),
                             day.feedback.isEmpty() ? dash() : day.feedback};
     }

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "engine/cartridge/food_repository.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/palette.h"
 #include "engine/shopping/shopping_list.h"
 #include "engine/store/app_repository.h"
@@ -177,8 +178,8 @@ void ShoppingWindow::set_mode(Mode mode)
     marked_.clear();
     if (mode == Mode::Week) {
         const QDate monday = monday_of_week(in_.day);
-        info_->setText(QStringLiteral("Setmana: ") + monday.toString(QStringLiteral("dd/MM/yyyy")) +
-                       QStringLiteral(" - ") + monday.addDays(6).toString(QStringLiteral("dd/MM/yyyy")) +
+        info_->setText(QStringLiteral("Setmana: ") + dmy(monday) +
+                       QStringLiteral(" - ") + dmy(monday.addDays(6)) +
                        QStringLiteral(". Suma els menús guardats; pots treure el que no vulguis comprar."));
     } else {
         info_->setText(DAY_INFO);
