@@ -1,6 +1,5 @@
 #include "common/fonts.h"
 
-#include <QFont>
 #include <QStringList>
 
 void register_font_substitutes()
@@ -13,4 +12,20 @@ void register_font_substitutes()
                                 QStringLiteral("Noto Color Emoji")});
     QFont::insertSubstitutions(QStringLiteral("Helvetica"),
                                {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans")});
+}
+
+QFont ui_font(double points, bool bold)
+{
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont ui_semibold(double points)
+{
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSizeF(points);
+    font.setWeight(QFont::DemiBold);
+    return font;
 }

@@ -1,6 +1,6 @@
 // How long the person waits between "PDF / IMPRIMIR" (or "PDF DE CUINA") and
 // the file being ready: a week's shopping list and a full cooking sheet.
-#include "engine/pdf/cooking_sheet.h"
+#include "engine/reports/cooking_sheet.h"
 #include "engine/shopping/shopping_pdf.h"
 
 #include <QGuiApplication>

@@ -21,6 +21,9 @@ struct AdmittedCodes;
 // The longest search text that reaches the query: no food name is longer, and
 // a pasted page of text would otherwise make SQLite refuse the LIKE pattern.
 constexpr int SEARCH_TEXT_LIMIT = 100;
+// The row cap of the searches that read the whole cartridge (the automatic
+// menu's foods, the replacement candidates, the pantry codes).
+constexpr int ALL_FOODS_LIMIT = 3000;
 
 class FoodRepository {
 public:

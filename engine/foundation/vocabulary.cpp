@@ -103,15 +103,6 @@ QString frequency_class(const QVariant& value)
 
 QString fmt_kcal(double value) { return fmt::fixed(value, 0); }
 
-std::optional<QDate> parse_iso(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    if (!pattern.match(text).hasMatch()) return std::nullopt;
-    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid()) return std::nullopt;
-    return date;
-}
-
 QString cat_weekday(const QDate& date) { return WEEKDAYS.value(date.dayOfWeek() - 1); }
 
 QString cat_date(const QDate& date)

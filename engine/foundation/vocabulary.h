@@ -2,6 +2,9 @@
 // Words, colours and small formatters shared by every window of the engine.
 // The cartridge stores categories and labels in Spanish; they are translated
 // only when shown.
+#include "engine/foundation/dates.h"
+#include "engine/foundation/palette.h"
+
 #include <QDate>
 #include <QList>
 #include <QMap>
@@ -10,24 +13,6 @@
 #include <QVariant>
 
 #include <optional>
-
-// Palette: bg, panel, line, text, muted, blue, blue_soft, green, green_soft,
-// yellow_soft, orange_soft, purple_soft, danger.
-inline const QMap<QString, QString> COLORS = {
-    {QStringLiteral("bg"), QStringLiteral("#F5F7FA")},
-    {QStringLiteral("panel"), QStringLiteral("#FFFFFF")},
-    {QStringLiteral("line"), QStringLiteral("#D9DEE7")},
-    {QStringLiteral("text"), QStringLiteral("#20252B")},
-    {QStringLiteral("muted"), QStringLiteral("#6B7280")},
-    {QStringLiteral("blue"), QStringLiteral("#235FA7")},
-    {QStringLiteral("blue_soft"), QStringLiteral("#EAF2FF")},
-    {QStringLiteral("green"), QStringLiteral("#2E7D32")},
-    {QStringLiteral("green_soft"), QStringLiteral("#EDF8EA")},
-    {QStringLiteral("yellow_soft"), QStringLiteral("#FFF8DF")},
-    {QStringLiteral("orange_soft"), QStringLiteral("#FFF0E5")},
-    {QStringLiteral("purple_soft"), QStringLiteral("#F3ECFF")},
-    {QStringLiteral("danger"), QStringLiteral("#B3261E")},
-};
 
 inline const QMap<int, QStringList> MEAL_NAMES = {
     {3, {QStringLiteral("ESMORZAR"), QStringLiteral("DINAR"), QStringLiteral("SOPAR")}},
@@ -46,8 +31,7 @@ inline const QMap<int, QList<int>> DEFAULT_DISTRIBUTIONS = {
 };
 
 inline const QStringList MEAL_COLORS = {
-    QStringLiteral("#EAF2FF"), QStringLiteral("#FFF8DF"), QStringLiteral("#EDF8EA"),
-    QStringLiteral("#FFF0E5"), QStringLiteral("#F3ECFF"),
+    palette::blue_soft, palette::yellow_soft, palette::green_soft, palette::orange_soft, palette::purple_soft,
 };
 
 inline const QString FREQ_HABITUAL = QStringLiteral("HABITUAL");
@@ -72,8 +56,6 @@ QString frequency_class(const QVariant& value);
 
 // kcal as a whole number, halves to even ("2" for 2.5, "-2" for −2.5).
 QString fmt_kcal(double value);
-// A date written YYYY-MM-DD; absent for anything else.
-std::optional<QDate> parse_iso(const QString& text);
 // "Dilluns, 5 d'gener de 2026"
 QString cat_date(const QDate& date);
 // The weekday name, Monday first ("Dilluns" … "Diumenge").

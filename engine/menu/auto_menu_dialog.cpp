@@ -4,9 +4,11 @@
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
+#include "engine/foundation/palette.h"
 #include "engine/menu/replacement.h"
-#include "engine/planner/widgets.h"
 #include "engine/store/app_repository.h"
+#include "engine/store/setting_keys.h"
+#include "engine/widgets/widgets.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -66,14 +68,14 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
     QVBoxLayout* panel = page_panel(this, 10, 16, 16);
     QWidget* host = panel->parentWidget();
     panel->addWidget(make_label(host, QStringLiteral("PREPARAR MENÚ AUTOMÀTIC"), ui_font(15, true),
-                                QStringLiteral("#173B73")));
+                                palette::heading));
     QLabel* help = make_label(
         host,
         QStringLiteral("Pots obligar aliments que VOLS que surtin en aquest menú i, al mateix temps, deixar en pausa els "
                        "que ara NO vols. El programa completarà tota la resta automàticament. Clic: pots marcar o "
                        "desmarcar tants aliments com vulguis sense CTRL. Teclat: ↓ des del buscador, ↑/↓ per moure't, "
                        "ENTER per obligar i P per posar en pausa."),
-        ui_font(9), QStringLiteral("#6B7280"));
+        ui_font(9), palette::muted);
     help->setWordWrap(true);
     help->setMaximumWidth(1220);
     panel->addWidget(help);
@@ -97,7 +99,7 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
     panel->addWidget(band);
 
     auto* search_row = new QHBoxLayout();
-    search_row->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), QStringLiteral("#334155")));
+    search_row->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), palette::caption));
     search_ = new QLineEdit(host);
     search_->setFont(ui_font(9));
     search_row->addWidget(search_, 1);
@@ -118,10 +120,10 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
     const ColumnSpec specs[3] = {
         {QStringLiteral("PODEN SORTIR"), QStringLiteral("#28452B"), QStringLiteral("VULL QUE SURTI  ▶"), true,
          [this]() { require_selected(false); }, QStringLiteral("PAUSAR"), false, [this]() { pause_selected(true); }},
-        {QStringLiteral("VULL QUE SURTIN EN AQUEST MENÚ"), QStringLiteral("#173B73"),
+        {QStringLiteral("VULL QUE SURTIN EN AQUEST MENÚ"), palette::heading,
          QStringLiteral("◀  TORNAR A NORMAL"), false, [this]() { back_to_normal(); }, QStringLiteral("PASSAR A PAUSA"),
          false, [this]() { pause_from_required(); }},
-        {QStringLiteral("NO VULL QUE SURTIN ARA"), QStringLiteral("#B3261E"), QStringLiteral("◀  PERMETRE"), false,
+        {QStringLiteral("NO VULL QUE SURTIN ARA"), palette::danger, QStringLiteral("◀  PERMETRE"), false,
          [this]() { allow_selected(); }, QStringLiteral("VULL AQUEST MENÚ"), true,
          [this]() { require_from_paused(); }},
     };
@@ -149,7 +151,7 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
         buttons->addWidget(flat_button(host, specs[i].second, specs[i].second_action, specs[i].second_accent));
         buttons->addStretch(1);
         column->addLayout(buttons);
-        counters_[i] = make_label(host, QString(), ui_font(8), QStringLiteral("#6B7280"));
+        counters_[i] = make_label(host, QString(), ui_font(8), palette::muted);
         column->addWidget(counters_[i]);
         columns->addLayout(column, 1);
     }
@@ -322,7 +324,7 @@ void AutoMenuDialog::accept_and_generate()
 {
     try {
         store_.save_paused_food_codes(paused_);
-        store_.set_setting(QStringLiteral("economic_mode"), economic_mode() ? QStringLiteral("1") : QStringLiteral("0"));
+        store_.set_setting(setting_key::economic_mode, economic_mode() ? QStringLiteral("1") : QStringLiteral("0"));
     } catch (const std::exception& e) {
         // Nothing is generated from choices that could not be stored; the
         // dialog stays open with them.
@@ -406,7 +408,7 @@ bool AutoMenuDialog::eventFilter(QObject* watched, QEvent* event)
 std::optional<AutoMenuChoice> choose_auto_paused_foods(QWidget* parent, const FoodRepository& foods,
                                                        const AppRepository& store, const QString& diet_name)
 {
-    const QList<FoodRow> rows = foods.search(QString(), true, false, 3000);
+    const QList<FoodRow> rows = foods.search(QString(), true, false, ALL_FOODS_LIMIT);
     if (rows.isEmpty()) {
         Messages::warning(parent, TITLE,
                           QStringLiteral("No hi ha aliments ") + diet_name +
@@ -414,7 +416,7 @@ std::optional<AutoMenuChoice> choose_auto_paused_foods(QWidget* parent, const Fo
         return std::nullopt;
     }
     const bool economic =
-        store.get_setting(QStringLiteral("economic_mode"), QStringLiteral("0")).toString().trimmed() ==
+        store.get_setting(setting_key::economic_mode, QStringLiteral("0")).toString().trimmed() ==
         QLatin1String("1");
     AutoMenuDialog dialog(parent, store, rows, store.paused_food_codes(), economic);
     // Maximised from inside its own event loop, so that nothing else runs

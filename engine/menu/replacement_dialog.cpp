@@ -2,8 +2,9 @@
 
 #include "common/message_box.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,12 +26,12 @@ ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, Q
     QWidget* host = panel->parentWidget();
     panel->addWidget(make_label(host,
                                 QStringLiteral("CANVIAR — ") + (name.isEmpty() ? QStringLiteral("ALIMENT") : name),
-                                ui_font(14, true), QStringLiteral("#173B73")));
+                                ui_font(14, true), palette::heading));
     info_ = make_label(host,
                        QStringLiteral("Actual: ") + fmt::general(current.grams) + QStringLiteral(" g · ") +
                            fmt_kcal(current.kcal) +
                            QStringLiteral(" kcal. Primer tens les opcions del rebost; després les de la base general."),
-                       ui_font(9), QStringLiteral("#6B7280"));
+                       ui_font(9), palette::muted);
     panel->addWidget(info_);
 
     list_ = new QTreeWidget(host);
@@ -56,7 +57,7 @@ ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, Q
     panel->addWidget(list_, 1);
 
     count_ = make_label(host, QString::number(candidates_.size()) + QStringLiteral(" alternatives disponibles."),
-                        ui_font(9, true), QStringLiteral("#334155"));
+                        ui_font(9, true), palette::caption);
     panel->addWidget(count_);
 
     auto* buttons = new QHBoxLayout();

@@ -1,7 +1,9 @@
 #include "engine/menu/week_pdf.h"
 
 #include "common/errors.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/pdf/pdf_document.h"
 
@@ -98,7 +100,7 @@ bool lay_out(const Layout& l, const QList<WeekViewDay>& days, const QString& die
     // Title.
     l.text(QRectF(MARGIN, MARGIN, PAGE_W - 2 * MARGIN, 22),
            QStringLiteral("Branvel ") + diet_name + QStringLiteral(" - Menú de la setmana"), l.font(16, true),
-           QColor(QStringLiteral("#173B73")));
+           QColor(palette::heading));
     if (!days.isEmpty())
         l.text(QRectF(MARGIN, MARGIN + 22, PAGE_W - 2 * MARGIN, 16),
                QStringLiteral("Del ") + cat_date(days.first().date) + QStringLiteral(" al ") + cat_date(days.last().date),
@@ -109,7 +111,7 @@ bool lay_out(const Layout& l, const QList<WeekViewDay>& days, const QString& die
     l.fill(QRectF(MARGIN, y, PAGE_W - 2 * MARGIN, DAY_HEAD_H), QColor(QStringLiteral("#EAF2FF")));
     for (int c = 0; c < days.size(); ++c)
         l.text(QRectF(x0 + c * column_w + PAD, y + 3, column_w - 2 * PAD, DAY_HEAD_H - 3),
-               cat_weekday(days[c].date) + QStringLiteral("\n") + days[c].date.toString(QStringLiteral("dd/MM/yyyy")),
+               cat_weekday(days[c].date) + QStringLiteral("\n") + dmy(days[c].date),
                l.font(10, true), QColor(QStringLiteral("#17212B")), Qt::AlignHCenter | Qt::AlignTop);
     y += DAY_HEAD_H;
 
@@ -129,7 +131,7 @@ bool lay_out(const Layout& l, const QList<WeekViewDay>& days, const QString& die
         row_h += 2 * PAD;
         if (r % 2 == 1) l.fill(QRectF(MARGIN, y, PAGE_W - 2 * MARGIN, row_h), QColor(QStringLiteral("#F7F9FC")));
         l.text(QRectF(MARGIN + PAD, y + PAD, LABEL_W - 2 * PAD, row_h), row_names.value(r), bold,
-               QColor(QStringLiteral("#173B73")));
+               QColor(palette::heading));
         for (int c = 0; c < days.size(); ++c) {
             const WeekViewDay& day = days[c];
             if (r >= day.items.size()) continue;
@@ -137,7 +139,7 @@ bool lay_out(const Layout& l, const QList<WeekViewDay>& days, const QString& die
             const double tx = x0 + c * column_w + PAD;
             if (day.meal_names.value(r) != row_names.value(r)) {
                 const QString name = day.meal_names.value(r);
-                l.text(QRectF(tx, ty, inner, 200), name, bold, QColor(QStringLiteral("#173B73")));
+                l.text(QRectF(tx, ty, inner, 200), name, bold, QColor(palette::heading));
                 ty += l.text_height(name, inner, bold);
             }
             for (const MenuItem& item : day.items[r]) {
@@ -156,7 +158,7 @@ bool lay_out(const Layout& l, const QList<WeekViewDay>& days, const QString& die
     const double totals_h = l.text_height(QStringLiteral("0\n0"), inner, bold) + 2 * PAD;
     l.fill(QRectF(MARGIN, y, PAGE_W - 2 * MARGIN, totals_h), QColor(QStringLiteral("#F2F5F9")));
     l.text(QRectF(MARGIN + PAD, y + PAD, LABEL_W - 2 * PAD, totals_h), QStringLiteral("TOTAL"), bold,
-           QColor(QStringLiteral("#173B73")));
+           QColor(palette::heading));
     for (int c = 0; c < days.size(); ++c) {
         const WeekViewDay& day = days[c];
         const QString text = day.stored ? day.total_text + QStringLiteral(" kcal\n") + day.balance_text
@@ -185,7 +187,7 @@ QByteArray render_week_menu_pdf(const QList<WeekViewDay>& days, const QString& d
         QPdfWriter writer(&buffer);
         writer.setResolution(1200);
         QString title = QStringLiteral("Branvel - Menú de la setmana");
-        if (!days.isEmpty()) title += QStringLiteral(" - ") + days.first().date.toString(QStringLiteral("dd/MM/yyyy"));
+        if (!days.isEmpty()) title += QStringLiteral(" - ") + dmy(days.first().date);
         writer.setTitle(title);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
                                          QPageLayout::Point));

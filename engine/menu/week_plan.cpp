@@ -1,12 +1,12 @@
 #include "engine/menu/week_plan.h"
 
+#include "engine/foundation/dates.h"
+
 #include <algorithm>
 #include <optional>
 #include <random>
 
 namespace {
-
-QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
 
 // Seeded from the operating system, as a generator built without an engine is.
 MenuGenerator::Engine entropy_engine()

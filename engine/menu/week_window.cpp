@@ -3,8 +3,9 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -48,7 +49,7 @@ WeekWindow::WeekWindow(QWidget* parent, WeekWindowInputs inputs) : QWidget(paren
     QVBoxLayout* panel = page_panel(this, 10, 14, 14);
     QWidget* host = panel->parentWidget();
     panel->addWidget(make_label(host, QStringLiteral("MENÚ DE LA SETMANA"), ui_font(14, true),
-                                QStringLiteral("#173B73")));
+                                palette::heading));
     range_ = make_label(host, QString(), ui_font(9), QStringLiteral("#6B7280"));
     range_->setWordWrap(true);
     panel->addWidget(range_);

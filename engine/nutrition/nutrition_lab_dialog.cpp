@@ -3,9 +3,11 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/dates.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/nutrition/nutrition_rules.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -42,7 +44,7 @@ NutritionLabDialog::NutritionLabDialog(QWidget* parent, const AppRepository& rep
                               QStringLiteral("Última guardada: ") + format_nutrient(last->value, QString()) +
                                   QLatin1Char(' ') + last->unit + QStringLiteral(" · ") +
                                   (date ? dmy(*date) : last->analysis_date),
-                              ui_font(9), QStringLiteral("#334155"));
+                              ui_font(9), palette::caption);
         page.column->addWidget(last_lbl);
     }
     page.column->addStretch(1);

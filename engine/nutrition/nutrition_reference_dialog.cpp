@@ -4,7 +4,7 @@
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/nutrition/nutrition_rules.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

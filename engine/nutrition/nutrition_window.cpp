@@ -4,14 +4,16 @@
 #include "common/message_box.h"
 #include "common/sqlite_util.h"
 #include "common/window_placement.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/nutrition/nutrient_snapshot.h"
 #include "engine/nutrition/nutrient_table.h"
 #include "engine/nutrition/nutrition_lab_dialog.h"
 #include "engine/nutrition/nutrition_reference_dialog.h"
 #include "engine/nutrition/nutrition_rules.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -100,18 +102,6 @@ struct DayState {
 };
 
 }  // namespace
-
-std::optional<QDate> parse_dmy(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    if (!match.hasMatch()) return std::nullopt;
-    const QDate date(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
-    if (!date.isValid()) return std::nullopt;
-    return date;
-}
-
-QString dmy(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 
 int fallback_target(int screen_target) { return screen_target > 0 ? screen_target : 1500; }
 
@@ -353,8 +343,8 @@ EditorPage editor_page(QDialog* dialog, const QString& name, const QString& head
     outer->addWidget(panel);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(18, 16, 18, 16);
-    column->addWidget(make_label(panel, heading, ui_font(13, true), QStringLiteral("#173B73")));
-    auto* hint_lbl = make_label(panel, hint, ui_font(9), QStringLiteral("#6B7280"));
+    column->addWidget(make_label(panel, heading, ui_font(13, true), palette::heading));
+    auto* hint_lbl = make_label(panel, hint, ui_font(9), palette::muted);
     hint_lbl->setWordWrap(true);
     column->addWidget(hint_lbl);
     column->addSpacing(6);
@@ -368,7 +358,7 @@ EditorPage editor_page(QDialog* dialog, const QString& name, const QString& head
 
 QLineEdit* editor_entry(const EditorPage& page, int row, const QString& caption, const QString& text, int chars)
 {
-    page.grid->addWidget(make_label(page.panel, caption, ui_font(9, true), QStringLiteral("#20252B")), row, 0);
+    page.grid->addWidget(make_label(page.panel, caption, ui_font(9, true), palette::text), row, 0);
     auto* edit = new QLineEdit(text, page.panel);
     edit->setFont(ui_font(10));
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 12);
@@ -400,7 +390,7 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     resize(1540, 800);
     setMinimumSize(1180, 650);
     setObjectName(QStringLiteral("nutrition_window"));
-    setStyleSheet(QStringLiteral("QWidget#nutrition_window { background: %1; }").arg(COLORS.value("bg")));
+    setStyleSheet(QStringLiteral("QWidget#nutrition_window { background: %1; }").arg(palette::bg));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 10, 12, 10);
@@ -408,10 +398,10 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
 
     auto* title_row = new QHBoxLayout();
     title_row->addWidget(
-        make_label(this, QStringLiteral("CONTROL NUTRICIONAL"), ui_font(18, true), QStringLiteral("#173B73")));
+        make_label(this, QStringLiteral("CONTROL NUTRICIONAL"), ui_font(18, true), palette::heading));
     title_row->addStretch(1);
     title_row->addWidget(make_label(this, QStringLiteral("Doble clic a MENJAR / DIA o ANÀLISI per editar"), ui_font(8),
-                                    COLORS.value("muted")));
+                                    palette::muted));
     title_row->addSpacing(10);
     auto* close_button = flat_button(this, QStringLiteral("TANCAR"), nullptr);
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
@@ -421,12 +411,12 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     auto* controls = new QFrame(this);
     controls->setObjectName(QStringLiteral("nutrition_controls"));
     controls->setStyleSheet(QStringLiteral("QFrame#nutrition_controls { background: white; border: 1px solid %1; }")
-                                .arg(COLORS.value("line")));
+                                .arg(palette::line));
     auto* control_row = new QHBoxLayout(controls);
     control_row->setContentsMargins(10, 8, 10, 8);
     control_row->setSpacing(6);
     auto date_entry = [&](const QString& caption) {
-        control_row->addWidget(make_label(controls, caption, ui_font(9, true), COLORS.value("text")));
+        control_row->addWidget(make_label(controls, caption, ui_font(9, true), palette::text));
         auto* edit = new QLineEdit(controls);
         edit->setFont(ui_font(10));
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12 + 12);
@@ -483,9 +473,9 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     connect(table, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) { on_double_click(row, column); });
     outer->addWidget(table, 1);
 
-    summary_lbl = make_label(this, QString(), ui_font(9, true), COLORS.value("text"));
+    summary_lbl = make_label(this, QString(), ui_font(9, true), palette::text);
     outer->addWidget(summary_lbl);
-    explain_lbl = make_label(this, QString(), ui_font(8), COLORS.value("muted"));
+    explain_lbl = make_label(this, QString(), ui_font(8), palette::muted);
     explain_lbl->setWordWrap(true);
     explain_lbl->setMaximumWidth(1480);
     outer->addWidget(explain_lbl);

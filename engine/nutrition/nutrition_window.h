@@ -70,11 +70,6 @@ struct NutritionResult {
     QList<NutritionRow> rows;  // empty when no day was recorded
 };
 
-// A date typed as d/m/yyyy (one or two digits for day and month, four for
-// the year); absent for anything else.
-std::optional<QDate> parse_dmy(const QString& text);
-QString dmy(const QDate& date);
-
 // The target that stands for a day without one: the screen's, else 1500.
 int fallback_target(int screen_target);
 

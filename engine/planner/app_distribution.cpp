@@ -5,7 +5,8 @@
 #include "engine/planner/day_summary.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
-#include "engine/planner/widgets.h"
+#include "engine/store/setting_keys.h"
+#include "engine/widgets/widgets.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ void BranvelApp::on_target_changed()
     const int target = safe_target();
     set_target(target);
     try {
-        repo_->set_setting(QStringLiteral("target_kcal"), QString::number(target));
+        repo_->set_setting(setting_key::target_kcal, QString::number(target));
     } catch (const std::exception& e) {
         // The target still applies to the screen; it reaches the store with the next save.
         ctx_.log_error(QStringLiteral("objectiu"), e);
@@ -51,7 +52,7 @@ void BranvelApp::on_meal_count_changed()
     const DayMenu current = current_items();
     const int count = meal_count();
     try {
-        repo_->set_setting(QStringLiteral("meal_count"), QString::number(count));
+        repo_->set_setting(setting_key::meal_count, QString::number(count));
     } catch (const std::exception& e) {
         ctx_.log_error(QStringLiteral("àpats"), e);
     }

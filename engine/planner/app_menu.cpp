@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/menu/auto_menu_dialog.h"
 #include "engine/menu/menu_generator.h"
@@ -15,6 +16,7 @@
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/meal_card.h"
 #include "engine/shopping/shopping_list.h"
+#include "engine/store/setting_keys.h"
 
 #include <QTimer>
 
@@ -22,15 +24,13 @@ namespace {
 
 const QString AUTO_TITLE = QStringLiteral("Menú automàtic");
 
-QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
-
 }  // namespace
 
 int avoid_repeat_days(const BranvelApp& app)
 {
     bool ok = false;
     const int days =
-        app.repo()->get_setting(QStringLiteral("avoid_repeat_days"), 3).toString().trimmed().toInt(&ok);
+        app.repo()->get_setting(setting_key::avoid_repeat_days, 3).toString().trimmed().toInt(&ok);
     return ok ? days : 3;
 }
 
@@ -39,7 +39,7 @@ void generate_auto_menu(BranvelApp& app, const QSet<QString>& required, bool eco
     QWidget* root = app.root();
     const AppRepository& repo = *app.repo();
     try {
-        const QList<FoodRow> rows = app.foods()->search(QString(), true, false, 3000);
+        const QList<FoodRow> rows = app.foods()->search(QString(), true, false, ALL_FOODS_LIMIT);
         const QSet<QString> paused = repo.paused_food_codes();
         QList<FoodRow> kept;
         QList<FoodRow> required_rows;
@@ -163,7 +163,7 @@ void BranvelApp::replace_food(int meal_index, int item_index)
 
     QList<ReplacementCandidate> candidates;
     try {
-        const QList<FoodRow> rows = foods_->search(QString(), false, false, 3000);
+        const QList<FoodRow> rows = foods_->search(QString(), false, false, ALL_FOODS_LIMIT);
         if (rows.isEmpty()) {
             Messages::warning(root_, title, QStringLiteral("La base d'aliments és buida."));
             return;

@@ -6,14 +6,14 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
-#include "engine/pdf/cooking_sheet.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/meal_card.h"
+#include "engine/reports/cooking_sheet.h"
 #include "engine/shopping/food_browser.h"
 #include "engine/shopping/pantry_window.h"
-#include "engine/shopping/shopping_window.h"
 #include "engine/shopping/shopping_list.h"
 #include "engine/shopping/shopping_pdf.h"
+#include "engine/shopping/shopping_window.h"
 
 #include <QDir>
 #include <QFileInfo>

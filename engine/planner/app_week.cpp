@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/message_box.h"
+#include "engine/foundation/dates.h"
 #include "common/window_placement.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/menu/menu_generator.h"
@@ -23,11 +24,9 @@ namespace {
 
 const QString WEEK_TITLE = QStringLiteral("Menú de la setmana");
 
-QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
-
 QString listed_day(const QDate& date)
 {
-    return QStringLiteral("  • ") + cat_weekday(date) + QStringLiteral(" ") + date.toString(QStringLiteral("dd/MM/yyyy"));
+    return QStringLiteral("  • ") + cat_weekday(date) + QStringLiteral(" ") + dmy(date);
 }
 
 }  // namespace

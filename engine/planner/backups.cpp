@@ -5,6 +5,7 @@
 #include "common/sqlite_util.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/store/app_repository.h"
+#include "engine/store/setting_keys.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,14 +73,14 @@ void make_automatic_backup(const EngineContext& context, const AppRepository& re
     if (!QFileInfo::exists(context.app_db)) return;
     const QString today = context.today().toString(Qt::ISODate);
     try {
-        if (repo.get_setting(QStringLiteral("last_backup_day"), QString()).toString() == today) return;
+        if (repo.get_setting(setting_key::last_backup_day, QString()).toString() == today) return;
         const QString name = QStringLiteral("branvel_personal_backup_") +
                              context.now().toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".db");
         const QString target = QDir(context.backup_dir).filePath(name);
         remove_stale_temporaries(context.backup_dir);
         // A copy made in the same second is replaced by the rename, never appended to.
         backup_through(context.app_db, target + DAILY_TEMPORARY_SUFFIX, target);
-        repo.set_setting(QStringLiteral("last_backup_day"), today);
+        repo.set_setting(setting_key::last_backup_day, today);
 
         QFileInfoList copies = QDir(context.backup_dir)
                                    .entryInfoList({QStringLiteral("branvel_personal_backup_*.db")}, QDir::Files);

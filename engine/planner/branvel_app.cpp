@@ -3,9 +3,11 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
+#include "engine/store/setting_keys.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -34,7 +36,7 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
     root_->resize(1600, 900);
     root_->setMinimumSize(1280, 760);
     QPalette palette = root_->palette();
-    palette.setColor(QPalette::Window, QColor(COLORS.value(QStringLiteral("bg"))));
+    palette.setColor(QPalette::Window, QColor(palette::bg));
     root_->setPalette(palette);
     root_->setAutoFillBackground(true);
 
@@ -44,8 +46,8 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
         repo_->prepare_for_cartridge(ctx_.identity(), ctx_.today().toString(Qt::ISODate));
         foods_ = std::make_unique<FoodRepository>(ctx_);
         user_profile = repo_->get_user_profile();
-        stored_target = repo_->get_setting(QStringLiteral("target_kcal"), QStringLiteral("1500")).toString();
-        stored_count = repo_->get_setting(QStringLiteral("meal_count"), QStringLiteral("5")).toString();
+        stored_target = repo_->get_setting(setting_key::target_kcal, QStringLiteral("1500")).toString();
+        stored_count = repo_->get_setting(setting_key::meal_count, QStringLiteral("5")).toString();
     } catch (const std::exception& e) {
         repo_.reset();
         foods_.reset();

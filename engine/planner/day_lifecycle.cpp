@@ -4,11 +4,13 @@
 
 #include "common/errors.h"
 #include "common/message_box.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/day_recovery.h"
 #include "engine/planner/day_summary.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
+#include "engine/store/setting_keys.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,8 +21,6 @@
 #include <QTimer>
 
 namespace {
-
-QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
 
 QString store_failure(const QString& what, const std::exception& e)
 {
@@ -61,7 +61,7 @@ bool BranvelApp::load_current_day()
     } catch (const std::exception& e) {
         Messages::error(root_, QStringLiteral("Carregar dia"),
                         store_failure(QStringLiteral("No s'ha pogut carregar el dia ") +
-                                          current_date.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("."),
+                                          dmy(current_date) + QStringLiteral("."),
                                       e));
         return false;
     }
@@ -172,7 +172,7 @@ bool BranvelApp::offer_recovery()
         root_, QStringLiteral("Recuperar dia"),
         QStringLiteral("El programa es va tancar sense guardar els canvis del dia %1.\n\n"
                        "Vols recuperar el que tenies a pantalla? Es guardarà en aquest dia.")
-            .arg(draft->day.toString(QStringLiteral("dd/MM/yyyy"))));
+            .arg(dmy(draft->day)));
     // A close request cut the question short: nobody said no, so the copy
     // stays for the next start.
     if (Messages::closing() || !running_) return false;
@@ -198,8 +198,8 @@ void BranvelApp::_store_day()
     // One transaction: a failure leaves the stored day and both settings as
     // they were.
     repo_->save_day(iso(current_date), target, count, distribution, notes().trimmed(), pica_var, current_items(),
-                    {{QStringLiteral("target_kcal"), QString::number(target)},
-                     {QStringLiteral("meal_count"), QString::number(count)}});
+                    {{setting_key::target_kcal, QString::number(target)},
+                     {setting_key::meal_count, QString::number(count)}});
 }
 
 bool BranvelApp::save_current_day(bool silent)
@@ -209,7 +209,7 @@ bool BranvelApp::save_current_day(bool silent)
     } catch (const std::exception& e) {
         Messages::error(root_, QStringLiteral("Guardar"),
                         store_failure(QStringLiteral("No s'ha pogut guardar el dia ") +
-                                          current_date.toString(QStringLiteral("dd/MM/yyyy")) +
+                                          dmy(current_date) +
                                           QStringLiteral(". El que tens a pantalla no s'ha perdut."),
                                       e));
         return false;
@@ -317,6 +317,6 @@ void BranvelApp::update_statusbar()
     pantry_summary_lbl->setText(QStringLiteral("%1 aliments %2 marcats a casa.\nPrioritat: REBOST → CARTUTX %2.")
                                     .arg(pantry_count)
                                     .arg(ctx_.diet_name));
-    status->setText(status_line(ctx_.diet_name, counts, pantry_count, current_date.toString(QStringLiteral("dd/MM/yyyy")),
+    status->setText(status_line(ctx_.diet_name, counts, pantry_count, dmy(current_date),
                                 QFileInfo(ctx_.food_db).fileName(), ctx_.cartridge_version));
 }

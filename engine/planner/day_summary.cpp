@@ -2,6 +2,7 @@
 
 #include "common/sqlite_util.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -11,10 +12,10 @@
 
 namespace {
 
-const QString GREEN = QStringLiteral("#2E7D32");
-const QString DANGER = QStringLiteral("#B3261E");
+const QString GREEN = palette::green;
+const QString DANGER = palette::danger;
 const QString SLATE = QStringLiteral("#435267");
-const QString BLUE = QStringLiteral("#235FA7");
+const QString BLUE = palette::blue;
 
 QString f0(double v) { return fmt::fixed(v, 0); }
 QString f1(double v) { return fmt::fixed(v, 1); }

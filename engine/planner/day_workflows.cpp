@@ -3,10 +3,12 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/branvel_app.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <algorithm>
 
@@ -17,23 +19,6 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
-QString dmy(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
-
-}  // namespace
-
-std::optional<QDate> read_dmy(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-    const auto match = pattern.match(text.trimmed());
-    if (!match.hasMatch()) return std::nullopt;
-    const QDate date(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
-    if (!date.isValid()) return std::nullopt;
-    return date;
-}
 
 // --- Feedback ---------------------------------------------------------------
 
@@ -49,11 +34,11 @@ FeedbackDialog::FeedbackDialog(QWidget* parent, const QString& current_feedback)
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(0);
-    column->addWidget(make_label(panel, QStringLiteral("COM HA ANAT AVUI?"), ui_font(14, true), QStringLiteral("#173B73")));
+    column->addWidget(make_label(panel, QStringLiteral("COM HA ANAT AVUI?"), ui_font(14, true), palette::heading));
     column->addSpacing(4);
     auto* hint = make_label(panel,
                             QStringLiteral("Només una dada ràpida. Servirà per veure quins menús et deixen bé i quins no."),
-                            ui_font(9), COLORS.value(QStringLiteral("muted")));
+                            ui_font(9), palette::muted);
     hint->setWordWrap(true);
     hint->setMaximumWidth(410);
     column->addWidget(hint);
@@ -81,7 +66,7 @@ FeedbackDialog::FeedbackDialog(QWidget* parent, const QString& current_feedback)
     if (!current_feedback.isEmpty()) {
         column->addSpacing(7);
         column->addWidget(make_label(panel, QStringLiteral("Valoració actual: ") + current_feedback, ui_font(8),
-                                     COLORS.value(QStringLiteral("muted"))));
+                                     palette::muted));
     }
     column->addStretch(1);
     // 470 × 245, taller when the lines need it (the "Valoració actual" line,
@@ -129,11 +114,11 @@ HistoryWindow::HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows, std
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(0);
-    column->addWidget(make_label(panel, QStringLiteral("HISTORIAL DE DIES"), ui_font(15, true), QStringLiteral("#173B73")));
+    column->addWidget(make_label(panel, QStringLiteral("HISTORIAL DE DIES"), ui_font(15, true), palette::heading));
     column->addSpacing(2);
     column->addWidget(make_label(
         panel, QStringLiteral("Doble clic en un dia per tornar-hi. INFORMES queda separat per veure el progrés."),
-        ui_font(9), COLORS.value(QStringLiteral("muted"))));
+        ui_font(9), palette::muted));
     column->addSpacing(10);
 
     table = new QTableWidget(rows.size(), 6, panel);
@@ -201,7 +186,7 @@ void BranvelApp::copy_day_dialog()
     const auto answer =
         Messages::ask_text(root_, title, QStringLiteral("Data d'origen (dd/mm/aaaa):"), dmy(current_date.addDays(-1)));
     if (!answer || answer->trimmed().isEmpty()) return;
-    const auto source = read_dmy(*answer);
+    const auto source = parse_dmy(*answer);
     if (!source) {
         Messages::warning(root_, QStringLiteral("Data"), QStringLiteral("Escriu la data com dd/mm/aaaa."));
         return;
@@ -246,7 +231,7 @@ void BranvelApp::copy_week_dialog()
     auto ask_monday = [&](const QString& label, const QDate& initial) -> std::optional<QDate> {
         const auto answer = Messages::ask_text(root_, title, label, dmy(initial));
         if (!answer || answer->trimmed().isEmpty()) return std::nullopt;
-        const auto date = read_dmy(*answer);
+        const auto date = parse_dmy(*answer);
         if (!date) {
             Messages::warning(root_, title, QStringLiteral("Escriu la data com dd/mm/aaaa."));
             return std::nullopt;

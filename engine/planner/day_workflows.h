@@ -12,10 +12,6 @@
 class QPushButton;
 class QTableWidget;
 
-// A date typed as DD/MM/YYYY (day and month may have one digit); absent for
-// anything else.
-std::optional<QDate> read_dmy(const QString& text);
-
 // "Com ha anat el dia?": three buttons; closing the window any other way
 // chooses nothing.
 class FeedbackDialog : public QDialog {

@@ -2,7 +2,8 @@
 
 #include "common/message_box.h"
 #include "common/window_placement.h"
-#include "engine/planner/widgets.h"
+#include "engine/foundation/palette.h"
+#include "engine/widgets/widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -81,12 +82,12 @@ DistributionDialog::DistributionDialog(QWidget* parent, const QStringList& meal_
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->addWidget(make_label(this, QStringLiteral("Percentatge de cada àpat"), ui_font(12, true),
-                                 QStringLiteral("#20252B")));
+                                 palette::text));
     column->addWidget(make_label(this, QStringLiteral("El total ha de sumar exactament 100%."), ui_font(9),
-                                 QStringLiteral("#20252B")));
+                                 palette::text));
     auto* grid = new QGridLayout();
     for (int i = 0; i < meal_names.size(); ++i) {
-        grid->addWidget(make_label(this, meal_names[i], ui_font(9), QStringLiteral("#20252B")), i, 0);
+        grid->addWidget(make_label(this, meal_names[i], ui_font(9), palette::text), i, 0);
         auto* spin = new QSpinBox(this);
         spin->setRange(0, 100);
         spin->setSingleStep(1);
@@ -97,7 +98,7 @@ DistributionDialog::DistributionDialog(QWidget* parent, const QStringList& meal_
         spins << spin;
     }
     column->addLayout(grid);
-    total_ = make_label(this, QString(), ui_font(9, true), QStringLiteral("#20252B"));
+    total_ = make_label(this, QString(), ui_font(9, true), palette::text);
     total_->setAlignment(Qt::AlignRight);
     column->addWidget(total_);
     column->addStretch(1);

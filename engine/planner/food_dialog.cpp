@@ -4,10 +4,11 @@
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/meal_card.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -65,7 +66,7 @@ FoodDialog::FoodDialog(BranvelApp* app_, int meal_index_, std::optional<int> edi
     auto* search_row = new QHBoxLayout();
     search_row->setSpacing(0);
     search_row->addWidget(make_label(this, QStringLiteral("Buscar aliment:"), ui_font(10, true),
-                                     COLORS.value(QStringLiteral("text"))));
+                                     palette::text));
     search_row->addSpacing(8);
     search_edit = new QLineEdit(this);
     search_edit->setFont(ui_font(9));
@@ -94,20 +95,20 @@ FoodDialog::FoodDialog(BranvelApp* app_, int meal_index_, std::optional<int> edi
     column->addWidget(table, 1);
 
     column->addSpacing(4);
-    result_lbl = make_label(this, QString(), ui_font(8), COLORS.value(QStringLiteral("text")));
+    result_lbl = make_label(this, QString(), ui_font(8), palette::text);
     column->addWidget(result_lbl);
     column->addSpacing(12);
 
     auto* bottom = new QHBoxLayout();
     bottom->setSpacing(0);
-    bottom->addWidget(make_label(this, QStringLiteral("Grams:"), ui_font(10, true), COLORS.value(QStringLiteral("text"))));
+    bottom->addWidget(make_label(this, QStringLiteral("Grams:"), ui_font(10, true), palette::text));
     bottom->addSpacing(6);
     grams_edit = new QLineEdit(QStringLiteral("100"), this);
     grams_edit->setFont(ui_font(9));
     grams_edit->setFixedWidth(grams_edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 10 + 12);
     bottom->addWidget(grams_edit);
     bottom->addSpacing(18);
-    calc_lbl = make_label(this, QStringLiteral("0 kcal"), ui_font(9, true), COLORS.value(QStringLiteral("blue")));
+    calc_lbl = make_label(this, QStringLiteral("0 kcal"), ui_font(9, true), palette::blue);
     bottom->addWidget(calc_lbl);
     bottom->addStretch(1);
     auto* cancel = new QPushButton(QStringLiteral("CANCEL·LAR"), this);

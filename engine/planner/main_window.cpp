@@ -3,12 +3,13 @@
 // bottom rows and the status bar.
 #include "engine/planner/branvel_app.h"
 
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/day_summary.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
-#include "engine/planner/widgets.h"
 #include "engine/reports/weight_chart.h"
+#include "engine/widgets/widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,12 +23,10 @@
 
 namespace {
 
-QString color(const char* key) { return COLORS.value(QString::fromLatin1(key)); }
-
 QFrame* box(QWidget* parent, const QString& background, int width = -1)
 {
     auto* frame = new QFrame(parent);
-    paint_frame(frame, background, color("line"));
+    paint_frame(frame, background, palette::line);
     if (width > 0) frame->setFixedWidth(width);
     return frame;
 }
@@ -57,8 +56,8 @@ void BranvelApp::_styles()
     QFont base = ui_font(9);
     root_->setFont(base);
     QPalette palette = root_->palette();
-    palette.setColor(QPalette::Window, QColor(color("bg")));
-    palette.setColor(QPalette::WindowText, QColor(color("text")));
+    palette.setColor(QPalette::Window, QColor(palette::bg));
+    palette.setColor(QPalette::WindowText, QColor(palette::text));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Highlight, QColor(QStringLiteral("#DCEBFF")));
     palette.setColor(QPalette::HighlightedText, QColor(QStringLiteral("#17212B")));
@@ -160,12 +159,12 @@ void BranvelApp::_build_header(QWidget* parent)
     QFont georgia(QStringLiteral("Georgia"));
     georgia.setPointSize(22);
     georgia.setBold(true);
-    auto* title = make_label(brand, QStringLiteral("BRANVEL"), georgia, QStringLiteral("#173B73"));
+    auto* title = make_label(brand, QStringLiteral("BRANVEL"), georgia, palette::heading);
     title->setAlignment(Qt::AlignRight);
     brand_col->addWidget(title);
     brand_col->addSpacing(2);
     brand_diet_lbl = make_label(brand, ctx_.diet_name, ui_font(brand_diet_font_size(ctx_.diet_name), true),
-                                QStringLiteral("#173B73"));
+                                palette::heading);
     brand_diet_lbl->setAlignment(Qt::AlignRight);
     brand_diet_lbl->setWordWrap(true);
     brand_diet_lbl->setFixedWidth(220);
@@ -195,7 +194,7 @@ void BranvelApp::_build_sidebar(QWidget* body)
     user_name_label->setMinimumWidth(1);
     user_name_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     user_col->addWidget(user_name_label);
-    auto* diet = make_label(user, QStringLiteral("Dieta activa: ") + ctx_.diet_name, ui_font(8), color("muted"));
+    auto* diet = make_label(user, QStringLiteral("Dieta activa: ") + ctx_.diet_name, ui_font(8), palette::muted);
     diet->setContentsMargins(13, 0, 12, 4);
     diet->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     user_col->addWidget(diet);
@@ -215,7 +214,7 @@ void BranvelApp::_build_sidebar(QWidget* body)
     target_var->setFont(ui_semibold(21));
     // Colours through the palette, so that the theme still draws the arrows.
     QPalette spin = target_var->palette();
-    spin.setColor(QPalette::Text, QColor(color("blue")));
+    spin.setColor(QPalette::Text, QColor(palette::blue));
     spin.setColor(QPalette::Base, QColor(QStringLiteral("#F8FAFC")));
     spin.setColor(QPalette::Button, QColor(QStringLiteral("#EEF2F6")));
     target_var->setPalette(spin);
@@ -225,7 +224,7 @@ void BranvelApp::_build_sidebar(QWidget* body)
     target_col->addWidget(target_var);
     target_col->addSpacing(4);
     target_col->addWidget(
-        make_label(target, QStringLiteral("Editable · recalcul automàtic"), ui_font(7), color("muted")));
+        make_label(target, QStringLiteral("Editable · recalcul automàtic"), ui_font(7), palette::muted));
     column->addWidget(target);
     column->addSpacing(8);
 
@@ -288,27 +287,27 @@ void BranvelApp::_build_day_header()
     date_row->addWidget(flat_button(date_box, QStringLiteral("▶"), [this]() { change_day(1); }, false, true));
     row->addWidget(date_box, 1);
 
-    QFrame* complete = box(row_widget, color("green_soft"), 125);
+    QFrame* complete = box(row_widget, palette::green_soft, 125);
     auto* complete_col = new QVBoxLayout(complete);
     complete_col->setContentsMargins(4, 7, 4, 2);
     complete_col->setSpacing(0);
     auto* complete_title = make_label(complete, QStringLiteral("DIA COMPLET"), ui_font(8, true), QStringLiteral("#28452B"));
     complete_title->setAlignment(Qt::AlignHCenter);
     complete_col->addWidget(complete_title);
-    complete_lbl = make_label(complete, QStringLiteral("○"), ui_font(19, true), color("green"));
+    complete_lbl = make_label(complete, QStringLiteral("○"), ui_font(19, true), palette::green);
     complete_lbl->setAlignment(Qt::AlignHCenter);
     complete_col->addWidget(complete_lbl);
     complete_col->addStretch(1);
     row->addWidget(complete);
 
-    QFrame* live = box(row_widget, color("blue_soft"), 185);
+    QFrame* live = box(row_widget, palette::blue_soft, 185);
     auto* live_col = new QVBoxLayout(live);
     live_col->setContentsMargins(4, 5, 4, 1);
     live_col->setSpacing(0);
     auto* live_title = make_label(live, QStringLiteral("KCAL AVUI"), ui_font(8, true), QStringLiteral("#244A79"));
     live_title->setAlignment(Qt::AlignHCenter);
     live_col->addWidget(live_title);
-    live_kcal_lbl = make_label(live, QStringLiteral("0 / 1500"), ui_semibold(16), color("blue"));
+    live_kcal_lbl = make_label(live, QStringLiteral("0 / 1500"), ui_semibold(16), palette::blue);
     live_kcal_lbl->setAlignment(Qt::AlignHCenter);
     live_col->addWidget(live_kcal_lbl);
     live_balance_lbl = make_label(live, QStringLiteral("FALTEN 1500 kcal"), ui_font(8, true), QStringLiteral("#435267"));
@@ -325,7 +324,7 @@ void BranvelApp::_build_day_header()
     pica_col->addWidget(pica_title);
     auto* pica_line = new QHBoxLayout();
     pica_line->addStretch(1);
-    pica_today_lbl = make_label(pica, QStringLiteral("0 kcal"), ui_font(8), QStringLiteral("#334155"));
+    pica_today_lbl = make_label(pica, QStringLiteral("0 kcal"), ui_font(8), palette::caption);
     pica_line->addWidget(pica_today_lbl);
     pica_line->addSpacing(7);
     pica_line->addWidget(flat_button(pica, QStringLiteral("REGISTRAR"), [this]() { register_pica(); }, false, true));
@@ -350,7 +349,7 @@ void BranvelApp::_build_day_header()
     total_col->addStretch(1);
     row->addWidget(total);
 
-    QFrame* water = box(row_widget, color("yellow_soft"), 180);
+    QFrame* water = box(row_widget, palette::yellow_soft, 180);
     // Below about 1500 px the five fixed boxes would leave the date a sliver:
     // they take narrower widths that still hold their texts.
     watch_size(root_, [=](QSize size) {
@@ -415,7 +414,7 @@ void BranvelApp::_build_bottom_area()
 
     SectionBox* pantry_box = _section(row_widget, QStringLiteral("RECORDATORI DESPENSA"));
     auto* pantry_col = section_layout(pantry_box, 13, 3, 4, 6);
-    pantry_summary_lbl = make_label(pantry_box, QString(), ui_font(8), color("muted"));
+    pantry_summary_lbl = make_label(pantry_box, QString(), ui_font(8), palette::muted);
     pantry_summary_lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pantry_summary_lbl->setWordWrap(true);
     pantry_col->addWidget(pantry_summary_lbl, 1);

@@ -2,10 +2,11 @@
 
 #include "common/message_box.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/food_dialog.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@ MealCard::MealCard(QWidget* parent, BranvelApp* app_, int meal_index_, const QSt
     : QFrame(parent), app(app_), meal_index(meal_index_), name(name_)
 {
     // The card frame style: white with a 1 px solid border.
-    paint_frame(this, QStringLiteral("white"), COLORS.value(QStringLiteral("line")));
+    paint_frame(this, QStringLiteral("white"), palette::line);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(1, 1, 1, 1);
     column->setSpacing(0);
@@ -73,7 +74,7 @@ MealCard::MealCard(QWidget* parent, BranvelApp* app_, int meal_index_, const QSt
     strip_row->setContentsMargins(11, 8, 11, 8);
     strip_row->addWidget(make_label(strip, QStringLiteral("TOTAL"), ui_font(9, true), QStringLiteral("#273444")));
     strip_row->addStretch(1);
-    total_lbl = make_label(strip, QStringLiteral("0 kcal"), ui_font(10, true), COLORS.value(QStringLiteral("blue")));
+    total_lbl = make_label(strip, QStringLiteral("0 kcal"), ui_font(10, true), palette::blue);
     strip_row->addWidget(total_lbl);
     body_col->addWidget(strip);
 

@@ -3,10 +3,13 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/day_workflows.h"
-#include "engine/planner/widgets.h"
+#include "engine/store/setting_keys.h"
+#include "engine/widgets/widgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,7 +31,7 @@ std::variant<QString, ProfileInput> check_profile(const QString& name_in, const 
     if (out.name.isEmpty()) return QStringLiteral("Escriu un nom.");
     const QString birth = birth_in.trimmed();
     if (!birth.isEmpty()) {
-        const auto date = read_dmy(birth);
+        const auto date = parse_dmy(birth);
         if (!date || *date > today) return QStringLiteral("La data de naixement ha de ser dd/mm/aaaa.");
         out.birth_iso = date->toString(Qt::ISODate);
     }
@@ -50,7 +53,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
 {
     const UserProfile profile = repo.get_user_profile();
     bool ok = false;
-    int repeat = repo.get_setting(QStringLiteral("avoid_repeat_days"), QStringLiteral("3")).toString().trimmed().toInt(&ok);
+    int repeat = repo.get_setting(setting_key::avoid_repeat_days, QStringLiteral("3")).toString().trimmed().toInt(&ok);
     if (!ok) repeat = 3;
 
     setWindowTitle(QStringLiteral("Configuració i dades de l'usuari"));
@@ -64,8 +67,8 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(20, 18, 20, 18);
     column->setSpacing(0);
-    const QString muted = COLORS.value(QStringLiteral("muted"));
-    column->addWidget(make_label(panel, QStringLiteral("DADES DE L'USUARI"), ui_font(15, true), QStringLiteral("#173B73")));
+    const QString muted = palette::muted;
+    column->addWidget(make_label(panel, QStringLiteral("DADES DE L'USUARI"), ui_font(15, true), palette::heading));
     column->addSpacing(3);
     auto* hint = make_label(panel,
                             QStringLiteral("Aquestes dades són personals i queden a la base de dades de l'usuari. "
@@ -81,12 +84,12 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     grid->setVerticalSpacing(14);
     const int char_width = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     auto field = [&](int row, const QString& label, QWidget* widget) {
-        grid->addWidget(make_label(panel, label, ui_font(9, true), QStringLiteral("#334155")), row, 0);
+        grid->addWidget(make_label(panel, label, ui_font(9, true), palette::caption), row, 0);
         grid->addWidget(widget, row, 1, Qt::AlignLeft);
     };
     name_edit = new QLineEdit(profile.name, panel);
     QString birth = profile.birth_date;
-    if (const auto date = parse_iso(birth)) birth = date->toString(QStringLiteral("dd/MM/yyyy"));
+    if (const auto date = parse_iso(birth)) birth = dmy(*date);
     birth_edit = new QLineEdit(birth, panel);
     height_edit = new QLineEdit(profile.height_cm ? fmt::general(*profile.height_cm) : QString(), panel);
     for (QLineEdit* edit : {name_edit, birth_edit, height_edit}) edit->setFixedWidth(char_width * 28 + 12);
@@ -104,14 +107,14 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     column->addSpacing(16);
     auto* rule = new QFrame(panel);
     rule->setFixedHeight(1);
-    paint_frame(rule, COLORS.value(QStringLiteral("line")));
+    paint_frame(rule, palette::line);
     column->addWidget(rule);
     column->addSpacing(16);
-    column->addWidget(make_label(panel, QStringLiteral("MENÚ AUTOMÀTIC"), ui_font(11, true), QStringLiteral("#173B73")));
+    column->addWidget(make_label(panel, QStringLiteral("MENÚ AUTOMÀTIC"), ui_font(11, true), palette::heading));
     column->addSpacing(10);
     auto* repeat_row = new QHBoxLayout();
     repeat_row->addWidget(make_label(panel, QStringLiteral("Dies per evitar repetir un aliment:"), ui_font(9),
-                                     QStringLiteral("#334155")));
+                                     palette::caption));
     repeat_row->addSpacing(10);
     repeat_spin = new QSpinBox(panel);
     repeat_spin->setRange(0, 14);
@@ -147,7 +150,7 @@ bool SettingsDialog::save()
     const ProfileInput& p = std::get<ProfileInput>(checked);
     try {
         repo_.save_user_profile(p.name, p.birth_iso, p.sex, p.height_cm);
-        repo_.set_setting(QStringLiteral("avoid_repeat_days"), QString::number(repeat_spin->value()));
+        repo_.set_setting(setting_key::avoid_repeat_days, QString::number(repeat_spin->value()));
     } catch (const std::exception& e) {
         Messages::error(this, QStringLiteral("Dades de l'usuari"),
                         QStringLiteral("No s'han pogut guardar les dades.\n\n") + error_text(e));

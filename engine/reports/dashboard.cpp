@@ -3,10 +3,12 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/planner/widgets.h"
 #include "engine/reports/total_report_dialog.h"
+#include "engine/widgets/widgets.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -69,7 +71,7 @@ QList<QStringList> recent_day_rows(const ProgressSummary& s)
     for (int i = int(s.recent_days.size()) - 1; i >= 0 && rows.size() < 15; --i) {
         const HistoryRow& day = s.recent_days[i];
         const std::optional<QDate> date = parse_iso(day.day);
-        rows << QStringList{date ? date->toString(QStringLiteral("dd/MM/yyyy")) : day.day,
+        rows << QStringList{date ? dmy(*date) : day.day,
                             fmt::fixed(day.total_kcal, 0), QString::number(day.target_kcal),
                             day.feedback.isEmpty() ? dash() : day.feedback};
     }
@@ -100,7 +102,7 @@ void ProgressChart::paintEvent(QPaintEvent*)
     if (!drawn_) return;
     painter.setRenderHint(QPainter::Antialiasing);
     const ProgressChartLayout chart = layout_now();
-    const QColor muted(QStringLiteral("#6B7280"));
+    const QColor muted(palette::muted);
     if (!chart.enough) {
         painter.setPen(muted);
         painter.setFont(ui_font(10));
@@ -114,7 +116,7 @@ void ProgressChart::paintEvent(QPaintEvent*)
     painter.drawLine(QPointF(PROGRESS_CHART_LEFT, base), QPointF(w - 15, base));
     painter.drawLine(QPointF(PROGRESS_CHART_LEFT, 12), QPointF(PROGRESS_CHART_LEFT, base));
 
-    const QColor blue(QStringLiteral("#235FA7"));
+    const QColor blue(palette::blue);
     painter.setPen(QPen(blue, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(smoothed_path(chart.points));
@@ -161,7 +163,7 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
 
     auto* title_row = new QHBoxLayout();
     title_row->addWidget(
-        make_label(this, QStringLiteral("QUADRE DE PROGRÉS"), ui_font(18, true), QStringLiteral("#173B73")));
+        make_label(this, QStringLiteral("QUADRE DE PROGRÉS"), ui_font(18, true), palette::heading));
     title_row->addStretch(1);
     report_button = flat_button(this, QStringLiteral("INFORME TOTAL PDF"), nullptr, true);
     connect(report_button, &QPushButton::clicked, this, [this]() { open_total_report(); });
@@ -182,8 +184,8 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
         auto* column = new QVBoxLayout(frame);
         column->setContentsMargins(14, 10, 14, 10);
         column->setSpacing(4);
-        column->addWidget(make_label(frame, card.title, ui_font(8, true), QStringLiteral("#6B7280")));
-        auto* value = make_label(frame, card.value, ui_font(18, true), QStringLiteral("#173B73"));
+        column->addWidget(make_label(frame, card.title, ui_font(8, true), palette::muted));
+        auto* value = make_label(frame, card.value, ui_font(18, true), palette::heading);
         column->addWidget(value);
         auto* detail = make_label(frame, card.detail, ui_font(8), QStringLiteral("#475569"));
         column->addWidget(detail);
@@ -215,7 +217,7 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
     // draw the digits and blanks it happens to hold.
     ratings_font.setFamilies(QStringList{QStringLiteral("Segoe UI")} + QFont::substitutes(QStringLiteral("Segoe UI")) +
                              QStringList{QStringLiteral("Segoe UI Emoji"), QStringLiteral("Noto Color Emoji")});
-    ratings_lbl = make_label(ratings_area, ratings_text(summary), ratings_font, QStringLiteral("#334155"));
+    ratings_lbl = make_label(ratings_area, ratings_text(summary), ratings_font, palette::caption);
     ratings_lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ratings_column->addWidget(ratings_lbl, 1);
     outer->addLayout(middle, 1);

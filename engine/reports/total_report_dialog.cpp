@@ -3,11 +3,13 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/dates.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/planner/widgets.h"
 #include "engine/pdf/pdf_document.h"
 #include "engine/reports/dashboard.h"
 #include "engine/reports/total_report_pdf.h"
+#include "engine/widgets/widgets.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,12 +25,6 @@
 namespace {
 
 const QString TITLE = QStringLiteral("Informe total");
-
-QString dmy(const QString& iso)
-{
-    const std::optional<QDate> date = parse_iso(iso);
-    return date ? date->toString(QStringLiteral("dd/MM/yyyy")) : iso;
-}
 
 }  // namespace
 
@@ -52,25 +48,25 @@ TotalReportDialog::TotalReportDialog(QWidget* parent, const EngineContext& conte
     column->setContentsMargins(20, 18, 20, 18);
     column->setSpacing(6);
     column->addWidget(make_label(panel, QStringLiteral("INFORME TOTAL DEL PROGRAMA"), ui_font(15, true),
-                                 QStringLiteral("#173B73")));
+                                 palette::heading));
     auto* intro = make_label(panel,
                              QStringLiteral("Pots fer l'informe entre dues dates o deixar les dates completes que ja "
                                             "surten posades. Les dates completes van del primer registre fins a "
                                             "l'últim."),
-                             ui_font(9), QStringLiteral("#6B7280"));
+                             ui_font(9), palette::muted);
     intro->setWordWrap(true);
     intro->setMaximumWidth(550);
     column->addWidget(intro);
     column->addWidget(
         make_label(panel, QStringLiteral("Registres disponibles: ") + dmy(first) + QStringLiteral("  -  ") + dmy(last),
-                   ui_font(9, true), QStringLiteral("#334155")));
+                   ui_font(9, true), palette::caption));
     column->addSpacing(6);
 
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(4);
     auto entry = [&](int c, const QString& caption) {
-        grid->addWidget(make_label(panel, caption, ui_font(9, true), QStringLiteral("#20252B")), 0, c);
+        grid->addWidget(make_label(panel, caption, ui_font(9, true), palette::text), 0, c);
         auto* edit = new QLineEdit(panel);
         edit->setFont(ui_font(11));
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 20 + 12);

@@ -1,6 +1,8 @@
 #include "engine/reports/total_report_pdf.h"
 
+#include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/pdf/pdf_document.h"
 
@@ -14,12 +16,6 @@ using namespace pdf;
 
 const QString DASH = QStringLiteral("-");
 const QString NBSP = QString(QChar(0xA0));
-
-QString dmy(const QString& iso)
-{
-    const std::optional<QDate> date = parse_iso(iso);
-    return date ? date->toString(QStringLiteral("dd/MM/yyyy")) : iso;
-}
 
 QString whole(double value) { return fmt::fixed(value, 0); }
 
@@ -44,7 +40,7 @@ struct Styles {
 
     Styles()
     {
-        const QColor navy(QStringLiteral("#173B73"));
+        const QColor navy(palette::heading);
         title.bold = true;
         title.size = 19;
         title.leading = 22;
@@ -75,7 +71,7 @@ struct Styles {
 
         small.size = 8.3;
         small.leading = 10.2;
-        small.color = QColor(QStringLiteral("#334155"));
+        small.color = QColor(palette::caption);
         small_centred = small;
         small_centred.alignment = Qt::AlignHCenter;
 
@@ -170,7 +166,7 @@ QString create_total_report_pdf(const QString& output_path, const PeriodReport& 
             return Row{Cell(escape(l1), st.small), Cell(v1, st.body), Cell(escape(l2), st.small), Cell(v2, st.body)};
         };
         ParagraphStyle banner = st.header;
-        banner.color = QColor(QStringLiteral("#173B73"));
+        banner.color = QColor(palette::heading);
         QList<Row> rows;
         rows << Row{Cell(QStringLiteral("RESUM DEL PERÍODE"), banner, 4)};
         rows << pair_row(QStringLiteral("Dies registrats"), QString::number(s.days), QStringLiteral("Dies <= objectiu"),
@@ -193,8 +189,8 @@ QString create_total_report_pdf(const QString& output_path, const PeriodReport& 
                              QStringLiteral("Registres de pes"), QString::number(report.weights.size()));
         }
         TableStyle style;
-        style.header_background = QColor(QStringLiteral("#EAF2FF"));
-        style.header_text_color = QColor(QStringLiteral("#173B73"));
+        style.header_background = QColor(palette::blue_soft);
+        style.header_text_color = QColor(palette::heading);
         style.repeat_header = false;
         style.grid_width = 0.45;
         style.grid_color = QColor(QStringLiteral("#C8CDD5"));

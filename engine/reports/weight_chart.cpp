@@ -1,7 +1,8 @@
 #include "engine/reports/weight_chart.h"
 
-#include "engine/planner/widgets.h"
+#include "engine/foundation/palette.h"
 #include "engine/reports/weight_history.h"
+#include "engine/widgets/widgets.h"
 
 #include <QFont>
 #include <QPainter>
@@ -36,7 +37,7 @@ void WeightChart::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     const WeightChartLayout chart = weight_chart_layout(rows_, width(), height());
-    const QColor muted(QStringLiteral("#6B7280"));
+    const QColor muted(palette::muted);
     if (!chart.enough) {
         painter.setPen(muted);
         painter.setFont(chart_font(8));
@@ -44,7 +45,7 @@ void WeightChart::paintEvent(QPaintEvent*)
                          QStringLiteral("Registra almenys 2 pesos"));
         return;
     }
-    const QColor blue(QStringLiteral("#235FA7"));
+    const QColor blue(palette::blue);
     painter.setPen(QPen(blue, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(smoothed_path(chart.points));

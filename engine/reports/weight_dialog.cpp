@@ -3,8 +3,9 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
-#include "engine/planner/widgets.h"
+#include "engine/foundation/palette.h"
 #include "engine/reports/weight_history.h"
+#include "engine/widgets/widgets.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -35,14 +36,14 @@ WeightDialog::WeightDialog(QWidget* parent, const AppRepository& repo, const QSt
     outer->addWidget(panel);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(18, 18, 18, 18);
-    column->addWidget(make_label(panel, QStringLiteral("PES I MESURES"), ui_font(14, true), QStringLiteral("#173B73")));
+    column->addWidget(make_label(panel, QStringLiteral("PES I MESURES"), ui_font(14, true), palette::heading));
     column->addSpacing(8);
 
     auto* grid = new QGridLayout();
     grid->setVerticalSpacing(8);
     grid->setHorizontalSpacing(12);
     auto field = [&](int row, const QString& text, const QString& initial) {
-        grid->addWidget(make_label(panel, text, ui_font(9, true), QStringLiteral("#334155")), row, 0);
+        grid->addWidget(make_label(panel, text, ui_font(9, true), palette::caption), row, 0);
         auto* edit = new QLineEdit(initial, panel);
         grid->addWidget(edit, row, 1);
         return edit;
@@ -57,7 +58,7 @@ WeightDialog::WeightDialog(QWidget* parent, const AppRepository& repo, const QSt
     grid->setColumnStretch(1, 1);
     column->addLayout(grid);
     column->addSpacing(8);
-    column->addWidget(make_label(panel, QStringLiteral("Altres / nota"), ui_font(9, true), QStringLiteral("#334155")));
+    column->addWidget(make_label(panel, QStringLiteral("Altres / nota"), ui_font(9, true), palette::caption));
     altres_text = new QPlainTextEdit(measures ? measures->altres : QString(), panel);
     altres_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     altres_text->setFixedHeight(altres_text->fontMetrics().lineSpacing() * 4 + 14);

@@ -5,8 +5,9 @@
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,6 +27,8 @@
 namespace {
 
 const QString ALL = QStringLiteral("TOTES");
+// The browser lists the whole cartridge, so its cap is above any cartridge's size.
+constexpr int BROWSER_LIMIT = 5000;
 
 QString yes_no(bool on) { return on ? QStringLiteral("SÍ") : QStringLiteral("NO"); }
 
@@ -49,7 +52,7 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
     QWidget* host = panel->parentWidget();
     auto* title_row = new QHBoxLayout();
     title_row->addWidget(make_label(host, QStringLiteral("ALIMENTS ADMESOS · ") + diet_name, ui_font(15, true),
-                                    QStringLiteral("#173B73")));
+                                    palette::heading));
     title_row->addStretch(1);
     counter_ = make_label(host, QString(), ui_font(10, true), QStringLiteral("#405166"));
     title_row->addWidget(counter_);
@@ -57,19 +60,19 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
     QLabel* help = make_label(host,
                               QStringLiteral("Aquesta pantalla és només per consultar. Pots buscar per nom, categoria o "
                                              "codi. No modifica la base ni el menú."),
-                              ui_font(9), COLORS.value(QStringLiteral("muted")));
+                              ui_font(9), palette::muted);
     help->setContentsMargins(0, 4, 0, 10);
     panel->addWidget(help);
 
     auto* filters = new QHBoxLayout();
-    filters->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), QStringLiteral("#334155")));
+    filters->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), palette::caption));
     filters->addSpacing(7);
     search_ = new QLineEdit(host);
     search_->setMaxLength(SEARCH_TEXT_LIMIT);
     search_->setMinimumWidth(search_->fontMetrics().averageCharWidth() * 38);
     filters->addWidget(search_);
     filters->addSpacing(14);
-    filters->addWidget(make_label(host, QStringLiteral("Categoria:"), ui_font(9, true), QStringLiteral("#334155")));
+    filters->addWidget(make_label(host, QStringLiteral("Categoria:"), ui_font(9, true), palette::caption));
     filters->addSpacing(7);
     category_ = new QComboBox(host);
     category_->setMinimumWidth(category_->fontMetrics().averageCharWidth() * 22);
@@ -106,7 +109,7 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
 
     auto* bottom = new QHBoxLayout();
     bottom->addWidget(make_label(host, QStringLiteral("Doble clic o Enter per veure la fitxa completa de l'aliment."),
-                                 ui_font(9), COLORS.value(QStringLiteral("muted"))));
+                                 ui_font(9), palette::muted));
     bottom->addStretch(1);
     bottom->setSpacing(6);
     bottom->addWidget(flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
@@ -143,7 +146,7 @@ void FoodDatabaseWindow::refresh()
     table_->setRowCount(0);
     int total = 0;
     try {
-        rows_ = foods_.search(search_->text(), false, false, 5000);
+        rows_ = foods_.search(search_->text(), false, false, BROWSER_LIMIT);
         const QString chosen = category_->currentText();
         if (chosen != ALL) {
             QList<FoodRow> kept;
@@ -152,7 +155,7 @@ void FoodDatabaseWindow::refresh()
             rows_ = kept;
         }
         // The same figure as the whole list up to its 5000 rows, without building it.
-        total = std::min(foods_.admitted_count(), 5000);
+        total = std::min(foods_.admitted_count(), BROWSER_LIMIT);
     } catch (const std::exception& e) {
         rows_.clear();
         Messages::error(this, QStringLiteral("Aliments"), error_text(e));
@@ -235,7 +238,7 @@ QWidget* FoodDatabaseWindow::show_details()
     QVBoxLayout* panel = page_panel(card, 10, 18, 16);
     QWidget* host = panel->parentWidget();
     QLabel* name = make_label(host, shown_name(*food, QStringLiteral("Aliment")), ui_font(15, true),
-                              QStringLiteral("#173B73"));
+                              palette::heading);
     name->setContentsMargins(0, 0, 0, 10);
     panel->addWidget(name);
     auto* grid = new QGridLayout();
@@ -243,8 +246,8 @@ QWidget* FoodDatabaseWindow::show_details()
     grid->setVerticalSpacing(6);
     int row = 0;
     for (const auto& [label, value] : card_lines(*food)) {
-        grid->addWidget(make_label(host, label, ui_font(9, true), QStringLiteral("#334155")), row, 0, Qt::AlignTop);
-        QLabel* v = make_label(host, value, ui_font(9), QStringLiteral("#20252B"));
+        grid->addWidget(make_label(host, label, ui_font(9, true), palette::caption), row, 0, Qt::AlignTop);
+        QLabel* v = make_label(host, value, ui_font(9), palette::text);
         v->setWordWrap(true);
         v->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // Wrapped at 320 px (or the column, if narrower). No alignment in the

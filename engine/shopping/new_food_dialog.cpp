@@ -3,8 +3,9 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "engine/cartridge/food_repository.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,15 +34,15 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     grid->setColumnStretch(1, 1);
     int row = 0;
     grid->addWidget(make_label(host, QStringLiteral("AFEGIR ALIMENT A LA BASE"), ui_font(14, true),
-                               QStringLiteral("#173B73")),
+                               palette::heading),
                     row++, 0, 1, 2);
     QLabel* note = make_label(host, QStringLiteral("Les dades nutricionals són per 100 g de porció comestible."),
-                              ui_font(9), COLORS.value(QStringLiteral("muted")));
+                              ui_font(9), palette::muted);
     note->setContentsMargins(0, 0, 0, 8);
     grid->addWidget(note, row++, 0, 1, 2);
 
     auto add_row = [&](const QString& text, QWidget* field) {
-        grid->addWidget(make_label(host, text, ui_font(9, true), QStringLiteral("#334155")), row, 0);
+        grid->addWidget(make_label(host, text, ui_font(9, true), palette::caption), row, 0);
         grid->addWidget(field, row++, 1);
     };
     category = new QComboBox(host);

@@ -5,9 +5,10 @@
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/planner/widgets.h"
 #include "engine/shopping/new_food_dialog.h"
+#include "engine/widgets/widgets.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -24,12 +25,8 @@
 
 namespace {
 
-QTableWidgetItem* cell(const QString& text, bool centred)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
-    return item;
-}
+// Rows the pantry window lists at most for one search.
+constexpr int PANTRY_LIMIT = 2000;
 
 // kcal as the search gives them, with at least one decimal; 0 for none.
 QString kcal_text(double kcal) { return kcal == 0.0 ? QStringLiteral("0") : fmt::shortest(kcal); }
@@ -49,7 +46,7 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
     QWidget* host = panel->parentWidget();
     auto* title_row = new QHBoxLayout();
     title_row->addWidget(make_label(host, QStringLiteral("REBOST — QUÈ TINC A CASA"), ui_font(14, true),
-                                    QStringLiteral("#173B73")));
+                                    palette::heading));
     title_row->addStretch(1);
     counter_ = make_label(host, QString(), ui_font(10, true), QStringLiteral("#405166"));
     title_row->addWidget(counter_);
@@ -59,14 +56,14 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
         host,
         QStringLiteral("En obrir aquesta pantalla només es mostren els aliments que tens marcats al REBOST. Per afegir-ne "
                        "de nous, desmarca «Veure només el que tinc» i selecciona'ls de la base."),
-        ui_font(9), COLORS.value(QStringLiteral("muted")));
+        ui_font(9), palette::muted);
     help->setWordWrap(true);
     help->setMaximumWidth(950);
     help->setContentsMargins(0, 5, 0, 10);
     panel->addWidget(help);
 
     auto* search_row = new QHBoxLayout();
-    search_row->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), QStringLiteral("#334155")));
+    search_row->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), palette::caption));
     search_ = new QLineEdit(host);
     search_->setMaxLength(SEARCH_TEXT_LIMIT);
     search_row->addSpacing(8);
@@ -121,14 +118,14 @@ void PantryWindow::refresh()
     table_->setRowCount(0);
     int count = 0;
     try {
-        rows_ = foods_.search(search_->text(), false, only_pantry_->isChecked(), 2000);
+        rows_ = foods_.search(search_->text(), false, only_pantry_->isChecked(), PANTRY_LIMIT);
         count = foods_.pantry_count();
     } catch (const std::exception& e) {
         rows_.clear();
         _fail(e);
     }
     table_->setRowCount(rows_.size());
-    const QBrush home(QColor(QStringLiteral("#EDF8EA")));
+    const QBrush home(QColor(palette::green_soft));
     const QBrush plain(Qt::white);
     for (int i = 0; i < rows_.size(); ++i) {
         const FoodRow& f = rows_[i];
@@ -144,7 +141,7 @@ void PantryWindow::refresh()
             frequencia_visible(f.frecuencia),
         };
         for (int c = 0; c < texts.size(); ++c) {
-            QTableWidgetItem* item = cell(texts[c], c != 3 && c != 4);
+            QTableWidgetItem* item = table_cell(texts[c], c != 3 && c != 4);
             item->setBackground(f.al_rebost ? home : plain);
             table_->setItem(i, c, item);
         }

@@ -1,6 +1,8 @@
 #include "engine/shopping/shopping_pdf.h"
 
 #include "common/errors.h"
+#include "engine/foundation/dates.h"
+#include "engine/foundation/palette.h"
 #include "engine/pdf/pdf_document.h"
 #include "engine/shopping/shopping_list.h"
 #include "engine/store/app_repository.h"
@@ -8,8 +10,6 @@
 #include <QDir>
 
 namespace {
-
-QString shown(const QDate& day) { return day.toString(QStringLiteral("dd/MM/yyyy")); }
 
 QSet<QString> left_out_codes(const QSet<QString>& given, const QSet<QString>& taken_off)
 {
@@ -46,13 +46,13 @@ QString create_shopping_pdf(const QString& output_path, const QDate& day, const 
                             const QString& title, const std::optional<QString>& period, const QString& description)
 {
     using namespace pdf;
-    const QString period_text = period.value_or(shown(day));
+    const QString period_text = period.value_or(dmy(day));
 
     ParagraphStyle title_style;
     title_style.bold = true;
     title_style.size = 20;
     title_style.leading = 23;
-    title_style.color = QColor(QStringLiteral("#173B73"));
+    title_style.color = QColor(palette::heading);
     title_style.space_after = 7;
     title_style.alignment = Qt::AlignHCenter;
 
@@ -126,7 +126,7 @@ QString export_week_shopping_list_pdf(const AppRepository& store, const FoodRepo
     const QSet<QString> codes = left_out_codes(leave_out, store.shopping_excluded_codes(week_scope_key(day)));
     const QList<ShoppingEntry> entries =
         without_codes(week_shopping_entries(store, day, current_pantry_codes(foods)), codes);
-    const QString period = shown(monday) + QStringLiteral(" - ") + shown(monday.addDays(6));
+    const QString period = dmy(monday) + QStringLiteral(" - ") + dmy(monday.addDays(6));
     const QString path = QDir(export_dir).filePath(week_shopping_pdf_file_name(day));
     return write_or_explain([&] {
         return create_shopping_pdf(path, monday, entries, QStringLiteral("Branvel - Llista de la compra setmanal"),

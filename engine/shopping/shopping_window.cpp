@@ -3,9 +3,11 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "engine/cartridge/food_repository.h"
-#include "engine/planner/widgets.h"
+#include "engine/foundation/dates.h"
+#include "engine/foundation/palette.h"
 #include "engine/shopping/shopping_list.h"
 #include "engine/store/app_repository.h"
+#include "engine/widgets/widgets.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,13 +28,6 @@ const QString DAY_INFO = QStringLiteral(
 const QString CHECKED = QStringLiteral("☑");
 const QString UNCHECKED = QStringLiteral("☐");
 
-QTableWidgetItem* cell(const QString& text, bool centred)
-{
-    auto* item = new QTableWidgetItem(text);
-    if (centred) item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
-
 }  // namespace
 
 ShoppingWindow::ShoppingWindow(QWidget* parent, ShoppingInputs inputs) : QWidget(parent, Qt::Window), in_(std::move(inputs))
@@ -44,8 +39,8 @@ ShoppingWindow::ShoppingWindow(QWidget* parent, ShoppingInputs inputs) : QWidget
     QVBoxLayout* panel = page_panel(this, 10, 14, 14);
     QWidget* host = panel->parentWidget();
     panel->addWidget(make_label(host, QStringLiteral("LLISTA DE LA COMPRA"), ui_font(14, true),
-                                QStringLiteral("#173B73")));
-    info_ = make_label(host, DAY_INFO_FIRST, ui_font(9), QStringLiteral("#6B7280"));
+                                palette::heading));
+    info_ = make_label(host, DAY_INFO_FIRST, ui_font(9), palette::muted);
     info_->setWordWrap(true);
     panel->addWidget(info_);
 
@@ -87,7 +82,7 @@ ShoppingWindow::ShoppingWindow(QWidget* parent, ShoppingInputs inputs) : QWidget
     bottom->addWidget(flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
     panel->addLayout(bottom);
 
-    count_ = make_label(host, QString(), ui_font(9, true), QStringLiteral("#334155"));
+    count_ = make_label(host, QString(), ui_font(9, true), palette::caption);
     panel->addWidget(count_);
 
     fill();
@@ -126,11 +121,11 @@ void ShoppingWindow::fill()
     table_->setRowCount(rows_.size());
     for (int i = 0; i < rows_.size(); ++i) {
         const ShoppingEntry& e = rows_[i];
-        QTableWidgetItem* mark = cell(marked_.contains(e.code) ? CHECKED : UNCHECKED, true);
+        QTableWidgetItem* mark = table_cell(marked_.contains(e.code) ? CHECKED : UNCHECKED, true);
         mark->setFont(ui_font(12));
         table_->setItem(i, 0, mark);
-        table_->setItem(i, 1, cell(e.name, false));
-        table_->setItem(i, 2, cell(shopping_amount_text(e.grams), true));
+        table_->setItem(i, 1, table_cell(e.name, false));
+        table_->setItem(i, 2, table_cell(shopping_amount_text(e.grams), true));
     }
     // No row is current until the person picks one (a fresh list would
     // otherwise frame its first cell as if it had been chosen).
@@ -183,8 +178,8 @@ void ShoppingWindow::set_mode(Mode mode)
     marked_.clear();
     if (mode == Mode::Week) {
         const QDate monday = monday_of_week(in_.day);
-        info_->setText(QStringLiteral("Setmana: ") + monday.toString(QStringLiteral("dd/MM/yyyy")) +
-                       QStringLiteral(" - ") + monday.addDays(6).toString(QStringLiteral("dd/MM/yyyy")) +
+        info_->setText(QStringLiteral("Setmana: ") + dmy(monday) +
+                       QStringLiteral(" - ") + dmy(monday.addDays(6)) +
                        QStringLiteral(". Suma els menús guardats; pots treure el que no vulguis comprar."));
     } else {
         info_->setText(DAY_INFO);

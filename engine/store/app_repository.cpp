@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/sqlite_util.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/nutrition/nutrient_snapshot.h"
 
@@ -95,8 +96,6 @@ QDate date_or_throw(const QString& day)
     if (!date) throw AppError(QStringLiteral("La data «%1» no és vàlida: cal escriure-la com AAAA-MM-DD.").arg(day));
     return *date;
 }
-
-QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
 
 std::optional<double> optional_double(const SQLite::Column& column)
 {

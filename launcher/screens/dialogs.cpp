@@ -1,5 +1,6 @@
 #include "launcher/screens/dialogs.h"
 
+#include "common/fonts.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 
@@ -12,13 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFont ui_font(int size, bool bold = false)
-{
-    QFont f(QStringLiteral("Segoe UI"), size);
-    f.setBold(bold);
-    return f;
-}
 
 int code_points(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
 

@@ -1,6 +1,7 @@
 #include "launcher/screens/dovedova_app.h"
 
 #include "common/errors.h"
+#include "common/fonts.h"
 #include "common/message_box.h"
 #include "common/motor_lock.h"
 #include "common/window_placement.h"
@@ -34,13 +35,6 @@ const QString BACKGROUND = QStringLiteral("#f3f4f6");
 constexpr int FOREIGN_MOTOR_POLL_MS = 500;
 const QString USERS_DB_ADVICE = QStringLiteral(
     "\n\nNo s'ha modificat res. Restaura una còpia de seguretat d'aquest fitxer abans de tornar a obrir el programa.");
-
-QFont ui_font(int size, bool bold = false)
-{
-    QFont f(QStringLiteral("Segoe UI"), size);
-    f.setBold(bold);
-    return f;
-}
 
 QLabel* label(const QString& text, int size, bool bold, const QString& colour, QWidget* parent)
 {

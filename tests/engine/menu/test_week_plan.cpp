@@ -3,6 +3,7 @@
 // the same row for row, kept days stay as they were and still count as
 // history, and a failure while saving leaves every day untouched.
 #include "common/errors.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/menu/week_plan.h"
 #include "tests/engine/menu/synthetic_foods.h"
@@ -12,8 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
 
 const QDate START(2026, 3, 4);  // a Wednesday: the run spans two Monday-to-Sunday weeks
 

@@ -4,7 +4,7 @@
 #include "engine/menu/auto_menu_dialog.h"
 #include "engine/planner/app_menu.h"
 #include "engine/shopping/shopping_window.h"
-#include "tests/engine/menu_ui/menu_app_fixture.h"
+#include "tests/support/app_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    MenuAppFixture f(MenuAppFixture::Cartridge::Demo);
+    AppFixture f(AppFixture::Cartridge::Demo);
     f.root->resize(1400, 860);
 
     const QList<FoodRow> foods = f.app->foods()->search(QString(), true, false, 3000);

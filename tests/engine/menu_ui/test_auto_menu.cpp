@@ -5,7 +5,7 @@
 #include "engine/menu/auto_menu_dialog.h"
 #include "engine/planner/app_menu.h"
 #include "engine/shopping/shopping_list.h"
-#include "tests/engine/menu_ui/menu_app_fixture.h"
+#include "tests/support/app_fixture.h"
 #include "tests/support/test_env.h"
 
 #include <SQLiteCpp/Database.h>
@@ -22,7 +22,7 @@ namespace {
 using List = AutoMenuDialog::List;
 
 // Foods of the small cartridge, as the dialog shows them: by Catalan name.
-QList<FoodRow> auto_foods(MenuAppFixture& f) { return f.app->foods()->search(QString(), true, false, 3000); }
+QList<FoodRow> auto_foods(AppFixture& f) { return f.app->foods()->search(QString(), true, false, 3000); }
 
 // Rows of the day's stored shopping list, read straight from the file.
 qsizetype stored_shopping_rows(const QString& db_path, const QString& day)
@@ -53,7 +53,7 @@ private slots:
 
     void empty_day_asks_no_confirmation()
     {
-        MenuAppFixture f;
+        AppFixture f;
         bool seen = false;
         on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) { d->reject(); }, &seen);
         f.app->auto_menu();
@@ -64,7 +64,7 @@ private slots:
 
     void no_to_confirmation_leaves_day_untouched()
     {
-        MenuAppFixture f;
+        AppFixture f;
         f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150)};
         Messages::push_answer(false);
         bool seen = false;
@@ -83,7 +83,7 @@ private slots:
 
     void cancel_saves_nothing_and_keeps_stale_code()
     {
-        MenuAppFixture f;
+        AppFixture f;
         f.repo().save_paused_food_codes(QStringList{QStringLiteral("20101"), QStringLiteral("99999")});
         on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) {
             d->economic_box()->setChecked(true);
@@ -98,7 +98,7 @@ private slots:
 
     void accept_drops_stale_code_and_stores_choices()
     {
-        MenuAppFixture f;
+        AppFixture f;
         f.repo().save_paused_food_codes(QStringList{QStringLiteral("20101"), QStringLiteral("99999")});
         AutoMenuDialog d(f.root, f.repo(), auto_foods(f), f.repo().paused_food_codes(), false);
         QCOMPARE(d.paused(), QSet<QString>{QStringLiteral("20101")});
@@ -112,7 +112,7 @@ private slots:
 
     void lists_counters_and_search()
     {
-        MenuAppFixture f;
+        AppFixture f;
         AutoMenuDialog d(f.root, f.repo(), auto_foods(f),
                          {QStringLiteral("20101"), QStringLiteral("40110"), QStringLiteral("77777")}, false);
         // Seven automatic foods (the oil is not), ordered by Catalan name.
@@ -141,7 +141,7 @@ private slots:
 
     void return_walks_on()
     {
-        MenuAppFixture f;
+        AppFixture f;
         AutoMenuDialog d(f.root, f.repo(), auto_foods(f), {}, false);
         d.show();
         QTreeWidget* left = d.list(List::Normal);
@@ -183,7 +183,7 @@ private slots:
 
     void clicks_toggle_without_ctrl_and_double_click_acts()
     {
-        MenuAppFixture f;
+        AppFixture f;
         AutoMenuDialog d(f.root, f.repo(), auto_foods(f), {}, false);
         d.resize(1320, 720);
         d.show();
@@ -238,7 +238,7 @@ private slots:
         QFETCH(QStringList, required);
         QFETCH(QStringList, paused);
         QFETCH(QString, message);
-        MenuAppFixture f;
+        AppFixture f;
         AutoMenuDialog d(f.root, f.repo(), auto_foods(f), {QStringLiteral("40110"), QStringLiteral("60105")}, false);
         // Require 20101 from the left list and 60105 from the paused list.
         d.search()->setText(QStringLiteral("20101"));
@@ -287,7 +287,7 @@ private slots:
         recipe.diet_name = QStringLiteral("Dieta Buida");
         recipe.foods = {fixture::food(QStringLiteral("1"), QStringLiteral("Sal"), QStringLiteral("Otros"), 0,
                                     {{QStringLiteral("apto_auto"), QStringLiteral("NO")}})};
-        MenuAppFixture f(recipe);
+        AppFixture f(recipe);
         bool seen = false;
         on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) { d->reject(); }, &seen);
         f.app->auto_menu();
@@ -301,7 +301,7 @@ private slots:
 
     void whole_workflow_on_the_demo_cartridge()
     {
-        MenuAppFixture f(MenuAppFixture::Cartridge::Demo);
+        AppFixture f(AppFixture::Cartridge::Demo);
         QVERIFY(f.app->running());
         const QList<FoodRow> foods = auto_foods(f);
         QVERIFY(foods.size() > 100);
@@ -372,7 +372,7 @@ private slots:
     {
         QFETCH(QStringList, feedback);
         QFETCH(QString, line);
-        MenuAppFixture f(MenuAppFixture::Cartridge::Demo);
+        AppFixture f(AppFixture::Cartridge::Demo);
         QDate day = f.app->current_date.addDays(-1);
         for (const QString& kind : feedback) {
             const QString iso = day.toString(Qt::ISODate);
@@ -393,7 +393,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             recipe.foods << fixture::food(QString::number(100 + i), QStringLiteral("Fruta %1").arg(i),
                                         QStringLiteral("Frutas"), 50, {{QStringLiteral("apto_auto"), QStringLiteral("SI")}});
-        MenuAppFixture f(recipe);
+        AppFixture f(recipe);
         MenuItem kept;
         kept.name = QStringLiteral("Res");
         kept.grams = 10;
@@ -415,7 +415,7 @@ private slots:
 
     void every_food_paused_warns()
     {
-        MenuAppFixture f;
+        AppFixture f;
         QStringList all;
         for (const FoodRow& food : auto_foods(f)) all << food.code();
         f.repo().save_paused_food_codes(all);

@@ -2,7 +2,7 @@
 // passes, and the dialog that puts the chosen one in the item's place.
 #include "engine/menu/replacement.h"
 #include "engine/menu/replacement_dialog.h"
-#include "tests/engine/menu_ui/menu_app_fixture.h"
+#include "tests/support/app_fixture.h"
 
 #include <QLabel>
 #include <QTest>
@@ -212,7 +212,7 @@ private slots:
 
     void dialog_replaces_item_in_place()
     {
-        MenuAppFixture f;
+        AppFixture f;
         f.card(1)->items = {f.item(QStringLiteral("Pechuga"), 125), f.item(QStringLiteral("Tomate"), 200)};
         f.card(1)->refresh();
         bool seen = false;
@@ -266,7 +266,7 @@ private slots:
     {
         fixture::CartridgeSpec recipe;
         recipe.foods = {fixture::food(QStringLiteral("1"), QStringLiteral("Pan"), QStringLiteral("Cereales"), 250)};
-        MenuAppFixture f(recipe);
+        AppFixture f(recipe);
         f.card(0)->items = {f.item(QStringLiteral("Pan"), 50)};
         f.app->replace_food(0, 0);
         f.app->replace_food(0, 5);  // outside the meal: nothing

@@ -2,6 +2,7 @@
 // through a real BranvelApp on the demo cartridge: seven days stored, the
 // days that already held foods listed and kept or replaced, a food replaced
 // in place, a day opened by a double click and the page read back.
+#include "engine/foundation/dates.h"
 #include "engine/menu/auto_menu_dialog.h"
 #include "engine/menu/replacement_dialog.h"
 #include "engine/menu/week_pdf.h"
@@ -9,7 +10,7 @@
 #include "engine/planner/app_week.h"
 #include "engine/planner/day_summary.h"
 #include "engine/shopping/shopping_window.h"
-#include "tests/engine/menu_ui/menu_app_fixture.h"
+#include "tests/support/app_fixture.h"
 #include "tests/engine/pdf/pdf_readback.h"
 #include "tests/support/test_env.h"
 
@@ -25,7 +26,6 @@
 
 namespace {
 
-QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
 
 const QDate TODAY(2026, 3, 11);  // a Wednesday
 
@@ -39,7 +39,7 @@ T* last_of(QObject* root)
     return found;
 }
 
-WeekWindow* run_week_button(MenuAppFixture& f)
+WeekWindow* run_week_button(AppFixture& f)
 {
     bool seen = false;
     on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) { d->accept_and_generate_week(); }, &seen);
@@ -58,7 +58,7 @@ private Q_SLOTS:
 
     void the_week_button_stores_seven_days_and_shows_them()
     {
-        MenuAppFixture f(MenuAppFixture::Cartridge::Demo, TODAY);
+        AppFixture f(AppFixture::Cartridge::Demo, TODAY);
         f.app->set_target(1700);
         f.app->set_meal_count(4);
         f.app->on_meal_count_changed();
@@ -124,7 +124,7 @@ private Q_SLOTS:
     void days_that_hold_foods_are_listed()
     {
         QFETCH(bool, replace);
-        MenuAppFixture f(MenuAppFixture::Cartridge::Demo, TODAY);
+        AppFixture f(AppFixture::Cartridge::Demo, TODAY);
         const QDate held = TODAY.addDays(2);
         const DayMenu menu{{f.item(QStringLiteral("Pan"), 60)}, {f.item(QStringLiteral("Lentejas"), 80)}, {}};
         f.repo().save_day(iso(held), 1500, 3, {25, 40, 35}, QStringLiteral("sopar a casa de la mare"), 200, menu);
@@ -157,7 +157,7 @@ private Q_SLOTS:
 
     void a_failed_save_changes_no_day_and_says_so()
     {
-        MenuAppFixture f(MenuAppFixture::Cartridge::Demo, TODAY);
+        AppFixture f(AppFixture::Cartridge::Demo, TODAY);
         const QDate held = TODAY.addDays(1);
         const DayMenu menu{{f.item(QStringLiteral("Pan"), 60)}, {}, {}, {}, {}};
         f.repo().save_day(iso(held), 1500, 5, {20, 10, 35, 10, 25}, QStringLiteral("nota"), 0, menu);
@@ -183,7 +183,7 @@ private Q_SLOTS:
 
     void a_food_is_replaced_in_place()
     {
-        MenuAppFixture f(MenuAppFixture::Cartridge::Demo, TODAY);
+        AppFixture f(AppFixture::Cartridge::Demo, TODAY);
         WeekWindow* window = run_week_button(f);
         QVERIFY(window);
         const QDate date = TODAY.addDays(4);
@@ -211,7 +211,7 @@ private Q_SLOTS:
 
     void the_week_prints_on_one_landscape_page()
     {
-        MenuAppFixture f(MenuAppFixture::Cartridge::Demo, TODAY);
+        AppFixture f(AppFixture::Cartridge::Demo, TODAY);
         f.app->set_meal_count(5);
         f.app->on_meal_count_changed();
         WeekWindow* window = run_week_button(f);
@@ -249,14 +249,14 @@ private Q_SLOTS:
     }
 
 private:
-    static int item_count(MenuAppFixture& f, const QString& day)
+    static int item_count(AppFixture& f, const QString& day)
     {
         int n = 0;
         const std::optional<DayRecord> record = f.repo().load_day(day);
         for (const Meal& meal : record->items) n += meal.size();
         return n;
     }
-    static int store_scalar(MenuAppFixture& f, const QString& day)
+    static int store_scalar(AppFixture& f, const QString& day)
     {
         SQLite::Database db = sqlite_util::open(f.repo().db_path(), false);
         SQLite::Statement q(db, "SELECT COUNT(*) FROM meal_items WHERE day = ? AND nutrition_json LIKE '%Proteinas_g%'");

@@ -4,7 +4,7 @@
 #include "engine/menu/week_pdf.h"
 #include "engine/menu/week_window.h"
 #include "engine/planner/app_week.h"
-#include "tests/engine/menu_ui/menu_app_fixture.h"
+#include "tests/support/app_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    MenuAppFixture f(MenuAppFixture::Cartridge::Demo);
+    AppFixture f(AppFixture::Cartridge::Demo);
     f.root->resize(1400, 860);
     WeekWindow* window = generate_auto_week(*f.app, {}, false);
     if (!window) return 1;

@@ -5,12 +5,14 @@
 #include "common/message_box.h"
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
+#include "engine/foundation/dates.h"
 #include "engine/nutrition/nutrient_snapshot.h"
 #include "engine/nutrition/nutrition_lab_dialog.h"
 #include "engine/nutrition/nutrition_reference_dialog.h"
 #include "engine/nutrition/nutrition_rules.h"
 #include "engine/nutrition/nutrition_window.h"
 #include "tests/support/cartridge_fixture.h"
+#include "tests/support/modal.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -100,23 +102,6 @@ int index_of(const QList<NutritionRow>& rows, const QString& key)
     for (int i = 0; i < rows.size(); ++i)
         if (rows[i].ref_key == key) return i;
     return -1;
-}
-
-// Runs `act` on the next modal dialog once it is up, then lets exec() return.
-void on_next_modal(std::function<void(QDialog*)> act, bool* seen)
-{
-    auto* timer = new QTimer();
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, seen]() {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        timer->stop();
-        timer->deleteLater();
-        *seen = true;
-        act(dialog);
-        if (dialog->isVisible()) dialog->reject();
-    });
-    timer->start();
 }
 
 QList<Messages::Shown> warnings()
@@ -460,7 +445,7 @@ void TestNutritionWindow::sodium_reference_and_original_value()
     QCOMPARE(window.table->item(sodium, 4)->text(), QStringLiteral("≤ 2.000 mg"));
 
     bool seen = false;
-    on_next_modal(
+    on_next_modal<QDialog>(
         [](QDialog* d) {
             auto* dialog = dynamic_cast<NutritionReferenceDialog*>(d);
             QVERIFY(dialog);
@@ -472,7 +457,7 @@ void TestNutritionWindow::sodium_reference_and_original_value()
             dialog->unit_edit->setText(QString());
             QVERIFY(dialog->save());
         },
-        &seen);
+        &seen, ModalEnd::reject_if_open);
     QCOMPARE(window.on_double_click(sodium, NutritionWindow::COL_REFERENCE), 1);
     QVERIFY(seen);
     const NutritionTarget stored = f.repo->nutrition_targets().value(QStringLiteral("Sodio_mg"));
@@ -483,13 +468,13 @@ void TestNutritionWindow::sodium_reference_and_original_value()
     QVERIFY(window.rows()[sodium].custom);
 
     seen = false;
-    on_next_modal(
+    on_next_modal<QDialog>(
         [](QDialog* d) {
             auto* dialog = dynamic_cast<NutritionReferenceDialog*>(d);
             QCOMPARE(dialog->max_edit->text(), QStringLiteral("2300"));
             QVERIFY(dialog->restore_original());
         },
-        &seen);
+        &seen, ModalEnd::reject_if_open);
     window.on_double_click(sodium, NutritionWindow::COL_REFERENCE);
     QVERIFY(seen);
     QVERIFY(!f.repo->nutrition_targets().contains(QStringLiteral("Sodio_mg")));
@@ -568,7 +553,7 @@ void TestNutritionWindow::iron_blood_test()
     QCOMPARE(window.table->item(iron, 6)->text(), QStringLiteral("—"));
 
     bool seen = false;
-    on_next_modal(
+    on_next_modal<QDialog>(
         [](QDialog* d) {
             auto* dialog = dynamic_cast<NutritionLabDialog*>(d);
             QVERIFY(dialog);
@@ -580,7 +565,7 @@ void TestNutritionWindow::iron_blood_test()
             dialog->note_edit->setText(QStringLiteral("  dejú "));
             QVERIFY(dialog->save());
         },
-        &seen);
+        &seen, ModalEnd::reject_if_open);
     QCOMPARE(window.on_double_click(iron, NutritionWindow::COL_ANALYSIS), 2);
     QVERIFY(seen);
     const LabResult stored = f.repo->latest_lab_results().value(QStringLiteral("Ferro_mg"));
@@ -662,7 +647,7 @@ void TestNutritionWindow::double_click_dispatch()
     QVERIFY(index >= 0);
     bool seen = false;
     QString title;
-    if (opened) on_next_modal([&title](QDialog* d) { title = d->windowTitle(); }, &seen);
+    if (opened) on_next_modal<QDialog>([&title](QDialog* d) { title = d->windowTitle(); }, &seen, ModalEnd::reject_if_open);
     QCOMPARE(window.on_double_click(index, column), opened);
     QCOMPARE(seen, opened != 0);
     if (opened == 1) QCOMPARE(title, QStringLiteral("Menjar / dia"));

@@ -17,6 +17,7 @@
 #include "engine/planner/meal_card.h"
 #include "engine/shopping/shopping_list.h"
 #include "engine/shopping/shopping_window.h"
+#include "tests/support/app_fixture.h"
 #include "tests/support/cartridge_fixture.h"
 #include "tests/support/test_env.h"
 
@@ -35,47 +36,6 @@
 namespace {
 
 const QDate TODAY(2026, 3, 11);  // a Wednesday
-
-// A real BranvelApp on a temporary program folder; `before` prepares the
-// folder (cartridge, data) before the engine starts in it.
-struct App {
-    QTemporaryDir dir;
-    QMainWindow* root = nullptr;
-    BranvelApp* app = nullptr;
-
-    explicit App(const std::function<void(const QString&)>& before = {})
-    {
-        Messages::set_scripted(true);
-        if (before)
-            before(dir.path());
-        else
-            fixture::build_minimal_cartridge(dir.path());
-        root = new QMainWindow();
-        app = new BranvelApp(EngineContext::create(dir.path(), std::make_shared<FixedClock>(QDateTime(TODAY, QTime(9, 30)))),
-                             root);
-    }
-    ~App()
-    {
-        if (app->running()) app->_release_window();
-        delete root;
-        Messages::clear();
-    }
-    AppRepository& repo() { return *app->repo(); }
-    MenuItem item(const QString& text, double grams)
-    {
-        return make_menu_item(app->foods()->search(text, false, false, 5).first(), grams);
-    }
-    QString log() const { return test_env::read_text(QDir(dir.path()).filePath("errors.log")); }
-    QString copy_path() const { return app->recovery_path(); }
-};
-
-QList<Messages::Shown> shown_of(Messages::Kind kind)
-{
-    QList<Messages::Shown> out;
-    for (const auto& s : Messages::shown())
-        if (s.kind == kind) out << s;
-    return out;
-}
 
 // A window whose handler fails the way a store call can.
 class FailingWindow : public QWidget {
@@ -164,7 +124,7 @@ void make_writes_fail(const QString& db_path, const QString& table, const QStrin
 
 // Prepares the day on screen and the stored days an operation works on, and
 // queues its answers.
-void prepare(App& f, const QString& operation)
+void prepare(AppFixture& f, const QString& operation)
 {
     const DayMenu stored{{f.item("lluç", 120)}, {}, {}, {}, {}};
     f.repo().save_day("2026-03-02", 1600, 5, {}, "dilluns", 10, {{f.item("poma", 100)}, {}, {}, {}, {}});
@@ -185,7 +145,7 @@ void prepare(App& f, const QString& operation)
     }
 }
 
-void run(App& f, const QString& operation)
+void run(AppFixture& f, const QString& operation)
 {
     if (operation == QLatin1String("save"))
         f.app->save_current_day(true);
@@ -244,7 +204,7 @@ private Q_SLOTS:
     void food_search_that_fails_keeps_the_dialog_and_the_day()
     {
         // A cartridge without a column the search reads.
-        App f([](const QString& dir) {
+        AppFixture f([](const QString& dir) {
             fixture::CartridgeSpec recipe;
             recipe.foods = {fixture::food("101", "Manzana", "Frutas", 52)};
             recipe.drop_columns = {col::COSTE};
@@ -273,7 +233,7 @@ private Q_SLOTS:
 
     void a_pasted_page_of_text_is_searched_within_bounds()
     {
-        App f;
+        AppFixture f;
         const QString pasted(25000, QChar(0x00E0));  // à × 25 000
         QCOMPARE(f.app->foods()->search(pasted, false, false, 300).size(), 0);
         FoodDialog dialog(f.app, 0, std::nullopt, std::nullopt);
@@ -287,7 +247,7 @@ private Q_SLOTS:
 
     void changes_are_copied_and_the_copy_goes_with_the_save()
     {
-        App f;
+        AppFixture f;
         QTRY_VERIFY(f.app->running());
         QTest::qWait(50);  // the start's idle step (no copy to offer)
         f.app->meal_cards[0]->items.append(f.item("poma", 150));
@@ -322,7 +282,7 @@ private Q_SLOTS:
         QFETCH(int, questions);
         QFETCH(int, stored_items);
         const QDate day = TODAY.addDays(-2);
-        App f([&](const QString& dir) {
+        AppFixture f([&](const QString& dir) {
             fixture::build_minimal_cartridge(dir);
             QDir(dir).mkpath("data");
             DayDraft draft;
@@ -376,7 +336,7 @@ private Q_SLOTS:
         // The state the operation leaves when nothing fails.
         QString new_state;
         {
-            App clean;
+            AppFixture clean;
             QTest::qWait(20);
             prepare(clean, operation);
             run(clean, operation);
@@ -387,7 +347,7 @@ private Q_SLOTS:
                                      QStringLiteral("shopping_list")}) {
             for (const QString& write : {QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE")}) {
                 const QString point = table + QLatin1Char(' ') + write;
-                App f;
+                AppFixture f;
                 QTest::qWait(20);  // the start's idle step
                 prepare(f, operation);
                 const QString db = f.app->context().app_db;
@@ -431,7 +391,7 @@ private Q_SLOTS:
             for (const QString& write : {QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE")}) {
                 const QString point = table + QLatin1Char(' ') + write;
                 // The demo cartridge: enough foods for every meal.
-                App f([](const QString& dir) {
+                AppFixture f([](const QString& dir) {
                     QFile::copy(QStringLiteral(BRANVEL_CARTRIDGE_DIR "/CARTUTX_EQUILIBRADA.db"),
                                 QDir(dir).filePath(QStringLiteral("CARTUTX_EQUILIBRADA.db")));
                 });
@@ -519,7 +479,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, week);
         QFETCH(QStringList, typed);
-        App f;
+        AppFixture f;
         const DayMenu menu{{f.item("poma", 100)}, {}, {}, {}, {}};
         f.repo().save_day("2026-03-10", 1600, 5, {}, "nota de dimarts", 30, menu);
         f.repo().save_day("2026-03-11", 1600, 5, {}, "nota de dimecres", 20, menu);
@@ -547,7 +507,7 @@ private Q_SLOTS:
 
     void shopping_window_uses_the_day_it_was_opened_on()
     {
-        App f;
+        AppFixture f;
         f.app->meal_cards[0]->items = {f.item("poma", 150)};  // 20101, today, not saved
         f.app->open_shopping_list();
         ShoppingWindow* window = nullptr;
@@ -577,7 +537,7 @@ private Q_SLOTS:
 
     void loading_a_day_does_not_write_its_target()
     {
-        App f;
+        AppFixture f;
         f.repo().save_day("2026-03-12", 1500, 5, {}, QString(), 0, {{}, {}, {}, {}, {}});
         TargetSpinBox* target = f.app->target_var;
         target->findChild<QLineEdit*>()->setText(QStringLiteral("2000"));

@@ -1,9 +1,8 @@
 // The main window driven as the person drives it: target and meals, the food
 // dialog, loading and saving days, copies, the rating, settings and backups.
-#include "tests/engine/planner/app_fixture.h"
+#include "tests/support/app_fixture.h"
 
 #include "common/sqlite_copy.h"
-#include "tests/support/test_env.h"
 #include "common/sqlite_util.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/backups.h"
@@ -11,7 +10,9 @@
 #include "engine/planner/distribution.h"
 #include "engine/planner/food_dialog.h"
 #include "engine/planner/settings_dialog.h"
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
+#include "tests/support/modal.h"
+#include "tests/support/test_env.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,22 +34,6 @@ QStringList names_of(const Meal& meal)
     QStringList out;
     for (const MenuItem& i : meal) out << i.name;
     return out;
-}
-
-// Runs `action` on the modal window as soon as it is open (placing a window
-// may spin the event loop before the dialog runs, so this waits for it).
-void on_next_modal(std::function<void(QWidget*)> action)
-{
-    auto* poll = new QTimer();
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, action]() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        poll->stop();
-        poll->deleteLater();
-        action(modal);
-    });
-    poll->start();
 }
 
 QList<ModernNavButton*> tiles_of(QWidget* header)

@@ -6,6 +6,7 @@
 #include "engine/reports/total_report_dialog.h"
 #include "engine/reports/total_report_pdf.h"
 #include "tests/support/cartridge_fixture.h"
+#include "tests/support/modal.h"
 #include "tests/support/test_env.h"
 
 #include <QApplication>
@@ -50,22 +51,6 @@ struct Fixture {
         repo->save_day(iso, target, 3, {25, 40, 35}, QString(), pica, {{food(QStringLiteral("Poma"), 100, kcal)}, {}, {}});
     }
 };
-
-void on_next_modal(std::function<void(QDialog*)> act, bool* seen)
-{
-    auto* timer = new QTimer();
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, seen]() {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        timer->stop();
-        timer->deleteLater();
-        *seen = true;
-        act(dialog);
-        if (dialog->isVisible()) dialog->reject();
-    });
-    timer->start();
-}
 
 ProgressSummary weights_summary(const QList<double>& kilos)
 {
@@ -250,7 +235,7 @@ void TestReportWindows::report_button_opens_the_dialog()
     auto* window = open_report(nullptr, f.ctx, *f.repo);
     bool seen = false;
     QString title;
-    on_next_modal([&title](QDialog* d) { title = d->windowTitle(); }, &seen);
+    on_next_modal<QDialog>([&title](QDialog* d) { title = d->windowTitle(); }, &seen, ModalEnd::reject_if_open);
     window->report_button->click();
     QVERIFY(seen);
     QCOMPARE(title, QStringLiteral("Branvel - Informe total"));

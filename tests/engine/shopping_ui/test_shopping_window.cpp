@@ -3,7 +3,7 @@
 // bringing them back, and the exports with their failures.
 #include "engine/shopping/shopping_list.h"
 #include "engine/shopping/shopping_window.h"
-#include "tests/engine/menu_ui/menu_app_fixture.h"
+#include "tests/support/app_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,7 @@ MenuItem plain(const QString& name, double grams)
     return item;
 }
 
-ShoppingWindow* open_window(MenuAppFixture& f)
+ShoppingWindow* open_window(AppFixture& f)
 {
     f.app->open_shopping_list();
     // The window has no meta-object of its own, so it is found by its C++ type.
@@ -53,7 +53,7 @@ private slots:
 
     void day_list_sums_and_skips()
     {
-        MenuAppFixture f;
+        AppFixture f;
         f.app->foods()->set_pantry(QStringLiteral("80110"), true);  // tomato at home
         f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60)};
         f.card(1)->items = {f.item(QStringLiteral("Tomate"), 300), plain(QStringLiteral("Sopa de casa"), 250),
@@ -73,7 +73,7 @@ private slots:
         recipe.foods = {fixture::food(QStringLiteral("1"), QStringLiteral("Zanahoria"), QStringLiteral("Verduras"), 40),
                       fixture::food(QStringLiteral("2"), QStringLiteral("Ápio"), QStringLiteral("Verduras"), 15),
                       fixture::food(QStringLiteral("3"), QStringLiteral("arroz"), QStringLiteral("Cereales"), 350)};
-        MenuAppFixture f(recipe);
+        AppFixture f(recipe);
         for (const QString& name : {QStringLiteral("Zanahoria"), QStringLiteral("Ápio"), QStringLiteral("arroz")})
             f.card(0)->items << f.item(name, 100);
         ShoppingWindow* w = open_window(f);
@@ -83,7 +83,7 @@ private slots:
 
     void marks_and_count_line()
     {
-        MenuAppFixture f;
+        AppFixture f;
         f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60),
                             f.item(QStringLiteral("Merluza"), 150)};
         ShoppingWindow* w = open_window(f);
@@ -116,7 +116,7 @@ private slots:
 
     void week_list_saves_the_day_first()
     {
-        MenuAppFixture f;
+        AppFixture f;
         // Monday of the same week, saved earlier.
         f.repo().save_day(QStringLiteral("2026-03-09"), 1500, 3, {25, 40, 35}, QString(), 0,
                           {{f.item(QStringLiteral("Manzana"), 100)}, {}, {}});
@@ -130,7 +130,7 @@ private slots:
 
     void move_marked_to_pantry()
     {
-        MenuAppFixture f;
+        AppFixture f;
         f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60)};
         ShoppingWindow* w = open_window(f);
         w->move_to_pantry();
@@ -146,7 +146,7 @@ private slots:
 
     void taken_off_per_scope_survives_restart()
     {
-        MenuAppFixture f;
+        AppFixture f;
         f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60)};
         ShoppingWindow* w = open_window(f);
         w->take_off();
@@ -187,7 +187,7 @@ private slots:
 
     void print_leaves_out_marks_and_opens_pdf()
     {
-        MenuAppFixture f;
+        AppFixture f;
         f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60)};
         ShoppingWindow* w = open_window(f);
         w->mark_all();
@@ -216,7 +216,7 @@ private slots:
     {
         QFETCH(QString, which);
         QFETCH(QString, title);
-        MenuAppFixture f;
+        AppFixture f;
         f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150)};
         // "exports" is a plain file: nothing can be written under it.
         const QString exports = f.app->context().export_dir;
@@ -245,7 +245,7 @@ private slots:
 
     void cooking_sheet_is_written_and_opened()
     {
-        MenuAppFixture f;
+        AppFixture f;
         f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150)};
         f.app->export_cooking_sheet();
         const QString path = QDir(f.app->context().export_dir).filePath(QStringLiteral("full_cuina_2026-03-11.pdf"));

@@ -7,6 +7,8 @@
 // the menu, shopping, nutrition and report windows use it as the main window
 // does, so it depends on the foundation and Qt Widgets only, never on the
 // planner that sits above them.
+#include "common/fonts.h"
+
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -22,11 +24,6 @@ class QAbstractItemView;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
-
-// "Segoe UI" at a point size; the substitutes registered at start stand in
-// where the family is missing.
-QFont ui_font(double points, bool bold = false);
-QFont ui_semibold(double points);
 
 // A label with its own text colour and, when given, background; the font is
 // the one passed (style sheets would otherwise override setFont).
@@ -73,6 +70,8 @@ void use_default_table(class QTableView* table);
 // style sheet rather than the main window's: white, 25 px rows, Segoe UI 8,
 // blue selection, grey headings.
 void use_modern_view(QAbstractItemView* view);
+// A read-only table text, centred or left-aligned and vertically centred.
+class QTableWidgetItem* table_cell(const QString& text, bool centred);
 
 // Gives `window` the page colour and a white panel `outer` px from its edges
 // with `inner_x` × `inner_y` px of inner margin; returns the panel's layout.

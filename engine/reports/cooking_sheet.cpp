@@ -1,6 +1,8 @@
-#include "engine/pdf/cooking_sheet.h"
+#include "engine/reports/cooking_sheet.h"
 
+#include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
+#include "engine/foundation/palette.h"
 #include "engine/pdf/pdf_document.h"
 
 #include <cmath>
@@ -22,13 +24,13 @@ QString create_cooking_pdf(const QString& output_path, const QDate& day, int tar
                            const QList<CookingMeal>& meals, const QString& diet_name)
 {
     using namespace pdf;
-    const QString shown_day = day.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString shown_day = dmy(day);
 
     ParagraphStyle title;
     title.bold = true;
     title.size = 20;
     title.leading = 23;
-    title.color = QColor(QStringLiteral("#173B73"));
+    title.color = QColor(palette::heading);
     title.space_after = 8;
 
     ParagraphStyle info;

@@ -1,5 +1,6 @@
-#include "engine/planner/widgets.h"
+#include "engine/widgets/widgets.h"
 
+#include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 
 #include <QAbstractItemView>
@@ -12,14 +13,13 @@
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <QTableView>
+#include <QTableWidgetItem>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 namespace {
-
-QString color(const char* key) { return COLORS.value(QString::fromLatin1(key)); }
 
 // Frames styled by name need a unique name; the pointer value is unique for
 // as long as the frame lives.
@@ -52,23 +52,6 @@ private:
 };
 
 }  // namespace
-
-QFont ui_font(double points, bool bold)
-{
-    QFont font(QStringLiteral("Segoe UI"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QFont ui_semibold(double points)
-{
-    // Asked as the family's semibold weight, which is what "Segoe UI Semibold" names.
-    QFont font(QStringLiteral("Segoe UI"));
-    font.setPointSizeF(points);
-    font.setWeight(QFont::DemiBold);
-    return font;
-}
 
 QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const QString& fg, const QString& bg)
 {
@@ -201,7 +184,7 @@ QString engine_style_sheet()
                "QPushButton[themed=\"accent\"] { font: bold 8pt \"Segoe UI\"; padding: 5px 8px; color: white; "
                "  background: #235FA7; border: none; }"
                "QPushButton[themed=\"accent\"]:hover, QPushButton[themed=\"accent\"]:pressed { background: #184C8C; }")
-        .arg(color("bg"));
+        .arg(palette::bg);
 }
 
 static void style_table(QTableView* table, bool modern)
@@ -232,6 +215,13 @@ static void style_table(QTableView* table, bool modern)
 void use_modern_table(QTableView* table) { style_table(table, true); }
 void use_default_table(QTableView* table) { style_table(table, false); }
 
+QTableWidgetItem* table_cell(const QString& text, bool centred)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+    return item;
+}
+
 void use_modern_view(QAbstractItemView* view)
 {
     view->setProperty("modern", true);
@@ -259,7 +249,7 @@ void use_modern_view(QAbstractItemView* view)
 QVBoxLayout* page_panel(QWidget* window, int outer, int inner_x, int inner_y)
 {
     window->setObjectName(QStringLiteral("page"));
-    window->setStyleSheet(QStringLiteral("QWidget#page { background: %1; }").arg(color("bg")));
+    window->setStyleSheet(QStringLiteral("QWidget#page { background: %1; }").arg(palette::bg));
     auto* page = new QVBoxLayout(window);
     page->setContentsMargins(outer, outer, outer, outer);
     auto* panel = new QFrame(window);
@@ -296,7 +286,7 @@ QPushButton* flat_button(QWidget* parent, const QString& text, std::function<voi
         fg = QStringLiteral("#9F201B");
         active = QStringLiteral("#FFE2DF");
     } else if (accent) {
-        bg = color("blue");
+        bg = palette::blue;
         fg = QStringLiteral("white");
         active = QStringLiteral("#184C8C");
     }
@@ -321,7 +311,7 @@ QPushButton* flat_button(QWidget* parent, const QString& text, std::function<voi
 
 SectionBox::SectionBox(QWidget* parent, const QString& title) : QFrame(parent)
 {
-    paint_frame(this, QStringLiteral("white"), color("line"));
+    paint_frame(this, QStringLiteral("white"), palette::line);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(1, 1, 1, 1);
     outer->setSpacing(0);
@@ -334,7 +324,7 @@ SectionBox::SectionBox(QWidget* parent, const QString& title) : QFrame(parent)
     head_row->setSpacing(0);
     auto* bar = new QFrame(head);
     bar->setFixedWidth(4);
-    paint_frame(bar, color("blue"));
+    paint_frame(bar, palette::blue);
     head_row->addWidget(bar);
     title_ = make_label(head, title, ui_font(8, true), QStringLiteral("#253244"));
     title_->setContentsMargins(8, 6, 8, 6);
@@ -442,7 +432,7 @@ void draw_nav_icon(QPainter& painter, const QString& icon, const QColor& ink)
         painter.setFont(ui_font(16, true));
         painter.drawText(QRectF(0, 0, 34, 34), Qt::AlignCenter, QStringLiteral("?"));
     } else if (icon == QLatin1String("power")) {
-        const QColor danger(color("danger"));
+        const QColor danger(palette::danger);
         pen(3, danger);
         arc(7, 8, 27, 29, 40, 280);
         line(17, 4, 17, 17);
@@ -461,7 +451,7 @@ ModernNavButton::ModernNavButton(QWidget* parent, const QString& icon, const QSt
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(1);
-    canvas_ = new IconCanvas(this, icon, QColor(active ? color("blue") : QStringLiteral("#35465A")));
+    canvas_ = new IconCanvas(this, icon, QColor(active ? palette::blue : QStringLiteral("#35465A")));
     column->addWidget(canvas_, 0, Qt::AlignHCenter);
     // On a narrow screen the tiles narrow too and a long label ("CONFIGURACIÓ")
     // is drawn a little smaller rather than cut.
@@ -485,7 +475,7 @@ QColor ModernNavButton::current_background() const { return palette().color(QPal
 void ModernNavButton::_set_hover(bool on)
 {
     hovered_ = on;
-    const QColor bg((on || active_) ? QStringLiteral("#EAF2FF") : QStringLiteral("white"));
+    const QColor bg((on || active_) ? palette::blue_soft : QStringLiteral("white"));
     const QColor fg(active_ ? QStringLiteral("#17324D") : QStringLiteral("#273444"));
     for (QWidget* w : {static_cast<QWidget*>(this), canvas_, static_cast<QWidget*>(label_)}) {
         QPalette p = w->palette();

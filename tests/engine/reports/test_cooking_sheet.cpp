@@ -1,7 +1,7 @@
 // The cooking sheet as printed: read back from the real file.
 #include "common/errors.h"
 #include "common/fonts.h"
-#include "engine/pdf/cooking_sheet.h"
+#include "engine/reports/cooking_sheet.h"
 #include "tests/engine/pdf/pdf_readback.h"
 
 #include <QTemporaryDir>
