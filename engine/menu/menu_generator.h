@@ -192,6 +192,9 @@ private:
     void _take_inputs(const MenuGeneratorInputs& inputs);
     void _refresh_week_state();
     void _set_used(const QSet<QString>& used_codes);
+    void _mark_history();
+    void _select(const std::vector<int>& pool, int extra_code, bool allow_repeat, bool pantry,
+                 std::vector<int>& out) const;
     void _candidates(const std::vector<int>& pool, int extra_code, bool allow_repeat, std::vector<int>& out) const;
     void _prepare_draw(const std::vector<int>& pool, bool allow_repeat, DrawList& out, int extra_code = -1) const;
     int _draw(const DrawList& list);
@@ -212,6 +215,11 @@ private:
     std::vector<double> weight_;   // current weight of each food
     std::vector<char> allowed_;    // current frequency rule of each food
     std::vector<char> used_;       // by code id: placed today
+    // The rules a draw narrows by, one bit each, refreshed with the weights.
+    enum : std::uint8_t { ALLOWED = 1, NOT_RECENT = 2, PANTRY = 4 };
+    std::vector<std::uint8_t> flags_;
+    std::vector<int> weekly_by_code_;  // the week's count of each code id
+    std::vector<char> code_scratch_;
     QHash<QString, int> code_ids_;
     QStringList code_texts_;       // by code id
 
