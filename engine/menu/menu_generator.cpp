@@ -403,6 +403,19 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
         if (families[i].isEmpty()) main_vegetables_.push_back(i);
     if (main_vegetables_.empty()) main_vegetables_ = vegetables_;
 
+    // Each code's foods, and how often each food stands among the main
+    // vegetables, for the second vegetable's draw.
+    code_foods_start_.assign(code_texts_.size() + 1, 0);
+    for (const FoodInfo& f : info_) ++code_foods_start_[f.code_id + 1];
+    for (std::size_t c = 1; c < code_foods_start_.size(); ++c) code_foods_start_[c] += code_foods_start_[c - 1];
+    code_foods_.assign(n, 0);
+    {
+        std::vector<int> next(code_foods_start_.begin(), code_foods_start_.end() - 1);
+        for (int i = 0; i < n; ++i) code_foods_[next[info_[i].code_id]++] = i;
+    }
+    main_vegetable_count_.assign(n, 0);
+    for (int i : main_vegetables_) ++main_vegetable_count_[i];
+
     weight_.assign(n, 0.0);
     allowed_.assign(n, 1);
     flags_.assign(n, 0);
@@ -676,10 +689,27 @@ QList<double> MenuGenerator::_protein_grams(const FoodRow& protein, int target)
 // so the list is the pool filtered by one mask of those rules, and which rules
 // apply follows from how many candidates carry each combination of them: one
 // pass counts, one pass keeps.
+int MenuGenerator::_narrowing(const int counts[8], bool pantry)
+{
+    int required = 0;
+    const int rules[3] = {ALLOWED, NOT_RECENT, PANTRY};
+    for (int r = 0; r < (pantry ? 3 : 2); ++r) {
+        int current = 0, passing = 0;
+        for (int m = 0; m < 8; ++m) {
+            if ((m & required) != required) continue;
+            current += counts[m];
+            if (m & rules[r]) passing += counts[m];
+        }
+        if (passing != 0 && passing != current) required |= rules[r];
+    }
+    return required;
+}
+
 void MenuGenerator::_select(const std::vector<int>& pool, int extra_code, bool allow_repeat, bool pantry,
-                            std::vector<int>& out) const
+                            std::vector<int>& out, Selection* selection) const
 {
     out.clear();
+    if (selection) *selection = Selection{};
     if (pool.empty()) return;
     int fresh[8] = {}, every[8] = {};
     const int* ids = pool.data();
@@ -698,17 +728,11 @@ void MenuGenerator::_select(const std::vector<int>& pool, int extra_code, bool a
     }
     const int* counts = only_fresh ? fresh : every;
 
-    // Which rules narrow the list, in their order.
-    int required = 0;
-    const int rules[3] = {ALLOWED, NOT_RECENT, PANTRY};
-    for (int r = 0; r < (pantry ? 3 : 2); ++r) {
-        int current = 0, passing = 0;
-        for (int m = 0; m < 8; ++m) {
-            if ((m & required) != required) continue;
-            current += counts[m];
-            if (m & rules[r]) passing += counts[m];
-        }
-        if (passing != 0 && passing != current) required |= rules[r];
+    const int required = _narrowing(counts, pantry);
+    if (selection) {
+        std::copy(fresh, fresh + 8, selection->fresh);
+        selection->only_fresh = only_fresh;
+        selection->required = required;
     }
 
     out.resize(n);
@@ -733,9 +757,9 @@ void MenuGenerator::_candidates(const std::vector<int>& pool, int extra_code, bo
 }
 
 void MenuGenerator::_prepare_draw(const std::vector<int>& pool, bool allow_repeat, DrawList& out,
-                                  int extra_code) const
+                                  int extra_code, Selection* selection) const
 {
-    _select(pool, extra_code, allow_repeat, true, out.foods);
+    _select(pool, extra_code, allow_repeat, true, out.foods, selection);
     const std::size_t n = out.foods.size();
     out.cumulative.resize(n);
     const int* foods = out.foods.data();
@@ -746,6 +770,51 @@ void MenuGenerator::_prepare_draw(const std::vector<int>& pool, bool allow_repea
         sum += weight[foods[k]];
         cumulative[k] = sum;
     }
+}
+
+// The second vegetable's draw: the main vegetables without the first one's
+// code. Taking that code's foods out of the fresh candidates changes the
+// counts behind each narrowing by those foods alone; when the same rules still
+// apply, the list is the first vegetable's list without that code, and its
+// cumulative weights are the same sums up to the first food taken out. Any
+// other case is prepared from the pool.
+void MenuGenerator::_prepare_second_vegetable(int code, DrawList& out) const
+{
+    const Selection& first = vegetable_selection_;
+    int fresh[8];
+    std::copy(first.fresh, first.fresh + 8, fresh);
+    if (!used_[code])
+        for (int k = code_foods_start_[code]; k < code_foods_start_[code + 1]; ++k) {
+            const int i = code_foods_[k];
+            fresh[flags_[i]] -= main_vegetable_count_[i];
+        }
+    int total = 0;
+    for (int m = 0; m < 8; ++m) total += fresh[m];
+    if (!first.only_fresh || total == 0 || _narrowing(fresh, true) != first.required) {
+        _prepare_draw(main_vegetables_, false, out, code);
+        return;
+    }
+    const std::size_t n = d_vegetable_.foods.size();
+    out.foods.resize(n);
+    out.cumulative.resize(n);
+    const int* from = d_vegetable_.foods.data();
+    int* foods = out.foods.data();
+    double* cumulative = out.cumulative.data();
+    std::size_t k = 0;
+    while (k < n && info_[from[k]].code_id != code) ++k;
+    std::copy(from, from + k, foods);
+    std::copy(d_vegetable_.cumulative.data(), d_vegetable_.cumulative.data() + k, cumulative);
+    std::size_t size = k;
+    double sum = k > 0 ? cumulative[k - 1] : 0.0;
+    for (; k < n; ++k) {
+        const int i = from[k];
+        if (info_[i].code_id == code) continue;
+        sum += weight_[i];
+        foods[size] = i;
+        cumulative[size++] = sum;
+    }
+    out.foods.resize(size);
+    out.cumulative.resize(size);
 }
 
 double MenuGenerator::_uniform() { return static_cast<double>(rng_() >> 11) * 0x1.0p-53; }
@@ -999,7 +1068,7 @@ Meal MenuGenerator::_run_main_meal(int target, const QSet<QString>& used_familie
             QStringLiteral("El cartutx no té cap família proteica disponible per construir el dinar o el sopar."));
 
     _prepare_draw(family_pools_[*family], false, d_protein_);
-    _prepare_draw(main_vegetables_, false, d_vegetable_);
+    _prepare_draw(main_vegetables_, false, d_vegetable_, -1, &vegetable_selection_);
     _prepare_draw(main_carbs_, false, d_carb_);
     _prepare_draw(fruits_, false, d_fruit_);
     _prepare_draw(dairy_, false, d_dairy_);
@@ -1025,7 +1094,7 @@ Meal MenuGenerator::_run_main_meal(int target, const QSet<QString>& used_familie
         if (second_vegetable && vegetable >= 0) {
             const int code = info_[vegetable].code_id;
             if (!d_second_vegetable_ready_[code]) {
-                _prepare_draw(main_vegetables_, false, d_second_vegetable_[code], code);
+                _prepare_second_vegetable(code, d_second_vegetable_[code]);
                 d_second_vegetable_ready_[code] = 1;
             }
             vegetable2 = _draw(d_second_vegetable_[code]);
