@@ -790,7 +790,7 @@ void MenuGenerator::_prepare_second_vegetable(int code, DrawList& out) const
         }
     int total = 0;
     for (int m = 0; m < 8; ++m) total += fresh[m];
-    if (!first.only_fresh || total == 0 || _narrowing(fresh, true) != first.required) {
+    if (!second_vegetable_shortcut_ || !first.only_fresh || total == 0 || _narrowing(fresh, true) != first.required) {
         _prepare_draw(main_vegetables_, false, out, code);
         return;
     }

@@ -146,6 +146,11 @@ public:
     int _uniform_index(int size);                     // uniform in [0, size)
     int _weighted_index(std::span<const double> cumulative);  // by cumulative weights
 
+    // The second vegetable's draw is normally derived from the first one's;
+    // off, it is prepared from the pool every time. Only tests turn it off, to
+    // check that both give the same menus.
+    void _set_second_vegetable_shortcut(bool on) { second_vegetable_shortcut_ = on; }
+
 private:
     enum class Freq : std::uint8_t { Habitual, Weekly, Occasional };
 
@@ -233,6 +238,7 @@ private:
     std::vector<int> code_foods_start_, code_foods_;  // foods by code id, each code's run in order
     std::vector<int> main_vegetable_count_;          // by food
     Selection vegetable_selection_;                  // of the first vegetable's draw
+    bool second_vegetable_shortcut_ = true;
     QHash<QString, int> code_ids_;
     QStringList code_texts_;       // by code id
 
