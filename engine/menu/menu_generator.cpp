@@ -270,13 +270,11 @@ void MenuGenerator::restart(const MenuGeneratorInputs& inputs, Engine engine)
     // switches; the weight terms only when the ratings or the mode moved.
     for (std::size_t i = 0; i < info_.size(); ++i) {
         FoodInfo& f = info_[i];
-        const QString& code = code_texts_[f.code_id];
         if (!same_weights)
             f.weight_base = weight_base(_row(int(i)), f.satiety, f.freq == Freq::Habitual, hunger_level_, ease_level_);
         if (!same_economy) f.economic_factor = economic_mode_ ? _economic_multiplier(_row(int(i))) : 1.0;
-        f.recent = recent_codes_.contains(code);
-        f.recent14 = recent_14_codes_.contains(code);
     }
+    _mark_history();
     std::fill(used_.begin(), used_.end(), 0);
     std::fill(d_second_vegetable_ready_.begin(), d_second_vegetable_ready_.end(), 0);
     _refresh_week_state();
@@ -336,8 +334,6 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
         f.frequency_factor = f.freq == Freq::Weekly ? 0.65 : f.freq == Freq::Occasional ? 0.28 : 1.0;
         f.economic_factor = economic_mode_ ? _economic_multiplier(row) : 1.0;
         f.pantry = row.al_rebost != 0;
-        f.recent = recent_codes_.contains(code);
-        f.recent14 = recent_14_codes_.contains(code);
         const QString category = row.category();
         f.cereal_carb = category == CAT_CEREALES;
         f.protein_category = static_cast<std::int8_t>(protein_category_index(category));
@@ -407,8 +403,23 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
         if (families[i].isEmpty()) main_vegetables_.push_back(i);
     if (main_vegetables_.empty()) main_vegetables_ = vegetables_;
 
+    // Each code's foods, and how often each food stands among the main
+    // vegetables, for the second vegetable's draw.
+    code_foods_start_.assign(code_texts_.size() + 1, 0);
+    for (const FoodInfo& f : info_) ++code_foods_start_[f.code_id + 1];
+    for (std::size_t c = 1; c < code_foods_start_.size(); ++c) code_foods_start_[c] += code_foods_start_[c - 1];
+    code_foods_.assign(n, 0);
+    {
+        std::vector<int> next(code_foods_start_.begin(), code_foods_start_.end() - 1);
+        for (int i = 0; i < n; ++i) code_foods_[next[info_[i].code_id]++] = i;
+    }
+    main_vegetable_count_.assign(n, 0);
+    for (int i : main_vegetables_) ++main_vegetable_count_[i];
+
     weight_.assign(n, 0.0);
     allowed_.assign(n, 1);
+    flags_.assign(n, 0);
+    _mark_history();
     used_.assign(code_texts_.size(), 0);
     d_second_vegetable_.resize(code_texts_.size());
     d_second_vegetable_ready_.assign(code_texts_.size(), 0);
@@ -416,10 +427,39 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
     _refresh_week_state();
 }
 
+// Marks the foods eaten recently. The history holds a few dozen codes and the
+// cartridge thousands of foods, so the codes are looked up once each and the
+// foods read the answer by code id.
+void MenuGenerator::_mark_history()
+{
+    std::vector<char>& recent = code_scratch_;
+    std::vector<char> recent14(code_texts_.size(), 0);
+    recent.assign(code_texts_.size(), 0);
+    for (const QString& code : recent_codes_) {
+        const auto it = code_ids_.constFind(code);
+        if (it != code_ids_.constEnd()) recent[it.value()] = 1;
+    }
+    for (const QString& code : recent_14_codes_) {
+        const auto it = code_ids_.constFind(code);
+        if (it != code_ids_.constEnd()) recent14[it.value()] = 1;
+    }
+    for (FoodInfo& f : info_) {
+        f.recent = recent[f.code_id] != 0;
+        f.recent14 = recent14[f.code_id] != 0;
+    }
+}
+
 // The frequency rule and the variety bonus read the week's counters, which
 // grow meal by meal; everything else about a food's weight is fixed.
 void MenuGenerator::_refresh_week_state()
 {
+    // The week's counts by code id: the counters hold the week's foods only,
+    // far fewer than the foods that ask for them.
+    weekly_by_code_.assign(code_texts_.size(), 0);
+    for (auto it = weekly_food_counts_.constBegin(); it != weekly_food_counts_.constEnd(); ++it) {
+        const auto id = code_ids_.constFind(it.key());
+        if (id != code_ids_.constEnd()) weekly_by_code_[id.value()] = it.value();
+    }
     int counts[4];
     int largest = 0;
     for (int c = 0; c < 4; ++c) {
@@ -430,10 +470,11 @@ void MenuGenerator::_refresh_week_state()
         const FoodInfo& f = info_[i];
         bool ok = true;
         if (f.freq == Freq::Weekly)
-            ok = weekly_food_counts_.value(code_texts_[f.code_id], 0) < 2;
+            ok = weekly_by_code_[f.code_id] < 2;
         else if (f.freq == Freq::Occasional)
             ok = !f.recent14;
         allowed_[i] = ok;
+        flags_[i] = static_cast<std::uint8_t>((ok ? ALLOWED : 0) | (f.recent ? 0 : NOT_RECENT) | (f.pantry ? PANTRY : 0));
         const int bonus = f.protein_category >= 0 ? largest - counts[f.protein_category] : 0;
         weight_[i] = weight_finish(f.weight_base, bonus, f.frequency_factor, f.economic_factor);
     }
@@ -641,35 +682,139 @@ QList<double> MenuGenerator::_protein_grams(const FoodRow& protein, int target)
 // ---------------------------------------------------------------------------
 // Candidates and draws
 
+// The candidates of a pick: the pool without the foods placed today (nor the
+// `extra_code`), or the whole pool when that leaves nothing; then, each only
+// where some candidate passes, the frequency rule, the foods not eaten
+// recently and, for a draw, the pantry. Every narrowing keeps the pool's order,
+// so the list is the pool filtered by one mask of those rules, and which rules
+// apply follows from how many candidates carry each combination of them: one
+// pass counts, one pass keeps.
+int MenuGenerator::_narrowing(const int counts[8], bool pantry)
+{
+    int required = 0;
+    const int rules[3] = {ALLOWED, NOT_RECENT, PANTRY};
+    for (int r = 0; r < (pantry ? 3 : 2); ++r) {
+        int current = 0, passing = 0;
+        for (int m = 0; m < 8; ++m) {
+            if ((m & required) != required) continue;
+            current += counts[m];
+            if (m & rules[r]) passing += counts[m];
+        }
+        if (passing != 0 && passing != current) required |= rules[r];
+    }
+    return required;
+}
+
+void MenuGenerator::_select(const std::vector<int>& pool, int extra_code, bool allow_repeat, bool pantry,
+                            std::vector<int>& out, Selection* selection) const
+{
+    out.clear();
+    if (selection) *selection = Selection{};
+    if (pool.empty()) return;
+    int fresh[8] = {}, every[8] = {};
+    const int* ids = pool.data();
+    const std::size_t n = pool.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const int i = ids[k];
+        const int code = info_[i].code_id;
+        ++every[flags_[i]];
+        if (!used_[code] && code != extra_code) ++fresh[flags_[i]];
+    }
+    bool only_fresh = !allow_repeat;
+    if (only_fresh) {
+        int total = 0;
+        for (int m = 0; m < 8; ++m) total += fresh[m];
+        only_fresh = total > 0;
+    }
+    const int* counts = only_fresh ? fresh : every;
+
+    const int required = _narrowing(counts, pantry);
+    if (selection) {
+        std::copy(fresh, fresh + 8, selection->fresh);
+        selection->only_fresh = only_fresh;
+        selection->required = required;
+    }
+
+    out.resize(n);
+    int* kept = out.data();
+    std::size_t size = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const int i = ids[k];
+        if ((flags_[i] & required) != required) continue;
+        if (only_fresh) {
+            const int code = info_[i].code_id;
+            if (used_[code] || code == extra_code) continue;
+        }
+        kept[size++] = i;
+    }
+    out.resize(size);
+}
+
 void MenuGenerator::_candidates(const std::vector<int>& pool, int extra_code, bool allow_repeat,
                                 std::vector<int>& out) const
 {
-    out.clear();
-    if (pool.empty()) return;
-    if (!allow_repeat) {
-        for (int i : pool) {
-            const int code = info_[i].code_id;
-            if (!used_[code] && code != extra_code) out.push_back(i);
-        }
-        if (out.empty()) out.assign(pool.begin(), pool.end());
-    } else {
-        out.assign(pool.begin(), pool.end());
-    }
-    narrow_where_possible(out, [this](int i) { return allowed_[i] != 0; });
-    narrow_where_possible(out, [this](int i) { return !info_[i].recent; });
+    _select(pool, extra_code, allow_repeat, false, out);
 }
 
 void MenuGenerator::_prepare_draw(const std::vector<int>& pool, bool allow_repeat, DrawList& out,
-                                  int extra_code) const
+                                  int extra_code, Selection* selection) const
 {
-    _candidates(pool, extra_code, allow_repeat, out.foods);
-    narrow_where_possible(out.foods, [this](int i) { return info_[i].pantry; });
-    out.cumulative.clear();
+    _select(pool, extra_code, allow_repeat, true, out.foods, selection);
+    const std::size_t n = out.foods.size();
+    out.cumulative.resize(n);
+    const int* foods = out.foods.data();
+    double* cumulative = out.cumulative.data();
+    const double* weight = weight_.data();
     double sum = 0.0;
-    for (int i : out.foods) {
-        sum += weight_[i];
-        out.cumulative.push_back(sum);
+    for (std::size_t k = 0; k < n; ++k) {
+        sum += weight[foods[k]];
+        cumulative[k] = sum;
     }
+}
+
+// The second vegetable's draw: the main vegetables without the first one's
+// code. Taking that code's foods out of the fresh candidates changes the
+// counts behind each narrowing by those foods alone; when the same rules still
+// apply, the list is the first vegetable's list without that code, and its
+// cumulative weights are the same sums up to the first food taken out. Any
+// other case is prepared from the pool.
+void MenuGenerator::_prepare_second_vegetable(int code, DrawList& out) const
+{
+    const Selection& first = vegetable_selection_;
+    int fresh[8];
+    std::copy(first.fresh, first.fresh + 8, fresh);
+    if (!used_[code])
+        for (int k = code_foods_start_[code]; k < code_foods_start_[code + 1]; ++k) {
+            const int i = code_foods_[k];
+            fresh[flags_[i]] -= main_vegetable_count_[i];
+        }
+    int total = 0;
+    for (int m = 0; m < 8; ++m) total += fresh[m];
+    if (!second_vegetable_shortcut_ || !first.only_fresh || total == 0 || _narrowing(fresh, true) != first.required) {
+        _prepare_draw(main_vegetables_, false, out, code);
+        return;
+    }
+    const std::size_t n = d_vegetable_.foods.size();
+    out.foods.resize(n);
+    out.cumulative.resize(n);
+    const int* from = d_vegetable_.foods.data();
+    int* foods = out.foods.data();
+    double* cumulative = out.cumulative.data();
+    std::size_t k = 0;
+    while (k < n && info_[from[k]].code_id != code) ++k;
+    std::copy(from, from + k, foods);
+    std::copy(d_vegetable_.cumulative.data(), d_vegetable_.cumulative.data() + k, cumulative);
+    std::size_t size = k;
+    double sum = k > 0 ? cumulative[k - 1] : 0.0;
+    for (; k < n; ++k) {
+        const int i = from[k];
+        if (info_[i].code_id == code) continue;
+        sum += weight_[i];
+        foods[size] = i;
+        cumulative[size++] = sum;
+    }
+    out.foods.resize(size);
+    out.cumulative.resize(size);
 }
 
 double MenuGenerator::_uniform() { return static_cast<double>(rng_() >> 11) * 0x1.0p-53; }
@@ -682,9 +827,18 @@ int MenuGenerator::_uniform_index(int size)
 int MenuGenerator::_weighted_index(std::span<const double> cumulative)
 {
     const double r = _uniform() * cumulative.back();
-    const auto at = std::upper_bound(cumulative.begin(), cumulative.end(), r);
+    // The first cumulative weight above r, as std::upper_bound finds it, but
+    // without branches: the draws land anywhere, so a branch is a coin toss
+    // the processor loses half the time.
+    const double* base = cumulative.data();
+    std::size_t n = cumulative.size();
+    while (n > 1) {
+        const std::size_t half = n / 2;
+        base = base[half - 1] <= r ? base + half : base;
+        n -= half;
+    }
+    const auto index = static_cast<int>(base - cumulative.data()) + (*base <= r ? 1 : 0);
     // r < total always in exact arithmetic; rounding may land on the total.
-    const auto index = static_cast<int>(at - cumulative.begin());
     return std::min(index, static_cast<int>(cumulative.size()) - 1);
 }
 
@@ -914,7 +1068,7 @@ Meal MenuGenerator::_run_main_meal(int target, const QSet<QString>& used_familie
             QStringLiteral("El cartutx no té cap família proteica disponible per construir el dinar o el sopar."));
 
     _prepare_draw(family_pools_[*family], false, d_protein_);
-    _prepare_draw(main_vegetables_, false, d_vegetable_);
+    _prepare_draw(main_vegetables_, false, d_vegetable_, -1, &vegetable_selection_);
     _prepare_draw(main_carbs_, false, d_carb_);
     _prepare_draw(fruits_, false, d_fruit_);
     _prepare_draw(dairy_, false, d_dairy_);
@@ -940,7 +1094,7 @@ Meal MenuGenerator::_run_main_meal(int target, const QSet<QString>& used_familie
         if (second_vegetable && vegetable >= 0) {
             const int code = info_[vegetable].code_id;
             if (!d_second_vegetable_ready_[code]) {
-                _prepare_draw(main_vegetables_, false, d_second_vegetable_[code], code);
+                _prepare_second_vegetable(code, d_second_vegetable_[code]);
                 d_second_vegetable_ready_[code] = 1;
             }
             vegetable2 = _draw(d_second_vegetable_[code]);

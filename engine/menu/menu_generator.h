@@ -146,6 +146,11 @@ public:
     int _uniform_index(int size);                     // uniform in [0, size)
     int _weighted_index(std::span<const double> cumulative);  // by cumulative weights
 
+    // The second vegetable's draw is normally derived from the first one's;
+    // off, it is prepared from the pool every time. Only tests turn it off, to
+    // check that both give the same menus.
+    void _set_second_vegetable_shortcut(bool on) { second_vegetable_shortcut_ = on; }
+
 private:
     enum class Freq : std::uint8_t { Habitual, Weekly, Occasional };
 
@@ -192,8 +197,21 @@ private:
     void _take_inputs(const MenuGeneratorInputs& inputs);
     void _refresh_week_state();
     void _set_used(const QSet<QString>& used_codes);
+    // How a selection came out: the fresh candidates counted by rule
+    // combination, whether only those were kept, and the rules applied.
+    struct Selection {
+        int fresh[8] = {};
+        bool only_fresh = false;
+        int required = 0;
+    };
+    void _mark_history();
+    static int _narrowing(const int counts[8], bool pantry);
+    void _select(const std::vector<int>& pool, int extra_code, bool allow_repeat, bool pantry,
+                 std::vector<int>& out, Selection* selection = nullptr) const;
+    void _prepare_second_vegetable(int code, DrawList& out) const;
     void _candidates(const std::vector<int>& pool, int extra_code, bool allow_repeat, std::vector<int>& out) const;
-    void _prepare_draw(const std::vector<int>& pool, bool allow_repeat, DrawList& out, int extra_code = -1) const;
+    void _prepare_draw(const std::vector<int>& pool, bool allow_repeat, DrawList& out, int extra_code = -1,
+                       Selection* selection = nullptr) const;
     int _draw(const DrawList& list);
     double _draw_grams(std::span<const double> options);
     double _attempt_score(const Attempt& attempt, double target) const;
@@ -212,6 +230,15 @@ private:
     std::vector<double> weight_;   // current weight of each food
     std::vector<char> allowed_;    // current frequency rule of each food
     std::vector<char> used_;       // by code id: placed today
+    // The rules a draw narrows by, one bit each, refreshed with the weights.
+    enum : std::uint8_t { ALLOWED = 1, NOT_RECENT = 2, PANTRY = 4 };
+    std::vector<std::uint8_t> flags_;
+    std::vector<int> weekly_by_code_;  // the week's count of each code id
+    std::vector<char> code_scratch_;
+    std::vector<int> code_foods_start_, code_foods_;  // foods by code id, each code's run in order
+    std::vector<int> main_vegetable_count_;          // by food
+    Selection vegetable_selection_;                  // of the first vegetable's draw
+    bool second_vegetable_shortcut_ = true;
     QHash<QString, int> code_ids_;
     QStringList code_texts_;       // by code id
 

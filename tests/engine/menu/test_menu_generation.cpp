@@ -134,6 +134,69 @@ private Q_SLOTS:
         QVERIFY(codes(day(5)) != codes(day(6)));
     }
 
+    // The second vegetable's list is derived from the first one's; the days
+    // must come out bit for bit as when it is prepared from the pool, also when
+    // taking the first vegetable out undoes a narrowing (the only vegetable not
+    // eaten lately, the only one in the pantry) or two foods share a code.
+    void the_second_vegetable_shortcut_changes_no_day_data()
+    {
+        QTest::addColumn<int>("setup");
+        QTest::newRow("history") << 0;
+        QTest::newRow("pantry and favourites") << 1;
+        QTest::newRow("one vegetable not eaten lately") << 2;
+        QTest::newRow("vegetables sharing a code") << 3;
+        QTest::newRow("one vegetable in the pantry") << 4;
+    }
+
+    void the_second_vegetable_shortcut_changes_no_day()
+    {
+        QFETCH(int, setup);
+        QList<FoodRow> foods = synthetic::foods(600, 41);
+        // Without history in the pantry case, so that the pantry is the rule
+        // that narrows the vegetables.
+        MenuGeneratorInputs inputs = setup == 4 ? MenuGeneratorInputs{} : synthetic::history(foods);
+        int vegetables = 0;
+        bool in_pantry = false;
+        for (int i = 0; i < foods.size(); ++i) {
+            if (foods[i].category() != QStringLiteral("Verduras")) continue;
+            ++vegetables;
+            if (setup == 1 && vegetables % 3 == 0) foods[i].al_rebost = 1;
+            if (setup == 1 && vegetables % 4 == 0) foods[i].favorit = 1;
+            if (setup == 4 && !in_pantry && !foods[i].spanish_name().contains(QStringLiteral("Patata")) &&
+                foods[i].spanish_name() != QStringLiteral("Ajo") &&
+                MenuGenerator::_protein_family(foods[i]).isEmpty()) {
+                foods[i].al_rebost = 1;
+                in_pantry = true;
+            }
+            if (setup == 2 && vegetables != 1) {
+                inputs.recent_codes << foods[i].code();
+                inputs.recent_14_codes << foods[i].code();
+            }
+            if (setup == 2 && vegetables % 2 == 0) inputs.weekly_food_counts[foods[i].code()] = 2;
+        }
+        if (setup == 3) {
+            const QList<FoodRow> copy = foods;
+            int shared = 0;
+            for (const FoodRow& f : copy)
+                if (f.category() == QStringLiteral("Verduras") && ++shared % 2 == 0) {
+                    FoodRow twin = f;
+                    twin.alimento = f.spanish_name() + QStringLiteral(" bis");
+                    foods << twin;
+                }
+        }
+        auto day = [&](std::uint64_t seed, bool shortcut, int kcal) {
+            MenuGenerator generator(foods, inputs, MenuGenerator::Engine(seed));
+            generator._set_second_vegetable_shortcut(shortcut);
+            QStringList out;
+            for (const Meal& meal : generator.generate(kcal, 5, {20, 10, 35, 10, 25}).menu)
+                for (const MenuItem& item : meal)
+                    out << item.code_text() + QLatin1Char(':') + QString::number(item.grams, 'g', 17);
+            return out;
+        };
+        for (std::uint64_t seed = 1; seed <= 8; ++seed)
+            for (int kcal : {1400, 2600}) QCOMPARE(day(seed, true, kcal), day(seed, false, kcal));
+    }
+
     void weekly_counters_grow_with_the_day()
     {
         const MenuGeneratorInputs inputs = synthetic::history(base_);
