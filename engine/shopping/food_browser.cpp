@@ -17,7 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QTableView>
 
 #include <algorithm>
 #include <QVBoxLayout>
@@ -39,7 +40,68 @@ QString shown_name(const FoodRow& f, const QString& fallback)
     return es.isEmpty() ? fallback : es;
 }
 
+const QStringList HEADERS = {QStringLiteral("Codi"),       QStringLiteral("Aliment"),    QStringLiteral("Categoria"),
+                             QStringLiteral("kcal/100 g"), QStringLiteral("Proteïna"),   QStringLiteral("Hidrats"),
+                             QStringLiteral("Greix"),      QStringLiteral("Fibra"),      QStringLiteral("Freqüència"),
+                             QStringLiteral("Automàtic"),  QStringLiteral("Rebost"),     QStringLiteral("Favorit")};
+
 }  // namespace
+
+// The browser's list over the window's rows: each cell's text is made when
+// the view asks for it, so only the rows on screen are ever formatted.
+class FoodBrowserModel : public QAbstractTableModel {
+public:
+    FoodBrowserModel(QObject* parent, const QList<FoodRow>& rows) : QAbstractTableModel(parent), rows_(rows) {}
+
+    // Called around every change of the window's rows.
+    void begin() { beginResetModel(); }
+    void end() { endResetModel(); }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : HEADERS.size(); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rows_.size()) return {};
+        const int c = index.column();
+        if (role == Qt::TextAlignmentRole) {
+            const bool left = c == 1 || c == 2 || c == 8;
+            return int(left ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
+        }
+        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        const FoodRow& f = rows_[index.row()];
+        switch (c) {
+        case 0: return f.code();
+        case 1: return shown_name(f, QString());
+        case 2: return categoria_visible(f.categoria);
+        case 3: return FoodDatabaseWindow::_fmt_num(f.energia_kcal);
+        case 4: return FoodDatabaseWindow::_fmt_num(f.proteinas_g);
+        case 5: return FoodDatabaseWindow::_fmt_num(f.hidratos_g);
+        case 6: return FoodDatabaseWindow::_fmt_num(f.grasa_total_g);
+        case 7: return FoodDatabaseWindow::_fmt_num(f.fibra_g);
+        case 8: return frequencia_visible(f.frecuencia);
+        case 9: return yes_no(f.uso_automatico == 1);
+        case 10: return f.al_rebost ? QStringLiteral("SÍ") : QString();
+        case 11: return f.favorit ? QStringLiteral("★") : QString();
+        default: return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < HEADERS.size())
+            return HEADERS[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+private:
+    const QList<FoodRow>& rows_;
+};
 
 FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& foods, const QString& diet_name)
     : QWidget(parent, Qt::Window), foods_(foods)
@@ -89,12 +151,9 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
     panel->addSpacing(8);
     panel->addLayout(filters);
 
-    table_ = new QTableWidget(0, 12, host);
-    table_->setHorizontalHeaderLabels({QStringLiteral("Codi"), QStringLiteral("Aliment"), QStringLiteral("Categoria"),
-                                       QStringLiteral("kcal/100 g"), QStringLiteral("Proteïna"),
-                                       QStringLiteral("Hidrats"), QStringLiteral("Greix"), QStringLiteral("Fibra"),
-                                       QStringLiteral("Freqüència"), QStringLiteral("Automàtic"),
-                                       QStringLiteral("Rebost"), QStringLiteral("Favorit")});
+    model_ = new FoodBrowserModel(this, rows_);
+    table_ = new QTableView(host);
+    table_->setModel(model_);
     use_modern_view(table_);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -104,7 +163,7 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
     for (int i = 0; i < 12; ++i) table_->setColumnWidth(i, widths[i]);
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     table_->installEventFilter(this);
-    connect(table_, &QTableWidget::cellDoubleClicked, this, [this]() { show_details(); });
+    connect(table_, &QTableView::doubleClicked, this, [this]() { show_details(); });
     panel->addWidget(table_, 1);
 
     auto* bottom = new QHBoxLayout();
@@ -143,47 +202,27 @@ void FoodDatabaseWindow::clear_filters()
 
 void FoodDatabaseWindow::refresh()
 {
-    table_->setRowCount(0);
+    QList<FoodRow> found;
     int total = 0;
+    QString failure;
     try {
-        rows_ = foods_.search(search_->text(), false, false, BROWSER_LIMIT);
+        found = foods_.search(search_->text(), false, false, BROWSER_LIMIT);
         const QString chosen = category_->currentText();
         if (chosen != ALL) {
             QList<FoodRow> kept;
-            for (const FoodRow& f : rows_)
+            for (const FoodRow& f : found)
                 if (categoria_visible(f.categoria) == chosen) kept.append(f);
-            rows_ = kept;
+            found = kept;
         }
         // The same figure as the whole list up to its 5000 rows, without building it.
         total = std::min(foods_.admitted_count(), BROWSER_LIMIT);
     } catch (const std::exception& e) {
-        rows_.clear();
-        Messages::error(this, QStringLiteral("Aliments"), error_text(e));
+        failure = error_text(e);
     }
-    table_->setRowCount(rows_.size());
-    for (int i = 0; i < rows_.size(); ++i) {
-        const FoodRow& f = rows_[i];
-        const QStringList texts = {
-            f.code(),
-            shown_name(f, QString()),
-            categoria_visible(f.categoria),
-            _fmt_num(f.energia_kcal),
-            _fmt_num(f.proteinas_g),
-            _fmt_num(f.hidratos_g),
-            _fmt_num(f.grasa_total_g),
-            _fmt_num(f.fibra_g),
-            frequencia_visible(f.frecuencia),
-            yes_no(f.uso_automatico == 1),
-            f.al_rebost ? QStringLiteral("SÍ") : QString(),
-            f.favorit ? QStringLiteral("★") : QString(),
-        };
-        for (int c = 0; c < texts.size(); ++c) {
-            auto* item = new QTableWidgetItem(texts[c]);
-            const bool left = c == 1 || c == 2 || c == 8;
-            item->setTextAlignment(left ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
-            table_->setItem(i, c, item);
-        }
-    }
+    model_->begin();
+    rows_ = std::move(found);
+    model_->end();
+    if (!failure.isEmpty()) Messages::error(this, QStringLiteral("Aliments"), failure);
     const int shown = rows_.size();
     counter_->setText(shown == total ? QString::number(total) + QStringLiteral(" aliments")
                                      : QString::number(shown) + QStringLiteral(" de ") + QString::number(total) +

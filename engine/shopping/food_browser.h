@@ -12,7 +12,8 @@ class FoodRepository;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
+class FoodBrowserModel;
 
 class FoodDatabaseWindow : public QWidget {
 public:
@@ -30,7 +31,7 @@ public:
     static QList<QPair<QString, QString>> card_lines(const FoodRow& food);
 
     const QList<FoodRow>& rows() const { return rows_; }
-    QTableWidget* table() const { return table_; }
+    QTableView* table() const { return table_; }
     QLabel* counter() const { return counter_; }
     QLineEdit* search() const { return search_; }
     QComboBox* category() const { return category_; }
@@ -41,7 +42,10 @@ protected:
 private:
     const FoodRepository& foods_;
     QList<FoodRow> rows_;
-    QTableWidget* table_ = nullptr;
+    // The rows are read from rows_ as the view paints them: a keystroke costs
+    // the search and one reset, however long the list.
+    FoodBrowserModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
     QLabel* counter_ = nullptr;
     QLineEdit* search_ = nullptr;
     QComboBox* category_ = nullptr;

@@ -154,7 +154,7 @@ int main(int argc, char* argv[])
         browser->setAttribute(Qt::WA_DeleteOnClose);
         browser->show();
         maximize_window(browser);
-        browser->table()->selectRow(std::min(5, browser->table()->rowCount() - 1));
+        browser->table()->selectRow(std::min(5, browser->table()->model()->rowCount() - 1));
         if (QWidget* card = browser->show_details()) {
             shoot(QStringLiteral("food_card"));
             card->close();

@@ -20,10 +20,13 @@
 
 namespace {
 
-QStringList column(QTableWidget* t, int c)
+// What a table shows in one cell or one column, read through its model.
+QString cell(QAbstractItemView* t, int r, int c) { return t->model()->index(r, c).data().toString(); }
+
+QStringList column(QAbstractItemView* t, int c)
 {
     QStringList out;
-    for (int r = 0; r < t->rowCount(); ++r) out << t->item(r, c)->text();
+    for (int r = 0; r < t->model()->rowCount(); ++r) out << cell(t, r, c);
     return out;
 }
 
@@ -219,12 +222,64 @@ private slots:
         QCOMPARE(w.counter()->text(), QStringLiteral("12 aliments"));
         // 3.50 kcal shows as 3.5; a food without a Catalan name shows its Spanish one.
         w.search()->setText(QStringLiteral("301"));
-        QCOMPARE(w.table()->item(0, 3)->text(), QStringLiteral("3.5"));
-        QCOMPARE(w.table()->item(0, 9)->text(), QStringLiteral("SÍ"));
+        QCOMPARE(cell(w.table(), 0, 3), QStringLiteral("3.5"));
+        QCOMPARE(cell(w.table(), 0, 9), QStringLiteral("SÍ"));
         w.search()->setText(QStringLiteral("302"));
-        QCOMPARE(w.table()->item(0, 1)->text(), QStringLiteral("Galleta de fruta"));
-        QCOMPARE(w.table()->item(0, 4)->text(), QStringLiteral("0"));
-        QCOMPARE(w.table()->item(0, 9)->text(), QStringLiteral("NO"));
+        QCOMPARE(cell(w.table(), 0, 1), QStringLiteral("Galleta de fruta"));
+        QCOMPARE(cell(w.table(), 0, 4), QStringLiteral("0"));
+        QCOMPARE(cell(w.table(), 0, 9), QStringLiteral("NO"));
+    }
+
+    // The list shows the found foods in the search's order, one row each, with
+    // every column's text; names and categories to the left, figures centred.
+    void browser_rows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("codes");
+        const QString all = QStringLiteral("TOTES");
+        QStringList fruits;
+        for (int i = 0; i < 10; ++i) fruits << QStringLiteral("2%1").arg(i);
+        QTest::newRow("everything") << QString() << all << (fruits + QStringList{"301", "302"});
+        QTest::newRow("fruta") << "fruta" << all << (fruits + QStringList{"302"});
+        QTest::newRow("catalan name") << "pa blanc" << all << QStringList{"301"};
+        QTest::newRow("code") << "30" << all << QStringList{"301", "302"};
+        QTest::newRow("category") << QString() << categoria_visible(QStringLiteral("Cereales"))
+                                  << QStringList{"301", "302"};
+        QTest::newRow("nothing") << "zzz" << all << QStringList{};
+    }
+    void browser_rows()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, category);
+        QFETCH(QStringList, codes);
+        BrowserFixture f;
+        f.foods->set_pantry(QStringLiteral("301"), true);
+        f.foods->set_favorite(QStringLiteral("301"), true);
+        FoodDatabaseWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
+        w.category()->setCurrentIndex(w.category()->findText(category));
+        w.search()->setText(text);
+        QStringList listed;
+        for (const FoodRow& row : w.rows()) listed << row.code();
+        QCOMPARE(column(w.table(), 0), listed);
+        QStringList sorted = listed;
+        sorted.sort();
+        QCOMPARE(sorted, codes);
+        QCOMPARE(w.table()->model()->columnCount(), 12);
+
+        const int bread = listed.indexOf(QStringLiteral("301"));
+        if (bread < 0) return;
+        QStringList texts;
+        for (int c = 0; c < 12; ++c) texts << cell(w.table(), bread, c);
+        QCOMPARE(texts, (QStringList{"301", "Pa blanc", categoria_visible(QStringLiteral("Cereales")), "3.5", "0", "0",
+                                     "0", "0", frequencia_visible(w.rows()[bread].frecuencia),
+                                     "SÍ", "SÍ", "★"}));
+        for (int c = 0; c < 12; ++c) {
+            const int align = w.table()->model()->index(bread, c).data(Qt::TextAlignmentRole).toInt();
+            const bool left = c == 1 || c == 2 || c == 8;
+            QCOMPARE(align, int(left ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter));
+        }
+        QCOMPARE(w.table()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("kcal/100 g"));
     }
 
     void food_card()
@@ -236,7 +291,7 @@ private slots:
         QCOMPARE(Messages::shown().last().text, QStringLiteral("Selecciona un aliment."));
 
         w.search()->setText(QStringLiteral("30"));
-        QCOMPARE(w.table()->rowCount(), 2);
+        QCOMPARE(w.table()->model()->rowCount(), 2);
         const auto lines_of = [](const FoodRow& row) {
             QMap<QString, QString> out;
             for (const auto& [label, value] : FoodDatabaseWindow::card_lines(row)) out.insert(label, value);
@@ -259,6 +314,28 @@ private slots:
         QCOMPARE(card->windowTitle(), QStringLiteral("Fitxa de l'aliment"));
         QCOMPARE(card->findChild<QLabel*>(QStringLiteral("Codi"))->text(), w.rows()[0].code());
         card->close();
+
+        // A double click on a row, or Enter on the list, opens that row's card.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto cards = [&w]() {
+            QList<QWidget*> open;
+            for (QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (c->isWindow() && c->isVisible()) open << c;
+            return open;
+        };
+        QVERIFY(cards().isEmpty());
+        const QPoint second = w.table()->visualRect(w.table()->model()->index(1, 1)).center();
+        QTest::mouseClick(w.table()->viewport(), Qt::LeftButton, {}, second);
+        QTest::mouseDClick(w.table()->viewport(), Qt::LeftButton, {}, second);
+        QCOMPARE(cards().size(), 1);
+        QCOMPARE(cards()[0]->findChild<QLabel*>(QStringLiteral("Codi"))->text(), w.rows()[1].code());
+        cards()[0]->close();
+        w.table()->selectRow(0);
+        QTest::keyClick(w.table(), Qt::Key_Return);
+        QCOMPARE(cards().size(), 1);
+        QCOMPARE(cards()[0]->findChild<QLabel*>(QStringLiteral("Codi"))->text(), w.rows()[0].code());
+        cards()[0]->close();
     }
 
     // Long values (names, portions, meal use) get the whole value column (up
