@@ -8,13 +8,10 @@
 #include "engine/pdf/pdf_document.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -217,20 +214,5 @@ QByteArray render_week_menu_pdf(const QList<WeekViewDay>& days, const QString& d
 
 void write_week_menu_pdf(const QString& path, const QList<WeekViewDay>& days, const QString& diet_name)
 {
-    const QByteArray bytes = render_week_menu_pdf(days, diet_name);
-    const QFileInfo info(path);
-    const QString folder = info.absolutePath();
-    if (!QDir().mkpath(folder))
-        throw AppError(QStringLiteral("No s'ha pogut crear la carpeta %1.").arg(QDir::toNativeSeparators(folder)),
-                       QStringLiteral("OSError"));
-    QSaveFile file(info.absoluteFilePath());
-    auto fail = [&](const QString& reason) {
-        file.cancelWriting();
-        throw AppError(QStringLiteral("No s'ha pogut escriure el fitxer %1: %2")
-                           .arg(QDir::toNativeSeparators(info.absoluteFilePath()), reason),
-                       QStringLiteral("OSError"));
-    };
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) fail(file.errorString());
-    if (!file.commit()) fail(file.errorString());
+    pdf::write_file(path, render_week_menu_pdf(days, diet_name));
 }

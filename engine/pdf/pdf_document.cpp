@@ -859,8 +859,12 @@ QByteArray Document::render(int* page_count) const
 int Document::write(const QString& path) const
 {
     int pages = 0;
-    const QByteArray bytes = render(&pages);
+    write_file(path, render(&pages));
+    return pages;
+}
 
+void write_file(const QString& path, const QByteArray& bytes)
+{
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder))
@@ -878,7 +882,6 @@ int Document::write(const QString& path) const
     if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
     if (file.write(bytes) != bytes.size()) fail(file.errorString());
     if (!file.commit()) fail(file.errorString());
-    return pages;
 }
 
 // ---------------------------------------------------------------------------

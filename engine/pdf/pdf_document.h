@@ -153,4 +153,8 @@ private:
 // this layer can update.
 QByteArray add_author(const QByteArray& pdf, const QString& author);
 
+// Writes a finished document to `path` (its folder made if needed), all of it
+// or nothing: the old file stays in place whenever anything fails.
+void write_file(const QString& path, const QByteArray& bytes);
+
 }  // namespace pdf

@@ -13,6 +13,7 @@
 #include "engine/menu/menu_generator.h"
 #include "engine/menu/replacement.h"
 #include "engine/menu/replacement_dialog.h"
+#include "engine/menu/week_plan.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/meal_card.h"
 #include "engine/shopping/shopping_list.h"
@@ -34,38 +35,39 @@ int avoid_repeat_days(const BranvelApp& app)
     return ok ? days : 3;
 }
 
+std::optional<AutoMenuFoods> auto_menu_foods(BranvelApp& app, const QSet<QString>& required, const QString& title)
+{
+    const QSet<QString> paused = app.repo()->paused_food_codes();
+    AutoMenuFoods foods;
+    foods.paused_count = paused.size();
+    for (const FoodRow& food : app.foods()->search(QString(), true, false, ALL_FOODS_LIMIT)) {
+        const QString code = food.code();
+        if (paused.contains(code) && !required.contains(code)) continue;
+        foods.kept.append(food);
+        if (required.contains(code)) foods.required.append(food);
+    }
+    if (foods.kept.isEmpty()) {
+        Messages::warning(app.root(), title,
+                          QStringLiteral("No queda cap aliment disponible per al menú automàtic.\n\n"
+                                         "Torna a permetre algun aliment de la llista EN PAUSA."));
+        return std::nullopt;
+    }
+    return foods;
+}
+
 void generate_auto_menu(BranvelApp& app, const QSet<QString>& required, bool economic_mode)
 {
     QWidget* root = app.root();
     const AppRepository& repo = *app.repo();
     try {
-        const QList<FoodRow> rows = app.foods()->search(QString(), true, false, ALL_FOODS_LIMIT);
-        const QSet<QString> paused = repo.paused_food_codes();
-        QList<FoodRow> kept;
-        QList<FoodRow> required_rows;
-        for (const FoodRow& food : rows) {
-            const QString code = food.code();
-            if (paused.contains(code) && !required.contains(code)) continue;
-            kept.append(food);
-            if (required.contains(code)) required_rows.append(food);
-        }
-        if (kept.isEmpty()) {
-            Messages::warning(root, AUTO_TITLE,
-                              QStringLiteral("No queda cap aliment disponible per al menú automàtic.\n\n"
-                                             "Torna a permetre algun aliment de la llista EN PAUSA."));
-            return;
-        }
+        const std::optional<AutoMenuFoods> foods = auto_menu_foods(app, required, AUTO_TITLE);
+        if (!foods) return;
+        const QList<FoodRow>& kept = foods->kept;
+        const QList<FoodRow>& required_rows = foods->required;
 
         const QString day = iso(app.current_date);
         const int repeat_days = avoid_repeat_days(app);
-        MenuGeneratorInputs inputs;
-        inputs.recent_codes = repo.recent_food_codes(day, repeat_days);
-        inputs.recent_14_codes = repo.recent_food_codes(day, 14);
-        const WeekUsage usage = repo.week_usage(day);
-        inputs.weekly_food_counts = usage.food_counts;
-        inputs.weekly_category_counts = usage.category_counts;
-        inputs.feedback_profile = repo.feedback_profile(day, 10);
-        inputs.economic_mode = economic_mode;
+        const MenuGeneratorInputs inputs = stored_history_inputs(repo, day, repeat_days, economic_mode);
 
         const int target = app.safe_target();
         const int meals = app.meal_count();
@@ -107,7 +109,7 @@ void generate_auto_menu(BranvelApp& app, const QSet<QString>& required, bool eco
             QStringLiteral("Productes que falten del rebost: ") + QString::number(entries.size()) + QStringLiteral("."),
             QStringLiteral("Aliments que has obligat a sortir: ") + QString::number(required_rows.size()) +
                 QStringLiteral("."),
-            QStringLiteral("Aliments en pausa: ") + QString::number(paused.size()) + QStringLiteral("."),
+            QStringLiteral("Aliments en pausa: ") + QString::number(foods->paused_count) + QStringLiteral("."),
             QStringLiteral("Mode econòmic: ") +
                 (economic_mode ? QStringLiteral("ACTIVAT") : QStringLiteral("DESACTIVAT")) + QStringLiteral("."),
             QStringLiteral("Adaptació: ") + adapted + QStringLiteral("."),

@@ -63,22 +63,10 @@ WeekWindow* generate_auto_week(BranvelApp& app, const QSet<QString>& required, b
     if (!app.save_current_day(true)) return nullptr;
     const QDate start = app.current_date;
     try {
-        const QList<FoodRow> rows = app.foods()->search(QString(), true, false, 3000);
-        const QSet<QString> paused = repo.paused_food_codes();
-        QList<FoodRow> kept;
-        QList<FoodRow> required_rows;
-        for (const FoodRow& food : rows) {
-            const QString code = food.code();
-            if (paused.contains(code) && !required.contains(code)) continue;
-            kept.append(food);
-            if (required.contains(code)) required_rows.append(food);
-        }
-        if (kept.isEmpty()) {
-            Messages::warning(root, WEEK_TITLE,
-                              QStringLiteral("No queda cap aliment disponible per al menú automàtic.\n\n"
-                                             "Torna a permetre algun aliment de la llista EN PAUSA."));
-            return nullptr;
-        }
+        const std::optional<AutoMenuFoods> foods = auto_menu_foods(app, required, WEEK_TITLE);
+        if (!foods) return nullptr;
+        const QList<FoodRow>& kept = foods->kept;
+        const QList<FoodRow>& required_rows = foods->required;
 
         QSet<QDate> keep;
         const QList<QDate> with_foods = week_days_with_foods(repo, start);
