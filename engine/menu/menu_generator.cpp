@@ -227,16 +227,24 @@ QString role_name(MenuGenerator::Role role)
 // Construction
 
 namespace {
-MenuGenerator::Engine entropy_engine()
-{
-    std::random_device device;
-    std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
-    return MenuGenerator::Engine(seed);
-}
+std::optional<MenuGenerator::Engine> pinned_sequence;
 }  // namespace
 
+MenuGenerator::Engine MenuGenerator::fresh_engine()
+{
+    if (pinned_sequence) return Engine((*pinned_sequence)());
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+    return Engine(seed);
+}
+
+void MenuGenerator::pin_fresh_engines(quint64 seed)
+{
+    pinned_sequence = Engine(seed);
+}
+
 MenuGenerator::MenuGenerator(QList<FoodRow> foods, MenuGeneratorInputs inputs)
-    : MenuGenerator(std::move(foods), std::move(inputs), entropy_engine())
+    : MenuGenerator(std::move(foods), std::move(inputs), fresh_engine())
 {
 }
 

@@ -51,6 +51,14 @@ class MenuGenerator {
 public:
     using Engine = std::mt19937_64;
 
+    // A new engine for a generation the person asks for: seeded from the
+    // operating system's entropy, so no two generations repeat, unless a
+    // program that must draw the same menus on every run (the demo pictures)
+    // pinned the sequence with `pin_fresh_engines`.
+    static Engine fresh_engine();
+    // From now on fresh engines come from one sequence seeded with `seed`.
+    static void pin_fresh_engines(quint64 seed);
+
     // The candidate pools. `MainCarbs` and the protein families are derived.
     enum class Pool {
         Fruits,
@@ -71,8 +79,7 @@ public:
 
     enum class Role { Protein, Vegetable, Fruit, Dairy, Bread, Carb, Fat, Other };
 
-    // Draws from an engine seeded from the operating system's entropy, so no
-    // two generations repeat.
+    // Draws from a fresh engine.
     explicit MenuGenerator(QList<FoodRow> foods, MenuGeneratorInputs inputs = {});
     // Draws from the given engine: only tests pass one, to replay a generation.
     MenuGenerator(QList<FoodRow> foods, MenuGeneratorInputs inputs, Engine engine);

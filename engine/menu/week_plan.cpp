@@ -6,18 +6,6 @@
 #include <optional>
 #include <random>
 
-namespace {
-
-// Seeded from the operating system, as a generator built without an engine is.
-MenuGenerator::Engine entropy_engine()
-{
-    std::random_device device;
-    std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
-    return MenuGenerator::Engine(seed);
-}
-
-}  // namespace
-
 WeekHistory::WeekHistory(const QList<UsageRow>& rows)
 {
     for (const UsageRow& row : rows) by_day_[row.day].append(row);
@@ -131,7 +119,7 @@ QList<WeekDay> generate_week(const AppRepository& store, const QList<FoodRow>& f
 
         // One generator for the whole week, restarted for each day with that
         // day's history: the same as a new one, without preparing every food again.
-        MenuGenerator::Engine day_engine = engine ? MenuGenerator::Engine((*engine)()) : entropy_engine();
+        MenuGenerator::Engine day_engine = engine ? MenuGenerator::Engine((*engine)()) : MenuGenerator::fresh_engine();
         if (!generator)
             generator.emplace(foods, inputs, std::move(day_engine));
         else

@@ -12,6 +12,7 @@
 #include "common/translator.h"
 #include "common/window_placement.h"
 #include "engine/foundation/engine_context.h"
+#include "engine/menu/menu_generator.h"
 #include "engine/planner/app_menu.h"
 #include "engine/planner/app_shopping.h"
 #include "engine/planner/branvel_app.h"
@@ -88,6 +89,8 @@ void shoot_window(QMainWindow* root, const QString& name, const std::function<vo
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // No blinking caret: two runs then give the same pixels.
+    QApplication::setCursorFlashTime(0);
     register_font_substitutes();
     install_catalan_translator(application);
     if (argc < 3) return 2;
@@ -99,6 +102,8 @@ int main(int argc, char* argv[])
     if (!QFile::copy(source, QDir(dir.path()).filePath(QFileInfo(source).fileName()))) return 3;
 
     const QDate today(2026, 12, 17);
+    // The same fortnight on every run, so pictures of two builds compare.
+    MenuGenerator::pin_fresh_engines(20261217);
     Messages::set_scripted(true);
     auto* root = new QMainWindow();
     auto* app = new BranvelApp(
