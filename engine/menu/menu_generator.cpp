@@ -431,6 +431,8 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
     used_.assign(code_texts_.size(), 0);
     d_second_vegetable_.resize(code_texts_.size());
     d_second_vegetable_ready_.assign(code_texts_.size(), 0);
+    vegetable_position_.assign(code_texts_.size(), 0);
+    vegetable_weights_.reserve(main_vegetables_.size());
     scratch_.reserve(n);
     _refresh_week_state();
 }
@@ -806,18 +808,32 @@ void MenuGenerator::_prepare_second_vegetable(int code, DrawList& out) const
     out.foods.resize(n);
     out.cumulative.resize(n);
     const int* from = d_vegetable_.foods.data();
+    const double* weights = vegetable_weights_.data();
     int* foods = out.foods.data();
     double* cumulative = out.cumulative.data();
-    std::size_t k = 0;
-    while (k < n && info_[from[k]].code_id != code) ++k;
+    // The code comes from a draw on the first list, so it stands there.
+    std::size_t k = static_cast<std::size_t>(vegetable_position_[code]);
     std::copy(from, from + k, foods);
     std::copy(d_vegetable_.cumulative.data(), d_vegetable_.cumulative.data() + k, cumulative);
-    std::size_t size = k;
     double sum = k > 0 ? cumulative[k - 1] : 0.0;
+    const bool alone = code_foods_start_[code + 1] - code_foods_start_[code] == 1 && main_vegetable_count_[from[k]] == 1;
+    if (alone) {
+        // The usual case, one food to take out: the tail moves up one place
+        // and its sums run on from the food before it.
+        std::copy(from + k + 1, from + n, foods + k);
+        for (std::size_t j = k + 1; j < n; ++j) {
+            sum += weights[j];
+            cumulative[j - 1] = sum;
+        }
+        out.foods.resize(n - 1);
+        out.cumulative.resize(n - 1);
+        return;
+    }
+    std::size_t size = k;
     for (; k < n; ++k) {
         const int i = from[k];
         if (info_[i].code_id == code) continue;
-        sum += weight_[i];
+        sum += weights[k];
         foods[size] = i;
         cumulative[size++] = sum;
     }
@@ -825,40 +841,61 @@ void MenuGenerator::_prepare_second_vegetable(int code, DrawList& out) const
     out.cumulative.resize(size);
 }
 
-double MenuGenerator::_uniform() { return static_cast<double>(rng_() >> 11) * 0x1.0p-53; }
+// The draws themselves, written once and forced inline: an attempt makes a
+// dozen of them, and as calls they cost about as much as the drawing.
+namespace {
 
-int MenuGenerator::_uniform_index(int size)
+[[gnu::always_inline]] inline double uniform_real(MenuGenerator::Engine& rng)
 {
-    return std::uniform_int_distribution<int>(0, size - 1)(rng_);
+    return static_cast<double>(rng() >> 11) * 0x1.0p-53;
 }
 
-int MenuGenerator::_weighted_index(std::span<const double> cumulative)
+[[gnu::always_inline]] inline int uniform_below(MenuGenerator::Engine& rng, int size)
 {
-    const double r = _uniform() * cumulative.back();
-    // The first cumulative weight above r, as std::upper_bound finds it, but
-    // without branches: the draws land anywhere, so a branch is a coin toss
-    // the processor loses half the time.
-    const double* base = cumulative.data();
-    std::size_t n = cumulative.size();
+    return std::uniform_int_distribution<int>(0, size - 1)(rng);
+}
+
+// The first of `n` cumulative weights above r (n ≥ 1), as std::upper_bound
+// finds it, but without branches: the draws land anywhere, so a branch is a
+// coin toss the processor loses half the time.
+[[gnu::always_inline]] inline int first_above(const double* cumulative, std::size_t n, double r)
+{
+    const double* base = cumulative;
     while (n > 1) {
         const std::size_t half = n / 2;
         base = base[half - 1] <= r ? base + half : base;
         n -= half;
     }
-    const auto index = static_cast<int>(base - cumulative.data()) + (*base <= r ? 1 : 0);
-    // r < total always in exact arithmetic; rounding may land on the total.
-    return std::min(index, static_cast<int>(cumulative.size()) - 1);
+    return static_cast<int>(base - cumulative) + (*base <= r ? 1 : 0);
 }
 
-int MenuGenerator::_draw(const DrawList& list)
+[[gnu::always_inline]] inline int weighted_index(MenuGenerator::Engine& rng, const double* cumulative, std::size_t n)
+{
+    const double r = uniform_real(rng) * cumulative[n - 1];
+    // r < total always in exact arithmetic; rounding may land on the total.
+    return std::min(first_above(cumulative, n, r), static_cast<int>(n) - 1);
+}
+
+}  // namespace
+
+double MenuGenerator::_uniform() { return uniform_real(rng_); }
+
+int MenuGenerator::_uniform_index(int size) { return uniform_below(rng_, size); }
+
+int MenuGenerator::_weighted_index(std::span<const double> cumulative)
+{
+    return weighted_index(rng_, cumulative.data(), cumulative.size());
+}
+
+[[gnu::always_inline]] inline int MenuGenerator::_draw(const DrawList& list)
 {
     if (list.empty()) return -1;
-    return list.foods[_weighted_index(list.cumulative)];
+    return list.foods[weighted_index(rng_, list.cumulative.data(), list.cumulative.size())];
 }
 
-double MenuGenerator::_draw_grams(std::span<const double> options)
+[[gnu::always_inline]] inline double MenuGenerator::_draw_grams(std::span<const double> options)
 {
-    return options[_uniform_index(static_cast<int>(options.size()))];
+    return options[uniform_below(rng_, static_cast<int>(options.size()))];
 }
 
 QList<FoodRow> MenuGenerator::_candidate_pool(Pool pool, const QSet<QString>& used_codes, bool allow_repeat)
@@ -978,10 +1015,10 @@ Meal MenuGenerator::_run_breakfast(int target)
             current.add(bread, _draw_grams(G_BREAKFAST_BREAD));
         else if (dairy < 0)
             current.add(cereal, _draw_grams(G_BREAKFAST_CEREAL));
-        if (target >= 280 && !oils_.empty() && _uniform() < 0.55) current.add(oils_.front(), G_OIL_BREAKFAST[0]);
-        if (target >= 330 && !ham_.empty() && _uniform() < 0.6) current.add(ham_.front(), _draw_grams(G_HAM));
-        if (target >= 400 && !nuts_.empty() && _uniform() < 0.55) current.add(_draw(d_nut_), _draw_grams(G_NUT));
-        if (target >= 600 && !eggs_.empty() && _uniform() < 0.65) current.add(_draw(d_egg_), _draw_grams(G_EGG));
+        if (target >= 280 && !oils_.empty() && uniform_real(rng_) < 0.55) current.add(oils_.front(), G_OIL_BREAKFAST[0]);
+        if (target >= 330 && !ham_.empty() && uniform_real(rng_) < 0.6) current.add(ham_.front(), _draw_grams(G_HAM));
+        if (target >= 400 && !nuts_.empty() && uniform_real(rng_) < 0.55) current.add(_draw(d_nut_), _draw_grams(G_NUT));
+        if (target >= 600 && !eggs_.empty() && uniform_real(rng_) < 0.65) current.add(_draw(d_egg_), _draw_grams(G_EGG));
 
         const double score = _attempt_score(current, target);
         if (score < best_score) {
@@ -1015,7 +1052,7 @@ Meal MenuGenerator::_run_snack(int target)
         current.add(fruit, _draw_grams(G_SNACK_FRUIT));
 
         bool built = false;
-        switch (_uniform_index(PatternCount)) {
+        switch (uniform_below(rng_, PatternCount)) {
         case Yogurt:
             if (!yogurts_.empty()) {
                 current.add(_draw(d_yogurt_), _draw_grams(G_SNACK_YOGURT));
@@ -1077,6 +1114,17 @@ Meal MenuGenerator::_run_main_meal(int target, const QSet<QString>& used_familie
 
     _prepare_draw(family_pools_[*family], false, d_protein_);
     _prepare_draw(main_vegetables_, false, d_vegetable_, -1, &vegetable_selection_);
+    {
+        // For the second vegetable's lists: where each code first stands in
+        // the first list, and the list's weights side by side.
+        const std::size_t n = d_vegetable_.foods.size();
+        vegetable_weights_.resize(n);
+        for (std::size_t k = n; k-- > 0;) {
+            const int i = d_vegetable_.foods[k];
+            vegetable_position_[info_[i].code_id] = static_cast<int>(k);
+            vegetable_weights_[k] = weight_[i];
+        }
+    }
     _prepare_draw(main_carbs_, false, d_carb_);
     _prepare_draw(fruits_, false, d_fruit_);
     _prepare_draw(dairy_, false, d_dairy_);
@@ -1117,11 +1165,11 @@ Meal MenuGenerator::_run_main_meal(int target, const QSet<QString>& used_familie
         if (vegetable2 >= 0) current.add(vegetable2, _draw_grams(G_VEGETABLE));
         if (!oils_.empty() && target >= 200) current.add(oils_.front(), _draw_grams(oil_grams));
         current.add(carb, _draw_grams(info_[carb].cereal_carb ? cereal_grams : other_carb_grams));
-        if (target >= 450 && _uniform() < 0.65) {
+        if (target >= 450 && uniform_real(rng_) < 0.65) {
             const int fruit = _draw(d_fruit_);
             if (fruit >= 0) current.add(fruit, _draw_grams(G_MAIN_FRUIT));
         }
-        if (target >= 900 && !dairy_.empty() && _uniform() < 0.8) {
+        if (target >= 900 && !dairy_.empty() && uniform_real(rng_) < 0.8) {
             const int dairy = _draw(d_dairy_);
             current.add(dairy, _draw_grams(info_[dairy].dairy_grams));
         }

@@ -268,6 +268,8 @@ private:
     DrawList d_fruit_, d_dairy_, d_bread_, d_cereal_, d_nut_, d_egg_, d_yogurt_, d_cheese_, d_protein_,
         d_vegetable_, d_carb_;
     std::vector<DrawList> d_second_vegetable_;  // by the first vegetable's code id
+    std::vector<int> vegetable_position_;       // by code id: first place in d_vegetable_ (codes it holds)
+    std::vector<double> vegetable_weights_;     // d_vegetable_'s weights in its order
     std::vector<char> d_second_vegetable_ready_;
 };
 
