@@ -29,6 +29,8 @@
 #include <optional>
 #include <random>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // History and switches the caller hands to a generator; anything left at its
@@ -153,6 +155,16 @@ public:
     int _uniform_index(int size);                     // uniform in [0, size)
     int _weighted_index(std::span<const double> cumulative);  // by cumulative weights
 
+    // Hashes a text by its UTF-16 units; cheaper than qHash, which dominates
+    // the preparation of thousands of foods otherwise.
+    struct TextHash {
+        std::size_t operator()(const QString& text) const noexcept
+        {
+            return std::hash<std::u16string_view>{}(
+                std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()), std::size_t(text.size())));
+        }
+    };
+
     // The second vegetable's draw is normally derived from the first one's;
     // off, it is prepared from the pool every time. Only tests turn it off, to
     // check that both give the same menus.
@@ -246,7 +258,7 @@ private:
     std::vector<int> main_vegetable_count_;          // by food
     Selection vegetable_selection_;                  // of the first vegetable's draw
     bool second_vegetable_shortcut_ = true;
-    QHash<QString, int> code_ids_;
+    std::unordered_map<QString, int, TextHash> code_ids_;
     QStringList code_texts_;       // by code id
 
     std::vector<int> fruits_, nuts_, dairy_, yogurts_, cheeses_, bread_, breakfast_cereals_, main_grains_,
