@@ -976,7 +976,8 @@ namespace {
     const double* base = cumulative;
     while (n > 1) {
         const std::size_t half = n / 2;
-        base = base[half - 1] <= r ? base + half : base;
+        // A mask rather than a choice: the compiler turns `?:` here into a jump.
+        base += half & (std::size_t(0) - std::size_t(base[half - 1] <= r));
         n -= half;
     }
     return static_cast<int>(base - cumulative) + (*base <= r ? 1 : 0);
