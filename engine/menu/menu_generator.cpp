@@ -901,8 +901,9 @@ void MenuGenerator::_prepare_draw(const std::vector<int>& pool, bool allow_repea
 // apply, the list is the first vegetable's list without that code, and its
 // cumulative weights are the same sums up to the first food taken out. Any
 // other case is prepared from the pool.
-void MenuGenerator::_prepare_second_vegetable(int code, DrawList& out) const
+void MenuGenerator::_prepare_second_vegetable(int code, SecondDraw& out) const
 {
+    out.skip = -1;
     const Selection& first = vegetable_selection_;
     int fresh[8];
     std::copy(first.fresh, first.fresh + 8, fresh);
@@ -914,34 +915,36 @@ void MenuGenerator::_prepare_second_vegetable(int code, DrawList& out) const
     int total = 0;
     for (int m = 0; m < 8; ++m) total += fresh[m];
     if (!second_vegetable_shortcut_ || !first.only_fresh || total == 0 || _narrowing(fresh, true) != first.required) {
-        _prepare_draw(main_vegetables_, false, out, code);
+        _prepare_draw(main_vegetables_, false, out.list, code);
         return;
     }
     const std::size_t n = d_vegetable_.foods.size();
-    out.foods.resize(n);
-    out.cumulative.resize(n);
     const int* from = d_vegetable_.foods.data();
     const double* weights = vegetable_weights_.data();
-    int* foods = out.foods.data();
-    double* cumulative = out.cumulative.data();
     // The code comes from a draw on the first list, so it stands there.
     std::size_t k = static_cast<std::size_t>(vegetable_position_[code]);
-    std::copy(from, from + k, foods);
-    std::copy(d_vegetable_.cumulative.data(), d_vegetable_.cumulative.data() + k, cumulative);
-    double sum = k > 0 ? cumulative[k - 1] : 0.0;
+    double sum = k > 0 ? d_vegetable_.cumulative[k - 1] : 0.0;
     const bool alone = code_foods_start_[code + 1] - code_foods_start_[code] == 1 && main_vegetable_count_[from[k]] == 1;
     if (alone) {
-        // The usual case, one food to take out: the tail moves up one place
-        // and its sums run on from the food before it.
-        std::copy(from + k + 1, from + n, foods + k);
+        // The usual case, one food to take out: the sums after it run on
+        // from the food before it. Only those are stored, so the draw reads
+        // the shared first list for the places before.
+        out.skip = static_cast<int>(k);
+        out.tail.resize(n - k - 1);
+        double* tail = out.tail.data();
         for (std::size_t j = k + 1; j < n; ++j) {
             sum += weights[j];
-            cumulative[j - 1] = sum;
+            tail[j - k - 1] = sum;
         }
-        out.foods.resize(n - 1);
-        out.cumulative.resize(n - 1);
         return;
     }
+    DrawList& list = out.list;
+    list.foods.resize(n);
+    list.cumulative.resize(n);
+    int* foods = list.foods.data();
+    double* cumulative = list.cumulative.data();
+    std::copy(from, from + k, foods);
+    std::copy(d_vegetable_.cumulative.data(), d_vegetable_.cumulative.data() + k, cumulative);
     std::size_t size = k;
     for (; k < n; ++k) {
         const int i = from[k];
@@ -950,8 +953,8 @@ void MenuGenerator::_prepare_second_vegetable(int code, DrawList& out) const
         foods[size] = i;
         cumulative[size++] = sum;
     }
-    out.foods.resize(size);
-    out.cumulative.resize(size);
+    list.foods.resize(size);
+    list.cumulative.resize(size);
 }
 
 // The draws themselves, written once and forced inline: an attempt makes a
@@ -1005,6 +1008,28 @@ int MenuGenerator::_weighted_index(std::span<const double> cumulative)
 {
     if (list.empty()) return -1;
     return list.foods[weighted_index(rng_, list.cumulative.data(), list.cumulative.size())];
+}
+
+// The same draw as on the first list without the place `skip` laid out in
+// full: the same r, and the first cumulative weight above it found in the
+// part of the list it falls in.
+inline int MenuGenerator::_draw_second(const SecondDraw& second)
+{
+    if (second.skip < 0) return _draw(second.list);
+    const std::size_t skip = static_cast<std::size_t>(second.skip);
+    const std::size_t size = d_vegetable_.foods.size() - 1;
+    if (size == 0) return -1;
+    const double* before = d_vegetable_.cumulative.data();
+    const double total = second.tail.empty() ? before[skip - 1] : second.tail.back();
+    const double r = uniform_real(rng_) * total;
+    std::size_t index;
+    if (skip > 0 && before[skip - 1] > r)
+        index = static_cast<std::size_t>(first_above(before, skip, r));
+    else
+        index = skip + (second.tail.empty() ? 0 : static_cast<std::size_t>(first_above(second.tail.data(),
+                                                                                        second.tail.size(), r)));
+    index = std::min(index, size - 1);
+    return d_vegetable_.foods[index < skip ? index : index + 1];
 }
 
 [[gnu::always_inline]] inline double MenuGenerator::_draw_grams(std::span<const double> options)
@@ -1267,7 +1292,7 @@ Meal MenuGenerator::_run_main_meal(int target, const QSet<QString>& used_familie
                 _prepare_second_vegetable(code, d_second_vegetable_[code]);
                 d_second_vegetable_ready_[code] = 1;
             }
-            vegetable2 = _draw(d_second_vegetable_[code]);
+            vegetable2 = _draw_second(d_second_vegetable_[code]);
         }
         const int carb = _draw(d_carb_);
         if (protein < 0 || vegetable < 0 || carb < 0) continue;

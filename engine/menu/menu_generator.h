@@ -227,7 +227,17 @@ private:
     static int _narrowing(const int counts[8], bool pantry);
     void _select(const std::vector<int>& pool, int extra_code, bool allow_repeat, bool pantry,
                  std::vector<int>& out, Selection* selection = nullptr) const;
-    void _prepare_second_vegetable(int code, DrawList& out) const;
+    // The second vegetable's draw for one first-vegetable code. Usually the
+    // first list with one food taken out, kept as that food's place and the
+    // cumulative weights after it (those before it are the first list's own);
+    // otherwise a list of its own.
+    struct SecondDraw {
+        int skip = -1;             // place taken out of d_vegetable_; -1: `list` is the draw
+        std::vector<double> tail;  // cumulative weights of the places after `skip`
+        DrawList list;
+    };
+    void _prepare_second_vegetable(int code, SecondDraw& out) const;
+    int _draw_second(const SecondDraw& second);
     void _candidates(const std::vector<int>& pool, int extra_code, bool allow_repeat, std::vector<int>& out) const;
     void _prepare_draw(const std::vector<int>& pool, bool allow_repeat, DrawList& out, int extra_code = -1,
                        Selection* selection = nullptr) const;
@@ -279,7 +289,7 @@ private:
     mutable std::vector<int> scratch_;
     DrawList d_fruit_, d_dairy_, d_bread_, d_cereal_, d_nut_, d_egg_, d_yogurt_, d_cheese_, d_protein_,
         d_vegetable_, d_carb_;
-    std::vector<DrawList> d_second_vegetable_;  // by the first vegetable's code id
+    std::vector<SecondDraw> d_second_vegetable_;  // by the first vegetable's code id
     std::vector<int> vegetable_position_;       // by code id: first place in d_vegetable_ (codes it holds)
     std::vector<double> vegetable_weights_;     // d_vegetable_'s weights in its order
     std::vector<char> d_second_vegetable_ready_;
