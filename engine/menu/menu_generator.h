@@ -187,8 +187,8 @@ private:
         bool recent14 = false;
         bool cereal_carb = false;           // category "Cereales" (main-meal carbohydrate amounts)
         std::int8_t protein_category = -1;  // 0..3 for Carnes, Pescados, Huevos, Legumbres
-        std::span<const double> dairy_grams;
-        std::span<const double> protein_grams_large;
+        std::span<const double> dairy_grams;          // dairy foods only
+        std::span<const double> protein_grams_large;  // foods of a protein family only
         std::span<const double> protein_grams_small;
     };
 
