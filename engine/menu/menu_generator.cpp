@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -151,6 +152,117 @@ const std::vector<double>& rebalance_amounts(MenuGenerator::Role role)
 }
 
 QString text_of(const QVariant& value) { return stored_text(value); }
+
+// QString::toLower, with Latin-1 text (nearly every name) lowered here: in
+// that range lower-casing is A-Z, À-Ö and Ø-Þ moving up by 0x20, and the
+// general routine costs more than the rest of a food's preparation.
+QString lowered(const QString& text)
+{
+    const qsizetype n = text.size();
+    const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype k = 0;
+    for (; k < n; ++k) {
+        const char16_t c = from[k];
+        if (c >= 0x100) return text.toLower();
+        if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) break;
+    }
+    if (k == n) return text;
+    QString out(text);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    for (; k < n; ++k) {
+        const char16_t c = to[k];
+        if (c >= 0x100) return text.toLower();
+        if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) to[k] = char16_t(c + 0x20);
+    }
+    return out;
+}
+
+int satiety_step(const QString& category)
+{
+    if (category == CAT_VERDURAS || category == CAT_LEGUMBRES || category == CAT_PESCADOS || category == CAT_HUEVOS)
+        return 2;
+    if (category == CAT_FRUTAS || category == CAT_CARNES || category == CAT_LACTEOS) return 1;
+    return 0;
+}
+
+// Satiety from the food's numbers and what its category and two texts add.
+double satiety_of(const FoodRow& food, int category_step, bool high, bool raw_habitual)
+{
+    double s = 0.75 * food.proteinas_g + 1.6 * food.fibra_g - food.energia_kcal / 95.0;
+    if (category_step == 2)
+        s += 2.0;
+    else if (category_step == 1)
+        s += 1.0;
+    if (high) s += 2.0;
+    // On the raw text: an empty frequency loses here although it classes as habitual.
+    if (!raw_habitual) s -= 4.0;
+    return s;
+}
+bool satiety_high(const QString& satiety_text) { return lowered(satiety_text).startsWith(QLatin1String("alta")); }
+bool raw_habitual(const QString& frequency_text) { return frequency_text.toUpper() == FREQ_HABITUAL; }
+
+// The protein family from the generator group and subgroup (both trimmed and
+// in lower case) and the category.
+QString family_of(const QString& group, const QString& subgroup, const QString& category_text)
+{
+    if (group == QLatin1String("proteina") && !subgroup.isEmpty()) {
+        if (subgroup.startsWith(QLatin1String("pesc"))) return FAM_PESCADO;
+        if (subgroup.startsWith(QLatin1String("carn"))) return FAM_CARNE;
+        if (subgroup.startsWith(QLatin1String("huev"))) return FAM_HUEVO;
+        if (subgroup.startsWith(QLatin1String("legumbr"))) return FAM_LEGUMBRE;
+        return subgroup;  // a cartridge may bring families of its own
+    }
+    const QString category = category_text.trimmed();
+    if (category == CAT_PESCADOS) return FAM_PESCADO;
+    if (category == CAT_CARNES) return FAM_CARNE;
+    if (category == CAT_HUEVOS) return FAM_HUEVO;
+    if (category == CAT_LEGUMBRES) return FAM_LEGUMBRE;
+    return QString();
+}
+
+// Code point order of two texts, as comparing their toUcs4() would give,
+// without building those: UTF-16 code units compare the same way as long as
+// no surrogate decides.
+bool code_point_less(const QString& a, const QString& b)
+{
+    const char16_t* pa = reinterpret_cast<const char16_t*>(a.constData());
+    const char16_t* pb = reinterpret_cast<const char16_t*>(b.constData());
+    const qsizetype n = std::min(a.size(), b.size());
+    auto surrogate = [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; };
+    qsizetype k = 0;
+    while (k < n && pa[k] == pb[k]) ++k;
+    if (k < n) {
+        if (!surrogate(pa[k]) && !surrogate(pb[k])) return pa[k] < pb[k];
+    } else if (k == 0 || !surrogate(pa[k - 1])) {
+        return a.size() < b.size();  // one begins the other
+    }
+    const QList<uint> ua = a.toUcs4();
+    const QList<uint> ub = b.toUcs4();
+    return std::lexicographical_compare(ua.begin(), ua.end(), ub.begin(), ub.end());
+}
+
+// A cartridge repeats a handful of values in its category, group, frequency
+// and satiety columns over thousands of foods: each distinct text is worked
+// out once. (The tables' entries stay where they are as others are added.)
+template <typename Value>
+using TextTable = std::unordered_map<QString, Value, MenuGenerator::TextHash>;
+
+template <typename Value, typename Make>
+const Value& memo(TextTable<Value>& table, const QString& key, Make make)
+{
+    auto it = table.find(key);
+    if (it == table.end()) it = table.emplace(key, make(key)).first;
+    return it->second;
+}
+
+// What a food's category decides in its preparation.
+struct CategoryTraits {
+    int satiety_step = 0;  // 2, 1 or 0 added to the satiety
+    bool cereal = false;
+    bool dairy = false;
+    std::int8_t protein_category = -1;
+    int list = 0;          // the category's list of foods
+};
 
 // The meal score on an already summed meal: kcal first, then satiety and a
 // slight preference for falling short over going over.
@@ -297,19 +409,21 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
     struct Keyed {
         int pantry;
         int favourite;
-        QList<uint> name;
+        const QString* name;
         int position;
     };
+    std::vector<QString> lower_names(foods.size());  // by the caller's position
     std::vector<Keyed> keys;
     keys.reserve(foods.size());
     for (int i = 0; i < foods.size(); ++i) {
         const FoodRow& row = foods.at(i);
-        keys.push_back({row.al_rebost ? 0 : 1, row.favorit ? 0 : 1, row.spanish_name().toLower().toUcs4(), i});
+        lower_names[i] = lowered(row.spanish_name());
+        keys.push_back({row.al_rebost ? 0 : 1, row.favorit ? 0 : 1, &lower_names[i], i});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
         if (a.pantry != b.pantry) return a.pantry < b.pantry;
         if (a.favourite != b.favourite) return a.favourite < b.favourite;
-        return std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end());
+        return code_point_less(*a.name, *b.name);
     });
     // The caller's list is shared, not copied: food i of the preference order
     // is rows_.at(source_[i]).
@@ -321,38 +435,54 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
     const int n = static_cast<int>(source_.size());
     info_.assign(n, FoodInfo{});
     std::vector<QString> names(n), families(n);
-    QHash<QString, std::vector<int>> by_category;
+    std::vector<std::vector<int>> category_lists;
+    TextTable<CategoryTraits> categories;
+    TextTable<QString> lower_trimmed;  // group and subgroup texts
+    TextTable<Freq> frequency_of;
+    TextTable<bool> high_of, habitual_of;
+    auto lower_trimmed_of = [&lower_trimmed](const QVariant& v) -> const QString& {
+        return memo(lower_trimmed, text_of(v), [](const QString& t) { return lowered(t.trimmed()); });
+    };
+    code_ids_.reserve(n);
     for (int i = 0; i < n; ++i) {
         const FoodRow& row = _row(i);
         FoodInfo& f = info_[i];
-        const QString code = row.code();
-        auto it = code_ids_.find(code);
-        if (it == code_ids_.end()) {
-            it = code_ids_.insert(code, code_texts_.size());
-            code_texts_.append(code);
-        }
-        f.code_id = it.value();
+        const auto [it, added] = code_ids_.emplace(row.code(), static_cast<int>(code_texts_.size()));
+        if (added) code_texts_.append(it->first);
+        f.code_id = it->second;
         f.kcal100 = row.energia_kcal;
-        f.satiety = _satiety_value(row);
-        const QString frequency = _frequency(row);
-        f.freq = frequency == FREQ_WEEKLY ? Freq::Weekly
-                 : frequency == FREQ_OCCASIONAL ? Freq::Occasional
-                                                : Freq::Habitual;
+        const QString category = row.category();
+        const CategoryTraits& traits = memo(categories, category, [&category_lists](const QString& c) {
+            category_lists.emplace_back();
+            const int protein = protein_category_index(c);
+            return CategoryTraits{satiety_step(c), c == CAT_CEREALES, c == CAT_LACTEOS,
+                                  static_cast<std::int8_t>(protein), static_cast<int>(category_lists.size()) - 1};
+        });
+        const QString frequency_text = text_of(row.frecuencia);
+        f.satiety = satiety_of(row, traits.satiety_step, memo(high_of, text_of(row.saciedad_real), satiety_high),
+                               memo(habitual_of, frequency_text, raw_habitual));
+        f.freq = memo(frequency_of, frequency_text, [](const QString& text) {
+            const QString frequency = frequency_class(text);
+            return frequency == FREQ_WEEKLY ? Freq::Weekly
+                   : frequency == FREQ_OCCASIONAL ? Freq::Occasional
+                                                  : Freq::Habitual;
+        });
         f.weight_base = weight_base(row, f.satiety, f.freq == Freq::Habitual, hunger_level_, ease_level_);
         f.frequency_factor = f.freq == Freq::Weekly ? 0.65 : f.freq == Freq::Occasional ? 0.28 : 1.0;
         f.economic_factor = economic_mode_ ? _economic_multiplier(row) : 1.0;
         f.pantry = row.al_rebost != 0;
-        const QString category = row.category();
-        f.cereal_carb = category == CAT_CEREALES;
-        f.protein_category = static_cast<std::int8_t>(protein_category_index(category));
+        f.cereal_carb = traits.cereal;
+        f.protein_category = traits.protein_category;
         names[i] = row.spanish_name();
-        f.dairy_grams = dairy_options(names[i]);
-        families[i] = _protein_family(row);
-        const QString lower = names[i].toLower();
-        f.protein_grams_large = protein_options(families[i], lower, true);
-        f.protein_grams_small = protein_options(families[i], lower, false);
-
-        by_category[category].push_back(i);
+        // Gram options are read for the dairy and protein draws only.
+        if (traits.dairy) f.dairy_grams = dairy_options(names[i]);
+        families[i] = family_of(lower_trimmed_of(row.grupo_auto), lower_trimmed_of(row.subgrupo_auto), category);
+        if (!families[i].isEmpty()) {
+            const QString& lower = lower_names[source_[i]];
+            f.protein_grams_large = protein_options(families[i], lower, true);
+            f.protein_grams_small = protein_options(families[i], lower, false);
+        }
+        category_lists[traits.list].push_back(i);
 
         if (!families[i].isEmpty()) {
             int index = family_names_.indexOf(families[i]);
@@ -365,30 +495,34 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
         }
     }
 
-    auto lower_trimmed = [](const QVariant& v) { return text_of(v).trimmed().toLower(); };
-    for (int i : by_category.value(CAT_FRUTAS)) {
+    static const std::vector<int> none;
+    auto by_category = [&](const QString& category) -> const std::vector<int>& {
+        const auto it = categories.find(category);
+        return it == categories.end() ? none : category_lists[it->second.list];
+    };
+    for (int i : by_category(CAT_FRUTAS)) {
         const QString& name = names[i];
         if (!name.contains(QLatin1String("Nuez")) && name != QStringLiteral("Limón") && name != QLatin1String("Lima"))
             fruits_.push_back(i);
         if (name.contains(QLatin1String("Nuez sin cascara"))) nuts_.push_back(i);
     }
-    for (int i : by_category.value(CAT_LACTEOS)) {
+    for (int i : by_category(CAT_LACTEOS)) {
         const QString& name = names[i];
         dairy_.push_back(i);
         if (name.contains(QLatin1String("Yogur"))) yogurts_.push_back(i);
         if (name.contains(QLatin1String("Burgos")) || name.contains(QStringLiteral("Requesón"))) cheeses_.push_back(i);
     }
-    const std::vector<int> cereals = by_category.value(CAT_CEREALES);
+    const std::vector<int>& cereals = by_category(CAT_CEREALES);
     for (int i : cereals) {
         const QString& name = names[i];
-        const QString group = lower_trimmed(_row(i).grupo_auto);
-        const QString subgroup = lower_trimmed(_row(i).subgrupo_auto);
+        const QString group = lower_trimmed_of(_row(i).grupo_auto);
+        const QString subgroup = lower_trimmed_of(_row(i).subgrupo_auto);
         if (subgroup == QLatin1String("pan_habitual") || name.contains(QLatin1String("Pan"))) bread_.push_back(i);
         if (group == QLatin1String("cereal") && subgroup != QLatin1String("pan_habitual"))
             breakfast_cereals_.push_back(i);
         if (group == QLatin1String("farinaceo")) main_grains_.push_back(i);
     }
-    for (int i : by_category.value(CAT_VERDURAS)) {
+    for (int i : by_category(CAT_VERDURAS)) {
         const QString& name = names[i];
         if (name.contains(QLatin1String("Patata")))
             potatoes_.push_back(i);
@@ -400,10 +534,10 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
     if (main_carbs_.empty())
         for (int i : cereals)
             if (std::find(bread_.begin(), bread_.end(), i) == bread_.end()) main_carbs_.push_back(i);
-    oils_ = by_category.value(CAT_GRASAS);
-    for (int i : by_category.value(CAT_CARNES))
+    oils_ = by_category(CAT_GRASAS);
+    for (int i : by_category(CAT_CARNES))
         if (names[i].contains(QStringLiteral("Jamón cocido"))) ham_.push_back(i);
-    eggs_ = by_category.value(CAT_HUEVOS);
+    eggs_ = by_category(CAT_HUEVOS);
 
     // Vegetables that are also proteins (a family of their own) stay out of the
     // vegetable slots of a main meal unless they are all there is.
@@ -431,6 +565,8 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
     used_.assign(code_texts_.size(), 0);
     d_second_vegetable_.resize(code_texts_.size());
     d_second_vegetable_ready_.assign(code_texts_.size(), 0);
+    vegetable_position_.assign(code_texts_.size(), 0);
+    vegetable_weights_.reserve(main_vegetables_.size());
     scratch_.reserve(n);
     _refresh_week_state();
 }
@@ -444,12 +580,12 @@ void MenuGenerator::_mark_history()
     std::vector<char> recent14(code_texts_.size(), 0);
     recent.assign(code_texts_.size(), 0);
     for (const QString& code : recent_codes_) {
-        const auto it = code_ids_.constFind(code);
-        if (it != code_ids_.constEnd()) recent[it.value()] = 1;
+        const auto it = code_ids_.find(code);
+        if (it != code_ids_.end()) recent[it->second] = 1;
     }
     for (const QString& code : recent_14_codes_) {
-        const auto it = code_ids_.constFind(code);
-        if (it != code_ids_.constEnd()) recent14[it.value()] = 1;
+        const auto it = code_ids_.find(code);
+        if (it != code_ids_.end()) recent14[it->second] = 1;
     }
     for (FoodInfo& f : info_) {
         f.recent = recent[f.code_id] != 0;
@@ -465,8 +601,8 @@ void MenuGenerator::_refresh_week_state()
     // far fewer than the foods that ask for them.
     weekly_by_code_.assign(code_texts_.size(), 0);
     for (auto it = weekly_food_counts_.constBegin(); it != weekly_food_counts_.constEnd(); ++it) {
-        const auto id = code_ids_.constFind(it.key());
-        if (id != code_ids_.constEnd()) weekly_by_code_[id.value()] = it.value();
+        const auto id = code_ids_.find(it.key());
+        if (id != code_ids_.end()) weekly_by_code_[id->second] = it.value();
     }
     int counts[4];
     int largest = 0;
@@ -492,8 +628,8 @@ void MenuGenerator::_set_used(const QSet<QString>& used_codes)
 {
     std::fill(used_.begin(), used_.end(), 0);
     for (const QString& code : used_codes) {
-        const auto it = code_ids_.constFind(code);
-        if (it != code_ids_.constEnd()) used_[it.value()] = 1;
+        const auto it = code_ids_.find(code);
+        if (it != code_ids_.end()) used_[it->second] = 1;
     }
 }
 
@@ -549,21 +685,8 @@ QList<FoodRow> MenuGenerator::protein_pool(const QString& family) const
 
 QString MenuGenerator::_protein_family(const FoodRow& food)
 {
-    const QString group = text_of(food.grupo_auto).trimmed().toLower();
-    const QString subgroup = text_of(food.subgrupo_auto).trimmed().toLower();
-    if (group == QLatin1String("proteina") && !subgroup.isEmpty()) {
-        if (subgroup.startsWith(QLatin1String("pesc"))) return FAM_PESCADO;
-        if (subgroup.startsWith(QLatin1String("carn"))) return FAM_CARNE;
-        if (subgroup.startsWith(QLatin1String("huev"))) return FAM_HUEVO;
-        if (subgroup.startsWith(QLatin1String("legumbr"))) return FAM_LEGUMBRE;
-        return subgroup;  // a cartridge may bring families of its own
-    }
-    const QString category = food.category().trimmed();
-    if (category == CAT_PESCADOS) return FAM_PESCADO;
-    if (category == CAT_CARNES) return FAM_CARNE;
-    if (category == CAT_HUEVOS) return FAM_HUEVO;
-    if (category == CAT_LEGUMBRES) return FAM_LEGUMBRE;
-    return QString();
+    return family_of(lowered(text_of(food.grupo_auto).trimmed()), lowered(text_of(food.subgrupo_auto).trimmed()),
+                     food.category());
 }
 
 QString MenuGenerator::_protein_family(const MenuItem& item)
@@ -590,16 +713,8 @@ double MenuGenerator::_satiety_value(const FoodRow& food)
 {
     // The per-100 g values of a FoodRow are numbers already (blanks and text
     // were read as 0 by the food search).
-    double s = 0.75 * food.proteinas_g + 1.6 * food.fibra_g - food.energia_kcal / 95.0;
-    const QString category = food.category();
-    if (category == CAT_VERDURAS || category == CAT_LEGUMBRES || category == CAT_PESCADOS || category == CAT_HUEVOS)
-        s += 2.0;
-    else if (category == CAT_FRUTAS || category == CAT_CARNES || category == CAT_LACTEOS)
-        s += 1.0;
-    if (text_of(food.saciedad_real).toLower().startsWith(QLatin1String("alta"))) s += 2.0;
-    // On the raw text: an empty frequency loses here although it classes as habitual.
-    if (text_of(food.frecuencia).toUpper() != FREQ_HABITUAL) s -= 4.0;
-    return s;
+    return satiety_of(food, satiety_step(food.category()), satiety_high(text_of(food.saciedad_real)),
+                      raw_habitual(text_of(food.frecuencia)));
 }
 
 QString MenuGenerator::_frequency(const FoodRow& food) { return frequency_class(food.frecuencia); }
@@ -626,8 +741,8 @@ int MenuGenerator::_weekly_variety_bonus(const FoodRow& food) const
 
 double MenuGenerator::_economic_multiplier(const FoodRow& food)
 {
-    const QString use = text_of(food.uso_automatico_economico).trimmed().toLower();
-    const QString cost = text_of(food.coste_auto).trimmed().toLower();
+    const QString use = lowered(text_of(food.uso_automatico_economico).trimmed());
+    const QString cost = lowered(text_of(food.coste_auto).trimmed());
     double base = 1.0;
     if (use == QStringLiteral("sí") || use == QLatin1String("si"))
         base = 2.2;
@@ -786,8 +901,9 @@ void MenuGenerator::_prepare_draw(const std::vector<int>& pool, bool allow_repea
 // apply, the list is the first vegetable's list without that code, and its
 // cumulative weights are the same sums up to the first food taken out. Any
 // other case is prepared from the pool.
-void MenuGenerator::_prepare_second_vegetable(int code, DrawList& out) const
+void MenuGenerator::_prepare_second_vegetable(int code, SecondDraw& out) const
 {
+    out.skip = -1;
     const Selection& first = vegetable_selection_;
     int fresh[8];
     std::copy(first.fresh, first.fresh + 8, fresh);
@@ -799,66 +915,126 @@ void MenuGenerator::_prepare_second_vegetable(int code, DrawList& out) const
     int total = 0;
     for (int m = 0; m < 8; ++m) total += fresh[m];
     if (!second_vegetable_shortcut_ || !first.only_fresh || total == 0 || _narrowing(fresh, true) != first.required) {
-        _prepare_draw(main_vegetables_, false, out, code);
+        _prepare_draw(main_vegetables_, false, out.list, code);
         return;
     }
     const std::size_t n = d_vegetable_.foods.size();
-    out.foods.resize(n);
-    out.cumulative.resize(n);
     const int* from = d_vegetable_.foods.data();
-    int* foods = out.foods.data();
-    double* cumulative = out.cumulative.data();
-    std::size_t k = 0;
-    while (k < n && info_[from[k]].code_id != code) ++k;
+    const double* weights = vegetable_weights_.data();
+    // The code comes from a draw on the first list, so it stands there.
+    std::size_t k = static_cast<std::size_t>(vegetable_position_[code]);
+    double sum = k > 0 ? d_vegetable_.cumulative[k - 1] : 0.0;
+    const bool alone = code_foods_start_[code + 1] - code_foods_start_[code] == 1 && main_vegetable_count_[from[k]] == 1;
+    if (alone) {
+        // The usual case, one food to take out: the sums after it run on
+        // from the food before it. Only those are stored, so the draw reads
+        // the shared first list for the places before.
+        out.skip = static_cast<int>(k);
+        out.tail.resize(n - k - 1);
+        double* tail = out.tail.data();
+        for (std::size_t j = k + 1; j < n; ++j) {
+            sum += weights[j];
+            tail[j - k - 1] = sum;
+        }
+        return;
+    }
+    DrawList& list = out.list;
+    list.foods.resize(n);
+    list.cumulative.resize(n);
+    int* foods = list.foods.data();
+    double* cumulative = list.cumulative.data();
     std::copy(from, from + k, foods);
     std::copy(d_vegetable_.cumulative.data(), d_vegetable_.cumulative.data() + k, cumulative);
     std::size_t size = k;
-    double sum = k > 0 ? cumulative[k - 1] : 0.0;
     for (; k < n; ++k) {
         const int i = from[k];
         if (info_[i].code_id == code) continue;
-        sum += weight_[i];
+        sum += weights[k];
         foods[size] = i;
         cumulative[size++] = sum;
     }
-    out.foods.resize(size);
-    out.cumulative.resize(size);
+    list.foods.resize(size);
+    list.cumulative.resize(size);
 }
 
-double MenuGenerator::_uniform() { return static_cast<double>(rng_() >> 11) * 0x1.0p-53; }
+// The draws themselves, written once and forced inline: an attempt makes a
+// dozen of them, and as calls they cost about as much as the drawing.
+namespace {
 
-int MenuGenerator::_uniform_index(int size)
+[[gnu::always_inline]] inline double uniform_real(MenuGenerator::Engine& rng)
 {
-    return std::uniform_int_distribution<int>(0, size - 1)(rng_);
+    return static_cast<double>(rng() >> 11) * 0x1.0p-53;
 }
+
+[[gnu::always_inline]] inline int uniform_below(MenuGenerator::Engine& rng, int size)
+{
+    return std::uniform_int_distribution<int>(0, size - 1)(rng);
+}
+
+// The first of `n` cumulative weights above r (n ≥ 1), as std::upper_bound
+// finds it, but without branches: the draws land anywhere, so a branch is a
+// coin toss the processor loses half the time.
+[[gnu::always_inline]] inline int first_above(const double* cumulative, std::size_t n, double r)
+{
+    const double* base = cumulative;
+    while (n > 1) {
+        const std::size_t half = n / 2;
+        // A mask rather than a choice: the compiler turns `?:` here into a jump.
+        base += half & (std::size_t(0) - std::size_t(base[half - 1] <= r));
+        n -= half;
+    }
+    return static_cast<int>(base - cumulative) + (*base <= r ? 1 : 0);
+}
+
+[[gnu::always_inline]] inline int weighted_index(MenuGenerator::Engine& rng, const double* cumulative, std::size_t n)
+{
+    const double r = uniform_real(rng) * cumulative[n - 1];
+    // r < total always in exact arithmetic; rounding may land on the total.
+    return std::min(first_above(cumulative, n, r), static_cast<int>(n) - 1);
+}
+
+}  // namespace
+
+double MenuGenerator::_uniform() { return uniform_real(rng_); }
+
+int MenuGenerator::_uniform_index(int size) { return uniform_below(rng_, size); }
 
 int MenuGenerator::_weighted_index(std::span<const double> cumulative)
 {
-    const double r = _uniform() * cumulative.back();
-    // The first cumulative weight above r, as std::upper_bound finds it, but
-    // without branches: the draws land anywhere, so a branch is a coin toss
-    // the processor loses half the time.
-    const double* base = cumulative.data();
-    std::size_t n = cumulative.size();
-    while (n > 1) {
-        const std::size_t half = n / 2;
-        base = base[half - 1] <= r ? base + half : base;
-        n -= half;
-    }
-    const auto index = static_cast<int>(base - cumulative.data()) + (*base <= r ? 1 : 0);
-    // r < total always in exact arithmetic; rounding may land on the total.
-    return std::min(index, static_cast<int>(cumulative.size()) - 1);
+    return weighted_index(rng_, cumulative.data(), cumulative.size());
 }
 
-int MenuGenerator::_draw(const DrawList& list)
+[[gnu::always_inline]] inline int MenuGenerator::_draw(const DrawList& list)
 {
     if (list.empty()) return -1;
-    return list.foods[_weighted_index(list.cumulative)];
+    return list.foods[weighted_index(rng_, list.cumulative.data(), list.cumulative.size())];
 }
 
-double MenuGenerator::_draw_grams(std::span<const double> options)
+// The same draw as on the first list without the place `skip` laid out in
+// full: the same r, and the first cumulative weight above it found in the
+// part of the list it falls in.
+inline int MenuGenerator::_draw_second(const SecondDraw& second)
 {
-    return options[_uniform_index(static_cast<int>(options.size()))];
+    if (second.skip < 0) return _draw(second.list);
+    const std::size_t skip = static_cast<std::size_t>(second.skip);
+    const std::size_t size = d_vegetable_.foods.size() - 1;
+    if (size == 0) return -1;
+    const double* before = d_vegetable_.cumulative.data();
+    const double total = second.tail.empty() ? before[skip - 1] : second.tail.back();
+    const double r = uniform_real(rng_) * total;
+    std::size_t index;
+    if (skip > 0 && before[skip - 1] > r)
+        index = static_cast<std::size_t>(first_above(before, skip, r));
+    else
+        index = skip + (second.tail.empty() ? 0 : static_cast<std::size_t>(first_above(second.tail.data(),
+                                                                                        second.tail.size(), r)));
+    index = std::min(index, size - 1);
+    return d_vegetable_.foods[index < skip ? index : index + 1];
+}
+
+[[gnu::always_inline]] inline double MenuGenerator::_draw_grams(std::span<const double> options)
+{
+    return options[uniform_below(rng_, static_cast<int>(options.size()))];
 }
 
 QList<FoodRow> MenuGenerator::_candidate_pool(Pool pool, const QSet<QString>& used_codes, bool allow_repeat)
@@ -978,10 +1154,10 @@ Meal MenuGenerator::_run_breakfast(int target)
             current.add(bread, _draw_grams(G_BREAKFAST_BREAD));
         else if (dairy < 0)
             current.add(cereal, _draw_grams(G_BREAKFAST_CEREAL));
-        if (target >= 280 && !oils_.empty() && _uniform() < 0.55) current.add(oils_.front(), G_OIL_BREAKFAST[0]);
-        if (target >= 330 && !ham_.empty() && _uniform() < 0.6) current.add(ham_.front(), _draw_grams(G_HAM));
-        if (target >= 400 && !nuts_.empty() && _uniform() < 0.55) current.add(_draw(d_nut_), _draw_grams(G_NUT));
-        if (target >= 600 && !eggs_.empty() && _uniform() < 0.65) current.add(_draw(d_egg_), _draw_grams(G_EGG));
+        if (target >= 280 && !oils_.empty() && uniform_real(rng_) < 0.55) current.add(oils_.front(), G_OIL_BREAKFAST[0]);
+        if (target >= 330 && !ham_.empty() && uniform_real(rng_) < 0.6) current.add(ham_.front(), _draw_grams(G_HAM));
+        if (target >= 400 && !nuts_.empty() && uniform_real(rng_) < 0.55) current.add(_draw(d_nut_), _draw_grams(G_NUT));
+        if (target >= 600 && !eggs_.empty() && uniform_real(rng_) < 0.65) current.add(_draw(d_egg_), _draw_grams(G_EGG));
 
         const double score = _attempt_score(current, target);
         if (score < best_score) {
@@ -1015,7 +1191,7 @@ Meal MenuGenerator::_run_snack(int target)
         current.add(fruit, _draw_grams(G_SNACK_FRUIT));
 
         bool built = false;
-        switch (_uniform_index(PatternCount)) {
+        switch (uniform_below(rng_, PatternCount)) {
         case Yogurt:
             if (!yogurts_.empty()) {
                 current.add(_draw(d_yogurt_), _draw_grams(G_SNACK_YOGURT));
@@ -1077,6 +1253,17 @@ Meal MenuGenerator::_run_main_meal(int target, const QSet<QString>& used_familie
 
     _prepare_draw(family_pools_[*family], false, d_protein_);
     _prepare_draw(main_vegetables_, false, d_vegetable_, -1, &vegetable_selection_);
+    {
+        // For the second vegetable's lists: where each code first stands in
+        // the first list, and the list's weights side by side.
+        const std::size_t n = d_vegetable_.foods.size();
+        vegetable_weights_.resize(n);
+        for (std::size_t k = n; k-- > 0;) {
+            const int i = d_vegetable_.foods[k];
+            vegetable_position_[info_[i].code_id] = static_cast<int>(k);
+            vegetable_weights_[k] = weight_[i];
+        }
+    }
     _prepare_draw(main_carbs_, false, d_carb_);
     _prepare_draw(fruits_, false, d_fruit_);
     _prepare_draw(dairy_, false, d_dairy_);
@@ -1105,7 +1292,7 @@ Meal MenuGenerator::_run_main_meal(int target, const QSet<QString>& used_familie
                 _prepare_second_vegetable(code, d_second_vegetable_[code]);
                 d_second_vegetable_ready_[code] = 1;
             }
-            vegetable2 = _draw(d_second_vegetable_[code]);
+            vegetable2 = _draw_second(d_second_vegetable_[code]);
         }
         const int carb = _draw(d_carb_);
         if (protein < 0 || vegetable < 0 || carb < 0) continue;
@@ -1117,11 +1304,11 @@ Meal MenuGenerator::_run_main_meal(int target, const QSet<QString>& used_familie
         if (vegetable2 >= 0) current.add(vegetable2, _draw_grams(G_VEGETABLE));
         if (!oils_.empty() && target >= 200) current.add(oils_.front(), _draw_grams(oil_grams));
         current.add(carb, _draw_grams(info_[carb].cereal_carb ? cereal_grams : other_carb_grams));
-        if (target >= 450 && _uniform() < 0.65) {
+        if (target >= 450 && uniform_real(rng_) < 0.65) {
             const int fruit = _draw(d_fruit_);
             if (fruit >= 0) current.add(fruit, _draw_grams(G_MAIN_FRUIT));
         }
-        if (target >= 900 && !dairy_.empty() && _uniform() < 0.8) {
+        if (target >= 900 && !dairy_.empty() && uniform_real(rng_) < 0.8) {
             const int dairy = _draw(d_dairy_);
             current.add(dairy, _draw_grams(info_[dairy].dairy_grams));
         }
@@ -1211,8 +1398,8 @@ GeneratedDay MenuGenerator::generate(int total_kcal, int meal_count, const QList
         for (const MenuItem& item : meal) {
             const QString code = item.code_text();
             if (item.category != CAT_CEREALES && item.category != CAT_GRASAS) {
-                const auto it = code_ids_.constFind(code);
-                if (it != code_ids_.constEnd()) used_[it.value()] = 1;
+                const auto it = code_ids_.find(code);
+                if (it != code_ids_.end()) used_[it->second] = 1;
             }
             if (!code.isEmpty()) weekly_food_counts_[code] += 1;
             if (protein_category_index(item.category) >= 0) weekly_category_counts_[item.category] += 1;

@@ -29,6 +29,8 @@
 #include <optional>
 #include <random>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // History and switches the caller hands to a generator; anything left at its
@@ -153,6 +155,16 @@ public:
     int _uniform_index(int size);                     // uniform in [0, size)
     int _weighted_index(std::span<const double> cumulative);  // by cumulative weights
 
+    // Hashes a text by its UTF-16 units; cheaper than qHash, which dominates
+    // the preparation of thousands of foods otherwise.
+    struct TextHash {
+        std::size_t operator()(const QString& text) const noexcept
+        {
+            return std::hash<std::u16string_view>{}(
+                std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()), std::size_t(text.size())));
+        }
+    };
+
     // The second vegetable's draw is normally derived from the first one's;
     // off, it is prepared from the pool every time. Only tests turn it off, to
     // check that both give the same menus.
@@ -175,8 +187,8 @@ private:
         bool recent14 = false;
         bool cereal_carb = false;           // category "Cereales" (main-meal carbohydrate amounts)
         std::int8_t protein_category = -1;  // 0..3 for Carnes, Pescados, Huevos, Legumbres
-        std::span<const double> dairy_grams;
-        std::span<const double> protein_grams_large;
+        std::span<const double> dairy_grams;          // dairy foods only
+        std::span<const double> protein_grams_large;  // foods of a protein family only
         std::span<const double> protein_grams_small;
     };
 
@@ -215,7 +227,17 @@ private:
     static int _narrowing(const int counts[8], bool pantry);
     void _select(const std::vector<int>& pool, int extra_code, bool allow_repeat, bool pantry,
                  std::vector<int>& out, Selection* selection = nullptr) const;
-    void _prepare_second_vegetable(int code, DrawList& out) const;
+    // The second vegetable's draw for one first-vegetable code. Usually the
+    // first list with one food taken out, kept as that food's place and the
+    // cumulative weights after it (those before it are the first list's own);
+    // otherwise a list of its own.
+    struct SecondDraw {
+        int skip = -1;             // place taken out of d_vegetable_; -1: `list` is the draw
+        std::vector<double> tail;  // cumulative weights of the places after `skip`
+        DrawList list;
+    };
+    void _prepare_second_vegetable(int code, SecondDraw& out) const;
+    int _draw_second(const SecondDraw& second);
     void _candidates(const std::vector<int>& pool, int extra_code, bool allow_repeat, std::vector<int>& out) const;
     void _prepare_draw(const std::vector<int>& pool, bool allow_repeat, DrawList& out, int extra_code = -1,
                        Selection* selection = nullptr) const;
@@ -246,7 +268,7 @@ private:
     std::vector<int> main_vegetable_count_;          // by food
     Selection vegetable_selection_;                  // of the first vegetable's draw
     bool second_vegetable_shortcut_ = true;
-    QHash<QString, int> code_ids_;
+    std::unordered_map<QString, int, TextHash> code_ids_;
     QStringList code_texts_;       // by code id
 
     std::vector<int> fruits_, nuts_, dairy_, yogurts_, cheeses_, bread_, breakfast_cereals_, main_grains_,
@@ -267,7 +289,9 @@ private:
     mutable std::vector<int> scratch_;
     DrawList d_fruit_, d_dairy_, d_bread_, d_cereal_, d_nut_, d_egg_, d_yogurt_, d_cheese_, d_protein_,
         d_vegetable_, d_carb_;
-    std::vector<DrawList> d_second_vegetable_;  // by the first vegetable's code id
+    std::vector<SecondDraw> d_second_vegetable_;  // by the first vegetable's code id
+    std::vector<int> vegetable_position_;       // by code id: first place in d_vegetable_ (codes it holds)
+    std::vector<double> vegetable_weights_;     // d_vegetable_'s weights in its order
     std::vector<char> d_second_vegetable_ready_;
 };
 

@@ -146,6 +146,9 @@ private Q_SLOTS:
         QTest::newRow("one vegetable not eaten lately") << 2;
         QTest::newRow("vegetables sharing a code") << 3;
         QTest::newRow("one vegetable in the pantry") << 4;
+        // The first or the last of the list taken out, and a list of one left.
+        QTest::newRow("three vegetables") << 5;
+        QTest::newRow("two vegetables") << 6;
     }
 
     void the_second_vegetable_shortcut_changes_no_day()
@@ -183,6 +186,20 @@ private Q_SLOTS:
                     twin.alimento = f.spanish_name() + QStringLiteral(" bis");
                     foods << twin;
                 }
+        }
+        if (setup == 5 || setup == 6) {
+            QList<FoodRow> fewer;
+            int kept = 0;
+            for (const FoodRow& f : foods) {
+                const bool main_vegetable = f.category() == QStringLiteral("Verduras") &&
+                                            !f.spanish_name().contains(QStringLiteral("Patata")) &&
+                                            f.spanish_name() != QStringLiteral("Ajo") &&
+                                            MenuGenerator::_protein_family(f).isEmpty();
+                if (main_vegetable && kept++ >= (setup == 5 ? 3 : 2)) continue;
+                fewer << f;
+            }
+            foods = fewer;
+            QVERIFY(kept > (setup == 5 ? 3 : 2));  // some were left out
         }
         auto day = [&](std::uint64_t seed, bool shortcut, int kcal) {
             MenuGenerator generator(foods, inputs, MenuGenerator::Engine(seed));

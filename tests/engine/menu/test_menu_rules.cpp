@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <numeric>
+
 using menu_test::F;
 using Pool = MenuGenerator::Pool;
 
@@ -438,6 +441,33 @@ private Q_SLOTS:
         // (accented letters after z), equal names in the caller's order.
         QCOMPARE(menu_test::codes(generator.foods()), QStringList({"6", "2", "4", "3", "7", "5", "1"}));
         QCOMPARE(menu_test::codes(generator.pool(Pool::Vegetables)), QStringList({"6", "2", "4", "3", "7", "5", "1"}));
+    }
+
+    void preference_order_of_any_text()
+    {
+        // Names outside Latin-1 and beyond the 16-bit range (surrogate pairs,
+        // lone surrogates, letters whose lower case changes length or lands in
+        // Latin-1) sort exactly as their lower case compared by code point.
+        const QStringList names = {
+            QStringLiteral("Σπανάκι"), QStringLiteral("σπανάκι"), QStringLiteral("İnci"), QStringLiteral("inci"),
+            QStringLiteral("\u212Aale"), QStringLiteral("kale"), QStringLiteral("\uFF3Aanahoria"),
+            QStringLiteral("Zanahoria"), QStringLiteral("zanahoria 2"), QStringLiteral("\U0001D538pio"),
+            QStringLiteral("\U0001F600"), QStringLiteral("\uFB00"), QStringLiteral("Ápio"), QStringLiteral("apio"),
+            QStringLiteral("\u0178"), QStringLiteral("\u00FF"), QStringLiteral("a\U0001F600"),
+            QStringLiteral("a\U0001F600b"), QStringLiteral("a\uFFFD"), QString::fromUtf16(u"x\xD800"), QString::fromUtf16(u"x\xD800y"),
+            QString::fromUtf16(u"x\xDC00"), QStringLiteral("ÑAME"), QStringLiteral("ñame"), QStringLiteral("× 2"), QString()};
+        QList<FoodRow> foods;
+        for (int i = 0; i < names.size(); ++i) foods << F(QString::number(i), names[i], QStringLiteral("Verduras"));
+
+        QList<int> expected(names.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const QList<uint> x = names[a].toLower().toUcs4(), y = names[b].toLower().toUcs4();
+            return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
+        });
+        QStringList expected_codes;
+        for (int i : expected) expected_codes << QString::number(i);
+        QCOMPARE(menu_test::codes(make(foods).foods()), expected_codes);
     }
 
     void candidate_pool_filters()
