@@ -17,6 +17,13 @@
 struct EngineContext;
 struct FoodCatalogue;
 struct AdmittedCodes;
+struct CountedFoods;
+
+// Foods of the active diet and, among them, those the automatic menu may use.
+struct CartridgeCounts {
+    int diet = 0;
+    int automatic = 0;
+};
 
 // The longest search text that reaches the query: no food name is longer, and
 // a pasted page of text would otherwise make SQLite refuse the LIKE pattern.
@@ -40,6 +47,10 @@ public:
     // How many foods the diet admits (what a search with no text and no
     // limit would return); 0 when the cartridge is not available.
     int admitted_count() const;
+    // The status bar's two counts, by the same rules as the search (so they
+    // are the sizes of its pools); both 0 when the cartridge is not there.
+    // Kept for the file as it is, since the bar asks after every change.
+    CartridgeCounts food_counts() const;
     void set_pantry(const QVariant& code, bool present) const;
     void clear_pantry() const;
     void set_favorite(const QVariant& code, bool value) const;
@@ -67,6 +78,7 @@ private:
     QString diet_name_;
     mutable std::shared_ptr<const FoodCatalogue> catalogue_;
     mutable std::shared_ptr<const AdmittedCodes> admitted_;
+    mutable std::shared_ptr<const CountedFoods> counted_;
 };
 
 // Creates the pantry and food-preference tables of the personal database when

@@ -131,6 +131,43 @@ private Q_SLOTS:
         QCOMPARE(gone.pantry_count(), 0);
     }
 
+    // The status bar's counts are the sizes of the search's pools (blanks
+    // around "SI", tabs and line ends included, are read alike), kept between
+    // refreshes; a file that changes is counted again.
+    void food_counts_follow_the_file()
+    {
+        fixture::CartridgeSpec recipe;
+        recipe.foods = {fixture::food("1", "Pera", "Frutas", 50, {{col::APTO_AUTO, "SI"}}),
+                        fixture::food("2", "Poma", "Frutas", 52, {{col::APTO_AUTO, " si "}}),
+                        fixture::food("3", "Kiwi", "Frutas", 61, {{col::APTO_AUTO, "NO"}, {"filtro_prova", "NO"}}),
+                        fixture::food("5", "Meló", "Frutas", 30, {{col::APTO_AUTO, "SI\r"}, {"filtro_prova", "\tSI"}}),
+                        fixture::food("4", "Pa", "Cereales", 250, {{col::APTO_AUTO, "NO"}})};
+        const QString food_db = fixture::build_cartridge(dir_.path(), recipe, "CARTUTX_COMPTES.db");
+        const FoodRepository foods(food_db, app_db_, "filtro_prova", "X");
+        for (int twice = 0; twice < 2; ++twice) {
+            const CartridgeCounts counts = foods.food_counts();
+            QCOMPARE(counts.diet, 4);
+            QCOMPARE(counts.automatic, 3);
+        }
+        QCOMPARE(foods.food_counts().diet, foods.admitted_count());
+        QCOMPARE(foods.food_counts().automatic, int(foods.search(QString(), true, false, -1).size()));
+
+        recipe.foods.removeLast();
+        QVERIFY(QFile::remove(food_db));
+        fixture::build_cartridge(dir_.path(), recipe, "CARTUTX_COMPTES.db");
+        QCOMPARE(foods.food_counts().diet, 3);
+
+        const FoodRepository gone(dir_.filePath("CARTUTX_CAP.db"), app_db_, "filtro_prova", "X");
+        QCOMPARE(gone.food_counts().diet, 0);
+        QCOMPARE(gone.food_counts().automatic, 0);
+        // A cartridge that cannot be counted is the caller's to report.
+        fixture::CartridgeSpec without_auto;
+        without_auto.drop_columns = {col::APTO_AUTO};
+        without_auto.foods = {fixture::food("1", "Pera", "Frutas", 50)};
+        const QString broken = fixture::build_cartridge(dir_.path(), without_auto, "CARTUTX_TRENCAT.db");
+        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, FoodRepository(broken, app_db_, "filtro_prova", "X").food_counts());
+    }
+
     void pantry()
     {
         const FoodRepository foods = repo();
