@@ -284,8 +284,12 @@ const FoodCatalogue& FoodRepository::_catalogue() const
     return *catalogue_;
 }
 
-QList<FoodRow> FoodRepository::search(const QString& text, bool only_auto, bool only_pantry, int limit) const
+QList<FoodRow> FoodRepository::search(const FoodQuery& query) const
 {
+    const QString& text = query.text;
+    const bool only_auto = query.only_auto;
+    const bool only_pantry = query.only_pantry;
+    const int limit = query.limit;
     QList<FoodRow> rows;
     if (!available()) return rows;
     const FoodCatalogue& catalogue = _catalogue();

@@ -32,6 +32,19 @@ constexpr int SEARCH_TEXT_LIMIT = 100;
 // menu's foods, the replacement candidates, the pantry codes).
 constexpr int ALL_FOODS_LIMIT = 3000;
 
+// What a food search asks for. Callers name only what differs from the
+// defaults: search({.text = typed, .only_pantry = true}).
+struct FoodQuery {
+    // Looked for in the name, the Catalan name, the category and the code;
+    // "%" and "_" are wildcards. Text beyond SEARCH_TEXT_LIMIT characters is
+    // not searched for. Initialised explicitly so that a query naming only
+    // later fields reads as complete to the compiler's field check.
+    QString text{};
+    bool only_auto = false;    // only foods the automatic menu may use
+    bool only_pantry = false;  // only foods marked at home
+    int limit = 150;           // rows at most; a negative limit returns every row
+};
+
 class FoodRepository {
 public:
     // `diet_filter` must be a validated filter column: it is the one name
@@ -40,9 +53,8 @@ public:
     explicit FoodRepository(const EngineContext& context);
 
     bool available() const;
-    // Text beyond SEARCH_TEXT_LIMIT characters is not searched for.
-    QList<FoodRow> search(const QString& text = QString(), bool only_auto = false, bool only_pantry = false,
-                          int limit = 150) const;
+    // The admitted foods that answer `query`, in search order.
+    QList<FoodRow> search(const FoodQuery& query = {}) const;
     int pantry_count() const;
     // How many foods the diet admits (what a search with no text and no
     // limit would return); 0 when the cartridge is not available.

@@ -16,7 +16,7 @@ AutoMenuFoods auto_menu_foods(const AppRepository& store, const FoodRepository& 
     const QSet<QString> paused = store.paused_food_codes();
     AutoMenuFoods out;
     out.paused_count = paused.size();
-    for (const FoodRow& food : foods.search(QString(), true, false, ALL_FOODS_LIMIT)) {
+    for (const FoodRow& food : foods.search({.only_auto = true, .limit = ALL_FOODS_LIMIT})) {
         const QString code = food.code();
         if (paused.contains(code) && !required.contains(code)) continue;
         out.kept.append(food);

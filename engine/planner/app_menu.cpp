@@ -148,7 +148,7 @@ void BranvelApp::replace_food(int meal_index, int item_index)
 
     QList<ReplacementCandidate> candidates;
     try {
-        const QList<FoodRow> rows = foods_->search(QString(), false, false, ALL_FOODS_LIMIT);
+        const QList<FoodRow> rows = foods_->search({.limit = ALL_FOODS_LIMIT});
         if (rows.isEmpty()) {
             Messages::warning(root_, title, QStringLiteral("La base d'aliments és buida."));
             return;

@@ -115,7 +115,7 @@ bool replace_week_food(BranvelApp& app, const QDate& day, int meal_index, int it
         record = repo.load_day(iso(day));
         if (!record || meal_index >= record->items.size() || item_index >= record->items[meal_index].size())
             return false;
-        const QList<FoodRow> rows = app.foods()->search(QString(), false, false, 3000);
+        const QList<FoodRow> rows = app.foods()->search({.limit = ALL_FOODS_LIMIT});
         if (rows.isEmpty()) {
             Messages::warning(app.root(), title, QStringLiteral("La base d'aliments és buida."));
             return false;
