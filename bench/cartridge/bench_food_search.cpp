@@ -24,7 +24,7 @@ struct Cartridge {
         food_db = bench_fixture::build_cartridge(dir.path(), count);
         app_db = dir.filePath(QStringLiteral("branvel_nerel.db"));
         const FoodRepository repo(food_db, app_db, QStringLiteral("filtro_bench"), QStringLiteral("BENCH"));
-        const QList<FoodRow> all = repo.search(QString(), false, false, count);
+        const QList<FoodRow> all = repo.search({.limit = count});
         for (int i = 0; i < all.size(); i += 37) repo.set_pantry(all[i].codigo, true);
         for (int i = 0; i < all.size(); i += 53) repo.set_favorite(all[i].codigo, true);
     }
@@ -44,9 +44,9 @@ void run_search(benchmark::State& state, const QString& text, int limit)
 {
     Cartridge& c = cartridge(int(state.range(0)));
     const FoodRepository repo(c.food_db, c.app_db, QStringLiteral("filtro_bench"), QStringLiteral("BENCH"));
-    repo.search(QString(), false, false, 1);
+    repo.search({.limit = 1});
     qsizetype rows = 0;
-    for (auto _ : state) rows = repo.search(text, false, false, limit).size();
+    for (auto _ : state) rows = repo.search({.text = text, .limit = limit}).size();
     state.counters["rows"] = double(rows);
 }
 
@@ -73,7 +73,7 @@ void BM_search_first(benchmark::State& state)
     Cartridge& c = cartridge(int(state.range(0)));
     for (auto _ : state) {
         const FoodRepository repo(c.food_db, c.app_db, QStringLiteral("filtro_bench"), QStringLiteral("BENCH"));
-        benchmark::DoNotOptimize(repo.search(QStringLiteral("p"), false, false, 300));
+        benchmark::DoNotOptimize(repo.search({.text = QStringLiteral("p"), .limit = 300}));
     }
 }
 BENCHMARK(BM_search_first)->Apply(sizes);

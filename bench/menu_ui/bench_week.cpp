@@ -76,7 +76,7 @@ void BM_generate_week(benchmark::State& state)
     Messages::set_scripted(true);
     auto* root = new QMainWindow();
     auto* app = new BranvelApp(EngineContext::create(dir.path(), clock_on_a_wednesday()), root);
-    const QList<FoodRow> foods = app->foods()->search(QString(), true, false, 3000);
+    const QList<FoodRow> foods = app->foods()->search({.only_auto = true, .limit = ALL_FOODS_LIMIT});
     state.counters["foods"] = double(foods.size());
     WeekSettings settings;
     settings.total_kcal = 1500;

@@ -37,7 +37,7 @@ struct SizedEngine {
         bench_fixture::build_history(ctx.app_db, ctx.food_db, count, ctx.today().addDays(-1), 365);
         root = new QMainWindow();
         app = new BranvelApp(ctx, root);
-        const QList<FoodRow> foods = app->foods()->search(QString(), false, false, 40);
+        const QList<FoodRow> foods = app->foods()->search({.limit = 40});
         for (int i = 0; i < 40; ++i) app->meal_cards[i % 5]->items << make_menu_item(foods[i], 50 + i);
     }
 };

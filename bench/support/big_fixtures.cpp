@@ -233,7 +233,7 @@ void build_history(const QString& app_db, const QString& food_db, int food_count
     // A person eats from a repertoire of a few hundred foods, spread over the
     // whole cartridge; their per-100 g snapshots are read once.
     const FoodRepository foods(food_db, app_db, QStringLiteral("filtro_bench"), QStringLiteral("BENCH"));
-    const QList<FoodRow> all = foods.search(QString(), false, false, food_count);
+    const QList<FoodRow> all = foods.search({.limit = food_count});
     QList<FoodRow> repertoire;
     for (int i = 0; i < all.size(); i += qMax(1, int(all.size()) / 600)) repertoire << all[i];
     QList<SnapshotRequest> per_100g_requests;

@@ -156,6 +156,13 @@ struct AdmittedCodes {
     QSet<QByteArray> codes;
 };
 
+// The status bar's counts of one cartridge file as it was when counted.
+struct CountedFoods {
+    qint64 file_size = -1;
+    QDateTime modified;
+    CartridgeCounts counts;
+};
+
 struct FoodCatalogue {
     qint64 file_size = -1;
     QDateTime modified;
@@ -277,8 +284,12 @@ const FoodCatalogue& FoodRepository::_catalogue() const
     return *catalogue_;
 }
 
-QList<FoodRow> FoodRepository::search(const QString& text, bool only_auto, bool only_pantry, int limit) const
+QList<FoodRow> FoodRepository::search(const FoodQuery& query) const
 {
+    const QString& text = query.text;
+    const bool only_auto = query.only_auto;
+    const bool only_pantry = query.only_pantry;
+    const int limit = query.limit;
     QList<FoodRow> rows;
     if (!available()) return rows;
     const FoodCatalogue& catalogue = _catalogue();
@@ -342,6 +353,29 @@ int FoodRepository::admitted_count() const
 {
     if (!available()) return 0;
     return int(_catalogue().foods.size());
+}
+
+CartridgeCounts FoodRepository::food_counts() const
+{
+    if (!available()) return {};
+    const QFileInfo file(food_db_);
+    if (counted_ && counted_->file_size == file.size() && counted_->modified == file.lastModified())
+        return counted_->counts;
+    // Counting in SQL reads two columns; the status bar shows these from the
+    // start, long before anything needs the whole catalogue.
+    auto fresh = std::make_shared<CountedFoods>();
+    fresh->file_size = file.size();
+    fresh->modified = file.lastModified();
+    const QString a = QStringLiteral("a");
+    SQLite::Database db = sqlite_util::open(food_db_, /*read_write=*/false, /*foreign_keys=*/false);
+    SQLite::Statement query(db, s(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(%1), 0) FROM alimentos a WHERE %2")
+                                      .arg(sql_says_si(a, col::APTO_AUTO), sql_says_si(a, diet_filter_))));
+    if (query.executeStep()) {
+        fresh->counts.diet = query.getColumn(0).getInt();
+        fresh->counts.automatic = query.getColumn(1).getInt();
+    }
+    counted_ = std::move(fresh);
+    return counted_->counts;
 }
 
 int FoodRepository::pantry_count() const

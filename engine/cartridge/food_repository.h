@@ -17,6 +17,13 @@
 struct EngineContext;
 struct FoodCatalogue;
 struct AdmittedCodes;
+struct CountedFoods;
+
+// Foods of the active diet and, among them, those the automatic menu may use.
+struct CartridgeCounts {
+    int diet = 0;
+    int automatic = 0;
+};
 
 // The longest search text that reaches the query: no food name is longer, and
 // a pasted page of text would otherwise make SQLite refuse the LIKE pattern.
@@ -24,6 +31,19 @@ constexpr int SEARCH_TEXT_LIMIT = 100;
 // The row cap of the searches that read the whole cartridge (the automatic
 // menu's foods, the replacement candidates, the pantry codes).
 constexpr int ALL_FOODS_LIMIT = 3000;
+
+// What a food search asks for. Callers name only what differs from the
+// defaults: search({.text = typed, .only_pantry = true}).
+struct FoodQuery {
+    // Looked for in the name, the Catalan name, the category and the code;
+    // "%" and "_" are wildcards. Text beyond SEARCH_TEXT_LIMIT characters is
+    // not searched for. Initialised explicitly so that a query naming only
+    // later fields reads as complete to the compiler's field check.
+    QString text{};
+    bool only_auto = false;    // only foods the automatic menu may use
+    bool only_pantry = false;  // only foods marked at home
+    int limit = 150;           // rows at most; a negative limit returns every row
+};
 
 class FoodRepository {
 public:
@@ -33,13 +53,16 @@ public:
     explicit FoodRepository(const EngineContext& context);
 
     bool available() const;
-    // Text beyond SEARCH_TEXT_LIMIT characters is not searched for.
-    QList<FoodRow> search(const QString& text = QString(), bool only_auto = false, bool only_pantry = false,
-                          int limit = 150) const;
+    // The admitted foods that answer `query`, in search order.
+    QList<FoodRow> search(const FoodQuery& query = {}) const;
     int pantry_count() const;
     // How many foods the diet admits (what a search with no text and no
     // limit would return); 0 when the cartridge is not available.
     int admitted_count() const;
+    // The status bar's two counts, by the same rules as the search (so they
+    // are the sizes of its pools); both 0 when the cartridge is not there.
+    // Kept for the file as it is, since the bar asks after every change.
+    CartridgeCounts food_counts() const;
     void set_pantry(const QVariant& code, bool present) const;
     void clear_pantry() const;
     void set_favorite(const QVariant& code, bool value) const;
@@ -67,6 +90,7 @@ private:
     QString diet_name_;
     mutable std::shared_ptr<const FoodCatalogue> catalogue_;
     mutable std::shared_ptr<const AdmittedCodes> admitted_;
+    mutable std::shared_ptr<const CountedFoods> counted_;
 };
 
 // Creates the pantry and food-preference tables of the personal database when

@@ -90,5 +90,6 @@ void append_error_log(const QString& path, const QDateTime& when, const QString&
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
         file.write(line.toUtf8());
     } catch (...) {
+        // The error log is the last resort: a failure to write it has nowhere left to go.
     }
 }

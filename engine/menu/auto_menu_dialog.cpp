@@ -408,7 +408,7 @@ bool AutoMenuDialog::eventFilter(QObject* watched, QEvent* event)
 std::optional<AutoMenuChoice> choose_auto_paused_foods(QWidget* parent, const FoodRepository& foods,
                                                        const AppRepository& store, const QString& diet_name)
 {
-    const QList<FoodRow> rows = foods.search(QString(), true, false, ALL_FOODS_LIMIT);
+    const QList<FoodRow> rows = foods.search({.only_auto = true, .limit = ALL_FOODS_LIMIT});
     if (rows.isEmpty()) {
         Messages::warning(parent, TITLE,
                           QStringLiteral("No hi ha aliments ") + diet_name +

@@ -2,17 +2,11 @@
 
 #include "common/errors.h"
 #include "common/message_box.h"
-#include "common/sqlite_util.h"
 #include "common/window_placement.h"
 #include "engine/foundation/dates.h"
-#include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
-#include "engine/foundation/vocabulary.h"
-#include "engine/nutrition/nutrient_snapshot.h"
-#include "engine/nutrition/nutrient_table.h"
 #include "engine/nutrition/nutrition_lab_dialog.h"
 #include "engine/nutrition/nutrition_reference_dialog.h"
-#include "engine/nutrition/nutrition_rules.h"
 #include "engine/widgets/widgets.h"
 
 #include <QDialog>
@@ -23,28 +17,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <SQLiteCpp/Database.h>
-
-#include <array>
-#include <cmath>
-#include <memory>
-
 namespace {
 
 const QString TITLE = QStringLiteral("Control nutricional");
-
-const QString EXPLANATION = QStringLiteral(
-    "La mitjana es divideix pels dies realment registrats, no pels dies buits. MENJAR / DIA és la referència de la "
-    "dieta i es pot editar amb doble clic; ANÀLISI (SANG) és un registre separat del laboratori i no modifica el "
-    "semàfor. Semàfor: VERD = dins la referència; GROC = a prop del límit o dades parcials; VERMELL = fora de manera "
-    "clara. Quan no hi ha un límit general fiable, es mostra «—» fins que tu n'hi posis un. Quan DADES és inferior "
-    "al 100%, el total pot ser parcial. El pica-pica només suma kcal si no s'han registrat els aliments. Índex "
-    "glucèmic i càrrega glucèmica no se sumen.");
 
 struct Column {
     const char* heading;
@@ -77,255 +56,7 @@ TagColors tag_colors(const QString& tag)
     return {QColor(Qt::white), QColor(0x33, 0x41, 0x55)};
 }
 
-QString coverage_text(double coverage)
-{
-    // 99.6 already reads as complete, though it still counts as partial data.
-    if (coverage >= 99.95) return QStringLiteral("100%");
-    return fmt::fixed(coverage, 0) + QLatin1Char('%');
-}
-
-QString lab_text(const LabResult& result)
-{
-    QString text = format_nutrient(result.value, QString());
-    const QString unit = result.unit.trimmed();
-    if (!unit.isEmpty()) text += QLatin1Char(' ') + unit;
-    const std::optional<QDate> date = parse_iso(result.analysis_date);
-    text += QStringLiteral(" · ") + (date ? dmy(*date) : result.analysis_date);
-    return text;
-}
-
-QVariant limit_variant(std::optional<double> value) { return value ? QVariant(*value) : QVariant(); }
-
-struct DayState {
-    int pica = 0;
-    int target = 0;
-};
-
 }  // namespace
-
-int fallback_target(int screen_target) { return screen_target > 0 ? screen_target : 1500; }
-
-namespace {
-
-// Nutrient totals of a run of items, added in the items' order.
-struct PeriodSums {
-    explicit PeriodSums(int n_nutrients) : totals(n_nutrients, 0.0), covered(n_nutrients, 0.0) {}
-
-    void add(double item_grams, double kcal, const NutrientSnapshot& snapshot)
-    {
-        const double grams = std::max(item_grams, 0.0);
-        total_grams += grams;
-        menu_energy += kcal;
-        for (size_t n = 0; n < totals.size(); ++n) {
-            if (!snapshot[n]) continue;
-            totals[n] += *snapshot[n];
-            covered[n] += grams;
-        }
-    }
-
-    std::vector<double> totals, covered;
-    double total_grams = 0.0;
-    double menu_energy = 0.0;
-};
-
-// Snapshots for `rows` that have none stored (items saved by an older
-// version, and the live items on screen): one batch from the cartridge.
-QList<NutrientSnapshot> snapshots_of(const QList<PeriodItemRow>& rows, const QString& food_db)
-{
-    QList<NutrientSnapshot> snapshots(rows.size());
-    QList<SnapshotRequest> fresh;
-    QList<int> fresh_index;
-    for (int i = 0; i < rows.size(); ++i) {
-        const PeriodItemRow& row = rows[i];
-        if (std::optional<NutrientSnapshot> stored = parse_snapshot_json(row.nutrition_json)) {
-            snapshots[i] = *stored;
-        } else {
-            fresh << SnapshotRequest{row.food_code.value_or(QString()), std::max(row.grams, 0.0)};
-            fresh_index << i;
-        }
-    }
-    bool any_fresh = false;
-    for (const SnapshotRequest& request : fresh)
-        if (!request.code.trimmed().isEmpty() && request.grams > 0.0) any_fresh = true;
-    if (any_fresh) {
-        SQLite::Database cartridge = sqlite_util::open(food_db, false, false);
-        const QList<NutrientSnapshot> computed = nutrient_snapshots(cartridge, fresh);
-        for (int k = 0; k < fresh_index.size(); ++k) snapshots[fresh_index[k]] = computed[k];
-    }
-    return snapshots;
-}
-
-}  // namespace
-
-NutritionResult calculate_nutrition(const AppRepository& repo, const QString& food_db, const QDate& start,
-                                    const QDate& end, const ScreenDay& screen)
-{
-    NutritionResult result;
-    result.calendar_days = int(start.daysTo(end)) + 1;
-    const QString from = start.toString(Qt::ISODate), to = end.toString(Qt::ISODate);
-    const int n_nutrients = int(NUTRIENT_SPECS.size());
-    const bool screen_in_period = screen.date.isValid() && start <= screen.date && screen.date <= end;
-    const QString screen_iso = screen.date.toString(Qt::ISODate);
-
-    // The day on screen is newer than what was last saved of it.
-    QList<PeriodItemRow> live;
-    if (screen_in_period) {
-        for (int meal = 0; meal < screen.items.size(); ++meal) {
-            for (const MenuItem& item : screen.items[meal]) {
-                PeriodItemRow row;
-                row.day = screen_iso;
-                row.meal_index = meal;
-                row.food_code = item.code;
-                row.food_name = item.name;
-                row.grams = item.grams;
-                row.kcal = item.kcal;
-                row.protein = item.protein;
-                row.carbs = item.carbs;
-                row.fat = item.fat;
-                row.fiber = item.fiber;
-                row.category = item.category;
-                live << row;
-            }
-        }
-    }
-
-    // Saved items are summed straight from the database's own text of their
-    // snapshots, in order: years of items are never copied out. An item
-    // without a readable snapshot (saved by an older version) needs the
-    // cartridge, so the period is then read whole and summed in the same order.
-    PeriodSums sums(n_nutrients);
-    QList<PeriodDayRow> period_days;
-    bool every_snapshot_stored = true;
-    {
-        const QByteArray skipped_day = screen_in_period ? screen_iso.toUtf8() : QByteArray();
-        period_days = repo.for_each_period_item(from, to, [&](const PeriodItemSnapshot& item) {
-            if (screen_in_period && item.day == skipped_day) return true;
-            const std::optional<NutrientSnapshot> snapshot = parse_snapshot_utf8(item.nutrition_json);
-            if (!snapshot) {
-                every_snapshot_stored = false;
-                return false;
-            }
-            sums.add(item.grams, item.kcal, *snapshot);
-            return true;
-        });
-    }
-    if (every_snapshot_stored) {
-        const QList<NutrientSnapshot> snapshots = snapshots_of(live, food_db);
-        for (int i = 0; i < live.size(); ++i) sums.add(live[i].grams, live[i].kcal, snapshots[i]);
-    } else {
-        NutritionPeriodRows data = repo.nutrition_period_rows(from, to);
-        period_days = data.days;
-        if (screen_in_period)
-            data.items.removeIf([&screen_iso](const PeriodItemRow& row) { return row.day == screen_iso; });
-        data.items << live;
-        const QList<NutrientSnapshot> snapshots = snapshots_of(data.items, food_db);
-        sums = PeriodSums(n_nutrients);
-        for (int i = 0; i < data.items.size(); ++i) sums.add(data.items[i].grams, data.items[i].kcal, snapshots[i]);
-    }
-    const QMap<QString, NutritionTarget> targets = repo.nutrition_targets();
-    const QMap<QString, LabResult> labs = repo.latest_lab_results();
-
-    const int screen_target = fallback_target(screen.target_kcal);
-    QMap<QString, DayState> recorded;
-    for (const PeriodDayRow& day : period_days)
-        recorded.insert(day.day, {day.pica_kcal, day.target_kcal > 0 ? day.target_kcal : screen_target});
-    if (screen_in_period && (!live.isEmpty() || screen.pica_kcal > 0))
-        recorded.insert(screen_iso, {screen.pica_kcal, screen_target});
-
-    if (recorded.isEmpty()) {
-        result.summary = QStringLiteral("No hi ha cap dia registrat en aquest període.");
-        return result;
-    }
-
-    const std::vector<double>& totals = sums.totals;
-    const std::vector<double>& covered = sums.covered;
-    const double total_grams = sums.total_grams;
-    const double menu_energy = sums.menu_energy;
-
-    double pica_total = 0.0, target_sum = 0.0;
-    for (const DayState& day : recorded) {
-        pica_total += day.pica;
-        target_sum += day.target;
-    }
-    const int days = int(recorded.size());
-    result.recorded_days = days;
-    result.average_target = target_sum / days;
-
-    auto add_row = [&](const QString& group, const QString& label, double total, const QString& unit,
-                       double coverage, const QString& key, bool editable) {
-        NutritionRow row;
-        row.group = group;
-        row.label = label;
-        row.unit = unit;
-        row.ref_key = key;
-        row.editable = editable;
-        row.total = total;
-        row.average = total / days;
-        row.coverage = coverage;
-        row.coverage_text = coverage_text(coverage);
-
-        std::optional<NutritionReference> reference;
-        if (!key.isEmpty() && targets.contains(key)) {
-            const NutritionTarget& target = targets[key];
-            const QString target_unit = target.unit.isEmpty() ? unit : target.unit;
-            reference = custom_reference(limit_variant(target.min), limit_variant(target.max), target_unit);
-            row.custom = reference.has_value();
-        }
-        if (!reference && !key.isEmpty()) reference = nutrition_reference(key, result.average_target);
-
-        const NutritionStatus status = nutrition_status(row.average, reference, coverage);
-        row.status_tag = status.tag;
-        row.status_label = status.label;
-        row.reference_text = reference ? reference->text : QStringLiteral("—");
-        if (row.custom) row.reference_text += QStringLiteral("  \u270E");
-        row.lab_text = (!key.isEmpty() && labs.contains(key)) ? lab_text(labs[key]) : QStringLiteral("—");
-        row.total_text = format_nutrient(row.total, unit) + QLatin1Char(' ') + unit;
-        row.average_text = format_nutrient(row.average, unit) + QLatin1Char(' ') + unit;
-        result.rows << row;
-    };
-
-    const QString energy = QStringLiteral("ENERGIA");
-    const QString kcal = QStringLiteral("kcal");
-    add_row(energy, QStringLiteral("Energia del menú"), menu_energy, kcal, 100.0, ENERGY_KEY, false);
-    add_row(energy, QStringLiteral("Pica-pica registrada"), pica_total, kcal, 100.0, QString(), false);
-    add_row(energy, QStringLiteral("Energia total (menú + pica-pica)"), menu_energy + pica_total, kcal, 100.0,
-            ENERGY_KEY, false);
-    for (int n = 0; n < n_nutrients; ++n) {
-        const NutrientSpec& recipe = NUTRIENT_SPECS[n];
-        const double coverage = total_grams > 0.0 ? 100.0 * covered[n] / total_grams : 0.0;
-        add_row(recipe.group, recipe.label, totals[n], recipe.unit, coverage, recipe.column, true);
-    }
-
-    result.summary = QStringLiteral("Període: ") + dmy(start) + QStringLiteral(" → ") + dmy(end) +
-                     QStringLiteral("  ·  ") + QString::number(result.calendar_days) +
-                     QStringLiteral(" dies de calendari  ·  ") + QString::number(days) +
-                     QStringLiteral(" dies amb menú/registre");
-    result.explanation = EXPLANATION;
-    return result;
-}
-
-QString limit_text(std::optional<double> value)
-{
-    if (!value || !std::isfinite(*value)) return QString();
-    QString text = fmt::fixed(*value, 4);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    }
-    if (text == QLatin1String("-0")) text = QStringLiteral("0");
-    return text;
-}
-
-TypedLimit parse_limit(const QString& text)
-{
-    QString t = text.trimmed();
-    if (t.isEmpty()) return {};
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return {false, std::nullopt};
-    return {true, value};
-}
 
 // ---- widgets --------------------------------------------------------------
 

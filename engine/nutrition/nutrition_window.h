@@ -5,9 +5,10 @@
 //
 // The window is not modal: every calculation asks the main window for the day
 // on screen at that moment, through `NutritionInputs::screen`, so the window
-// never links the planner.
+// never links the planner. The calculation itself lives in nutrition_period.h;
+// the window reads the dates, shows the result and opens the editors.
 #include "engine/foundation/engine_context.h"
-#include "engine/foundation/menu_item.h"
+#include "engine/nutrition/nutrition_period.h"
 #include "engine/store/app_repository.h"
 
 #include <QDate>
@@ -16,7 +17,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QDialog;
 class QFrame;
@@ -27,67 +27,11 @@ class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
 
-// The day the main window shows, as it stands now.
-struct ScreenDay {
-    QDate date;
-    DayMenu items;     // the meal cards' items, in meal order
-    int pica_kcal = 0;  // the live pica-pica
-    int target_kcal = 0;  // the kcal target on screen (0: none)
-};
-
 struct NutritionInputs {
     const EngineContext* context = nullptr;
     const AppRepository* repo = nullptr;
     std::function<ScreenDay()> screen;
 };
-
-// One row of the table, with what the editors need to know about it.
-struct NutritionRow {
-    QString group;
-    QString label;
-    QString unit;
-    QString ref_key;  // a nutrient column, ENERGY_KEY, or empty (pica-pica)
-    bool editable = false;
-    double total = 0.0;
-    double average = 0.0;
-    double coverage = 0.0;
-    bool custom = false;  // the reference is the person's own
-    QString total_text;
-    QString average_text;
-    QString reference_text;
-    QString status_tag;
-    QString status_label;
-    QString lab_text;
-    QString coverage_text;
-};
-
-struct NutritionResult {
-    int calendar_days = 0;
-    int recorded_days = 0;
-    double average_target = 0.0;
-    QString summary;
-    QString explanation;
-    QList<NutritionRow> rows;  // empty when no day was recorded
-};
-
-// The target that stands for a day without one: the screen's, else 1500.
-int fallback_target(int screen_target);
-
-// The calculation of one period, screen state included. Throws what the
-// store or the cartridge throws.
-NutritionResult calculate_nutrition(const AppRepository& repo, const QString& food_db, const QDate& start,
-                                    const QDate& end, const ScreenDay& screen);
-
-// A limit as the reference editor shows it: rounded to 4 decimals, decimal
-// point, no trailing zeros or point; empty when absent.
-QString limit_text(std::optional<double> value);
-
-// A typed limit: trimmed, comma read as a point; `ok` false when not a number.
-struct TypedLimit {
-    bool ok = true;
-    std::optional<double> value;
-};
-TypedLimit parse_limit(const QString& text);
 
 class NutritionWindow : public QWidget {
 public:

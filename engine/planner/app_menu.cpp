@@ -17,7 +17,6 @@
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/meal_card.h"
 #include "engine/shopping/shopping_list.h"
-#include "engine/store/setting_keys.h"
 
 #include <QTimer>
 
@@ -27,25 +26,9 @@ const QString AUTO_TITLE = QStringLiteral("Menú automàtic");
 
 }  // namespace
 
-int avoid_repeat_days(const BranvelApp& app)
-{
-    bool ok = false;
-    const int days =
-        app.repo()->get_setting(setting_key::avoid_repeat_days, 3).toString().trimmed().toInt(&ok);
-    return ok ? days : 3;
-}
-
 std::optional<AutoMenuFoods> auto_menu_foods(BranvelApp& app, const QSet<QString>& required, const QString& title)
 {
-    const QSet<QString> paused = app.repo()->paused_food_codes();
-    AutoMenuFoods foods;
-    foods.paused_count = paused.size();
-    for (const FoodRow& food : app.foods()->search(QString(), true, false, ALL_FOODS_LIMIT)) {
-        const QString code = food.code();
-        if (paused.contains(code) && !required.contains(code)) continue;
-        foods.kept.append(food);
-        if (required.contains(code)) foods.required.append(food);
-    }
+    const AutoMenuFoods foods = auto_menu_foods(*app.repo(), *app.foods(), required);
     if (foods.kept.isEmpty()) {
         Messages::warning(app.root(), title,
                           QStringLiteral("No queda cap aliment disponible per al menú automàtic.\n\n"
@@ -66,7 +49,7 @@ void generate_auto_menu(BranvelApp& app, const QSet<QString>& required, bool eco
         const QList<FoodRow>& required_rows = foods->required;
 
         const QString day = iso(app.current_date);
-        const int repeat_days = avoid_repeat_days(app);
+        const int repeat_days = foods->avoid_repeat_days;
         const MenuGeneratorInputs inputs = stored_history_inputs(repo, day, repeat_days, economic_mode);
 
         const int target = app.safe_target();
@@ -165,12 +148,12 @@ void BranvelApp::replace_food(int meal_index, int item_index)
 
     QList<ReplacementCandidate> candidates;
     try {
-        const QList<FoodRow> rows = foods_->search(QString(), false, false, ALL_FOODS_LIMIT);
+        const QList<FoodRow> rows = foods_->search({.limit = ALL_FOODS_LIMIT});
         if (rows.isEmpty()) {
             Messages::warning(root_, title, QStringLiteral("La base d'aliments és buida."));
             return;
         }
-        const QSet<QString> recent = repo_->recent_food_codes(iso(current_date), avoid_repeat_days(*this));
+        const QSet<QString> recent = repo_->recent_food_codes(iso(current_date), avoid_repeat_days(*repo_));
         candidates = replacement_candidates(rows, replacement_target(current, current_items(), recent));
     } catch (const std::exception& e) {
         Messages::error(root_, title, error_text(e));

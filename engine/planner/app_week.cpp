@@ -85,7 +85,7 @@ WeekWindow* generate_auto_week(BranvelApp& app, const QSet<QString>& required, b
         settings.total_kcal = app.safe_target();
         settings.meal_count = app.meal_count();
         settings.distribution = app.distribution;
-        settings.avoid_repeat_days = avoid_repeat_days(app);
+        settings.avoid_repeat_days = foods->avoid_repeat_days;
         settings.economic_mode = economic_mode;
         const QList<WeekDay> week = generate_week(repo, kept, required_rows, start, settings, keep);
         save_week(repo, week, settings);
@@ -115,12 +115,12 @@ bool replace_week_food(BranvelApp& app, const QDate& day, int meal_index, int it
         record = repo.load_day(iso(day));
         if (!record || meal_index >= record->items.size() || item_index >= record->items[meal_index].size())
             return false;
-        const QList<FoodRow> rows = app.foods()->search(QString(), false, false, 3000);
+        const QList<FoodRow> rows = app.foods()->search({.limit = ALL_FOODS_LIMIT});
         if (rows.isEmpty()) {
             Messages::warning(app.root(), title, QStringLiteral("La base d'aliments és buida."));
             return false;
         }
-        const QSet<QString> recent = repo.recent_food_codes(iso(day), avoid_repeat_days(app));
+        const QSet<QString> recent = repo.recent_food_codes(iso(day), avoid_repeat_days(repo));
         const MenuItem current = record->items[meal_index][item_index];
         candidates = replacement_candidates(rows, replacement_target(current, record->items, recent));
     } catch (const std::exception& e) {

@@ -43,6 +43,9 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
     QString stored_target, stored_count;
     try {
         repo_ = std::make_unique<AppRepository>(ctx_.app_db, ctx_.food_db, ctx_.legacy_app_db);
+        for (const AppRepository::MergeFailure& failure : repo_->merge_failures())
+            ctx_.log_error(QStringLiteral("fusió de dades antigues"), failure.kind,
+                           failure.source + QStringLiteral(": ") + failure.text);
         repo_->prepare_for_cartridge(ctx_.identity(), ctx_.today().toString(Qt::ISODate));
         foods_ = std::make_unique<FoodRepository>(ctx_);
         user_profile = repo_->get_user_profile();

@@ -306,8 +306,15 @@ void BranvelApp::update_summary()
 
 void BranvelApp::update_statusbar()
 {
-    const CartridgeCounts counts = count_cartridge_foods(ctx_.food_db, ctx_.diet_filter);
+    CartridgeCounts counts;
     int pantry_count = 0;
+    try {
+        // A cartridge that cannot be counted shows 0 and 0, as a missing one does.
+        if (foods_) counts = foods_->food_counts();
+    } catch (const std::exception& e) {
+        counts = {};
+        _log_once(QStringLiteral("comptes del cartutx"), e);
+    }
     try {
         pantry_count = foods_ ? foods_->pantry_count() : 0;
     } catch (const std::exception& e) {

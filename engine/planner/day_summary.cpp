@@ -1,11 +1,7 @@
 #include "engine/planner/day_summary.h"
 
-#include "common/sqlite_util.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
-
-#include <QDateTime>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -141,56 +137,6 @@ DaySummary compute_day_summary(const DayMenu& meals, int pica, int target)
     d.complete = every_meal_filled && target > 0 && target * 0.9 <= total && total <= target * 1.1;
     d.pica_today = QString::number(pica) + QStringLiteral(" kcal");
     return d;
-}
-
-namespace {
-
-// The counts of one cartridge file as it was when counted.
-struct CountedCartridge {
-    QString food_db;
-    QString diet_filter;
-    qint64 size = -1;
-    QDateTime modified;
-    CartridgeCounts counts;
-};
-
-CartridgeCounts query_cartridge_counts(const QString& food_db, const QString& diet_filter)
-{
-    CartridgeCounts counts;
-    SQLite::Database db = sqlite_util::open(food_db, false, false);
-    const QString filter = sqlite_util::quote_identifier(diet_filter);
-    const QString sql =
-        QStringLiteral("SELECT COUNT(*), COALESCE(SUM(UPPER(TRIM(COALESCE(CAST(\"apto_auto\" AS TEXT), 'NO'))) = 'SI'), 0) "
-                       "FROM alimentos WHERE UPPER(TRIM(COALESCE(CAST(%1 AS TEXT), 'NO'))) = 'SI'")
-            .arg(filter);
-    SQLite::Statement query(db, sql.toStdString());
-    if (query.executeStep()) {
-        counts.diet = query.getColumn(0).getInt();
-        counts.automatic = query.getColumn(1).getInt();
-    }
-    return counts;
-}
-
-}  // namespace
-
-CartridgeCounts count_cartridge_foods(const QString& food_db, const QString& diet_filter)
-{
-    if (food_db.isEmpty() || !QFileInfo::exists(food_db) || diet_filter.isEmpty()) return {};
-    // The status bar is refreshed on every change of the day, and counting
-    // scans the whole food table; the cartridge does not change while the
-    // engine runs, so the counts of the file as it is are kept.
-    static CountedCartridge last;
-    const QFileInfo file(food_db);
-    if (last.food_db == food_db && last.diet_filter == diet_filter && last.size == file.size() &&
-        last.modified == file.lastModified())
-        return last.counts;
-    try {
-        const CartridgeCounts counts = query_cartridge_counts(food_db, diet_filter);
-        last = {food_db, diet_filter, file.size(), file.lastModified(), counts};
-        return counts;
-    } catch (const std::exception&) {
-        return CartridgeCounts{};
-    }
 }
 
 QString status_line(const QString& diet_name, const CartridgeCounts& counts, int pantry, const QString& day_dmy,

@@ -2,6 +2,7 @@
 // The figures of the day on screen: totals, the live kcal box, macronutrients,
 // approximate servings by food group and the complete-day mark. Pure logic so
 // that it is cheap to run after every change.
+#include "engine/cartridge/food_repository.h"
 #include "engine/foundation/menu_item.h"
 
 #include <QString>
@@ -41,14 +42,6 @@ int meal_share(int target, int percentage);
 // The meal name with each word's first letter in upper case ("Mig Matí").
 QString title_case(const QString& name);
 
-// Foods of the active diet and, among them, those the automatic menu may use;
-// both 0 when the cartridge is missing or cannot be counted.
-struct CartridgeCounts {
-    int diet = 0;
-    int automatic = 0;
-};
-CartridgeCounts count_cartridge_foods(const QString& food_db, const QString& diet_filter);
-
-// The text of the status bar.
+// The text of the status bar; `counts` as FoodRepository::food_counts gives them.
 QString status_line(const QString& diet_name, const CartridgeCounts& counts, int pantry, const QString& day_dmy,
                     const QString& cartridge_file, const QString& version);

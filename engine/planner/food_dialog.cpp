@@ -171,8 +171,10 @@ void FoodDialog::refresh_search(bool select_first)
     FoodRepository* foods = app->foods();
     if (foods) {
         try {
-            rows = foods->search(search_edit->text(), only_auto_check->isChecked(), only_pantry_check->isChecked(),
-                                 SEARCH_LIMIT);
+            rows = foods->search({.text = search_edit->text(),
+                                  .only_auto = only_auto_check->isChecked(),
+                                  .only_pantry = only_pantry_check->isChecked(),
+                                  .limit = SEARCH_LIMIT});
         } catch (const std::exception& e) {
             // A cartridge the search cannot read (a missing column, a damaged
             // page): the dialog stays open to cancel, and the meal is untouched.

@@ -206,7 +206,7 @@ void FoodDatabaseWindow::refresh()
     int total = 0;
     QString failure;
     try {
-        found = foods_.search(search_->text(), false, false, BROWSER_LIMIT);
+        found = foods_.search({.text = search_->text(), .limit = BROWSER_LIMIT});
         const QString chosen = category_->currentText();
         if (chosen != ALL) {
             QList<FoodRow> kept;

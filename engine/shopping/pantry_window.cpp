@@ -118,7 +118,8 @@ void PantryWindow::refresh()
     table_->setRowCount(0);
     int count = 0;
     try {
-        rows_ = foods_.search(search_->text(), false, only_pantry_->isChecked(), PANTRY_LIMIT);
+        rows_ = foods_.search(
+            {.text = search_->text(), .only_pantry = only_pantry_->isChecked(), .limit = PANTRY_LIMIT});
         count = foods_.pantry_count();
     } catch (const std::exception& e) {
         rows_.clear();

@@ -12,7 +12,7 @@
 QSet<QString> current_pantry_codes(const FoodRepository& foods)
 {
     QSet<QString> codes;
-    for (const FoodRow& row : foods.search(QString(), false, true, ALL_FOODS_LIMIT)) codes.insert(row.code());
+    for (const FoodRow& row : foods.search({.only_pantry = true, .limit = ALL_FOODS_LIMIT})) codes.insert(row.code());
     return codes;
 }
 

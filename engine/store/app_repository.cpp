@@ -282,7 +282,7 @@ void AppRepository::_create_schema() const
     tx.commit();
 }
 
-void AppRepository::_migrate_existing_data() const
+void AppRepository::_migrate_existing_data()
 {
     // An old combined food database could carry personal tables and the
     // favourite marks inside `alimentos`; a current cartridge has neither and
@@ -291,7 +291,7 @@ void AppRepository::_migrate_existing_data() const
     _merge_from(legacy_app_db_, QStringLiteral("legacy_personal_migrated"), false);
 }
 
-bool AppRepository::_merge_from(const QString& source, const QString& marker, bool with_preferences) const
+bool AppRepository::_merge_from(const QString& source, const QString& marker, bool with_preferences)
 {
     if (source.isEmpty()) return false;
     const QFileInfo source_info(source);
@@ -386,9 +386,10 @@ bool AppRepository::_merge_from(const QString& source, const QString& marker, bo
         store_marker(db, marker);
         tx.commit();
         merged = true;
-    } catch (const std::exception&) {
-        // Silent by design: the person did not ask for this work, and the
-        // next start tries again.
+    } catch (const std::exception& e) {
+        // The start goes on: the person did not ask for this work, and the
+        // next start tries again. The caller logs what failed.
+        merge_failures_ << MergeFailure{source_path, error_kind(e), error_text(e)};
     }
     if (attached) {
         try {

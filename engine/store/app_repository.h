@@ -62,6 +62,16 @@ public:
     const QString& db_path() const { return db_path_; }
     const QString& food_db() const { return food_db_; }
 
+    // Older data the constructor could not merge: it stays in its file and
+    // the merge runs again at the next start. The store has no error log, so
+    // the caller writes these to its own.
+    struct MergeFailure {
+        QString source;  // the file that was to be merged
+        QString kind;
+        QString text;
+    };
+    const QList<MergeFailure>& merge_failures() const { return merge_failures_; }
+
     // --- Settings, profile, pauses ---------------------------------------
 
     // The stored text, or `fallback` unchanged when the key is missing.
@@ -176,8 +186,8 @@ public:
 private:
     void _check_before_writing() const;
     void _create_schema() const;
-    void _migrate_existing_data() const;
-    bool _merge_from(const QString& source, const QString& marker, bool with_preferences) const;
+    void _migrate_existing_data();
+    bool _merge_from(const QString& source, const QString& marker, bool with_preferences);
     void _cleanup_legacy_system_pause() const;
 
     // The body of save_day on an open transaction; `cartridge` may be null
@@ -193,4 +203,5 @@ private:
     QString db_path_;
     QString food_db_;
     QString legacy_app_db_;
+    QList<MergeFailure> merge_failures_;
 };

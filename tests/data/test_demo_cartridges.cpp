@@ -138,7 +138,7 @@ class TestDemoCartridges : public QObject {
 
     QList<FoodRow> automatic_foods(const QString& file) const
     {
-        return repository(file).search(QString(), /*only_auto=*/true, /*only_pantry=*/false, 3000);
+        return repository(file).search({.only_auto = true, .limit = ALL_FOODS_LIMIT});
     }
 
     QString csv_field(const CsvRow& row, const QString& column) const
@@ -317,7 +317,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, spanish);
         QFETCH(QString, shown);
-        const QList<FoodRow> rows = repository(BALANCED).search(typed, false, false, 300);
+        const QList<FoodRow> rows = repository(BALANCED).search({.text = typed, .limit = 300});
         const auto it = std::find_if(rows.cbegin(), rows.cend(), [&](const FoodRow& r) { return r.spanish_name() == spanish; });
         QVERIFY2(it != rows.cend(), qPrintable(typed));
         QCOMPARE(it->alimento_cat, shown);
@@ -410,7 +410,7 @@ private slots:
     {
         QFETCH(QString, food);
         QFETCH(double, carbs);
-        const QList<FoodRow> rows = repository(BALANCED).search(food, false, false, 50);
+        const QList<FoodRow> rows = repository(BALANCED).search({.text = food, .limit = 50});
         const auto it = std::find_if(rows.cbegin(), rows.cend(), [&](const FoodRow& r) { return r.spanish_name() == food; });
         QVERIFY(it != rows.cend());
         QCOMPARE(it->hidratos_g, carbs);

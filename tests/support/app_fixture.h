@@ -107,7 +107,7 @@ struct AppFixture {
     // The engine's error log and the recovery copy of the unsaved day.
     QString log() const { return test_env::read_text(QDir(dir.path()).filePath(QStringLiteral("errors.log"))); }
     QString copy_path() const { return app->recovery_path(); }
-    QList<FoodRow> foods(const QString& text = QString()) { return app->foods()->search(text, false, false, 300); }
+    QList<FoodRow> foods(const QString& text = QString()) { return app->foods()->search({.text = text, .limit = 300}); }
 
     // An item of the cartridge food whose search matches `text`, at `grams`.
     MenuItem item(const QString& text, double grams)

@@ -139,7 +139,7 @@ int main(int argc, char* argv[])
     try {
         const FoodRepository foods(path, scratch.filePath(QStringLiteral("preview.db")), config.diet_filter,
                                    config.diet_name);
-        const QList<FoodRow> automatic = foods.search(QString(), true, false, 3000);
+        const QList<FoodRow> automatic = foods.search({.only_auto = true, .limit = ALL_FOODS_LIMIT});
         MenuGeneratorInputs inputs;
         inputs.economic_mode = parser.isSet(QStringLiteral("economic"));
         std::random_device entropy;

@@ -31,7 +31,7 @@ namespace {
 void fill_day(BranvelApp* app)
 {
     try {
-        const QList<FoodRow> foods = app->foods()->search(QString(), false, false, 5);
+        const QList<FoodRow> foods = app->foods()->search({.limit = 5});
         app->meal_cards[0]->items.append(make_menu_item(foods.first(), 120));
     } catch (const std::exception&) {
         // A cartridge the search cannot read: the day gets no food.
@@ -73,7 +73,7 @@ void open_window(BranvelApp* app, const QString& which)
     } else if (which == QLatin1String("escape")) {
         // A handler that lets a database error out, as the food dialog's
         // search once did: the guard must catch it.
-        QTimer::singleShot(50, app, [app]() { (void)app->foods()->search(QStringLiteral("a"), false, false, 5); });
+        QTimer::singleShot(50, app, [app]() { (void)app->foods()->search({.text = QStringLiteral("a"), .limit = 5}); });
     } else if (which == QLatin1String("help")) {
         app->help();
     } else if (which == QLatin1String("question")) {

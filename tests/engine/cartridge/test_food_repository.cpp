@@ -60,7 +60,7 @@ private Q_SLOTS:
 
     void filter_and_names()
     {
-        const QList<FoodRow> rows = repo().search(QString(), false, false, 5000);
+        const QList<FoodRow> rows = repo().search({.limit = 5000});
         // "si " passes; "SÍ" with an accent and an absent value do not.
         QCOMPARE(codes(rows), QStringList({"1009", "1003", "1001", "1008", "1002", "1004", "1005"}) );
         QCOMPARE(rows[4].alimento_cat, QStringLiteral("Patata cocida"));
@@ -87,14 +87,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, code);
         QFETCH(double, kcal);
-        const QList<FoodRow> rows = repo().search(code);
+        const QList<FoodRow> rows = repo().search({.text = code});
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].energia_kcal, kcal);
     }
 
     void numeric_rule_on_macros()
     {
-        const FoodRow papaya = repo().search("Papaya").value(0);
+        const FoodRow papaya = repo().search({.text = "Papaya"}).value(0);
         QCOMPARE(papaya.energia_kcal, 12.5);
         QCOMPARE(papaya.proteinas_g, 0.0);
         QCOMPARE(papaya.grasa_total_g, 0.5);
@@ -118,17 +118,54 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, expected);
-        QCOMPARE(codes(repo().search(text, false, false, 5000)), expected);
+        QCOMPARE(codes(repo().search({.text = text, .limit = 5000})), expected);
     }
 
     void limit_auto_and_missing_cartridge()
     {
-        QCOMPARE(repo().search(QString(), false, false, 2).size(), 2);
-        QCOMPARE(codes(repo().search(QString(), true)), QStringList({"1009", "1003"}));
+        QCOMPARE(repo().search({.limit = 2}).size(), 2);
+        QCOMPARE(codes(repo().search({.only_auto = true})), QStringList({"1009", "1003"}));
         FoodRepository gone(dir_.filePath("CARTUTX_NO.db"), app_db_, "filtro_prova", "X");
         QVERIFY(!gone.available());
         QVERIFY(gone.search().isEmpty());
         QCOMPARE(gone.pantry_count(), 0);
+    }
+
+    // The status bar's counts are the sizes of the search's pools (blanks
+    // around "SI", tabs and line ends included, are read alike), kept between
+    // refreshes; a file that changes is counted again.
+    void food_counts_follow_the_file()
+    {
+        fixture::CartridgeSpec recipe;
+        recipe.foods = {fixture::food("1", "Pera", "Frutas", 50, {{col::APTO_AUTO, "SI"}}),
+                        fixture::food("2", "Poma", "Frutas", 52, {{col::APTO_AUTO, " si "}}),
+                        fixture::food("3", "Kiwi", "Frutas", 61, {{col::APTO_AUTO, "NO"}, {"filtro_prova", "NO"}}),
+                        fixture::food("5", "Meló", "Frutas", 30, {{col::APTO_AUTO, "SI\r"}, {"filtro_prova", "\tSI"}}),
+                        fixture::food("4", "Pa", "Cereales", 250, {{col::APTO_AUTO, "NO"}})};
+        const QString food_db = fixture::build_cartridge(dir_.path(), recipe, "CARTUTX_COMPTES.db");
+        const FoodRepository foods(food_db, app_db_, "filtro_prova", "X");
+        for (int twice = 0; twice < 2; ++twice) {
+            const CartridgeCounts counts = foods.food_counts();
+            QCOMPARE(counts.diet, 4);
+            QCOMPARE(counts.automatic, 3);
+        }
+        QCOMPARE(foods.food_counts().diet, foods.admitted_count());
+        QCOMPARE(foods.food_counts().automatic, int(foods.search({.only_auto = true, .limit = -1}).size()));
+
+        recipe.foods.removeLast();
+        QVERIFY(QFile::remove(food_db));
+        fixture::build_cartridge(dir_.path(), recipe, "CARTUTX_COMPTES.db");
+        QCOMPARE(foods.food_counts().diet, 3);
+
+        const FoodRepository gone(dir_.filePath("CARTUTX_CAP.db"), app_db_, "filtro_prova", "X");
+        QCOMPARE(gone.food_counts().diet, 0);
+        QCOMPARE(gone.food_counts().automatic, 0);
+        // A cartridge that cannot be counted is the caller's to report.
+        fixture::CartridgeSpec without_auto;
+        without_auto.drop_columns = {col::APTO_AUTO};
+        without_auto.foods = {fixture::food("1", "Pera", "Frutas", 50)};
+        const QString broken = fixture::build_cartridge(dir_.path(), without_auto, "CARTUTX_TRENCAT.db");
+        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, FoodRepository(broken, app_db_, "filtro_prova", "X").food_counts());
     }
 
     void pantry()
@@ -140,8 +177,8 @@ private Q_SLOTS:
         foods.set_pantry("1006", true);  // not admitted by the diet
         foods.set_pantry("", true);
         QCOMPARE(foods.pantry_count(), 2);
-        QCOMPARE(codes(foods.search(QString(), false, true)), QStringList({"1001", "1005"}));
-        QCOMPARE(foods.search("1001").value(0).al_rebost, 1);
+        QCOMPARE(codes(foods.search({.only_pantry = true})), QStringList({"1001", "1005"}));
+        QCOMPARE(foods.search({.text = "1001"}).value(0).al_rebost, 1);
 
         // Another cartridge admitting none of them: the count drops, the rows stay.
         FoodRepository other(food_db_, app_db_, "filtro_otro", "OTRA");
@@ -164,26 +201,26 @@ private Q_SLOTS:
         const FoodRepository foods = repo();
         foods.set_habitual_portion(" 1001 ", QVariant(QStringLiteral("120")));
         foods.set_favorite("1001", true);
-        FoodRow pa = foods.search("1001").value(0);
+        FoodRow pa = foods.search({.text = "1001"}).value(0);
         QCOMPARE(pa.favorit, 1);
         QCOMPARE(pa.racio_habitual_g, std::optional<double>(120.0));
 
         // Each setter leaves the other value alone; zero or empty clears the portion.
         foods.set_favorite("1001", false);
-        QCOMPARE(foods.search("1001").value(0).racio_habitual_g, std::optional<double>(120.0));
+        QCOMPARE(foods.search({.text = "1001"}).value(0).racio_habitual_g, std::optional<double>(120.0));
         for (const QVariant& none : {QVariant(0), QVariant(0.0), QVariant(QStringLiteral("")),
                                      QVariant(QStringLiteral("0.0")), QVariant()}) {
             foods.set_habitual_portion("1001", 50);
             foods.set_habitual_portion("1001", none);
-            QVERIFY(!foods.search("1001").value(0).racio_habitual_g);
+            QVERIFY(!foods.search({.text = "1001"}).value(0).racio_habitual_g);
         }
         foods.set_habitual_portion("1002", 80.5);
-        pa = foods.search("1002").value(0);
+        pa = foods.search({.text = "1002"}).value(0);
         QCOMPARE(pa.favorit, 0);
         QCOMPARE(pa.racio_habitual_g, std::optional<double>(80.5));
 
         QVERIFY_THROWS_EXCEPTION(AppError, foods.set_habitual_portion("1002", QStringLiteral("molt")));
-        QCOMPARE(foods.search("1002").value(0).racio_habitual_g, std::optional<double>(80.5));
+        QCOMPARE(foods.search({.text = "1002"}).value(0).racio_habitual_g, std::optional<double>(80.5));
     }
 
     void categories_by_stored_value()
@@ -205,7 +242,7 @@ private Q_SLOTS:
                                                  "Primer s'han d'incorporar/revisar a la base mestra i regenerar "
                                                  "el cartutx."));
         }
-        QVERIFY(repo().search("9999").isEmpty());
+        QVERIFY(repo().search({.text = "9999"}).isEmpty());
     }
 
     void missing_column_is_an_error()
@@ -220,7 +257,7 @@ private Q_SLOTS:
 
     void menu_item_from_row()
     {
-        const FoodRow patata = repo().search("1002").value(0);
+        const FoodRow patata = repo().search({.text = "1002"}).value(0);
         const MenuItem item = make_menu_item(patata, 200);
         QCOMPARE(item.code_text(), QStringLiteral("1002"));
         QCOMPARE(item.name, QStringLiteral("Patata cocida"));

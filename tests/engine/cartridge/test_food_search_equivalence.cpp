@@ -211,8 +211,9 @@ private Q_SLOTS:
         if (text.isEmpty() && !only_auto && !only_pantry)
             QCOMPARE(std::min(foods.admitted_count(), limit < 0 ? INT_MAX : limit), int(expected.size()));
         // Twice: the first call reads the cartridge, the second uses what it kept.
-        QCOMPARE(describe(foods.search(text, only_auto, only_pantry, limit)), expected);
-        QCOMPARE(describe(foods.search(text, only_auto, only_pantry, limit)), expected);
+        const FoodQuery query{.text = text, .only_auto = only_auto, .only_pantry = only_pantry, .limit = limit};
+        QCOMPARE(describe(foods.search(query)), expected);
+        QCOMPARE(describe(foods.search(query)), expected);
     }
 
     void pantry_count_as_sql()
@@ -252,16 +253,16 @@ private Q_SLOTS:
         other.set_pantry(code, true);
         other.set_favorite(code, true);
         other.set_habitual_portion(code, 140);
-        FoodRow after = foods.search(code).value(0);
+        FoodRow after = foods.search({.text = code}).value(0);
         QCOMPARE(after.al_rebost, 1);
         QCOMPARE(after.favorit, 1);
         QCOMPARE(after.racio_habitual_g, std::optional<double>(140.0));
         QCOMPARE(foods.pantry_count(), 1);
-        QCOMPARE(foods.search(QString(), false, true).size(), 1);
+        QCOMPARE(foods.search({.only_pantry = true}).size(), 1);
 
         other.clear_pantry();
         other.set_habitual_portion(code, 0);
-        after = foods.search(code).value(0);
+        after = foods.search({.text = code}).value(0);
         QCOMPARE(after.al_rebost, 0);
         QVERIFY(!after.racio_habitual_g);
         QCOMPARE(foods.pantry_count(), 0);

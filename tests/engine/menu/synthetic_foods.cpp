@@ -216,7 +216,7 @@ QList<FoodRow> automatic_foods(const QString& cartridge_path)
     const QString app_db = QDir(personal.path()).filePath(QStringLiteral("personal.db"));
     ensure_food_mark_tables(app_db);
     FoodRepository repository(cartridge_path, app_db, config.diet_filter, config.diet_name);
-    return repository.search(QString(), true, false, 3000);
+    return repository.search({.only_auto = true, .limit = ALL_FOODS_LIMIT});
 }
 
 }  // namespace synthetic

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     AppFixture f(AppFixture::Cartridge::Demo);
     f.root->resize(1400, 860);
 
-    const QList<FoodRow> foods = f.app->foods()->search(QString(), true, false, 3000);
+    const QList<FoodRow> foods = f.app->foods()->search({.only_auto = true, .limit = ALL_FOODS_LIMIT});
     QSet<QString> paused;
     for (int i = 3; i < foods.size(); i += 40) paused.insert(foods[i].code());
     AutoMenuDialog dialog(f.root, f.repo(), foods, paused, false);

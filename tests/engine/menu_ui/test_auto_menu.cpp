@@ -22,7 +22,10 @@ namespace {
 using List = AutoMenuDialog::List;
 
 // Foods of the small cartridge, as the dialog shows them: by Catalan name.
-QList<FoodRow> auto_foods(AppFixture& f) { return f.app->foods()->search(QString(), true, false, 3000); }
+QList<FoodRow> auto_foods(AppFixture& f)
+{
+    return f.app->foods()->search({.only_auto = true, .limit = ALL_FOODS_LIMIT});
+}
 
 // Rows of the day's stored shopping list, read straight from the file.
 qsizetype stored_shopping_rows(const QString& db_path, const QString& day)

@@ -1,12 +1,12 @@
 // The nutrition control window over a real cartridge and a real personal
-// database: the period calculation with the day on screen, the table, the two
-// editors and the double-click dispatch.
+// database: the table filled from a period, the two editors and the
+// double-click dispatch. The period calculation has its own test beside the
+// other nutrition logic.
 #include "common/fonts.h"
 #include "common/message_box.h"
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
 #include "engine/foundation/dates.h"
-#include "engine/nutrition/nutrient_snapshot.h"
 #include "engine/nutrition/nutrition_lab_dialog.h"
 #include "engine/nutrition/nutrition_reference_dialog.h"
 #include "engine/nutrition/nutrition_rules.h"
@@ -84,18 +84,7 @@ struct Fixture {
     {
         repo->save_day(day, target, 3, {25, 40, 35}, QString(), pica, menu);
     }
-    NutritionResult calc(const QDate& start, const QDate& end)
-    {
-        return calculate_nutrition(*repo, ctx.food_db, start, end, screen);
-    }
 };
-
-const NutritionRow* row_of(const QList<NutritionRow>& rows, const QString& key_or_label)
-{
-    for (const NutritionRow& row : rows)
-        if (row.ref_key == key_or_label || row.label == key_or_label) return &row;
-    return nullptr;
-}
 
 int index_of(const QList<NutritionRow>& rows, const QString& key)
 {
@@ -121,13 +110,6 @@ private slots:
     void initTestCase() { register_font_substitutes(); }
 
     void seven_calendar_days_four_recorded();
-    void screen_items_replace_stored_ones();
-    void empty_screen_keeps_stored_day_counted();
-    void live_pica_alone_records_the_day();
-    void partial_vitamin_c_turns_ok_into_warn();
-    void broken_snapshot_is_taken_again();
-    void sums_match_item_by_item_reference_data();
-    void sums_match_item_by_item_reference();
     void no_recorded_day();
     void unreadable_cartridge_keeps_the_table();
     void window_dates_data();
@@ -185,140 +167,6 @@ void TestNutritionWindow::seven_calendar_days_four_recorded()
     QCOMPARE(window->table->item(1, 0)->foreground().color(), QColor(QStringLiteral("#334155")));
     QCOMPARE(warnings().size(), 0);
     delete window;
-}
-
-void TestNutritionWindow::screen_items_replace_stored_ones()
-{
-    Fixture f;
-    f.save(QStringLiteral("2026-03-09"), {{item("1", 100)}, {}, {}});
-    f.save(QStringLiteral("2026-03-10"), {{item("1", 300)}, {}, {}}, 50, 1400);
-    f.screen.items = {{item("2", 200)}, {}, {}};
-    f.screen.pica_kcal = 30;
-    f.screen.target_kcal = 1800;
-
-    const NutritionResult r = f.calc(QDate(2026, 3, 9), TODAY);
-    QCOMPARE(r.recorded_days, 2);
-    QCOMPARE(r.average_target, (1500.0 + 1800.0) / 2);
-    QCOMPARE(row_of(r.rows, QStringLiteral("Energia del menú"))->total, 40.0 + 260.0);
-    QCOMPARE(row_of(r.rows, QStringLiteral("Pica-pica registrada"))->total, 30.0);
-    // Vitamin C comes only from the stored orange of the 9th: the screen's rice replaced the 10th.
-    QCOMPARE(row_of(r.rows, QStringLiteral("VitC_mg"))->total, 100.0);
-    QCOMPARE(row_of(r.rows, QStringLiteral("Hidratos_g"))->total, 9.0 + 56.0);
-}
-
-void TestNutritionWindow::empty_screen_keeps_stored_day_counted()
-{
-    Fixture f;
-    f.save(QStringLiteral("2026-03-10"), {{item("1", 300)}, {}, {}}, 50);
-    f.screen.items = DayMenu(3);
-    f.screen.pica_kcal = 0;
-
-    const NutritionResult r = f.calc(TODAY, TODAY);
-    QCOMPARE(r.recorded_days, 1);
-    QCOMPARE(row_of(r.rows, QStringLiteral("Energia del menú"))->total, 0.0);
-    QCOMPARE(row_of(r.rows, QStringLiteral("Pica-pica registrada"))->total, 50.0);
-    QCOMPARE(row_of(r.rows, QStringLiteral("VitC_mg"))->total, 0.0);
-    QCOMPARE(row_of(r.rows, QStringLiteral("VitC_mg"))->coverage_text, QStringLiteral("0%"));
-}
-
-void TestNutritionWindow::live_pica_alone_records_the_day()
-{
-    Fixture f;
-    f.screen.items = DayMenu(3);
-    f.screen.pica_kcal = 120;
-    f.screen.target_kcal = 0;
-    const NutritionResult r = f.calc(TODAY.addDays(-1), TODAY);
-    QCOMPARE(r.recorded_days, 1);
-    QCOMPARE(r.average_target, 1500.0);
-    QCOMPARE(row_of(r.rows, QStringLiteral("Energia total (menú + pica-pica)"))->total, 120.0);
-}
-
-void TestNutritionWindow::partial_vitamin_c_turns_ok_into_warn()
-{
-    Fixture f;
-    f.save(QStringLiteral("2026-03-09"), {{item("1", 100), item("2", 100)}, {}, {}});
-    const NutritionResult r = f.calc(QDate(2026, 3, 9), QDate(2026, 3, 9));
-    const NutritionRow* vitc = row_of(r.rows, QStringLiteral("VitC_mg"));
-    QCOMPARE(vitc->average, 100.0);  // above the 80 mg reference...
-    QCOMPARE(vitc->coverage, 50.0);  // ...but known for half of the grams only
-    QCOMPARE(vitc->coverage_text, QStringLiteral("50%"));
-    QCOMPARE(vitc->status_tag, QStringLiteral("warn"));
-    QCOMPARE(vitc->status_label, QStringLiteral("VIGILAR"));
-    QCOMPARE(row_of(r.rows, QStringLiteral("Ferro_mg"))->coverage_text, QStringLiteral("100%"));
-}
-
-void TestNutritionWindow::broken_snapshot_is_taken_again()
-{
-    Fixture f;
-    f.save(QStringLiteral("2026-03-09"), {{item("1", 100)}, {}, {}});
-    {
-        SQLite::Database db = sqlite_util::open(f.ctx.app_db);
-        db.exec("UPDATE meal_items SET nutrition_json = '[1, 2]'");
-    }
-    QCOMPARE(row_of(f.calc(QDate(2026, 3, 9), QDate(2026, 3, 9)).rows, QStringLiteral("VitC_mg"))->total, 100.0);
-    {
-        SQLite::Database db = sqlite_util::open(f.ctx.app_db);
-        db.exec("UPDATE meal_items SET nutrition_json = '{\"VitC_mg\": 7.0'");
-    }
-    QCOMPARE(row_of(f.calc(QDate(2026, 3, 9), QDate(2026, 3, 9)).rows, QStringLiteral("VitC_mg"))->total, 100.0);
-}
-
-void TestNutritionWindow::sums_match_item_by_item_reference_data()
-{
-    QTest::addColumn<bool>("one_old_item");
-    QTest::newRow("every snapshot stored") << false;
-    QTest::newRow("one item saved without snapshot") << true;
-}
-
-// The period's totals are summed while the database is read; they must be
-// the very same numbers as adding every item's snapshot one by one in the
-// items' order: stored snapshots, fresh ones where none is stored, and the
-// day on screen in place of its saved items.
-void TestNutritionWindow::sums_match_item_by_item_reference()
-{
-    QFETCH(bool, one_old_item);
-    Fixture f;
-    const QDate first(2026, 2, 1);
-    for (int d = 0; d < 40; ++d) {
-        DayMenu menu(3);
-        for (int i = 0; i < 7; ++i) menu[i % 3] << item(i % 2 ? "1" : "2", 10.1 + d * 3.7 + i * 0.33);
-        f.save(first.addDays(d).toString(Qt::ISODate), menu, d % 5 * 10);
-    }
-    f.screen.date = first.addDays(20);
-    f.screen.items = {{item("1", 123.4)}, {item("2", 55.5), item("1", 0.7)}, {}};
-    if (one_old_item) {
-        SQLite::Database db = sqlite_util::open(f.ctx.app_db);
-        db.exec("UPDATE meal_items SET nutrition_json = '' WHERE id = 100");
-    }
-    const QDate last = first.addDays(39);
-    const NutritionResult result = f.calc(first, last);
-
-    NutritionPeriodRows data = f.repo->nutrition_period_rows(first.toString(Qt::ISODate), last.toString(Qt::ISODate));
-    const QString screen_day = f.screen.date.toString(Qt::ISODate);
-    data.items.removeIf([&](const PeriodItemRow& row) { return row.day == screen_day; });
-    QList<QPair<double, NutrientSnapshot>> items;
-    for (const PeriodItemRow& row : data.items) {
-        std::optional<NutrientSnapshot> snap = parse_snapshot_json(QString::fromUtf8(row.nutrition_json));
-        items << qMakePair(row.grams, snap ? *snap : nutrient_snapshot(f.ctx.food_db, *row.food_code, row.grams));
-    }
-    for (const Meal& meal : f.screen.items)
-        for (const MenuItem& it : meal) items << qMakePair(it.grams, nutrient_snapshot(f.ctx.food_db, *it.code, it.grams));
-    QCOMPARE(items.size(), 39 * 7 + 3);
-    for (int n = 0; n < int(NUTRIENT_SPECS.size()); ++n) {
-        double total = 0.0, covered = 0.0, grams = 0.0;
-        for (const auto& [g, snap] : items) {
-            grams += g;
-            if (snap[size_t(n)]) {
-                total += *snap[size_t(n)];
-                covered += g;
-            }
-        }
-        const NutritionRow* row = row_of(result.rows, NUTRIENT_SPECS[n].column);
-        QVERIFY(row);
-        QCOMPARE(row->total, total);  // exactly: same additions in the same order
-        QCOMPARE(row->coverage, grams > 0.0 ? 100.0 * covered / grams : 0.0);
-    }
-    QCOMPARE(result.recorded_days, 40);
 }
 
 void TestNutritionWindow::no_recorded_day()
@@ -538,8 +386,6 @@ void TestNutritionWindow::reference_editor_starts_from_general_reference()
     NutritionReferenceDialog none(nullptr, *f.repo, row, 1500);
     QCOMPARE(none.min_edit->text(), QString());
     QCOMPARE(none.max_edit->text(), QString());
-    QCOMPARE(limit_text(1.0 / 3.0), QStringLiteral("0.3333"));
-    QCOMPARE(limit_text(25.0), QStringLiteral("25"));
 }
 
 void TestNutritionWindow::iron_blood_test()

@@ -115,7 +115,7 @@ int main(int argc, char* argv[])
     for (const QString& staple : {QStringLiteral("Oli d'oliva verge extra"), QStringLiteral("Arròs integral"),
                                   QStringLiteral("Llenties"), QStringLiteral("Pa integral"), QStringLiteral("Ceba"),
                                   QStringLiteral("Tomàquet"), QStringLiteral("Flocs de civada"), QStringLiteral("Poma")}) {
-        const QList<FoodRow> rows = app->foods()->search(staple, false, false, 5);
+        const QList<FoodRow> rows = app->foods()->search({.text = staple, .limit = 5});
         if (rows.isEmpty()) continue;
         app->foods()->set_pantry(rows.first().code(), true);
         if (staple == QStringLiteral("Poma") || staple == QStringLiteral("Llenties"))

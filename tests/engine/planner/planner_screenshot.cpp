@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     };
     for (int meal = 0; meal < day.size() && meal < app->meal_cards.size(); ++meal) {
         for (const auto& [name, grams] : day[meal]) {
-            const QList<FoodRow> rows = app->foods()->search(name, false, false, 50);
+            const QList<FoodRow> rows = app->foods()->search({.text = name, .limit = 50});
             for (const FoodRow& row : rows) {
                 if (row.alimento_cat.compare(name, Qt::CaseInsensitive) != 0 && &row != &rows.last()) continue;
                 app->meal_cards[meal]->items.append(make_menu_item(row, grams));

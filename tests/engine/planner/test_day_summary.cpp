@@ -4,9 +4,6 @@
 #include "engine/planner/distribution.h"
 #include "engine/planner/settings_dialog.h"
 
-#include "engine/cartridge/cartridge_columns.h"
-#include "tests/support/cartridge_fixture.h"
-
 #include <QtTest>
 
 namespace {
@@ -190,29 +187,6 @@ private Q_SLOTS:
         QCOMPARE(status_line("PROVA", {12, 7}, 3, "11/03/2026", "CARTUTX_PROVA.db", ""),
                  QStringLiteral("Cartutx PROVA: 12 aliments · Auto: 7 · Rebost: 3     |     Dia: 11/03/2026     |     "
                                 "CARTUTX_PROVA.db · V?"));
-    }
-
-    // The counts are kept between refreshes of the status bar; a cartridge
-    // file that changes is counted again.
-    void cartridge_counts_follow_the_file()
-    {
-        QTemporaryDir dir;
-        fixture::CartridgeSpec recipe;
-        recipe.foods = {fixture::food("1", "Pera", "Frutas", 50, {{col::APTO_AUTO, "SI"}}),
-                        fixture::food("2", "Poma", "Frutas", 52, {{col::APTO_AUTO, " si "}}),
-                        fixture::food("3", "Kiwi", "Frutas", 61, {{col::APTO_AUTO, "NO"}, {"filtro_prova", "NO"}}),
-                        fixture::food("4", "Pa", "Cereales", 250, {{col::APTO_AUTO, "NO"}})};
-        const QString food_db = fixture::build_cartridge(dir.path(), recipe);
-        for (int twice = 0; twice < 2; ++twice) {
-            const CartridgeCounts counts = count_cartridge_foods(food_db, "filtro_prova");
-            QCOMPARE(counts.diet, 3);
-            QCOMPARE(counts.automatic, 2);
-        }
-        recipe.foods.removeLast();
-        QVERIFY(QFile::remove(food_db));
-        fixture::build_cartridge(dir.path(), recipe);
-        QCOMPARE(count_cartridge_foods(food_db, "filtro_prova").diet, 2);
-        QCOMPARE(count_cartridge_foods(dir.filePath("CARTUTX_CAP.db"), "filtro_prova").diet, 0);
     }
 
     void profile_checks_data()

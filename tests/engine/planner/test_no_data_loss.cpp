@@ -235,7 +235,7 @@ private Q_SLOTS:
     {
         AppFixture f;
         const QString pasted(25000, QChar(0x00E0));  // à × 25 000
-        QCOMPARE(f.app->foods()->search(pasted, false, false, 300).size(), 0);
+        QCOMPARE(f.app->foods()->search({.text = pasted, .limit = 300}).size(), 0);
         FoodDialog dialog(f.app, 0, std::nullopt, std::nullopt);
         dialog.search_edit->setText(pasted);
         QCOMPARE(dialog.search_edit->text().size(), SEARCH_TEXT_LIMIT);
@@ -397,7 +397,7 @@ private Q_SLOTS:
                 });
                 QVERIFY(f.app->running());
                 QTest::qWait(20);
-                const QString paused_code = f.app->foods()->search(QString(), true, false, 1).first().code();
+                const QString paused_code = f.app->foods()->search({.only_auto = true, .limit = 1}).first().code();
                 f.repo().save_paused_food_codes(QStringList{paused_code});
                 f.repo().save_shopping_list("2026-03-11", {{QStringLiteral("OLD"), QStringLiteral("Abans"), 90}});
                 const QString db = f.app->context().app_db;

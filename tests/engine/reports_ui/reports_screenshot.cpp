@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     FoodRepository foods(ctx);
 
     auto pick = [&](const QString& text, double grams) {
-        const QList<FoodRow> rows = foods.search(text, false, false, 20);
+        const QList<FoodRow> rows = foods.search({.text = text, .limit = 20});
         return rows.isEmpty() ? MenuItem{} : make_menu_item(rows.first(), grams);
     };
     const QList<QList<QPair<QString, double>>> week = {

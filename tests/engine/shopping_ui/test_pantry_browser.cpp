@@ -86,8 +86,8 @@ private slots:
         QCOMPARE(w.table()->item(0, 0)->background().color(), QColor(QStringLiteral("#EDF8EA")));
         select_rows(w.table(), {0, 1});
         w.toggle_selected();
-        QCOMPARE(f.foods->search(QString(), false, true, 100).size(), 1);
-        QCOMPARE(f.foods->search(QString(), false, true, 100)[0].code(), QStringLiteral("21"));
+        QCOMPARE(f.foods->search({.only_pantry = true, .limit = 100}).size(), 1);
+        QCOMPARE(f.foods->search({.only_pantry = true, .limit = 100})[0].code(), QStringLiteral("21"));
         QCOMPARE(w.table()->item(0, 0)->text(), QString());
         QCOMPARE(w.table()->item(1, 0)->text(), QStringLiteral("SÍ"));
 
@@ -409,7 +409,7 @@ private slots:
         QCOMPARE(Messages::shown()[0].text, message);
         // The form keeps what was typed and nothing reached the base.
         QCOMPARE(d.kcal->text(), kcal);
-        QCOMPARE(f.foods->search(QStringLiteral("Nou"), false, false, 10).size(), 0);
+        QCOMPARE(f.foods->search({.text = QStringLiteral("Nou"), .limit = 10}).size(), 0);
     }
 
 private:

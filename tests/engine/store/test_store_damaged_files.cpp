@@ -33,6 +33,10 @@ private Q_SLOTS:
         // at the next start.
         AppRepository repo(db, QString(), legacy);
         QVERIFY(!repo.get_setting("legacy_personal_migrated").isValid());
+        // The failure is handed to the caller, which has the error log.
+        QCOMPARE(repo.merge_failures().size(), 1);
+        QCOMPARE(repo.merge_failures().first().source, QFileInfo(legacy).canonicalFilePath());
+        QVERIFY(!repo.merge_failures().first().text.isEmpty());
         QCOMPARE(repo.get_user_profile().name, QStringLiteral("Nerel"));
         AppRepository again(db, QString(), legacy);
         QVERIFY(!again.get_setting("legacy_personal_migrated").isValid());
