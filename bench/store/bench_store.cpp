@@ -2,7 +2,7 @@
 // year of saved days back with every nutrient summed from the snapshots.
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
-#include "engine/nutrition/nutrient_snapshot.h"
+#include "engine/nutrients/nutrient_snapshot.h"
 #include "engine/store/app_repository.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
 #include "engine/cartridge/food_repository.h"
-#include "engine/nutrition/nutrient_snapshot.h"
+#include "engine/nutrients/nutrient_snapshot.h"
 #include "engine/store/app_repository.h"
 
 #include <QDir>

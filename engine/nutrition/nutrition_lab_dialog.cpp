@@ -6,7 +6,7 @@
 #include "engine/foundation/dates.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/nutrition/nutrition_rules.h"
+#include "engine/nutrients/nutrition_rules.h"
 #include "engine/widgets/widgets.h"
 
 #include <QFrame>

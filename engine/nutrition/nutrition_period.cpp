@@ -3,9 +3,9 @@
 #include "common/sqlite_util.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
-#include "engine/nutrition/nutrient_snapshot.h"
-#include "engine/nutrition/nutrient_table.h"
-#include "engine/nutrition/nutrition_rules.h"
+#include "engine/nutrients/nutrient_snapshot.h"
+#include "engine/nutrients/nutrient_table.h"
+#include "engine/nutrients/nutrition_rules.h"
 #include "engine/store/app_repository.h"
 
 #include <QMap>

@@ -3,7 +3,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
-#include "engine/nutrition/nutrition_rules.h"
+#include "engine/nutrients/nutrition_rules.h"
 #include "engine/widgets/widgets.h"
 
 #include <QFrame>

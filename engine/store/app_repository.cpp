@@ -4,7 +4,7 @@
 #include "common/sqlite_util.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/nutrition/nutrient_snapshot.h"
+#include "engine/nutrients/nutrient_snapshot.h"
 
 #include <QDate>
 #include <QDir>

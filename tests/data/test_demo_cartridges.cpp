@@ -8,7 +8,7 @@
 #include "engine/foundation/cartridge_config.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/menu/menu_generator.h"
-#include "engine/nutrition/nutrient_snapshot.h"
+#include "engine/nutrients/nutrient_snapshot.h"
 #include "tools/cartridge_builder/csv_reader.h"
 
 #include <QDir>

@@ -6,8 +6,8 @@
 
 #include "common/sqlite_util.h"
 #include "engine/foundation/engine_context.h"
-#include "engine/nutrition/nutrient_snapshot.h"
-#include "engine/nutrition/nutrient_table.h"
+#include "engine/nutrients/nutrient_snapshot.h"
+#include "engine/nutrients/nutrient_table.h"
 #include "engine/store/app_repository.h"
 #include "tests/support/cartridge_fixture.h"
 

@@ -9,7 +9,7 @@
 #include "engine/foundation/dates.h"
 #include "engine/nutrition/nutrition_lab_dialog.h"
 #include "engine/nutrition/nutrition_reference_dialog.h"
-#include "engine/nutrition/nutrition_rules.h"
+#include "engine/nutrients/nutrition_rules.h"
 #include "engine/nutrition/nutrition_window.h"
 #include "tests/support/cartridge_fixture.h"
 #include "tests/support/modal.h"

@@ -1,4 +1,4 @@
-#include "engine/nutrition/nutrient_snapshot.h"
+#include "engine/nutrients/nutrient_snapshot.h"
 
 #include "common/errors.h"
 #include "common/sqlite_util.h"

@@ -2,7 +2,7 @@
 // The 39 nutrient amounts of one portion, read from the cartridge when a day
 // is saved and stored with each item, so that the nutrition of past days does
 // not depend on the cartridge in place later.
-#include "engine/nutrition/nutrient_table.h"
+#include "engine/nutrients/nutrient_table.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

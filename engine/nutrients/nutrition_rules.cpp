@@ -1,4 +1,4 @@
-#include "engine/nutrition/nutrition_rules.h"
+#include "engine/nutrients/nutrition_rules.h"
 
 #include "common/errors.h"
 #include "engine/foundation/format.h"

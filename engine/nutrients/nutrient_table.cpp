@@ -1,4 +1,4 @@
-#include "engine/nutrition/nutrient_table.h"
+#include "engine/nutrients/nutrient_table.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
-#include "engine/nutrition/nutrition_rules.h"
+#include "engine/nutrients/nutrition_rules.h"
 
 #include "common/errors.h"
-#include "engine/nutrition/nutrient_table.h"
+#include "engine/nutrients/nutrient_table.h"
 
 #include <QtTest>
 
