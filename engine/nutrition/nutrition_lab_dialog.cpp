@@ -7,6 +7,7 @@
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/nutrients/nutrition_rules.h"
+#include "engine/nutrition/nutrition_editor.h"
 #include "engine/widgets/widgets.h"
 
 #include <QFrame>

@@ -1,7 +1,8 @@
 #pragma once
 // "Dada d'analítica": one blood-test result for a nutrient. It is kept apart
 // from what was eaten and never changes the status.
-#include "engine/nutrition/nutrition_window.h"
+#include "engine/nutrition/nutrition_period.h"
+#include "engine/store/app_repository.h"
 
 #include <QDialog>
 

@@ -4,6 +4,7 @@
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/nutrients/nutrition_rules.h"
+#include "engine/nutrition/nutrition_editor.h"
 #include "engine/widgets/widgets.h"
 
 #include <QFrame>

@@ -1,7 +1,8 @@
 #pragma once
 // "Menjar / dia": the person's own daily limits for one nutrient, which the
 // status then uses instead of the general reference.
-#include "engine/nutrition/nutrition_window.h"
+#include "engine/nutrition/nutrition_period.h"
+#include "engine/store/app_repository.h"
 
 #include <QDialog>
 
