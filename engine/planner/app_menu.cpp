@@ -79,9 +79,8 @@ void generate_auto_menu(BranvelApp& app, const QSet<QString>& required, bool eco
         double total = 0.0;
         for (int i = 0; i < app.meal_cards.size(); ++i) {
             MealCard* card = app.meal_cards[i];
-            card->items = generated.menu.value(i);
-            for (const MenuItem& item : card->items) total += item.kcal;
-            card->refresh();
+            card->set_items(generated.menu.value(i));
+            for (const MenuItem& item : card->items()) total += item.kcal;
         }
         app.update_summary();
         QList<ShoppingEntry> entries;
@@ -133,7 +132,7 @@ void BranvelApp::auto_menu()
         return;
     }
     bool has_items = false;
-    for (const MealCard* card : meal_cards) has_items = has_items || !card->items.isEmpty();
+    for (const MealCard* card : meal_cards) has_items = has_items || !card->items().isEmpty();
     if (has_items &&
         !Messages::ask_yes_no(root_, AUTO_TITLE,
                               QStringLiteral("Ja hi ha aliments en el dia actual.\n\n"
@@ -159,9 +158,9 @@ void BranvelApp::replace_food(int meal_index, int item_index)
 {
     if (meal_index < 0 || meal_index >= meal_cards.size()) return;
     MealCard* card = meal_cards[meal_index];
-    if (item_index < 0 || item_index >= card->items.size()) return;
+    if (item_index < 0 || item_index >= card->items().size()) return;
     const QString title = QStringLiteral("Canviar aliment");
-    const MenuItem current = card->items.at(item_index);
+    const MenuItem current = card->items().at(item_index);
 
     QList<ReplacementCandidate> candidates;
     try {
@@ -184,8 +183,6 @@ void BranvelApp::replace_food(int meal_index, int item_index)
     ReplacementDialog dialog(root_, current, candidates);
     QTimer::singleShot(0, &dialog, [&dialog]() { maximize_window(&dialog); });
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
-    card->items[item_index] = replacement_item(*dialog.chosen());
-    card->refresh();
-    update_summary();
-    sync_shopping_list();
+    // The card tells the app, which updates the figures and the shopping list.
+    card->replace_item(item_index, replacement_item(*dialog.chosen()));
 }

@@ -40,7 +40,7 @@ void BranvelApp::export_cooking_sheet()
     const QString title = QStringLiteral("PDF de cuina");
     save_current_day(true);
     QList<CookingMeal> meals;
-    for (const MealCard* card : meal_cards) meals.append({card->name, card->items});
+    for (const MealCard* card : meal_cards) meals.append({card->name, card->items()});
     const QString path = QDir(ctx_.export_dir).filePath(cooking_pdf_file_name(current_date));
     try {
         create_cooking_pdf(path, current_date, safe_target(), meal_count(), meals, ctx_.diet_name);

@@ -108,7 +108,7 @@ void BranvelApp::_refuse(const QString& title, const QString& message)
 
 void BranvelApp::_release_window()
 {
-    if (target_var) target_var->set_on_commit({});
+    if (target_var) target_var->disconnect(this);
     if (meal_count_var) meal_count_var->disconnect(this);
 }
 

@@ -128,6 +128,9 @@ public:
     void open_report();
     void export_cooking_sheet();
     void replace_food(int meal_index, int item_index);
+    // The food dialog for a new item of a meal, or for the item at `item_index`.
+    void add_food(int meal_index);
+    void edit_food(int meal_index, int item_index);
     void sync_shopping_list();
 
     // Day state.

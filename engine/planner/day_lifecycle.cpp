@@ -9,6 +9,7 @@
 #include "engine/planner/day_recovery.h"
 #include "engine/planner/day_summary.h"
 #include "engine/planner/distribution.h"
+#include "engine/planner/food_dialog.h"
 #include "engine/planner/meal_card.h"
 #include "engine/store/setting_keys.h"
 
@@ -32,7 +33,7 @@ QString store_failure(const QString& what, const std::exception& e)
 DayMenu BranvelApp::current_items() const
 {
     DayMenu out;
-    for (const MealCard* card : meal_cards) out.append(card->items);
+    for (const MealCard* card : meal_cards) out.append(card->items());
     return out;
 }
 
@@ -71,10 +72,7 @@ bool BranvelApp::load_current_day()
     } else {
         pica_var = 0;
         notes_text->clear();
-        for (MealCard* card : std::as_const(meal_cards)) {
-            card->items.clear();
-            card->refresh();
-        }
+        for (MealCard* card : std::as_const(meal_cards)) card->set_items({});
     }
     update_summary();
     update_weight_history();
@@ -91,10 +89,7 @@ void BranvelApp::_show_record(const DayRecord& day)
     set_meal_count(day.meal_count);
     distribution = day.distribution.isEmpty() ? DEFAULT_DISTRIBUTIONS.value(meal_count()) : day.distribution;
     rebuild_meal_cards();
-    for (int i = 0; i < meal_cards.size() && i < day.items.size(); ++i) {
-        meal_cards[i]->items = day.items[i];
-        meal_cards[i]->refresh();
-    }
+    for (int i = 0; i < meal_cards.size() && i < day.items.size(); ++i) meal_cards[i]->set_items(day.items[i]);
     notes_text->setPlainText(day.notes);
     pica_var = day.pica_kcal;
 }
@@ -227,7 +222,7 @@ bool BranvelApp::save_current_day(bool silent)
 void BranvelApp::clear_current_menu()
 {
     bool any = false;
-    for (const MealCard* card : std::as_const(meal_cards)) any = any || !card->items.isEmpty();
+    for (const MealCard* card : std::as_const(meal_cards)) any = any || !card->items().isEmpty();
     if (!any) {
         Messages::information(root_, QStringLiteral("Netejar menú"), QStringLiteral("El menú ja està buit."));
         return;
@@ -246,23 +241,35 @@ void BranvelApp::clear_current_menu()
                                           QStringLiteral("Després podràs entrar directament a MENÚ MANUAL.")}
                                  .join(QLatin1Char('\n'));
     if (!Messages::ask_yes_no(root_, QStringLiteral("Netejar menú"), question)) return;
-    for (MealCard* card : std::as_const(meal_cards)) {
-        card->items.clear();
-        card->refresh();
-    }
+    for (MealCard* card : std::as_const(meal_cards)) card->set_items({});
     update_summary();
     sync_shopping_list();
     update_statusbar();
+}
+
+void BranvelApp::add_food(int meal_index)
+{
+    if (meal_index < 0 || meal_index >= meal_cards.size()) return;
+    FoodDialog dialog(root_, foods_.get(), ctx_);
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
+    meal_cards[meal_index]->insert_item(*dialog.chosen());
+}
+
+void BranvelApp::edit_food(int meal_index, int item_index)
+{
+    if (meal_index < 0 || meal_index >= meal_cards.size()) return;
+    MealCard* card = meal_cards[meal_index];
+    if (item_index < 0 || item_index >= card->items().size()) return;
+    FoodDialog dialog(root_, foods_.get(), ctx_, card->items().at(item_index));
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
+    card->replace_item(item_index, *dialog.chosen());
 }
 
 void BranvelApp::new_day()
 {
     if (!Messages::ask_yes_no(root_, QStringLiteral("Nou dia"), QStringLiteral("Vols buidar els àpats del dia actual?")))
         return;
-    for (MealCard* card : std::as_const(meal_cards)) {
-        card->items.clear();
-        card->refresh();
-    }
+    for (MealCard* card : std::as_const(meal_cards)) card->set_items({});
     pica_var = 0;
     notes_text->clear();
     update_summary();

@@ -99,8 +99,8 @@ QStringList history_cells(const HistoryRow& row)
             notes.left(80)};
 }
 
-HistoryWindow::HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows, std::function<bool(const QString&)> go)
-    : QWidget(parent, Qt::Window), rows_(rows), go_(std::move(go))
+HistoryWindow::HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows)
+    : QWidget(parent, Qt::Window), rows_(rows)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Branvel - Historial de dies"));
@@ -153,7 +153,7 @@ void HistoryWindow::go_to_selected()
     if (picked.isEmpty()) return;
     const int row = picked.first().row();
     if (row < 0 || row >= rows_.size()) return;
-    if (go_ && go_(rows_[row].day)) close();
+    emit day_requested(rows_[row].day);
 }
 
 // --- The operations of the main window ----------------------------------------
@@ -313,9 +313,10 @@ void BranvelApp::history()
                         QStringLiteral("No s'ha pogut llegir l'historial.\n\n") + error_text(e));
         return;
     }
-    auto* window = new HistoryWindow(root_, rows, [this](const QString& day) {
+    auto* window = new HistoryWindow(root_, rows);
+    connect(window, &HistoryWindow::day_requested, this, [this, window](const QString& day) {
         const auto date = parse_iso(day);
-        return date && go_to_day(*date);
+        if (date && go_to_day(*date)) window->close();
     });
     window->show();
     maximize_window(window);

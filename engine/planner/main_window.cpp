@@ -220,7 +220,7 @@ void BranvelApp::_build_sidebar(QWidget* body)
     target_var->setPalette(spin);
     target_var->setFrame(true);
     target_var->set_value(1500);
-    target_var->set_on_commit([this]() { on_target_changed(); });
+    connect(target_var, &TargetSpinBox::committed, this, &BranvelApp::on_target_changed);
     target_col->addWidget(target_var);
     target_col->addSpacing(4);
     target_col->addWidget(
@@ -483,17 +483,21 @@ void BranvelApp::rebuild_meal_cards(const std::optional<DayMenu>& keep)
     for (int column = 0; column < meals_grid_->columnCount(); ++column) meals_grid_->setColumnStretch(column, 0);
 
     for (int i = 0; i < count; ++i) {
-        auto* card = new MealCard(meals_outer, this, i, names[i], distribution[i], meal_share(target, distribution[i]),
+        auto* card = new MealCard(meals_outer, i, names[i], distribution[i], meal_share(target, distribution[i]),
                                   MEAL_COLORS.value(i));
+        connect(card, &MealCard::items_changed, this, [this]() {
+            update_summary();
+            sync_shopping_list();
+        });
+        connect(card, &MealCard::add_requested, this, &BranvelApp::add_food);
+        connect(card, &MealCard::edit_requested, this, &BranvelApp::edit_food);
+        connect(card, &MealCard::replace_requested, this, &BranvelApp::replace_food);
         meals_grid_->addWidget(card, 0, i);
         meals_grid_->setColumnStretch(i, 1);
         meal_cards.append(card);
     }
     if (keep) {
-        for (int i = 0; i < count && i < keep->size(); ++i) {
-            meal_cards[i]->items = keep->at(i);
-            meal_cards[i]->refresh();
-        }
+        for (int i = 0; i < count && i < keep->size(); ++i) meal_cards[i]->set_items(keep->at(i));
     }
     refresh_distribution_panel();
 }

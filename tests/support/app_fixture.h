@@ -101,7 +101,7 @@ struct AppFixture {
     bool day_empty() const
     {
         for (const MealCard* c : app->meal_cards)
-            if (!c->items.isEmpty()) return false;
+            if (!c->items().isEmpty()) return false;
         return true;
     }
     // The engine's error log and the recovery copy of the unsaved day.

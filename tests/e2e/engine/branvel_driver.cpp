@@ -32,7 +32,7 @@ void fill_day(BranvelApp* app)
 {
     try {
         const QList<FoodRow> foods = app->foods()->search(QString(), false, false, 5);
-        app->meal_cards[0]->items.append(make_menu_item(foods.first(), 120));
+        app->meal_cards[0]->set_items(app->meal_cards[0]->items() + Meal{make_menu_item(foods.first(), 120)});
     } catch (const std::exception&) {
         // A cartridge the search cannot read: the day gets no food.
     }

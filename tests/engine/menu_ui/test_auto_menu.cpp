@@ -65,7 +65,7 @@ private slots:
     void no_to_confirmation_leaves_day_untouched()
     {
         AppFixture f;
-        f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150)};
+        f.card(0)->set_items({f.item(QStringLiteral("Manzana"), 150)});
         Messages::push_answer(false);
         bool seen = false;
         on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) { d->reject(); }, &seen);
@@ -77,8 +77,8 @@ private slots:
         QCOMPARE(questions[0].title, QStringLiteral("Menú automàtic"));
         QCOMPARE(questions[0].text, QStringLiteral("Ja hi ha aliments en el dia actual.\n\n"
                                                    "Vols substituir-los per un menú automàtic nou?"));
-        QCOMPARE(f.card(0)->items.size(), 1);
-        QCOMPARE(f.card(0)->items[0].grams, 150.0);
+        QCOMPARE(f.card(0)->items().size(), 1);
+        QCOMPARE(f.card(0)->items()[0].grams, 150.0);
     }
 
     void cancel_saves_nothing_and_keeps_stale_code()
@@ -327,7 +327,7 @@ private slots:
         QSet<QString> codes;
         double total = 0;
         for (const MealCard* c : f.app->meal_cards)
-            for (const MenuItem& item : c->items) {
+            for (const MenuItem& item : c->items()) {
                 codes.insert(item.code_text());
                 total += item.kcal;
             }
@@ -397,7 +397,7 @@ private slots:
         MenuItem kept;
         kept.name = QStringLiteral("Res");
         kept.grams = 10;
-        f.card(1)->items = {kept};
+        f.card(1)->set_items({kept});
         Messages::push_answer(true);
         on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) { d->accept_and_generate(); });
         f.app->auto_menu();
@@ -406,9 +406,9 @@ private slots:
         QCOMPARE(errors[0].title, QStringLiteral("Menú automàtic"));
         QVERIFY(errors[0].text.startsWith(QStringLiteral("No s'ha pogut fer el menú amb la base disponible.\n\n")));
         QVERIFY(errors[0].text.size() > 52);
-        QVERIFY(f.card(0)->items.isEmpty());
-        QCOMPARE(f.card(1)->items.size(), 1);
-        QCOMPARE(f.card(1)->items[0].name, QStringLiteral("Res"));
+        QVERIFY(f.card(0)->items().isEmpty());
+        QCOMPARE(f.card(1)->items().size(), 1);
+        QCOMPARE(f.card(1)->items()[0].name, QStringLiteral("Res"));
         const QString log = test_env::read_text(f.app->context().error_log);
         QVERIFY2(log.contains(QStringLiteral("] menú automàtic: ")), qPrintable(log));
     }

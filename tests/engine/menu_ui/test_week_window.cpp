@@ -93,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(!f.repo().day_exists(iso(TODAY.addDays(7))));
         // The day on screen is the first of the week, as stored.
         const std::optional<DayRecord> first = f.repo().load_day(iso(TODAY));
-        for (int m = 0; m < 4; ++m) QCOMPARE(f.card(m)->items.size(), first->items[m].size());
+        for (int m = 0; m < 4; ++m) QCOMPARE(f.card(m)->items().size(), first->items[m].size());
         // Items keep their nutrient snapshot as any saved day does.
         QCOMPARE(store_scalar(f, iso(TODAY.addDays(3))), item_count(f, iso(TODAY.addDays(3))));
 

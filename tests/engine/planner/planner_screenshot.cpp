@@ -35,14 +35,16 @@ int main(int argc, char* argv[])
         {{"Lluç", 180}, {"Llenties cuites", 120}, {"Pa de sègol", 40}},
     };
     for (int meal = 0; meal < day.size() && meal < app->meal_cards.size(); ++meal) {
+        Meal items;
         for (const auto& [name, grams] : day[meal]) {
             const QList<FoodRow> rows = app->foods()->search(name, false, false, 50);
             for (const FoodRow& row : rows) {
                 if (row.alimento_cat.compare(name, Qt::CaseInsensitive) != 0 && &row != &rows.last()) continue;
-                app->meal_cards[meal]->items.append(make_menu_item(row, grams));
+                items.append(make_menu_item(row, grams));
                 break;
             }
         }
+        app->meal_cards[meal]->set_items(items);
     }
     app->pica_var = 90;
     app->notes_text->setPlainText(QStringLiteral("Dinar fora de casa: amanida sense formatge."));

@@ -132,7 +132,7 @@ void prepare(AppFixture& f, const QString& operation)
     f.repo().save_day("2026-03-10", 1400, 5, {}, "ahir", 0, stored);
     f.repo().save_day("2026-03-11", 1400, 5, {}, "avui", 5, stored);
     f.app->load_current_day();
-    f.app->meal_cards[1]->items.append(f.item("iogurt", 125));
+    f.app->meal_cards[1]->set_items({f.item("iogurt", 125)});
     f.app->notes_text->setPlainText(QStringLiteral("avui, canviat"));
     f.app->update_summary();
     if (operation == QLatin1String("copy day")) {
@@ -211,10 +211,10 @@ private Q_SLOTS:
             fixture::build_cartridge(dir, recipe);
         });
         QVERIFY(f.app->running());
-        f.app->meal_cards[0]->items.append(make_menu_item(QStringLiteral("9"), QStringLiteral("Poma"), QString(),
-                                                          Per100g{52, 0, 0, 0, 0}, 150));
+        f.app->meal_cards[0]->set_items({make_menu_item(QStringLiteral("9"), QStringLiteral("Poma"), QString(),
+                                                        Per100g{52, 0, 0, 0, 0}, 150)});
         {
-            FoodDialog dialog(f.app, 0, std::nullopt, std::nullopt);
+            FoodDialog dialog(f.root, f.app->foods(), f.app->context());
             QVERIFY(dialog.rows.isEmpty());
             QVERIFY2(dialog.result_lbl->text().startsWith(QStringLiteral("No s'ha pogut buscar al cartutx")),
                      qPrintable(dialog.result_lbl->text()));
@@ -227,7 +227,7 @@ private Q_SLOTS:
             QVERIFY(errors[0].text.contains(QStringLiteral("Coste")));
             QVERIFY(!dialog.save());  // nothing chosen: refused, the dialog stays
         }
-        QCOMPARE(f.app->meal_cards[0]->items.size(), 1);
+        QCOMPARE(f.app->meal_cards[0]->items().size(), 1);
         QVERIFY(f.log().contains(QStringLiteral("cerca d'aliments: DatabaseError:")));
     }
 
@@ -236,7 +236,7 @@ private Q_SLOTS:
         AppFixture f;
         const QString pasted(25000, QChar(0x00E0));  // à × 25 000
         QCOMPARE(f.app->foods()->search(pasted, false, false, 300).size(), 0);
-        FoodDialog dialog(f.app, 0, std::nullopt, std::nullopt);
+        FoodDialog dialog(f.root, f.app->foods(), f.app->context());
         dialog.search_edit->setText(pasted);
         QCOMPARE(dialog.search_edit->text().size(), SEARCH_TEXT_LIMIT);
         QCOMPARE(dialog.result_lbl->text(), QStringLiteral("0 resultats"));
@@ -250,7 +250,7 @@ private Q_SLOTS:
         AppFixture f;
         QTRY_VERIFY(f.app->running());
         QTest::qWait(50);  // the start's idle step (no copy to offer)
-        f.app->meal_cards[0]->items.append(f.item("poma", 150));
+        f.app->meal_cards[0]->set_items({f.item("poma", 150)});
         f.app->update_summary();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(f.copy_path()), 3000);
         const auto draft = read_draft(f.copy_path());
@@ -421,7 +421,7 @@ private Q_SLOTS:
                 const QSet<QString> paused = f.repo().paused_food_codes();
                 QCOMPARE(paused, QSet<QString>{paused_code});
                 bool menu_made = false;
-                for (MealCard* card : f.app->meal_cards) menu_made = menu_made || !card->items.isEmpty();
+                for (MealCard* card : f.app->meal_cards) menu_made = menu_made || !card->items().isEmpty();
                 if (!menu_made) {
                     // Refused before anything was generated: the box says so
                     // and the choices are stored as they were.
@@ -508,7 +508,7 @@ private Q_SLOTS:
     void shopping_window_uses_the_day_it_was_opened_on()
     {
         AppFixture f;
-        f.app->meal_cards[0]->items = {f.item("poma", 150)};  // 20101, today, not saved
+        f.app->meal_cards[0]->set_items({f.item("poma", 150)});  // 20101, today, not saved
         f.app->open_shopping_list();
         ShoppingWindow* window = nullptr;
         for (QWidget* w : f.root->findChildren<QWidget*>())
