@@ -40,7 +40,7 @@ struct SizedEngine {
         const QList<FoodRow> foods = app->foods()->search(QString(), false, false, 40);
         DayMenu day(5);
         for (int i = 0; i < 40; ++i) day[i % 5] << make_menu_item(foods[i], 50 + i);
-        for (int m = 0; m < 5; ++m) app->meal_cards[m]->set_items(day[m]);
+        for (int m = 0; m < 5; ++m) app->meal_cards()[m]->set_items(day[m]);
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -78,7 +79,7 @@ struct AppFixture {
     void stop()
     {
         if (app && app->running()) app->_release_window();
-        if (app && app->target_var) app->target_var->blockSignals(true);
+        if (app && app->target_box()) app->target_box()->blockSignals(true);
         delete root;
         root = nullptr;
         app = nullptr;
@@ -97,13 +98,23 @@ struct AppFixture {
     }
 
     AppRepository& repo() { return *app->repo(); }
-    MealCard* card(int i) { return app->meal_cards.at(i); }
+    MealCard* card(int i) { return app->meal_cards().at(i); }
     bool day_empty() const
     {
-        for (const MealCard* c : app->meal_cards)
+        for (const MealCard* c : app->meal_cards())
             if (!c->items().isEmpty()) return false;
         return true;
     }
+    // A named part of the main window (the figures of the day, the panels),
+    // found as the person sees it rather than through the app.
+    template <typename T = QWidget>
+    T* part(const char* name) const
+    {
+        T* found = root->findChild<T*>(QLatin1String(name));
+        Q_ASSERT_X(found, "AppFixture::part", name);
+        return found;
+    }
+    QString shown(const char* name) const { return part<QLabel>(name)->text(); }
     // The engine's error log and the recovery copy of the unsaved day.
     QString log() const { return test_env::read_text(QDir(dir.path()).filePath(QStringLiteral("errors.log"))); }
     QString copy_path() const { return app->recovery_path(); }

@@ -326,7 +326,7 @@ private slots:
         QVERIFY(!f.day_empty());
         QSet<QString> codes;
         double total = 0;
-        for (const MealCard* c : f.app->meal_cards)
+        for (const MealCard* c : f.app->meal_cards())
             for (const MenuItem& item : c->items()) {
                 codes.insert(item.code_text());
                 total += item.kcal;
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(lines[12], QStringLiteral("També es controla la varietat i la freqüència durant la setmana."));
         // The day's shopping list was stored with the new menu.
         QCOMPARE(stored_shopping_rows(f.dir.filePath(QStringLiteral("data/branvel_nerel.db")),
-                                      f.app->current_date.toString(Qt::ISODate)),
+                                      f.app->current_date().toString(Qt::ISODate)),
                  entries.size());
     }
 
@@ -373,7 +373,7 @@ private slots:
         QFETCH(QStringList, feedback);
         QFETCH(QString, line);
         AppFixture f(AppFixture::Cartridge::Demo);
-        QDate day = f.app->current_date.addDays(-1);
+        QDate day = f.app->current_date().addDays(-1);
         for (const QString& kind : feedback) {
             const QString iso = day.toString(Qt::ISODate);
             f.repo().save_day(iso, 1500, 3, {25, 40, 35}, QString(), 0, {{}, {}, {}});

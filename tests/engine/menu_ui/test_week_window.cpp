@@ -100,7 +100,7 @@ private Q_SLOTS:
         // A double click on a column opens that day in the main window.
         QTableWidget* table = window->table();
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(1, 3)).center());
-        QCOMPARE(f.app->current_date, TODAY.addDays(3));
+        QCOMPARE(f.app->current_date(), TODAY.addDays(3));
 
         // The week's shopping list opens in the week scope of the week's first day.
         QPushButton* shopping = nullptr;
@@ -108,7 +108,7 @@ private Q_SLOTS:
             if (b->text() == QStringLiteral("LLISTA DE LA COMPRA")) shopping = b;
         QVERIFY(shopping);
         shopping->click();
-        QCOMPARE(f.app->current_date, TODAY);
+        QCOMPARE(f.app->current_date(), TODAY);
         ShoppingWindow* list = last_of<ShoppingWindow>(f.root);
         QVERIFY(list);
         QCOMPARE(list->mode(), ShoppingWindow::Mode::Week);

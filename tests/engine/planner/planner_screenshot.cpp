@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
         {{"Iogurt grec desnatat", 125}, {"Nous", 15}},
         {{"Lluç", 180}, {"Llenties cuites", 120}, {"Pa de sègol", 40}},
     };
-    for (int meal = 0; meal < day.size() && meal < app->meal_cards.size(); ++meal) {
+    for (int meal = 0; meal < day.size() && meal < app->meal_cards().size(); ++meal) {
         Meal items;
         for (const auto& [name, grams] : day[meal]) {
             const QList<FoodRow> rows = app->foods()->search(name, false, false, 50);
@@ -44,10 +44,10 @@ int main(int argc, char* argv[])
                 break;
             }
         }
-        app->meal_cards[meal]->set_items(items);
+        app->meal_cards()[meal]->set_items(items);
     }
-    app->pica_var = 90;
-    app->notes_text->setPlainText(QStringLiteral("Dinar fora de casa: amanida sense formatge."));
+    app->set_pica(90);
+    app->notes_text()->setPlainText(QStringLiteral("Dinar fora de casa: amanida sense formatge."));
     const QDate today = app->context().today();
     const double weights[] = {84.6, 84.1, 83.9, 83.2, 83.4, 82.8, 82.5};
     for (int i = 0; i < 7; ++i) app->repo()->save_weight(today.addDays(-6 * (6 - i)).toString(Qt::ISODate), weights[i]);

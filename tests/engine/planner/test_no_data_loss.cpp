@@ -132,8 +132,8 @@ void prepare(AppFixture& f, const QString& operation)
     f.repo().save_day("2026-03-10", 1400, 5, {}, "ahir", 0, stored);
     f.repo().save_day("2026-03-11", 1400, 5, {}, "avui", 5, stored);
     f.app->load_current_day();
-    f.app->meal_cards[1]->set_items({f.item("iogurt", 125)});
-    f.app->notes_text->setPlainText(QStringLiteral("avui, canviat"));
+    f.app->meal_cards()[1]->set_items({f.item("iogurt", 125)});
+    f.app->notes_text()->setPlainText(QStringLiteral("avui, canviat"));
     f.app->update_summary();
     if (operation == QLatin1String("copy day")) {
         Messages::push_answer(QStringLiteral("10/03/2026"));
@@ -211,7 +211,7 @@ private Q_SLOTS:
             fixture::build_cartridge(dir, recipe);
         });
         QVERIFY(f.app->running());
-        f.app->meal_cards[0]->set_items({make_menu_item(QStringLiteral("9"), QStringLiteral("Poma"), QString(),
+        f.app->meal_cards()[0]->set_items({make_menu_item(QStringLiteral("9"), QStringLiteral("Poma"), QString(),
                                                         Per100g{52, 0, 0, 0, 0}, 150)});
         {
             FoodDialog dialog(f.root, f.app->foods(), f.app->context());
@@ -227,7 +227,7 @@ private Q_SLOTS:
             QVERIFY(errors[0].text.contains(QStringLiteral("Coste")));
             QVERIFY(!dialog.save());  // nothing chosen: refused, the dialog stays
         }
-        QCOMPARE(f.app->meal_cards[0]->items().size(), 1);
+        QCOMPARE(f.app->meal_cards()[0]->items().size(), 1);
         QVERIFY(f.log().contains(QStringLiteral("cerca d'aliments: DatabaseError:")));
     }
 
@@ -250,7 +250,7 @@ private Q_SLOTS:
         AppFixture f;
         QTRY_VERIFY(f.app->running());
         QTest::qWait(50);  // the start's idle step (no copy to offer)
-        f.app->meal_cards[0]->set_items({f.item("poma", 150)});
+        f.app->meal_cards()[0]->set_items({f.item("poma", 150)});
         f.app->update_summary();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(f.copy_path()), 3000);
         const auto draft = read_draft(f.copy_path());
@@ -313,14 +313,14 @@ private Q_SLOTS:
         const auto stored = f.repo().load_day(day.toString(Qt::ISODate));
         if (stored_items < 0) {
             QVERIFY(!stored);
-            QCOMPARE(f.app->current_date, TODAY);
+            QCOMPARE(f.app->current_date(), TODAY);
             return;
         }
         QVERIFY(stored);
         QCOMPARE(stored->items.value(0).size(), stored_items);
         QCOMPARE(stored->notes, QStringLiteral("sopar fora"));
         QCOMPARE(stored->pica_kcal, 40);
-        if (questions) QCOMPARE(f.app->current_date, day);
+        if (questions) QCOMPARE(f.app->current_date(), day);
     }
 
     // ---- Every store write failing in turn ------------------------------------
@@ -421,7 +421,7 @@ private Q_SLOTS:
                 const QSet<QString> paused = f.repo().paused_food_codes();
                 QCOMPARE(paused, QSet<QString>{paused_code});
                 bool menu_made = false;
-                for (MealCard* card : f.app->meal_cards) menu_made = menu_made || !card->items().isEmpty();
+                for (MealCard* card : f.app->meal_cards()) menu_made = menu_made || !card->items().isEmpty();
                 if (!menu_made) {
                     // Refused before anything was generated: the box says so
                     // and the choices are stored as they were.
@@ -508,7 +508,7 @@ private Q_SLOTS:
     void shopping_window_uses_the_day_it_was_opened_on()
     {
         AppFixture f;
-        f.app->meal_cards[0]->set_items({f.item("poma", 150)});  // 20101, today, not saved
+        f.app->meal_cards()[0]->set_items({f.item("poma", 150)});  // 20101, today, not saved
         f.app->open_shopping_list();
         ShoppingWindow* window = nullptr;
         for (QWidget* w : f.root->findChildren<QWidget*>())
@@ -520,7 +520,7 @@ private Q_SLOTS:
         // The main window moves to tomorrow, which holds another food.
         f.repo().save_day("2026-03-12", 1500, 5, {}, QString(), 0, {{f.item("lluç", 120)}, {}, {}, {}, {}});
         f.app->change_day(1);
-        QCOMPARE(f.app->current_date, TODAY.addDays(1));
+        QCOMPARE(f.app->current_date(), TODAY.addDays(1));
 
         window->fill();
         QCOMPARE(window->rows().size(), 1);
@@ -539,7 +539,7 @@ private Q_SLOTS:
     {
         AppFixture f;
         f.repo().save_day("2026-03-12", 1500, 5, {}, QString(), 0, {{}, {}, {}, {}, {}});
-        TargetSpinBox* target = f.app->target_var;
+        TargetSpinBox* target = f.app->target_box();
         target->findChild<QLineEdit*>()->setText(QStringLiteral("2000"));
         emit target->editingFinished();  // Return
         QCOMPARE(f.repo().get_setting("target_kcal").toString(), QStringLiteral("2000"));
