@@ -106,12 +106,6 @@ void BranvelApp::_refuse(const QString& title, const QString& message)
     });
 }
 
-void BranvelApp::_release_window()
-{
-    if (target_var_) target_var_->disconnect(this);
-    if (meal_count_var_) meal_count_var_->disconnect(this);
-}
-
 void BranvelApp::_log_once(const QString& area, const std::exception& e)
 {
     const QString text = error_text(e);
@@ -145,7 +139,6 @@ void BranvelApp::close_app()
     }
     running_ = false;
     root_->removeEventFilter(this);
-    _release_window();
     root_->deleteLater();
 }
 

@@ -49,12 +49,10 @@ public:
     // Writes the ready marker.
     void _signal_motor_ready();
     // Closing marker, silent save of the day, latest-state backup, then the
-    // window is destroyed and the event loop ends.
+    // window is destroyed and the event loop ends. The window's parts reach
+    // the app only through connections: whoever destroys both without this
+    // sequence destroys the app first, and its connections go with it.
     void close_app();
-    // Cuts the widgets' callbacks into the app before the window is
-    // destroyed: losing focus while it goes would otherwise run them on
-    // half-destroyed widgets.
-    void _release_window();
 
     // --- Window -------------------------------------------------------
     // Destroys and recreates the meal cards; card i takes keep[i] when given.

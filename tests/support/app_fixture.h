@@ -73,13 +73,11 @@ struct AppFixture {
         start();
     }
 
-    // Closing the main window while its kcal field has the focus runs the
-    // field's edit handler on half-destroyed widgets: the app lets go of its
-    // window first, and the field is kept quiet, so each test ends cleanly.
+    // The app goes first, then its window: what the window reports while it
+    // is torn down (the kcal field losing the focus) then reaches no one.
     void stop()
     {
-        if (app && app->running()) app->_release_window();
-        if (app && app->target_box()) app->target_box()->blockSignals(true);
+        delete app;
         delete root;
         root = nullptr;
         app = nullptr;

@@ -205,7 +205,7 @@ int main(int argc, char* argv[])
         if (dialog.create_pdf())
             QFile::copy(dialog.created_path, QDir(out_dir).filePath(QFileInfo(dialog.created_path).fileName()));
     }
-    app->_release_window();
+    delete app;
     delete root;
     return 0;
 }

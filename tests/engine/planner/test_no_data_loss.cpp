@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -551,6 +552,44 @@ private Q_SLOTS:
         target->findChild<QLineEdit*>()->setText(QStringLiteral("1800"));
         emit target->editingFinished();
         QCOMPARE(f.repo().get_setting("target_kcal").toString(), QStringLiteral("1800"));
+    }
+
+    // ---- Closing while the kcal field is being typed in -------------------------
+
+    void closing_while_the_target_is_typed_data()
+    {
+        QTest::addColumn<bool>("through_close");
+        QTest::newRow("SORTIR") << true;
+        QTest::newRow("app, then window destroyed") << false;
+    }
+    // The field loses the focus while the window goes: whatever it reports
+    // must not reach an app or widgets already gone.
+    void closing_while_the_target_is_typed()
+    {
+        QFETCH(bool, through_close);
+        AppFixture f;
+        f.root->show();
+        f.root->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.root));
+        TargetSpinBox* target = f.app->target_box();
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        target->findChild<QLineEdit*>()->setText(QStringLiteral("1900"));  // typed, not yet committed
+        const QPointer<QMainWindow> window = f.root;
+        if (through_close) {
+            f.app->close_app();
+            QTRY_VERIFY(!window);
+        } else {
+            delete f.app;
+            delete f.root;
+        }
+        f.root = nullptr;
+        f.app = nullptr;
+        QVERIFY(f.log().isEmpty());
+        f.start();
+        // The close sequence stores what the field shows.
+        if (through_close) QCOMPARE(f.repo().get_setting("target_kcal").toString(), QStringLiteral("1900"));
+        QVERIFY(f.app->running());
     }
 
     // ---- Number prompts keep every digit ------------------------------------------
