@@ -42,6 +42,34 @@ QVBoxLayout* section_layout(SectionBox* section, int left, int top, int right, i
     return layout;
 }
 
+// One of the day's figure boxes beside the date: a framed column of fixed
+// width (narrower on small screens) headed by a centred bold title; the
+// caller adds the figures below it.
+struct DayTile {
+    QFrame* frame;
+    QVBoxLayout* column;
+    int width;
+    int compact_width;
+
+    QLabel* add_centred(QLabel* label) const
+    {
+        label->setAlignment(Qt::AlignHCenter);
+        column->addWidget(label);
+        return label;
+    }
+};
+
+DayTile day_tile(QWidget* parent, const QString& background, int width, int compact_width, const QMargins& margins,
+                 int spacing, const QString& title, const QString& title_color)
+{
+    DayTile tile{box(parent, background, width), nullptr, width, compact_width};
+    tile.column = new QVBoxLayout(tile.frame);
+    tile.column->setContentsMargins(margins);
+    tile.column->setSpacing(spacing);
+    tile.add_centred(make_label(tile.frame, title, ui_font(8, true), title_color));
+    return tile;
+}
+
 }  // namespace
 
 int brand_diet_font_size(const QString& diet_name)
@@ -297,94 +325,64 @@ void BranvelApp::_build_day_header()
     date_row->addWidget(flat_button(date_box, QStringLiteral("▶"), [this]() { change_day(1); }, false, true));
     row->addWidget(date_box, 1);
 
-    QFrame* complete = box(row_widget, palette::green_soft, 125);
-    auto* complete_col = new QVBoxLayout(complete);
-    complete_col->setContentsMargins(4, 7, 4, 2);
-    complete_col->setSpacing(0);
-    auto* complete_title = make_label(complete, QStringLiteral("DIA COMPLET"), ui_font(8, true), QStringLiteral("#28452B"));
-    complete_title->setAlignment(Qt::AlignHCenter);
-    complete_col->addWidget(complete_title);
-    complete_lbl_ = make_label(complete, QStringLiteral("○"), ui_font(19, true), palette::green);
+    // Below about 1500 px the five fixed boxes would leave the date a sliver:
+    // each takes its narrower width, which still holds its texts.
+    QList<DayTile> tiles;
+    auto add_tile = [&](const QString& background, int width, int compact_width, QMargins margins, int spacing,
+                        const QString& title, const QString& title_color) -> DayTile {
+        tiles << day_tile(row_widget, background, width, compact_width, margins, spacing, title, title_color);
+        row->addWidget(tiles.last().frame);
+        return tiles.last();
+    };
+
+    const DayTile complete = add_tile(palette::green_soft, 125, 100, QMargins(4, 7, 4, 2), 0,
+                                      QStringLiteral("DIA COMPLET"), QStringLiteral("#28452B"));
+    complete_lbl_ =
+        complete.add_centred(make_label(complete.frame, QStringLiteral("○"), ui_font(19, true), palette::green));
     complete_lbl_->setObjectName(QStringLiteral("complete"));
-    complete_lbl_->setAlignment(Qt::AlignHCenter);
-    complete_col->addWidget(complete_lbl_);
-    complete_col->addStretch(1);
-    row->addWidget(complete);
+    complete.column->addStretch(1);
 
-    QFrame* live = box(row_widget, palette::blue_soft, 185);
-    auto* live_col = new QVBoxLayout(live);
-    live_col->setContentsMargins(4, 5, 4, 1);
-    live_col->setSpacing(0);
-    auto* live_title = make_label(live, QStringLiteral("KCAL AVUI"), ui_font(8, true), QStringLiteral("#244A79"));
-    live_title->setAlignment(Qt::AlignHCenter);
-    live_col->addWidget(live_title);
-    live_kcal_lbl_ = make_label(live, QStringLiteral("0 / 1500"), ui_semibold(16), palette::blue);
+    const DayTile live = add_tile(palette::blue_soft, 185, 150, QMargins(4, 5, 4, 1), 0, QStringLiteral("KCAL AVUI"),
+                                  QStringLiteral("#244A79"));
+    live_kcal_lbl_ =
+        live.add_centred(make_label(live.frame, QStringLiteral("0 / 1500"), ui_semibold(16), palette::blue));
     live_kcal_lbl_->setObjectName(QStringLiteral("live_kcal"));
-    live_kcal_lbl_->setAlignment(Qt::AlignHCenter);
-    live_col->addWidget(live_kcal_lbl_);
-    live_balance_lbl_ = make_label(live, QStringLiteral("FALTEN 1500 kcal"), ui_font(8, true), QStringLiteral("#435267"));
-    live_balance_lbl_->setAlignment(Qt::AlignHCenter);
-    live_col->addWidget(live_balance_lbl_);
-    row->addWidget(live);
+    live_balance_lbl_ = live.add_centred(
+        make_label(live.frame, QStringLiteral("FALTEN 1500 kcal"), ui_font(8, true), QStringLiteral("#435267")));
 
-    QFrame* pica = box(row_widget, QStringLiteral("white"), 185);
-    auto* pica_col = new QVBoxLayout(pica);
-    pica_col->setContentsMargins(4, 6, 4, 4);
-    pica_col->setSpacing(4);
-    auto* pica_title = make_label(pica, QStringLiteral("PICA-PICA AVUI"), ui_font(8, true), QStringLiteral("#253244"));
-    pica_title->setAlignment(Qt::AlignHCenter);
-    pica_col->addWidget(pica_title);
+    const DayTile pica = add_tile(QStringLiteral("white"), 185, 150, QMargins(4, 6, 4, 4), 4,
+                                  QStringLiteral("PICA-PICA AVUI"), QStringLiteral("#253244"));
     auto* pica_line = new QHBoxLayout();
     pica_line->addStretch(1);
-    pica_today_lbl_ = make_label(pica, QStringLiteral("0 kcal"), ui_font(8), palette::caption);
+    pica_today_lbl_ = make_label(pica.frame, QStringLiteral("0 kcal"), ui_font(8), palette::caption);
     pica_today_lbl_->setObjectName(QStringLiteral("pica_today"));
     pica_line->addWidget(pica_today_lbl_);
     pica_line->addSpacing(7);
-    pica_line->addWidget(flat_button(pica, QStringLiteral("REGISTRAR"), [this]() { register_pica(); }, false, true));
+    pica_line->addWidget(
+        flat_button(pica.frame, QStringLiteral("REGISTRAR"), [this]() { register_pica(); }, false, true));
     pica_line->addStretch(1);
-    pica_col->addLayout(pica_line);
-    pica_col->addStretch(1);
-    row->addWidget(pica);
+    pica.column->addLayout(pica_line);
+    pica.column->addStretch(1);
 
-    QFrame* total = box(row_widget, QStringLiteral("#FFF8F0"), 210);
-    auto* total_col = new QVBoxLayout(total);
-    total_col->setContentsMargins(4, 5, 4, 2);
-    total_col->setSpacing(0);
-    for (QLabel* label :
-         {make_label(total, QStringLiteral("PICA-PICA TOTAL"), ui_font(8, true), QStringLiteral("#3F342A")),
-          make_label(total, QStringLiteral("Des de l'inici del registre"), ui_font(7), QStringLiteral("#6B5A4B"))}) {
-        label->setAlignment(Qt::AlignHCenter);
-        total_col->addWidget(label);
-    }
-    pica_total_lbl_ = make_label(total, QStringLiteral("000000 kcal"), ui_font(10, true), QStringLiteral("#352A22"));
+    const DayTile total = add_tile(QStringLiteral("#FFF8F0"), 210, 165, QMargins(4, 5, 4, 2), 0,
+                                   QStringLiteral("PICA-PICA TOTAL"), QStringLiteral("#3F342A"));
+    total.add_centred(
+        make_label(total.frame, QStringLiteral("Des de l'inici del registre"), ui_font(7), QStringLiteral("#6B5A4B")));
+    pica_total_lbl_ = total.add_centred(
+        make_label(total.frame, QStringLiteral("000000 kcal"), ui_font(10, true), QStringLiteral("#352A22")));
     pica_total_lbl_->setObjectName(QStringLiteral("pica_total"));
-    pica_total_lbl_->setAlignment(Qt::AlignHCenter);
-    total_col->addWidget(pica_total_lbl_);
-    total_col->addStretch(1);
-    row->addWidget(total);
+    total.column->addStretch(1);
 
-    QFrame* water = box(row_widget, palette::yellow_soft, 180);
-    // Below about 1500 px the five fixed boxes would leave the date a sliver:
-    // they take narrower widths that still hold their texts.
-    watch_size(root_, [=](QSize size) {
+    const DayTile water = add_tile(palette::yellow_soft, 180, 140, QMargins(4, 10, 4, 2), 1,
+                                   QStringLiteral("Recorda beure aigua"), QStringLiteral("#4D4325"));
+    water.add_centred(
+        make_label(water.frame, QStringLiteral("1,5 - 2 litres al dia"), ui_font(8), QStringLiteral("#5E5433")));
+    water.column->addStretch(1);
+
+    watch_size(root_, [tiles](QSize size) {
         const bool compact = size.width() < 1500;
-        complete->setFixedWidth(compact ? 100 : 125);
-        live->setFixedWidth(compact ? 150 : 185);
-        pica->setFixedWidth(compact ? 150 : 185);
-        total->setFixedWidth(compact ? 165 : 210);
-        water->setFixedWidth(compact ? 140 : 180);
+        for (const DayTile& tile : tiles) tile.frame->setFixedWidth(compact ? tile.compact_width : tile.width);
     });
-    auto* water_col = new QVBoxLayout(water);
-    water_col->setContentsMargins(4, 10, 4, 2);
-    water_col->setSpacing(1);
-    auto* water_title = make_label(water, QStringLiteral("Recorda beure aigua"), ui_font(8, true), QStringLiteral("#4D4325"));
-    water_title->setAlignment(Qt::AlignHCenter);
-    water_col->addWidget(water_title);
-    auto* water_text = make_label(water, QStringLiteral("1,5 - 2 litres al dia"), ui_font(8), QStringLiteral("#5E5433"));
-    water_text->setAlignment(Qt::AlignHCenter);
-    water_col->addWidget(water_text);
-    water_col->addStretch(1);
-    row->addWidget(water);
 
     main_->layout()->addWidget(row_widget);
 }
