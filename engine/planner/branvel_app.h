@@ -46,8 +46,6 @@ public:
     AppRepository* repo() const { return repo_.get(); }
     FoodRepository* foods() const { return foods_.get(); }
 
-    // Writes the ready marker.
-    void _signal_motor_ready();
     // Closing marker, silent save of the day, latest-state backup, then the
     // window is destroyed and the event loop ends. The window's parts reach
     // the app only through connections: whoever destroys both without this
@@ -172,13 +170,12 @@ private:
     void _refuse(const QString& title, const QString& message);
     // Puts a stored or recovered day on screen (target, meals, notes, pica-pica).
     void _show_record(const DayRecord& day);
-public:
+    // Writes the ready marker.
+    void _signal_motor_ready();
     // Logs a failure of a read the screen can do without (a figure, a label):
     // the window goes on with a default, and the log gets one line per
     // distinct failure rather than one per redraw.
     void _log_once(const QString& area, const std::exception& e);
-
-private:
     // Schedules the recovery copy shortly after a change of the day on screen.
     void _note_change();
     // The screen now matches the store: the recovery copy is not needed.
