@@ -109,7 +109,7 @@ struct AppFixture {
     T* part(const char* name) const
     {
         T* found = root->findChild<T*>(QLatin1String(name));
-        Q_ASSERT_X(found, "AppFixture::part", name);
+        if (!found) qFatal("AppFixture::part: the main window has no part named %s", name);
         return found;
     }
     QString shown(const char* name) const { return part<QLabel>(name)->text(); }
