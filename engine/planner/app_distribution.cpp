@@ -47,6 +47,14 @@ void BranvelApp::on_target_changed()
     update_summary();
 }
 
+void BranvelApp::_target_committed()
+{
+    // The field also reports when the window goes away and takes the focus
+    // with it. By then the close sequence has stored what it shows, and the
+    // window being destroyed must not be redrawn.
+    if (running_) on_target_changed();
+}
+
 void BranvelApp::on_meal_count_changed()
 {
     const DayMenu current = current_items();

@@ -170,6 +170,8 @@ private:
     void _refuse(const QString& title, const QString& message);
     // Puts a stored or recovered day on screen (target, meals, notes, pica-pica).
     void _show_record(const DayRecord& day);
+    // The target box's commit: a new target, unless the window is closing.
+    void _target_committed();
     // Writes the ready marker.
     void _signal_motor_ready();
     // Logs a failure of a read the screen can do without (a figure, a label):

@@ -251,12 +251,7 @@ void BranvelApp::_build_sidebar(QWidget* body)
     target_var_->setPalette(spin);
     target_var_->setFrame(true);
     target_var_->set_value(1500);
-    // The field also reports when the window goes away and takes the focus
-    // with it. By then the close sequence has stored what it shows, and the
-    // window being destroyed must not be redrawn.
-    connect(target_var_, &TargetSpinBox::committed, this, [this]() {
-        if (running_) on_target_changed();
-    });
+    connect(target_var_, &TargetSpinBox::committed, this, &BranvelApp::_target_committed);
     target_col->addWidget(target_var_);
     target_col->addSpacing(4);
     target_col->addWidget(
