@@ -90,7 +90,7 @@ void BM_auto_menu_to_cards(benchmark::State& state)
         if (shown.size() != 1 || !shown[0].text.startsWith(QStringLiteral("Menú creat."))) ++failures;
     }
     if (failures > 0) state.SkipWithError("a generation failed");
-    if (app->target_var) app->target_var->blockSignals(true);
+    delete app;
     delete root;
 }
 BENCHMARK(BM_auto_menu_to_cards)->Unit(benchmark::kMillisecond);

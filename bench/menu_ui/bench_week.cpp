@@ -84,10 +84,10 @@ void BM_generate_week(benchmark::State& state)
     settings.distribution = DEFAULT_DISTRIBUTIONS.value(5);
     MenuGenerator::Engine engine(42);
     for (auto _ : state) {
-        const QList<WeekDay> week = generate_week(*app->repo(), foods, {}, app->current_date, settings, {}, &engine);
+        const QList<WeekDay> week = generate_week(*app->repo(), foods, {}, app->current_date(), settings, {}, &engine);
         benchmark::DoNotOptimize(week.size());
     }
-    if (app->target_var) app->target_var->blockSignals(true);
+    delete app;
     delete root;
 }
 BENCHMARK(BM_generate_week)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -116,7 +116,7 @@ void BM_week_button_to_window(benchmark::State& state)
         state.ResumeTiming();
     }
     if (failures > 0) state.SkipWithError("a week failed");
-    if (app->target_var) app->target_var->blockSignals(true);
+    delete app;
     delete root;
 }
 BENCHMARK(BM_week_button_to_window)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -38,7 +38,9 @@ struct SizedEngine {
         root = new QMainWindow();
         app = new BranvelApp(ctx, root);
         const QList<FoodRow> foods = app->foods()->search({.limit = 40});
-        for (int i = 0; i < 40; ++i) app->meal_cards[i % 5]->items << make_menu_item(foods[i], 50 + i);
+        DayMenu day(5);
+        for (int i = 0; i < 40; ++i) day[i % 5] << make_menu_item(foods[i], 50 + i);
+        for (int m = 0; m < 5; ++m) app->meal_cards()[m]->set_items(day[m]);
     }
 };
 
@@ -69,7 +71,8 @@ const QString KEYSTROKE = QStringLiteral("pa");
 
 void BM_food_dialog_keystroke(benchmark::State& state)
 {
-    FoodDialog dialog(engine(int(state.range(0))).app, 0);
+    BranvelApp* app = engine(int(state.range(0))).app;
+    FoodDialog dialog(app->root(), app->foods(), app->context());
     {
         const QSignalBlocker quiet(dialog.search_edit);
         dialog.search_edit->setText(KEYSTROKE);

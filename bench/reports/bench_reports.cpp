@@ -127,7 +127,7 @@ void BM_history_window(benchmark::State& state)
 {
     SavedHistory& h = history(int(state.range(0)));
     for (auto _ : state) {
-        HistoryWindow window(nullptr, h.repo->days_history(160), [](const QString&) { return true; });
+        HistoryWindow window(nullptr, h.repo->days_history(160));
         if (window.table->rowCount() != 160) state.SkipWithError("the history was not filled");
     }
 }

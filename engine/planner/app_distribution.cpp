@@ -13,22 +13,22 @@
 #include <QLabel>
 #include <QLayout>
 
-int BranvelApp::safe_target() const { return target_var ? bounded_target(target_var->text_value()) : 1500; }
+int BranvelApp::safe_target() const { return target_var_ ? bounded_target(target_var_->text_value()) : 1500; }
 
 int BranvelApp::meal_count() const
 {
-    const int count = meal_count_var ? meal_count_var->currentText().toInt() : 5;
+    const int count = meal_count_var_ ? meal_count_var_->currentText().toInt() : 5;
     return DEFAULT_DISTRIBUTIONS.contains(count) ? count : 5;
 }
 
 void BranvelApp::set_meal_count(int count)
 {
     if (!DEFAULT_DISTRIBUTIONS.contains(count)) count = 5;
-    const QSignalBlocker quiet(meal_count_var);
-    meal_count_var->setCurrentText(QString::number(count));
+    const QSignalBlocker quiet(meal_count_var_);
+    meal_count_var_->setCurrentText(QString::number(count));
 }
 
-void BranvelApp::set_target(int target) { target_var->set_value(target); }
+void BranvelApp::set_target(int target) { target_var_->set_value(target); }
 
 void BranvelApp::on_target_changed()
 {
@@ -41,10 +41,18 @@ void BranvelApp::on_target_changed()
         ctx_.log_error(QStringLiteral("objectiu"), e);
     }
     const QStringList names = MEAL_NAMES.value(meal_count());
-    for (int i = 0; i < meal_cards.size() && i < distribution.size(); ++i)
-        meal_cards[i]->set_header(names.value(i), distribution[i], meal_share(target, distribution[i]));
+    for (int i = 0; i < meal_cards_.size() && i < distribution_.size(); ++i)
+        meal_cards_[i]->set_header(names.value(i), distribution_[i], meal_share(target, distribution_[i]));
     refresh_distribution_panel();
     update_summary();
+}
+
+void BranvelApp::_target_committed()
+{
+    // The field also reports when the window goes away and takes the focus
+    // with it. By then the close sequence has stored what it shows, and the
+    // window being destroyed must not be redrawn.
+    if (running_) on_target_changed();
 }
 
 void BranvelApp::on_meal_count_changed()
@@ -56,14 +64,14 @@ void BranvelApp::on_meal_count_changed()
     } catch (const std::exception& e) {
         ctx_.log_error(QStringLiteral("àpats"), e);
     }
-    distribution = DEFAULT_DISTRIBUTIONS.value(count);
+    distribution_ = DEFAULT_DISTRIBUTIONS.value(count);
     rebuild_meal_cards(regroup_meals(current, count));
     update_summary();
 }
 
 void BranvelApp::auto_distribution()
 {
-    distribution = DEFAULT_DISTRIBUTIONS.value(meal_count());
+    distribution_ = DEFAULT_DISTRIBUTIONS.value(meal_count());
     on_target_changed();
 }
 
@@ -71,15 +79,20 @@ void BranvelApp::edit_distribution()
 {
     QStringList names;
     for (const QString& name : MEAL_NAMES.value(meal_count())) names << title_case(name);
-    DistributionDialog dialog(root_, names, distribution);
+    DistributionDialog dialog(root_, names, distribution_);
     if (dialog.exec() != QDialog::Accepted) return;
-    distribution = dialog.values();
+    set_distribution(dialog.values());
+}
+
+void BranvelApp::set_distribution(const QList<int>& percentages)
+{
+    distribution_ = percentages;
     on_target_changed();
 }
 
 void BranvelApp::refresh_distribution_panel()
 {
-    QLayout* layout = dist_frame->layout();
+    QLayout* layout = dist_frame_->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QWidget* w = item->widget()) {
             w->hide();
@@ -97,7 +110,7 @@ void BranvelApp::refresh_distribution_panel()
     const int target = safe_target();
     const QStringList names = MEAL_NAMES.value(meal_count());
     auto add_row = [&](const QString& left, const QString& right, bool total) {
-        auto* line = new QWidget(dist_frame);
+        auto* line = new QWidget(dist_frame_);
         line->setObjectName(total ? QStringLiteral("dist_total") : QStringLiteral("dist_row"));
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(6, total ? 4 : 0, 6, 0);
@@ -107,10 +120,10 @@ void BranvelApp::refresh_distribution_panel()
         layout->addWidget(line);
     };
     int sum = 0;
-    for (int i = 0; i < names.size() && i < distribution.size(); ++i) {
-        sum += distribution[i];
+    for (int i = 0; i < names.size() && i < distribution_.size(); ++i) {
+        sum += distribution_[i];
         add_row(title_case(names[i]),
-                QStringLiteral("%1%   %2 kcal").arg(distribution[i]).arg(meal_share(target, distribution[i])), false);
+                QStringLiteral("%1%   %2 kcal").arg(distribution_[i]).arg(meal_share(target, distribution_[i])), false);
     }
     add_row(QStringLiteral("TOTAL"), QStringLiteral("%1%   %2 kcal").arg(sum).arg(target), true);
 }

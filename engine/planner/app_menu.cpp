@@ -48,28 +48,27 @@ void generate_auto_menu(BranvelApp& app, const QSet<QString>& required, bool eco
         const QList<FoodRow>& kept = foods->kept;
         const QList<FoodRow>& required_rows = foods->required;
 
-        const QString day = iso(app.current_date);
+        const QString day = iso(app.current_date());
         const int repeat_days = foods->avoid_repeat_days;
         const MenuGeneratorInputs inputs = stored_history_inputs(repo, day, repeat_days, economic_mode);
 
         const int target = app.safe_target();
         const int meals = app.meal_count();
         MenuGenerator generator(kept, inputs);
-        GeneratedDay generated = generator.generate(target, meals, app.distribution);
+        GeneratedDay generated = generator.generate(target, meals, app.distribution());
         generator.apply_required_foods(generated.menu, generated.targets, meals, required_rows);
 
         // The cards change only now that generation and forcing both worked.
         double total = 0.0;
-        for (int i = 0; i < app.meal_cards.size(); ++i) {
-            MealCard* card = app.meal_cards[i];
-            card->items = generated.menu.value(i);
-            for (const MenuItem& item : card->items) total += item.kcal;
-            card->refresh();
+        for (int i = 0; i < app.meal_cards().size(); ++i) {
+            MealCard* card = app.meal_cards()[i];
+            card->set_items(generated.menu.value(i));
+            for (const MenuItem& item : card->items()) total += item.kcal;
         }
         app.update_summary();
         QList<ShoppingEntry> entries;
         try {
-            entries = ::sync_shopping_list(repo, *app.foods(), app.current_date, app.current_items());
+            entries = ::sync_shopping_list(repo, *app.foods(), app.current_date(), app.current_items());
         } catch (const std::exception& e) {
             // The menu is made and on screen; the stored list is only a copy of
             // what it needs, rewritten at the day's next change.
@@ -116,7 +115,7 @@ void BranvelApp::auto_menu()
         return;
     }
     bool has_items = false;
-    for (const MealCard* card : meal_cards) has_items = has_items || !card->items.isEmpty();
+    for (const MealCard* card : meal_cards_) has_items = has_items || !card->items().isEmpty();
     if (has_items &&
         !Messages::ask_yes_no(root_, AUTO_TITLE,
                               QStringLiteral("Ja hi ha aliments en el dia actual.\n\n"
@@ -140,11 +139,11 @@ void BranvelApp::auto_menu()
 
 void BranvelApp::replace_food(int meal_index, int item_index)
 {
-    if (meal_index < 0 || meal_index >= meal_cards.size()) return;
-    MealCard* card = meal_cards[meal_index];
-    if (item_index < 0 || item_index >= card->items.size()) return;
+    if (meal_index < 0 || meal_index >= meal_cards_.size()) return;
+    MealCard* card = meal_cards_[meal_index];
+    if (item_index < 0 || item_index >= card->items().size()) return;
     const QString title = QStringLiteral("Canviar aliment");
-    const MenuItem current = card->items.at(item_index);
+    const MenuItem current = card->items().at(item_index);
 
     QList<ReplacementCandidate> candidates;
     try {
@@ -153,7 +152,7 @@ void BranvelApp::replace_food(int meal_index, int item_index)
             Messages::warning(root_, title, QStringLiteral("La base d'aliments és buida."));
             return;
         }
-        const QSet<QString> recent = repo_->recent_food_codes(iso(current_date), avoid_repeat_days(*repo_));
+        const QSet<QString> recent = repo_->recent_food_codes(iso(current_date_), avoid_repeat_days(*repo_));
         candidates = replacement_candidates(rows, replacement_target(current, current_items(), recent));
     } catch (const std::exception& e) {
         Messages::error(root_, title, error_text(e));
@@ -167,8 +166,6 @@ void BranvelApp::replace_food(int meal_index, int item_index)
     ReplacementDialog dialog(root_, current, candidates);
     QTimer::singleShot(0, &dialog, [&dialog]() { maximize_window(&dialog); });
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
-    card->items[item_index] = replacement_item(*dialog.chosen());
-    card->refresh();
-    update_summary();
-    sync_shopping_list();
+    // The card tells the app, which updates the figures and the shopping list.
+    card->replace_item(item_index, replacement_item(*dialog.chosen()));
 }

@@ -12,12 +12,12 @@ void BranvelApp::open_settings()
     SettingsDialog dialog(root_, *repo_, ctx_.today());
     if (dialog.exec() != QDialog::Accepted) return;
     try {
-        user_profile = repo_->get_user_profile();
+        user_profile_ = repo_->get_user_profile();
     } catch (const std::exception& e) {
         // The dialog stored the profile; the label keeps its text until the next start.
         _log_once(QStringLiteral("configuració"), e);
     }
-    user_name_label->setText(user_profile.name.trimmed().isEmpty() ? QStringLiteral("Usuari") : user_profile.name);
+    user_name_label_->setText(user_profile_.name.trimmed().isEmpty() ? QStringLiteral("Usuari") : user_profile_.name);
     Messages::information(root_, QStringLiteral("Configuració"),
                           QStringLiteral("Dades de l'usuari i configuració guardades."));
 }
@@ -57,7 +57,7 @@ void BranvelApp::help()
 
 void BranvelApp::go_home()
 {
-    if (current_date != ctx_.today()) go_to_day(ctx_.today());
+    if (current_date_ != ctx_.today()) go_to_day(ctx_.today());
     if (root_->isMinimized()) root_->showNormal();
     root_->raise();
     root_->activateWindow();

@@ -61,7 +61,7 @@ WeekWindow* generate_auto_week(BranvelApp& app, const QSet<QString>& required, b
     const AppRepository& repo = *app.repo();
     // What is on screen is part of the week: stored first, as moving to another day stores it.
     if (!app.save_current_day(true)) return nullptr;
-    const QDate start = app.current_date;
+    const QDate start = app.current_date();
     try {
         const std::optional<AutoMenuFoods> foods = auto_menu_foods(app, required, WEEK_TITLE);
         if (!foods) return nullptr;
@@ -84,7 +84,7 @@ WeekWindow* generate_auto_week(BranvelApp& app, const QSet<QString>& required, b
         WeekSettings settings;
         settings.total_kcal = app.safe_target();
         settings.meal_count = app.meal_count();
-        settings.distribution = app.distribution;
+        settings.distribution = app.distribution();
         settings.avoid_repeat_days = foods->avoid_repeat_days;
         settings.economic_mode = economic_mode;
         const QList<WeekDay> week = generate_week(repo, kept, required_rows, start, settings, keep);
@@ -108,7 +108,7 @@ bool replace_week_food(BranvelApp& app, const QDate& day, int meal_index, int it
     const AppRepository& repo = *app.repo();
     // The day on screen may hold changes not stored yet: they are stored
     // first so that the replacement works on what the person sees.
-    if (day == app.current_date && !app.save_current_day(true)) return false;
+    if (day == app.current_date() && !app.save_current_day(true)) return false;
     std::optional<DayRecord> record;
     QList<ReplacementCandidate> candidates;
     try {
@@ -144,7 +144,7 @@ bool replace_week_food(BranvelApp& app, const QDate& day, int meal_index, int it
                             error_text(e));
         return false;
     }
-    if (day == app.current_date) {
+    if (day == app.current_date()) {
         app.load_current_day();
         app.sync_shopping_list();
     }
@@ -186,7 +186,7 @@ WeekWindow* open_week_window(BranvelApp& app, const QDate& start)
     in.replace = [&app](const QDate& day, int meal, int item) { return replace_week_food(app, day, meal, item); };
     in.shopping_list = [&app, start]() {
         // The existing week scope is the week of the day on screen.
-        if (app.current_date != start && !app.go_to_day(start)) return;
+        if (app.current_date() != start && !app.go_to_day(start)) return;
         app.open_shopping_list();
         // The window just opened is the main window's newest child of its type
         // (it has no meta-object of its own, hence the C++ cast).

@@ -9,7 +9,7 @@
 
 void BranvelApp::record_weight_and_measurements()
 {
-    WeightDialog dialog(root_, *repo_, current_date.toString(Qt::ISODate));
+    WeightDialog dialog(root_, *repo_, current_date_.toString(Qt::ISODate));
     if (dialog.exec() == QDialog::Accepted) update_weight_history();
 }
 
@@ -22,8 +22,8 @@ void BranvelApp::update_weight_history()
         rows.clear();
         _log_once(QStringLiteral("pes"), e);
     }
-    history_lbl->setText(weight_history_text(rows));
+    history_lbl_->setText(weight_history_text(rows));
     draw_weight_chart(rows);
 }
 
-void BranvelApp::draw_weight_chart(const QList<WeightRow>& rows) { chart_canvas->set_rows(rows); }
+void BranvelApp::draw_weight_chart(const QList<WeightRow>& rows) { chart_canvas_->set_rows(rows); }

@@ -48,7 +48,7 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
                            failure.source + QStringLiteral(": ") + failure.text);
         repo_->prepare_for_cartridge(ctx_.identity(), ctx_.today().toString(Qt::ISODate));
         foods_ = std::make_unique<FoodRepository>(ctx_);
-        user_profile = repo_->get_user_profile();
+        user_profile_ = repo_->get_user_profile();
         stored_target = repo_->get_setting(setting_key::target_kcal, QStringLiteral("1500")).toString();
         stored_count = repo_->get_setting(setting_key::meal_count, QStringLiteral("5")).toString();
     } catch (const std::exception& e) {
@@ -60,21 +60,21 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
                     .arg(ctx_.app_db, error_text(e)));
         return;
     }
-    current_date = ctx_.today();
-    pica_var = 0;
+    current_date_ = ctx_.today();
+    pica_ = 0;
 
     _styles();
     _build_ui();
     set_target(bounded_target(stored_target));
     set_meal_count(stored_count.trimmed().toInt());
-    distribution = DEFAULT_DISTRIBUTIONS.value(meal_count());
+    distribution_ = DEFAULT_DISTRIBUTIONS.value(meal_count());
     rebuild_meal_cards();
-    connect(meal_count_var, &QComboBox::currentIndexChanged, this, [this]() { on_meal_count_changed(); });
+    connect(meal_count_var_, &QComboBox::currentIndexChanged, this, [this]() { on_meal_count_changed(); });
     recovery_timer_ = new QTimer(this);
     recovery_timer_->setSingleShot(true);
     recovery_timer_->setInterval(RECOVERY_DELAY_MS);
     connect(recovery_timer_, &QTimer::timeout, this, [this]() { write_recovery_copy(); });
-    connect(notes_text, &QPlainTextEdit::textChanged, this, [this]() { _note_change(); });
+    connect(notes_text_, &QPlainTextEdit::textChanged, this, [this]() { _note_change(); });
     load_current_day();
 
     root_->installEventFilter(this);
@@ -107,12 +107,6 @@ void BranvelApp::_refuse(const QString& title, const QString& message)
             if (root) root->deleteLater();
         });
     });
-}
-
-void BranvelApp::_release_window()
-{
-    if (target_var) target_var->set_on_commit({});
-    if (meal_count_var) meal_count_var->disconnect(this);
 }
 
 void BranvelApp::_log_once(const QString& area, const std::exception& e)
@@ -148,7 +142,6 @@ void BranvelApp::close_app()
     }
     running_ = false;
     root_->removeEventFilter(this);
-    _release_window();
     root_->deleteLater();
 }
 

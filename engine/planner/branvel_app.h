@@ -46,26 +46,13 @@ public:
     AppRepository* repo() const { return repo_.get(); }
     FoodRepository* foods() const { return foods_.get(); }
 
-    // Writes the ready marker.
-    void _signal_motor_ready();
     // Closing marker, silent save of the day, latest-state backup, then the
-    // window is destroyed and the event loop ends.
+    // window is destroyed and the event loop ends. The window's parts reach
+    // the app only through connections: whoever destroys both without this
+    // sequence destroys the app first, and its connections go with it.
     void close_app();
-    // Cuts the widgets' callbacks into the app before the window is
-    // destroyed: losing focus while it goes would otherwise run them on
-    // half-destroyed widgets.
-    void _release_window();
 
-    // --- Window (styles, builders) -------------------------------------
-    void _styles();
-    void _build_ui();
-    void _build_header(QWidget* parent);
-    void _build_sidebar(QWidget* body);
-    void _build_day_header();
-    void _build_meal_area();
-    void _build_summary_area();
-    void _build_bottom_area();
-    void _build_statusbar();
+    // --- Window -------------------------------------------------------
     // Destroys and recreates the meal cards; card i takes keep[i] when given.
     void rebuild_meal_cards(const std::optional<DayMenu>& keep = std::nullopt);
 
@@ -128,39 +115,29 @@ public:
     void open_report();
     void export_cooking_sheet();
     void replace_food(int meal_index, int item_index);
+    // The food dialog for a new item of a meal, or for the item at `item_index`.
+    void add_food(int meal_index);
+    void edit_food(int meal_index, int item_index);
     void sync_shopping_list();
 
-    // Day state.
-    QDate current_date;
-    int pica_var = 0;
-    QList<int> distribution;
-    UserProfile user_profile;
-    QList<MealCard*> meal_cards;
-
-    // Widgets other parts of the engine update.
-    QWidget* header = nullptr;
-    QWidget* sidebar = nullptr;
-    QWidget* main = nullptr;
-    QLabel* user_name_label = nullptr;
-    TargetSpinBox* target_var = nullptr;
-    QComboBox* meal_count_var = nullptr;
-    QFrame* dist_frame = nullptr;
-    QPlainTextEdit* notes_text = nullptr;
-    QLabel* date_lbl = nullptr;
-    QLabel* complete_lbl = nullptr;
-    QLabel* live_kcal_lbl = nullptr;
-    QLabel* live_balance_lbl = nullptr;
-    QLabel* pica_today_lbl = nullptr;
-    QLabel* pica_total_lbl = nullptr;
-    QWidget* meals_outer = nullptr;
-    QLabel* summary_lbl = nullptr;
-    QLabel* macro_lbl = nullptr;
-    QLabel* groups_lbl = nullptr;
-    QLabel* pantry_summary_lbl = nullptr;
-    QLabel* history_lbl = nullptr;
-    WeightChart* chart_canvas = nullptr;
-    QLabel* status = nullptr;
-    QLabel* brand_diet_lbl = nullptr;
+    // --- What the rest of the engine and the tests read -----------------
+    const QDate& current_date() const { return current_date_; }
+    // The pica-pica kcal of the day on screen.
+    int pica() const { return pica_; }
+    // Each meal's share of the target, in meal order.
+    const QList<int>& distribution() const { return distribution_; }
+    // The cards of the day on screen, in meal order. They are rebuilt when
+    // the number of meals changes: hold none across such a change.
+    const QList<MealCard*>& meal_cards() const { return meal_cards_; }
+    // The three fields the person types in.
+    TargetSpinBox* target_box() const { return target_var_; }
+    QComboBox* meal_count_box() const { return meal_count_var_; }
+    QPlainTextEdit* notes_text() const { return notes_text_; }
+    // The pica-pica of the day on screen; the figures follow.
+    void set_pica(int kcal);
+    // New shares of the meals (one per meal, summing 100); the cards' headers
+    // and the figures follow.
+    void set_distribution(const QList<int>& percentages);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -179,16 +156,28 @@ public:
     bool offer_recovery();
 
 private:
+    // --- Window (styles, builders) -------------------------------------
+    void _styles();
+    void _build_ui();
+    void _build_header(QWidget* parent);
+    void _build_sidebar(QWidget* body);
+    void _build_day_header();
+    void _build_meal_area();
+    void _build_summary_area();
+    void _build_bottom_area();
+    void _build_statusbar();
+
     void _refuse(const QString& title, const QString& message);
     // Puts a stored or recovered day on screen (target, meals, notes, pica-pica).
     void _show_record(const DayRecord& day);
-public:
+    // The target box's commit: a new target, unless the window is closing.
+    void _target_committed();
+    // Writes the ready marker.
+    void _signal_motor_ready();
     // Logs a failure of a read the screen can do without (a figure, a label):
     // the window goes on with a default, and the log gets one line per
     // distinct failure rather than one per redraw.
     void _log_once(const QString& area, const std::exception& e);
-
-private:
     // Schedules the recovery copy shortly after a change of the day on screen.
     void _note_change();
     // The screen now matches the store: the recovery copy is not needed.
@@ -196,6 +185,38 @@ private:
     DayDraft _screen_draft() const;
     // Writes the day on screen to the store and the two settings; throws on failure.
     void _store_day();
+
+    // Day state.
+    QDate current_date_;
+    int pica_ = 0;
+    QList<int> distribution_;
+    UserProfile user_profile_;
+    QList<MealCard*> meal_cards_;
+
+    // The window's parts that change after it is built.
+    QWidget* header_ = nullptr;
+    QWidget* sidebar_ = nullptr;
+    QWidget* main_ = nullptr;
+    QLabel* user_name_label_ = nullptr;
+    TargetSpinBox* target_var_ = nullptr;
+    QComboBox* meal_count_var_ = nullptr;
+    QFrame* dist_frame_ = nullptr;
+    QPlainTextEdit* notes_text_ = nullptr;
+    QLabel* date_lbl_ = nullptr;
+    QLabel* complete_lbl_ = nullptr;
+    QLabel* live_kcal_lbl_ = nullptr;
+    QLabel* live_balance_lbl_ = nullptr;
+    QLabel* pica_today_lbl_ = nullptr;
+    QLabel* pica_total_lbl_ = nullptr;
+    QWidget* meals_outer_ = nullptr;
+    QLabel* summary_lbl_ = nullptr;
+    QLabel* macro_lbl_ = nullptr;
+    QLabel* groups_lbl_ = nullptr;
+    QLabel* pantry_summary_lbl_ = nullptr;
+    QLabel* history_lbl_ = nullptr;
+    WeightChart* chart_canvas_ = nullptr;
+    QLabel* status_ = nullptr;
+    QLabel* brand_diet_lbl_ = nullptr;
 
     EngineContext ctx_;
     QPointer<QMainWindow> root_;

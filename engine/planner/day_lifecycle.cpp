@@ -9,6 +9,7 @@
 #include "engine/planner/day_recovery.h"
 #include "engine/planner/day_summary.h"
 #include "engine/planner/distribution.h"
+#include "engine/planner/food_dialog.h"
 #include "engine/planner/meal_card.h"
 #include "engine/store/setting_keys.h"
 
@@ -32,36 +33,36 @@ QString store_failure(const QString& what, const std::exception& e)
 DayMenu BranvelApp::current_items() const
 {
     DayMenu out;
-    for (const MealCard* card : meal_cards) out.append(card->items);
+    for (const MealCard* card : meal_cards_) out.append(card->items());
     return out;
 }
 
-QString BranvelApp::notes() const { return notes_text ? notes_text->toPlainText() : QString(); }
+QString BranvelApp::notes() const { return notes_text_ ? notes_text_->toPlainText() : QString(); }
 
 void BranvelApp::change_day(int delta)
 {
     // A day that cannot be stored is not left: the date stays and what was
     // typed stays on screen.
     if (!save_current_day(true)) return;
-    const QDate previous = current_date;
-    current_date = current_date.addDays(delta);
+    const QDate previous = current_date_;
+    current_date_ = current_date_.addDays(delta);
     if (!load_current_day()) {
-        current_date = previous;
+        current_date_ = previous;
         update_date_label();
     }
 }
 
-void BranvelApp::update_date_label() { date_lbl->setText(cat_date(current_date)); }
+void BranvelApp::update_date_label() { date_lbl_->setText(cat_date(current_date_)); }
 
 bool BranvelApp::load_current_day()
 {
     std::optional<DayRecord> day;
     try {
-        day = repo_->load_day(iso(current_date));
+        day = repo_->load_day(iso(current_date_));
     } catch (const std::exception& e) {
         Messages::error(root_, QStringLiteral("Carregar dia"),
                         store_failure(QStringLiteral("No s'ha pogut carregar el dia ") +
-                                          dmy(current_date) + QStringLiteral("."),
+                                          dmy(current_date_) + QStringLiteral("."),
                                       e));
         return false;
     }
@@ -69,12 +70,9 @@ bool BranvelApp::load_current_day()
     if (day) {
         _show_record(*day);
     } else {
-        pica_var = 0;
-        notes_text->clear();
-        for (MealCard* card : std::as_const(meal_cards)) {
-            card->items.clear();
-            card->refresh();
-        }
+        pica_ = 0;
+        notes_text_->clear();
+        for (MealCard* card : std::as_const(meal_cards_)) card->set_items({});
     }
     update_summary();
     update_weight_history();
@@ -89,14 +87,11 @@ void BranvelApp::_show_record(const DayRecord& day)
 {
     set_target(day.target_kcal);
     set_meal_count(day.meal_count);
-    distribution = day.distribution.isEmpty() ? DEFAULT_DISTRIBUTIONS.value(meal_count()) : day.distribution;
+    distribution_ = day.distribution.isEmpty() ? DEFAULT_DISTRIBUTIONS.value(meal_count()) : day.distribution;
     rebuild_meal_cards();
-    for (int i = 0; i < meal_cards.size() && i < day.items.size(); ++i) {
-        meal_cards[i]->items = day.items[i];
-        meal_cards[i]->refresh();
-    }
-    notes_text->setPlainText(day.notes);
-    pica_var = day.pica_kcal;
+    for (int i = 0; i < meal_cards_.size() && i < day.items.size(); ++i) meal_cards_[i]->set_items(day.items[i]);
+    notes_text_->setPlainText(day.notes);
+    pica_ = day.pica_kcal;
 }
 
 // --- Recovery copy -----------------------------------------------------------
@@ -106,12 +101,12 @@ QString BranvelApp::recovery_path() const { return QDir(ctx_.data_dir).filePath(
 DayDraft BranvelApp::_screen_draft() const
 {
     DayDraft draft;
-    draft.day = current_date;
+    draft.day = current_date_;
     draft.record.target_kcal = safe_target();
     draft.record.meal_count = meal_count();
-    draft.record.distribution = distribution;
+    draft.record.distribution = distribution_;
     draft.record.notes = notes();
-    draft.record.pica_kcal = pica_var;
+    draft.record.pica_kcal = pica_;
     draft.record.items = current_items();
     return draft;
 }
@@ -180,7 +175,7 @@ bool BranvelApp::offer_recovery()
         QFile::remove(path);
         return true;
     }
-    current_date = draft->day;
+    current_date_ = draft->day;
     update_date_label();
     _show_record(draft->record);
     update_summary();
@@ -197,7 +192,7 @@ void BranvelApp::_store_day()
     const int count = meal_count();
     // One transaction: a failure leaves the stored day and both settings as
     // they were.
-    repo_->save_day(iso(current_date), target, count, distribution, notes().trimmed(), pica_var, current_items(),
+    repo_->save_day(iso(current_date_), target, count, distribution_, notes().trimmed(), pica_, current_items(),
                     {{setting_key::target_kcal, QString::number(target)},
                      {setting_key::meal_count, QString::number(count)}});
 }
@@ -209,7 +204,7 @@ bool BranvelApp::save_current_day(bool silent)
     } catch (const std::exception& e) {
         Messages::error(root_, QStringLiteral("Guardar"),
                         store_failure(QStringLiteral("No s'ha pogut guardar el dia ") +
-                                          dmy(current_date) +
+                                          dmy(current_date_) +
                                           QStringLiteral(". El que tens a pantalla no s'ha perdut."),
                                       e));
         return false;
@@ -227,7 +222,7 @@ bool BranvelApp::save_current_day(bool silent)
 void BranvelApp::clear_current_menu()
 {
     bool any = false;
-    for (const MealCard* card : std::as_const(meal_cards)) any = any || !card->items.isEmpty();
+    for (const MealCard* card : std::as_const(meal_cards_)) any = any || !card->items().isEmpty();
     if (!any) {
         Messages::information(root_, QStringLiteral("Netejar menú"), QStringLiteral("El menú ja està buit."));
         return;
@@ -246,60 +241,76 @@ void BranvelApp::clear_current_menu()
                                           QStringLiteral("Després podràs entrar directament a MENÚ MANUAL.")}
                                  .join(QLatin1Char('\n'));
     if (!Messages::ask_yes_no(root_, QStringLiteral("Netejar menú"), question)) return;
-    for (MealCard* card : std::as_const(meal_cards)) {
-        card->items.clear();
-        card->refresh();
-    }
+    for (MealCard* card : std::as_const(meal_cards_)) card->set_items({});
     update_summary();
     sync_shopping_list();
     update_statusbar();
+}
+
+void BranvelApp::add_food(int meal_index)
+{
+    if (meal_index < 0 || meal_index >= meal_cards_.size()) return;
+    FoodDialog dialog(root_, foods_.get(), ctx_);
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
+    meal_cards_[meal_index]->insert_item(*dialog.chosen());
+}
+
+void BranvelApp::edit_food(int meal_index, int item_index)
+{
+    if (meal_index < 0 || meal_index >= meal_cards_.size()) return;
+    MealCard* card = meal_cards_[meal_index];
+    if (item_index < 0 || item_index >= card->items().size()) return;
+    FoodDialog dialog(root_, foods_.get(), ctx_, card->items().at(item_index));
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
+    card->replace_item(item_index, *dialog.chosen());
 }
 
 void BranvelApp::new_day()
 {
     if (!Messages::ask_yes_no(root_, QStringLiteral("Nou dia"), QStringLiteral("Vols buidar els àpats del dia actual?")))
         return;
-    for (MealCard* card : std::as_const(meal_cards)) {
-        card->items.clear();
-        card->refresh();
-    }
-    pica_var = 0;
-    notes_text->clear();
+    for (MealCard* card : std::as_const(meal_cards_)) card->set_items({});
+    pica_ = 0;
+    notes_text_->clear();
     update_summary();
 }
 
 void BranvelApp::register_pica()
 {
     const auto value = Messages::ask_int(root_, QStringLiteral("Pica-pica"),
-                                         QStringLiteral("Quantes kcal vols registrar avui en pica-pica?"), pica_var, 0,
+                                         QStringLiteral("Quantes kcal vols registrar avui en pica-pica?"), pica_, 0,
                                          5000);
-    if (!value) return;
-    pica_var = *value;
+    if (value) set_pica(*value);
+}
+
+void BranvelApp::set_pica(int kcal)
+{
+    pica_ = kcal;
     update_summary();
 }
 
 void BranvelApp::update_summary()
 {
     const int target = safe_target();
-    const DaySummary d = compute_day_summary(current_items(), pica_var, target);
-    summary_lbl->setText(d.summary);
-    live_kcal_lbl->setText(d.live_kcal);
-    live_kcal_lbl->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(d.live_color));
-    live_balance_lbl->setText(d.live_balance);
-    live_balance_lbl->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(d.balance_color));
-    macro_lbl->setText(d.macros);
-    groups_lbl->setText(d.groups);
-    complete_lbl->setText(d.complete ? QStringLiteral("✓") : QStringLiteral("○"));
-    pica_today_lbl->setText(d.pica_today);
+    const DaySummary d = compute_day_summary(current_items(), pica_, target);
+    summary_lbl_->setText(d.summary);
+    live_kcal_lbl_->setText(d.live_kcal);
+    live_kcal_lbl_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(d.live_color));
+    live_balance_lbl_->setText(d.live_balance);
+    live_balance_lbl_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(d.balance_color));
+    macro_lbl_->setText(d.macros);
+    groups_lbl_->setText(d.groups);
+    complete_lbl_->setText(d.complete ? QStringLiteral("✓") : QStringLiteral("○"));
+    pica_today_lbl_->setText(d.pica_today);
     qint64 others = 0;
     try {
-        others = repo_->pica_total_except(iso(current_date));
+        others = repo_->pica_total_except(iso(current_date_));
     } catch (const std::exception& e) {
         // The figure on screen still counts; the stored part returns with the store.
         _log_once(QStringLiteral("resum del dia"), e);
     }
-    pica_total_lbl->setText(pica_total_text(others + pica_var));
-    for (MealCard* card : std::as_const(meal_cards)) card->refresh();
+    pica_total_lbl_->setText(pica_total_text(others + pica_));
+    for (MealCard* card : std::as_const(meal_cards_)) card->refresh();
     update_statusbar();
     _note_change();
 }
@@ -321,9 +332,9 @@ void BranvelApp::update_statusbar()
         pantry_count = 0;
         _log_once(QStringLiteral("barra d'estat"), e);
     }
-    pantry_summary_lbl->setText(QStringLiteral("%1 aliments %2 marcats a casa.\nPrioritat: REBOST → CARTUTX %2.")
+    pantry_summary_lbl_->setText(QStringLiteral("%1 aliments %2 marcats a casa.\nPrioritat: REBOST → CARTUTX %2.")
                                     .arg(pantry_count)
                                     .arg(ctx_.diet_name));
-    status->setText(status_line(ctx_.diet_name, counts, pantry_count, dmy(current_date),
+    status_->setText(status_line(ctx_.diet_name, counts, pantry_count, dmy(current_date_),
                                 QFileInfo(ctx_.food_db).fileName(), ctx_.cartridge_version));
 }

@@ -99,8 +99,8 @@ QStringList history_cells(const HistoryRow& row)
             notes.left(80)};
 }
 
-HistoryWindow::HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows, std::function<bool(const QString&)> go)
-    : QWidget(parent, Qt::Window), rows_(rows), go_(std::move(go))
+HistoryWindow::HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows)
+    : QWidget(parent, Qt::Window), rows_(rows)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Branvel - Historial de dies"));
@@ -153,7 +153,7 @@ void HistoryWindow::go_to_selected()
     if (picked.isEmpty()) return;
     const int row = picked.first().row();
     if (row < 0 || row >= rows_.size()) return;
-    if (go_ && go_(rows_[row].day)) close();
+    emit day_requested(rows_[row].day);
 }
 
 // --- The operations of the main window ----------------------------------------
@@ -162,7 +162,7 @@ void BranvelApp::ask_day_feedback()
 {
     QString current;
     try {
-        current = repo_->get_day_feedback(iso(current_date));
+        current = repo_->get_day_feedback(iso(current_date_));
     } catch (const std::exception& e) {
         current.clear();
         _log_once(QStringLiteral("valoració del dia"), e);
@@ -171,7 +171,7 @@ void BranvelApp::ask_day_feedback()
     dialog.exec();
     if (!dialog.chosen()) return;
     try {
-        repo_->set_day_feedback(iso(current_date), *dialog.chosen());
+        repo_->set_day_feedback(iso(current_date_), *dialog.chosen());
     } catch (const std::exception& e) {
         Messages::error(root_, QStringLiteral("Com ha anat el dia?"),
                         QStringLiteral("No s'ha pogut guardar la valoració del dia.\n\n") + error_text(e));
@@ -184,14 +184,14 @@ void BranvelApp::copy_day_dialog()
 {
     const QString title = QStringLiteral("Copiar dia");
     const auto answer =
-        Messages::ask_text(root_, title, QStringLiteral("Data d'origen (dd/mm/aaaa):"), dmy(current_date.addDays(-1)));
+        Messages::ask_text(root_, title, QStringLiteral("Data d'origen (dd/mm/aaaa):"), dmy(current_date_.addDays(-1)));
     if (!answer || answer->trimmed().isEmpty()) return;
     const auto source = parse_dmy(*answer);
     if (!source) {
         Messages::warning(root_, QStringLiteral("Data"), QStringLiteral("Escriu la data com dd/mm/aaaa."));
         return;
     }
-    if (*source == current_date) {
+    if (*source == current_date_) {
         Messages::warning(root_, title,
                           QStringLiteral("El dia d'origen és el mateix que tens a pantalla. Tria un altre dia."));
         return;
@@ -201,11 +201,11 @@ void BranvelApp::copy_day_dialog()
             Messages::warning(root_, title, QStringLiteral("No hi ha cap dia guardat en aquesta data."));
             return;
         }
-        if (repo_->day_exists(iso(current_date)) &&
+        if (repo_->day_exists(iso(current_date_)) &&
             !Messages::ask_yes_no(root_, title,
                                   QStringLiteral("El dia de destí ja té un menú guardat.\n\nVols substituir-lo?")))
             return;
-        repo_->copy_day(iso(*source), iso(current_date), false, false);
+        repo_->copy_day(iso(*source), iso(current_date_), false, false);
     } catch (const std::exception& e) {
         Messages::error(root_, title, QStringLiteral("No s'ha pogut copiar el dia.\n\n") + error_text(e));
         return;
@@ -219,7 +219,7 @@ void BranvelApp::copy_day_dialog()
 void BranvelApp::copy_week_dialog()
 {
     const QString title = QStringLiteral("Copiar setmana");
-    QDate proposed = monday_of(current_date).addDays(-7);
+    QDate proposed = monday_of(current_date_).addDays(-7);
     try {
         const QList<GoodWeek> good = repo_->good_weeks(20);
         if (!good.isEmpty())
@@ -240,7 +240,7 @@ void BranvelApp::copy_week_dialog()
     };
     const auto source = ask_monday(QStringLiteral("Dilluns de la setmana d'origen (dd/mm/aaaa):"), proposed);
     if (!source) return;
-    const auto target = ask_monday(QStringLiteral("Dilluns de la setmana de destí (dd/mm/aaaa):"), monday_of(current_date));
+    const auto target = ask_monday(QStringLiteral("Dilluns de la setmana de destí (dd/mm/aaaa):"), monday_of(current_date_));
     if (!target) return;
     if (*source == *target) {
         // Copying a week onto itself would keep its menus and lose its notes,
@@ -277,7 +277,7 @@ void BranvelApp::copy_week_dialog()
 void BranvelApp::mark_current_week_good()
 {
     const QString title = QStringLiteral("Setmana bona");
-    const QDate monday = monday_of(current_date);
+    const QDate monday = monday_of(current_date_);
     const auto note = Messages::ask_text(root_, title, QStringLiteral("Nota opcional per recordar aquesta setmana:"),
                                          QStringLiteral("Setmana que ha anat bé"));
     if (!note) return;
@@ -293,10 +293,10 @@ void BranvelApp::mark_current_week_good()
 bool BranvelApp::go_to_day(const QDate& day)
 {
     if (!save_current_day(true)) return false;
-    const QDate previous = current_date;
-    current_date = day;
+    const QDate previous = current_date_;
+    current_date_ = day;
     if (!load_current_day()) {
-        current_date = previous;
+        current_date_ = previous;
         update_date_label();
         return false;
     }
@@ -313,9 +313,10 @@ void BranvelApp::history()
                         QStringLiteral("No s'ha pogut llegir l'historial.\n\n") + error_text(e));
         return;
     }
-    auto* window = new HistoryWindow(root_, rows, [this](const QString& day) {
+    auto* window = new HistoryWindow(root_, rows);
+    connect(window, &HistoryWindow::day_requested, this, [this, window](const QString& day) {
         const auto date = parse_iso(day);
-        return date && go_to_day(*date);
+        if (date && go_to_day(*date)) window->close();
     });
     window->show();
     maximize_window(window);

@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QPushButton;
@@ -25,18 +24,22 @@ private:
     std::optional<QString> chosen_;
 };
 
-// "Branvel - Historial de dies": the saved days, newest first; going to a day
-// hands its ISO date to `go`.
+// "Branvel - Historial de dies": the saved days, newest first. Going to a day
+// asks for it by its ISO date; whoever shows the day closes the window once
+// it is there (a day that could not be shown leaves it open).
 class HistoryWindow : public QWidget {
+    Q_OBJECT
 public:
-    HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows, std::function<bool(const QString&)> go);
-    // Goes to the selected day and closes; nothing without a selection.
+    HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows);
+    // Asks for the selected day; nothing without a selection.
     void go_to_selected();
     QTableWidget* table;
 
+signals:
+    void day_requested(const QString& day);
+
 private:
     QList<HistoryRow> rows_;
-    std::function<bool(const QString&)> go_;
 };
 
 // The history table's cells of one day, in column order.

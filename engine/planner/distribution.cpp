@@ -50,7 +50,7 @@ TargetSpinBox::TargetSpinBox(QWidget* parent) : QAbstractSpinBox(parent)
     connect(this, &QAbstractSpinBox::editingFinished, this, [this]() {
         if (text_value() == settled_) return;
         settled_ = text_value();
-        if (on_commit_) on_commit_();
+        emit committed();
     });
 }
 
@@ -66,7 +66,7 @@ void TargetSpinBox::stepBy(int steps)
 {
     const int value = std::clamp(bounded_target(text_value()) + 50 * steps, 800, 4000);
     set_value(value);
-    if (on_commit_) on_commit_();
+    emit committed();
 }
 
 QValidator::State TargetSpinBox::validate(QString&, int&) const { return QValidator::Acceptable; }

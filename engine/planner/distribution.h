@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QLabel;
@@ -23,21 +22,24 @@ DayMenu regroup_meals(const DayMenu& meals, int count);
 
 // The target box: free text (so that a wrong entry can be corrected rather
 // than silently refused), arrows in steps of 50 within 800–4000. Arrows,
-// Return and leaving the box all run `on_commit`.
+// Return and leaving the box all emit `committed`.
 class TargetSpinBox : public QAbstractSpinBox {
+    Q_OBJECT
 public:
     explicit TargetSpinBox(QWidget* parent = nullptr);
-    void set_on_commit(std::function<void()> on_commit) { on_commit_ = std::move(on_commit); }
     QString text_value() const;
     void set_value(int value);
     void stepBy(int steps) override;
+
+signals:
+    // The person settled on a new target (the text may still need bounding).
+    void committed();
 
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     StepEnabled stepEnabled() const override;
 
 private:
-    std::function<void()> on_commit_;
     // The text last set or committed; editing that ends on it commits nothing.
     QString settled_;
 };

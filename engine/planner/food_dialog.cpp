@@ -6,8 +6,8 @@
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/planner/branvel_app.h"
-#include "engine/planner/meal_card.h"
+#include "engine/cartridge/food_repository.h"
+#include "engine/foundation/engine_context.h"
 #include "engine/widgets/widgets.h"
 
 #include <QCheckBox>
@@ -50,11 +50,11 @@ std::optional<double> parse_grams(const QString& text)
     return value;
 }
 
-FoodDialog::FoodDialog(BranvelApp* app_, int meal_index_, std::optional<int> edit_index_,
+FoodDialog::FoodDialog(QWidget* parent, FoodRepository* foods, const EngineContext& context,
                        std::optional<MenuItem> existing_)
-    : QDialog(app_->root()), app(app_), meal_index(meal_index_), edit_index(edit_index_), existing(existing_)
+    : QDialog(parent), existing(std::move(existing_)), foods_(foods), context_(context)
 {
-    setWindowTitle(edit_index ? QStringLiteral("Editar aliment") : QStringLiteral("Afegir aliment"));
+    setWindowTitle(existing ? QStringLiteral("Editar aliment") : QStringLiteral("Afegir aliment"));
     setModal(true);
     resize(780, 560);
     setMinimumSize(700, 500);
@@ -136,7 +136,7 @@ FoodDialog::FoodDialog(BranvelApp* app_, int meal_index_, std::optional<int> edi
     table->installEventFilter(this);
     grams_edit->installEventFilter(this);
 
-    if (edit_index && existing) {
+    if (existing) {
         grams_edit->setText(fmt::general(existing->grams));
         search_edit->setText(existing->name);  // searches with the first-row rule
         refresh_search(false);
@@ -168,7 +168,7 @@ void FoodDialog::refresh_search(bool select_first)
     table->setRowCount(0);
     rows.clear();
     selected_food.reset();
-    FoodRepository* foods = app->foods();
+    FoodRepository* foods = foods_;
     if (foods) {
         try {
             rows = foods->search({.text = search_edit->text(),
@@ -226,7 +226,7 @@ void FoodDialog::refresh_search(bool select_first)
     table->setUpdatesEnabled(true);
 
     int chosen = -1;
-    if (edit_index && existing) {
+    if (existing) {
         for (int i = 0; i < rows.size() && chosen < 0; ++i)
             if (shown_name(rows[i]) == existing->name || rows[i].spanish_name() == existing->name) chosen = i;
     }
@@ -256,7 +256,7 @@ void FoodDialog::_search_failed(const std::exception& e)
     // once per letter.
     if (text == search_error_) return;
     search_error_ = text;
-    app->context().log_error(QStringLiteral("cerca d'aliments"), e);
+    context_.log_error(QStringLiteral("cerca d'aliments"), e);
     Messages::error(this, windowTitle(), QStringLiteral("No s'ha pogut buscar al cartutx.\n\n") + text);
 }
 
@@ -303,16 +303,7 @@ bool FoodDialog::save()
         Messages::warning(this, QStringLiteral("Grams"), QStringLiteral("Escriu una quantitat de grams vàlida."));
         return false;
     }
-    const MenuItem item = make_menu_item(*selected_food, *grams);
-    if (meal_index < 0 || meal_index >= app->meal_cards.size()) return false;
-    MealCard* card = app->meal_cards[meal_index];
-    if (edit_index && *edit_index >= 0 && *edit_index < card->items.size())
-        card->items[*edit_index] = item;
-    else
-        card->items.append(item);
-    card->refresh();
-    app->update_summary();
-    app->sync_shopping_list();
+    chosen_ = make_menu_item(*selected_food, *grams);
     accept();
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Picks a food of the active cartridge by a live search and the grams of the
-// portion; adds the item to a meal or replaces one. Built for the keyboard:
-// type, Enter, grams, Enter.
+// portion, for a new item of a meal or in place of `existing`. The dialog only
+// answers: after exec() the caller takes chosen() and puts it in the meal.
+// Built for the keyboard: type, Enter, grams, Enter.
 #include "engine/cartridge/food_row.h"
 #include "engine/foundation/menu_item.h"
 
@@ -10,16 +11,19 @@
 #include <exception>
 #include <optional>
 
-class BranvelApp;
+struct EngineContext;
+class FoodRepository;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
 
 class FoodDialog : public QDialog {
+    Q_OBJECT
 public:
-    // Adding when `edit_index` is absent.
-    FoodDialog(BranvelApp* app, int meal_index, std::optional<int> edit_index = std::nullopt,
+    // Adding when `existing` is absent. `foods` may be null (no cartridge);
+    // `context` is where a failed search is logged.
+    FoodDialog(QWidget* parent, FoodRepository* foods, const EngineContext& context,
                std::optional<MenuItem> existing = std::nullopt);
 
     void refresh_search(bool select_first);
@@ -27,13 +31,12 @@ public:
     void update_calc();
     // Moves keyboard focus to the grams with the whole text selected.
     void focus_grams();
-    // Builds the item and changes the card; false when refused (a warning box
+    // Builds the item and closes accepted; false when refused (a warning box
     // was shown and the dialog stays open).
     bool save();
+    // The item built by the last accepted save().
+    const std::optional<MenuItem>& chosen() const { return chosen_; }
 
-    BranvelApp* app;
-    int meal_index;
-    std::optional<int> edit_index;
     std::optional<MenuItem> existing;
     QList<FoodRow> rows;
     std::optional<FoodRow> selected_food;
@@ -54,6 +57,9 @@ private:
     // Empties the results, says why on the result line and, once per distinct
     // failure, in an error box.
     void _search_failed(const std::exception& e);
+    FoodRepository* foods_;
+    const EngineContext& context_;
+    std::optional<MenuItem> chosen_;
     bool filling_ = false;
     QString search_error_;
 };

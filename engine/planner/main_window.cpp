@@ -23,9 +23,12 @@
 
 namespace {
 
-QFrame* box(QWidget* parent, const QString& background, int width = -1)
+// `name`, when given, is the frame's object name (tests find it by it); the
+// frame's style rule uses whatever name it has.
+QFrame* box(QWidget* parent, const QString& background, int width = -1, const QString& name = QString())
 {
     auto* frame = new QFrame(parent);
+    if (!name.isEmpty()) frame->setObjectName(name);
     paint_frame(frame, background, palette::line);
     if (width > 0) frame->setFixedWidth(width);
     return frame;
@@ -37,6 +40,34 @@ QVBoxLayout* section_layout(SectionBox* section, int left, int top, int right, i
     layout->setContentsMargins(left, top, right, bottom);
     layout->setSpacing(0);
     return layout;
+}
+
+// One of the day's figure boxes beside the date: a framed column of fixed
+// width (narrower on small screens) headed by a centred bold title; the
+// caller adds the figures below it.
+struct DayTile {
+    QFrame* frame;
+    QVBoxLayout* column;
+    int width;
+    int compact_width;
+
+    QLabel* add_centred(QLabel* label) const
+    {
+        label->setAlignment(Qt::AlignHCenter);
+        column->addWidget(label);
+        return label;
+    }
+};
+
+DayTile day_tile(QWidget* parent, const QString& background, int width, int compact_width, const QMargins& margins,
+                 int spacing, const QString& title, const QString& title_color)
+{
+    DayTile tile{box(parent, background, width), nullptr, width, compact_width};
+    tile.column = new QVBoxLayout(tile.frame);
+    tile.column->setContentsMargins(margins);
+    tile.column->setSpacing(spacing);
+    tile.add_centred(make_label(tile.frame, title, ui_font(8, true), title_color));
+    return tile;
 }
 
 }  // namespace
@@ -74,7 +105,7 @@ void BranvelApp::_build_ui()
     root_->setCentralWidget(central);
 
     _build_header(central);
-    column->addWidget(header);
+    column->addWidget(header_);
 
     auto* body = new QWidget(central);
     auto* body_row = new QHBoxLayout(body);
@@ -83,26 +114,26 @@ void BranvelApp::_build_ui()
     column->addWidget(body, 1);
 
     _build_sidebar(body);
-    body_row->addWidget(sidebar);
-    main = new QWidget(body);
-    auto* main_col = new QVBoxLayout(main);
+    body_row->addWidget(sidebar_);
+    main_ = new QWidget(body);
+    auto* main_col = new QVBoxLayout(main_);
     main_col->setContentsMargins(0, 0, 0, 0);
     main_col->setSpacing(7);
-    body_row->addWidget(main, 1);
+    body_row->addWidget(main_, 1);
 
     _build_day_header();
     _build_meal_area();
     _build_summary_area();
     _build_bottom_area();
     _build_statusbar();
-    column->addWidget(status);
+    column->addWidget(status_);
 }
 
 void BranvelApp::_build_header(QWidget* parent)
 {
-    auto* frame = box(parent, QStringLiteral("white"));
+    auto* frame = box(parent, QStringLiteral("white"), -1, QStringLiteral("header"));
     frame->setFixedHeight(116);
-    header = frame;
+    header_ = frame;
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(8, 6, 14, 6);
     row->setSpacing(0);
@@ -163,12 +194,12 @@ void BranvelApp::_build_header(QWidget* parent)
     title->setAlignment(Qt::AlignRight);
     brand_col->addWidget(title);
     brand_col->addSpacing(2);
-    brand_diet_lbl = make_label(brand, ctx_.diet_name, ui_font(brand_diet_font_size(ctx_.diet_name), true),
+    brand_diet_lbl_ = make_label(brand, ctx_.diet_name, ui_font(brand_diet_font_size(ctx_.diet_name), true),
                                 palette::heading);
-    brand_diet_lbl->setAlignment(Qt::AlignRight);
-    brand_diet_lbl->setWordWrap(true);
-    brand_diet_lbl->setFixedWidth(220);
-    brand_col->addWidget(brand_diet_lbl, 0, Qt::AlignRight);
+    brand_diet_lbl_->setAlignment(Qt::AlignRight);
+    brand_diet_lbl_->setWordWrap(true);
+    brand_diet_lbl_->setFixedWidth(220);
+    brand_col->addWidget(brand_diet_lbl_, 0, Qt::AlignRight);
     auto* tagline = make_label(brand, QStringLiteral("Programa compacte"), ui_font(9), QStringLiteral("#64748B"));
     tagline->setAlignment(Qt::AlignRight);
     brand_col->addWidget(tagline);
@@ -178,8 +209,8 @@ void BranvelApp::_build_header(QWidget* parent)
 
 void BranvelApp::_build_sidebar(QWidget* body)
 {
-    auto* frame = box(body, QStringLiteral("#F8FAFC"), 232);
-    sidebar = frame;
+    auto* frame = box(body, QStringLiteral("#F8FAFC"), 232, QStringLiteral("sidebar"));
+    sidebar_ = frame;
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(0);
@@ -187,13 +218,13 @@ void BranvelApp::_build_sidebar(QWidget* body)
     // 1. Active user.
     SectionBox* user = _section(frame, QStringLiteral("USUARI ACTIU"));
     auto* user_col = section_layout(user, 0, 3, 0, 8);
-    const QString name = user_profile.name.trimmed().isEmpty() ? QStringLiteral("Usuari") : user_profile.name;
-    user_name_label = make_label(user, name, ui_font(11, true), QStringLiteral("#17212B"));
-    user_name_label->setContentsMargins(13, 0, 12, 0);
+    const QString name = user_profile_.name.trimmed().isEmpty() ? QStringLiteral("Usuari") : user_profile_.name;
+    user_name_label_ = make_label(user, name, ui_font(11, true), QStringLiteral("#17212B"));
+    user_name_label_->setContentsMargins(13, 0, 12, 0);
     // A long name is cut at the sidebar's edge instead of widening it.
-    user_name_label->setMinimumWidth(1);
-    user_name_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    user_col->addWidget(user_name_label);
+    user_name_label_->setMinimumWidth(1);
+    user_name_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    user_col->addWidget(user_name_label_);
     auto* diet = make_label(user, QStringLiteral("Dieta activa: ") + ctx_.diet_name, ui_font(8), palette::muted);
     diet->setContentsMargins(13, 0, 12, 4);
     diet->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -210,18 +241,18 @@ void BranvelApp::_build_sidebar(QWidget* body)
     auto* target_col = section_layout(target, 12, 4, 12, 7);
     target_col->addWidget(make_label(target, QStringLiteral("Kcal totals"), ui_font(8), QStringLiteral("#435267")));
     target_col->addSpacing(4);
-    target_var = new TargetSpinBox(target);
-    target_var->setFont(ui_semibold(21));
+    target_var_ = new TargetSpinBox(target);
+    target_var_->setFont(ui_semibold(21));
     // Colours through the palette, so that the theme still draws the arrows.
-    QPalette spin = target_var->palette();
+    QPalette spin = target_var_->palette();
     spin.setColor(QPalette::Text, QColor(palette::blue));
     spin.setColor(QPalette::Base, QColor(QStringLiteral("#F8FAFC")));
     spin.setColor(QPalette::Button, QColor(QStringLiteral("#EEF2F6")));
-    target_var->setPalette(spin);
-    target_var->setFrame(true);
-    target_var->set_value(1500);
-    target_var->set_on_commit([this]() { on_target_changed(); });
-    target_col->addWidget(target_var);
+    target_var_->setPalette(spin);
+    target_var_->setFrame(true);
+    target_var_->set_value(1500);
+    connect(target_var_, &TargetSpinBox::committed, this, &BranvelApp::_target_committed);
+    target_col->addWidget(target_var_);
     target_col->addSpacing(4);
     target_col->addWidget(
         make_label(target, QStringLiteral("Editable · recalcul automàtic"), ui_font(7), palette::muted));
@@ -231,21 +262,22 @@ void BranvelApp::_build_sidebar(QWidget* body)
     // 3. Meals per day.
     SectionBox* meals = _section(frame, QStringLiteral("ÀPATS AL DIA"));
     auto* meals_col = section_layout(meals, 12, 4, 12, 8);
-    meal_count_var = new QComboBox(meals);
-    meal_count_var->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
-    meal_count_var->setFont(ui_font(9));
-    meal_count_var->setCurrentText(QStringLiteral("5"));
-    meals_col->addWidget(meal_count_var);
+    meal_count_var_ = new QComboBox(meals);
+    meal_count_var_->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
+    meal_count_var_->setFont(ui_font(9));
+    meal_count_var_->setCurrentText(QStringLiteral("5"));
+    meals_col->addWidget(meal_count_var_);
     meals_col->addSpacing(6);
     meals_col->addWidget(
         flat_button(meals, QStringLiteral("DISTRIBUCIÓ AUTOMÀTICA"), [this]() { auto_distribution(); }, false, true));
     meals_col->addSpacing(6);
-    dist_frame = new QFrame(meals);
-    paint_frame(dist_frame, QStringLiteral("white"));
-    auto* dist_col = new QVBoxLayout(dist_frame);
+    dist_frame_ = new QFrame(meals);
+    dist_frame_->setObjectName(QStringLiteral("distribution_panel"));
+    paint_frame(dist_frame_, QStringLiteral("white"));
+    auto* dist_col = new QVBoxLayout(dist_frame_);
     dist_col->setContentsMargins(0, 0, 0, 0);
     dist_col->setSpacing(1);
-    meals_col->addWidget(dist_frame);
+    meals_col->addWidget(dist_frame_);
     meals_col->addSpacing(3);
     meals_col->addWidget(
         flat_button(meals, QStringLiteral("EDITAR DISTRIBUCIÓ"), [this]() { edit_distribution(); }, false, true));
@@ -255,22 +287,22 @@ void BranvelApp::_build_sidebar(QWidget* body)
     // 4. Notes of the day.
     SectionBox* notes = _section(frame, QStringLiteral("OBSERVACIONS DEL DIA"));
     auto* notes_col = section_layout(notes, 8, 8, 8, 8);
-    notes_text = new QPlainTextEdit(notes);
-    notes_text->setFont(ui_font(9));
-    notes_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    notes_text->setFrameShape(QFrame::NoFrame);
-    notes_text->setStyleSheet(
+    notes_text_ = new QPlainTextEdit(notes);
+    notes_text_->setFont(ui_font(9));
+    notes_text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    notes_text_->setFrameShape(QFrame::NoFrame);
+    notes_text_->setStyleSheet(
         QStringLiteral("QPlainTextEdit { background: #FBFCFE; color: #263548; border: none; padding: 7px 8px; }"));
     // Six lines and more where the screen has room (the box stretches); two at
     // least, so that on a 760 px screen the sections above keep their height.
-    notes_text->setMinimumHeight(notes_text->fontMetrics().lineSpacing() * 2 + 16);
-    notes_col->addWidget(notes_text);
+    notes_text_->setMinimumHeight(notes_text_->fontMetrics().lineSpacing() * 2 + 16);
+    notes_col->addWidget(notes_text_);
     column->addWidget(notes, 1);
 }
 
 void BranvelApp::_build_day_header()
 {
-    auto* row_widget = new QWidget(main);
+    auto* row_widget = new QWidget(main_);
     row_widget->setFixedHeight(72);
     auto* row = new QHBoxLayout(row_widget);
     row->setContentsMargins(0, 0, 0, 0);
@@ -281,117 +313,92 @@ void BranvelApp::_build_day_header()
     date_row->setContentsMargins(8, 11, 8, 11);
     date_row->addWidget(flat_button(date_box, QStringLiteral("◀"), [this]() { change_day(-1); }, false, true));
     // Drawn smaller rather than cut when the row leaves it little room.
-    date_lbl = new FitLabel(date_box, QString(), ui_semibold(11), QStringLiteral("#17212B"), 8);
-    date_lbl->setAlignment(Qt::AlignCenter);
-    date_row->addWidget(date_lbl, 1);
+    date_lbl_ = new FitLabel(date_box, QString(), ui_semibold(11), QStringLiteral("#17212B"), 8);
+    date_lbl_->setObjectName(QStringLiteral("date"));
+    date_lbl_->setAlignment(Qt::AlignCenter);
+    date_row->addWidget(date_lbl_, 1);
     date_row->addWidget(flat_button(date_box, QStringLiteral("▶"), [this]() { change_day(1); }, false, true));
     row->addWidget(date_box, 1);
 
-    QFrame* complete = box(row_widget, palette::green_soft, 125);
-    auto* complete_col = new QVBoxLayout(complete);
-    complete_col->setContentsMargins(4, 7, 4, 2);
-    complete_col->setSpacing(0);
-    auto* complete_title = make_label(complete, QStringLiteral("DIA COMPLET"), ui_font(8, true), QStringLiteral("#28452B"));
-    complete_title->setAlignment(Qt::AlignHCenter);
-    complete_col->addWidget(complete_title);
-    complete_lbl = make_label(complete, QStringLiteral("○"), ui_font(19, true), palette::green);
-    complete_lbl->setAlignment(Qt::AlignHCenter);
-    complete_col->addWidget(complete_lbl);
-    complete_col->addStretch(1);
-    row->addWidget(complete);
+    // Below about 1500 px the five fixed boxes would leave the date a sliver:
+    // each takes its narrower width, which still holds its texts.
+    QList<DayTile> tiles;
+    auto add_tile = [&](const QString& background, int width, int compact_width, QMargins margins, int spacing,
+                        const QString& title, const QString& title_color) -> DayTile {
+        tiles << day_tile(row_widget, background, width, compact_width, margins, spacing, title, title_color);
+        row->addWidget(tiles.last().frame);
+        return tiles.last();
+    };
 
-    QFrame* live = box(row_widget, palette::blue_soft, 185);
-    auto* live_col = new QVBoxLayout(live);
-    live_col->setContentsMargins(4, 5, 4, 1);
-    live_col->setSpacing(0);
-    auto* live_title = make_label(live, QStringLiteral("KCAL AVUI"), ui_font(8, true), QStringLiteral("#244A79"));
-    live_title->setAlignment(Qt::AlignHCenter);
-    live_col->addWidget(live_title);
-    live_kcal_lbl = make_label(live, QStringLiteral("0 / 1500"), ui_semibold(16), palette::blue);
-    live_kcal_lbl->setAlignment(Qt::AlignHCenter);
-    live_col->addWidget(live_kcal_lbl);
-    live_balance_lbl = make_label(live, QStringLiteral("FALTEN 1500 kcal"), ui_font(8, true), QStringLiteral("#435267"));
-    live_balance_lbl->setAlignment(Qt::AlignHCenter);
-    live_col->addWidget(live_balance_lbl);
-    row->addWidget(live);
+    const DayTile complete = add_tile(palette::green_soft, 125, 100, QMargins(4, 7, 4, 2), 0,
+                                      QStringLiteral("DIA COMPLET"), QStringLiteral("#28452B"));
+    complete_lbl_ =
+        complete.add_centred(make_label(complete.frame, QStringLiteral("○"), ui_font(19, true), palette::green));
+    complete_lbl_->setObjectName(QStringLiteral("complete"));
+    complete.column->addStretch(1);
 
-    QFrame* pica = box(row_widget, QStringLiteral("white"), 185);
-    auto* pica_col = new QVBoxLayout(pica);
-    pica_col->setContentsMargins(4, 6, 4, 4);
-    pica_col->setSpacing(4);
-    auto* pica_title = make_label(pica, QStringLiteral("PICA-PICA AVUI"), ui_font(8, true), QStringLiteral("#253244"));
-    pica_title->setAlignment(Qt::AlignHCenter);
-    pica_col->addWidget(pica_title);
+    const DayTile live = add_tile(palette::blue_soft, 185, 150, QMargins(4, 5, 4, 1), 0, QStringLiteral("KCAL AVUI"),
+                                  QStringLiteral("#244A79"));
+    live_kcal_lbl_ =
+        live.add_centred(make_label(live.frame, QStringLiteral("0 / 1500"), ui_semibold(16), palette::blue));
+    live_kcal_lbl_->setObjectName(QStringLiteral("live_kcal"));
+    live_balance_lbl_ = live.add_centred(
+        make_label(live.frame, QStringLiteral("FALTEN 1500 kcal"), ui_font(8, true), QStringLiteral("#435267")));
+
+    const DayTile pica = add_tile(QStringLiteral("white"), 185, 150, QMargins(4, 6, 4, 4), 4,
+                                  QStringLiteral("PICA-PICA AVUI"), QStringLiteral("#253244"));
     auto* pica_line = new QHBoxLayout();
     pica_line->addStretch(1);
-    pica_today_lbl = make_label(pica, QStringLiteral("0 kcal"), ui_font(8), palette::caption);
-    pica_line->addWidget(pica_today_lbl);
+    pica_today_lbl_ = make_label(pica.frame, QStringLiteral("0 kcal"), ui_font(8), palette::caption);
+    pica_today_lbl_->setObjectName(QStringLiteral("pica_today"));
+    pica_line->addWidget(pica_today_lbl_);
     pica_line->addSpacing(7);
-    pica_line->addWidget(flat_button(pica, QStringLiteral("REGISTRAR"), [this]() { register_pica(); }, false, true));
+    pica_line->addWidget(
+        flat_button(pica.frame, QStringLiteral("REGISTRAR"), [this]() { register_pica(); }, false, true));
     pica_line->addStretch(1);
-    pica_col->addLayout(pica_line);
-    pica_col->addStretch(1);
-    row->addWidget(pica);
+    pica.column->addLayout(pica_line);
+    pica.column->addStretch(1);
 
-    QFrame* total = box(row_widget, QStringLiteral("#FFF8F0"), 210);
-    auto* total_col = new QVBoxLayout(total);
-    total_col->setContentsMargins(4, 5, 4, 2);
-    total_col->setSpacing(0);
-    for (QLabel* label :
-         {make_label(total, QStringLiteral("PICA-PICA TOTAL"), ui_font(8, true), QStringLiteral("#3F342A")),
-          make_label(total, QStringLiteral("Des de l'inici del registre"), ui_font(7), QStringLiteral("#6B5A4B"))}) {
-        label->setAlignment(Qt::AlignHCenter);
-        total_col->addWidget(label);
-    }
-    pica_total_lbl = make_label(total, QStringLiteral("000000 kcal"), ui_font(10, true), QStringLiteral("#352A22"));
-    pica_total_lbl->setAlignment(Qt::AlignHCenter);
-    total_col->addWidget(pica_total_lbl);
-    total_col->addStretch(1);
-    row->addWidget(total);
+    const DayTile total = add_tile(QStringLiteral("#FFF8F0"), 210, 165, QMargins(4, 5, 4, 2), 0,
+                                   QStringLiteral("PICA-PICA TOTAL"), QStringLiteral("#3F342A"));
+    total.add_centred(
+        make_label(total.frame, QStringLiteral("Des de l'inici del registre"), ui_font(7), QStringLiteral("#6B5A4B")));
+    pica_total_lbl_ = total.add_centred(
+        make_label(total.frame, QStringLiteral("000000 kcal"), ui_font(10, true), QStringLiteral("#352A22")));
+    pica_total_lbl_->setObjectName(QStringLiteral("pica_total"));
+    total.column->addStretch(1);
 
-    QFrame* water = box(row_widget, palette::yellow_soft, 180);
-    // Below about 1500 px the five fixed boxes would leave the date a sliver:
-    // they take narrower widths that still hold their texts.
-    watch_size(root_, [=](QSize size) {
+    const DayTile water = add_tile(palette::yellow_soft, 180, 140, QMargins(4, 10, 4, 2), 1,
+                                   QStringLiteral("Recorda beure aigua"), QStringLiteral("#4D4325"));
+    water.add_centred(
+        make_label(water.frame, QStringLiteral("1,5 - 2 litres al dia"), ui_font(8), QStringLiteral("#5E5433")));
+    water.column->addStretch(1);
+
+    watch_size(root_, [tiles](QSize size) {
         const bool compact = size.width() < 1500;
-        complete->setFixedWidth(compact ? 100 : 125);
-        live->setFixedWidth(compact ? 150 : 185);
-        pica->setFixedWidth(compact ? 150 : 185);
-        total->setFixedWidth(compact ? 165 : 210);
-        water->setFixedWidth(compact ? 140 : 180);
+        for (const DayTile& tile : tiles) tile.frame->setFixedWidth(compact ? tile.compact_width : tile.width);
     });
-    auto* water_col = new QVBoxLayout(water);
-    water_col->setContentsMargins(4, 10, 4, 2);
-    water_col->setSpacing(1);
-    auto* water_title = make_label(water, QStringLiteral("Recorda beure aigua"), ui_font(8, true), QStringLiteral("#4D4325"));
-    water_title->setAlignment(Qt::AlignHCenter);
-    water_col->addWidget(water_title);
-    auto* water_text = make_label(water, QStringLiteral("1,5 - 2 litres al dia"), ui_font(8), QStringLiteral("#5E5433"));
-    water_text->setAlignment(Qt::AlignHCenter);
-    water_col->addWidget(water_text);
-    water_col->addStretch(1);
-    row->addWidget(water);
 
-    main->layout()->addWidget(row_widget);
+    main_->layout()->addWidget(row_widget);
 }
 
 void BranvelApp::_build_meal_area()
 {
-    meals_outer = new QWidget(main);
-    meals_grid_ = new QGridLayout(meals_outer);
+    meals_outer_ = new QWidget(main_);
+    meals_grid_ = new QGridLayout(meals_outer_);
     meals_grid_->setContentsMargins(0, 0, 0, 0);
     meals_grid_->setHorizontalSpacing(4);
-    static_cast<QVBoxLayout*>(main->layout())->addWidget(meals_outer, 1);
+    static_cast<QVBoxLayout*>(main_->layout())->addWidget(meals_outer_, 1);
 }
 
 void BranvelApp::_build_summary_area()
 {
-    auto* row_widget = new QWidget(main);
+    auto* row_widget = new QWidget(main_);
     row_widget->setFixedHeight(104);
     auto* row = new QHBoxLayout(row_widget);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    QLabel** targets[] = {&summary_lbl, &macro_lbl, &groups_lbl};
+    QLabel** targets[] = {&summary_lbl_, &macro_lbl_, &groups_lbl_};
     const char* titles[] = {"RESUM DEL DIA", "MACRONUTRIENTS (aprox.)", "GRUPS D'ALIMENTS — AVUI"};
     for (int i = 0; i < 3; ++i) {
         SectionBox* section = _section(row_widget, QString::fromUtf8(titles[i]));
@@ -401,12 +408,12 @@ void BranvelApp::_build_summary_area()
         col->addWidget(*targets[i], 1);
         row->addWidget(section, 1);
     }
-    main->layout()->addWidget(row_widget);
+    main_->layout()->addWidget(row_widget);
 }
 
 void BranvelApp::_build_bottom_area()
 {
-    auto* row_widget = new QWidget(main);
+    auto* row_widget = new QWidget(main_);
     row_widget->setFixedHeight(158);
     auto* row = new QHBoxLayout(row_widget);
     row->setContentsMargins(0, 0, 0, 0);
@@ -414,10 +421,11 @@ void BranvelApp::_build_bottom_area()
 
     SectionBox* pantry_box = _section(row_widget, QStringLiteral("RECORDATORI DESPENSA"));
     auto* pantry_col = section_layout(pantry_box, 13, 3, 4, 6);
-    pantry_summary_lbl = make_label(pantry_box, QString(), ui_font(8), palette::muted);
-    pantry_summary_lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pantry_summary_lbl->setWordWrap(true);
-    pantry_col->addWidget(pantry_summary_lbl, 1);
+    pantry_summary_lbl_ = make_label(pantry_box, QString(), ui_font(8), palette::muted);
+    pantry_summary_lbl_->setObjectName(QStringLiteral("pantry_summary"));
+    pantry_summary_lbl_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pantry_summary_lbl_->setWordWrap(true);
+    pantry_col->addWidget(pantry_summary_lbl_, 1);
     row->addWidget(pantry_box, 1);
 
     SectionBox* actions = _section(row_widget, QStringLiteral("ACCIÓ RÀPIDA"));
@@ -443,57 +451,63 @@ void BranvelApp::_build_bottom_area()
 
     SectionBox* quick = _section(row_widget, QStringLiteral("HISTÒRIC RÀPID"));
     auto* quick_col = section_layout(quick, 13, 3, 4, 6);
-    history_lbl = make_label(quick, QString(), ui_font(8), QStringLiteral("#2F3E51"));
-    history_lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    quick_col->addWidget(history_lbl, 1);
+    history_lbl_ = make_label(quick, QString(), ui_font(8), QStringLiteral("#2F3E51"));
+    history_lbl_->setObjectName(QStringLiteral("weight_history"));
+    history_lbl_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    quick_col->addWidget(history_lbl_, 1);
     row->addWidget(quick, 1);
 
     SectionBox* chart = _section(row_widget, QStringLiteral("GRÀFIC PES"));
     auto* chart_col = section_layout(chart, 8, 0, 8, 6);
-    chart_canvas = new WeightChart(chart);
-    chart_canvas->setMinimumHeight(82);
-    chart_col->addWidget(chart_canvas, 1);
+    chart_canvas_ = new WeightChart(chart);
+    chart_canvas_->setMinimumHeight(82);
+    chart_col->addWidget(chart_canvas_, 1);
     row->addWidget(chart, 1);
 
-    main->layout()->addWidget(row_widget);
+    main_->layout()->addWidget(row_widget);
 }
 
 void BranvelApp::_build_statusbar()
 {
-    status = make_label(root_, QString(), ui_font(7), QStringLiteral("#475569"), QStringLiteral("white"));
-    status->setContentsMargins(10, 4, 10, 4);
-    status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    status_ = make_label(root_, QString(), ui_font(7), QStringLiteral("#475569"), QStringLiteral("white"));
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setContentsMargins(10, 4, 10, 4);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     update_statusbar();
 }
 
 void BranvelApp::rebuild_meal_cards(const std::optional<DayMenu>& keep)
 {
-    for (MealCard* card : std::as_const(meal_cards)) {
+    for (MealCard* card : std::as_const(meal_cards_)) {
         meals_grid_->removeWidget(card);
         card->hide();
         card->deleteLater();
     }
-    meal_cards.clear();
+    meal_cards_.clear();
 
     const int count = meal_count();
     const QStringList names = MEAL_NAMES.value(count);
     const int target = safe_target();
-    if (distribution.size() != count) distribution = DEFAULT_DISTRIBUTIONS.value(count);
+    if (distribution_.size() != count) distribution_ = DEFAULT_DISTRIBUTIONS.value(count);
     for (int column = 0; column < meals_grid_->columnCount(); ++column) meals_grid_->setColumnStretch(column, 0);
 
     for (int i = 0; i < count; ++i) {
-        auto* card = new MealCard(meals_outer, this, i, names[i], distribution[i], meal_share(target, distribution[i]),
+        auto* card = new MealCard(meals_outer_, i, names[i], distribution_[i], meal_share(target, distribution_[i]),
                                   MEAL_COLORS.value(i));
+        connect(card, &MealCard::items_changed, this, [this]() {
+            update_summary();
+            sync_shopping_list();
+        });
+        connect(card, &MealCard::add_requested, this, &BranvelApp::add_food);
+        connect(card, &MealCard::edit_requested, this, &BranvelApp::edit_food);
+        connect(card, &MealCard::replace_requested, this, &BranvelApp::replace_food);
         meals_grid_->addWidget(card, 0, i);
         meals_grid_->setColumnStretch(i, 1);
-        meal_cards.append(card);
+        meal_cards_.append(card);
     }
     if (keep) {
-        for (int i = 0; i < count && i < keep->size(); ++i) {
-            meal_cards[i]->items = keep->at(i);
-            meal_cards[i]->refresh();
-        }
+        for (int i = 0; i < count && i < keep->size(); ++i) meal_cards_[i]->set_items(keep->at(i));
     }
     refresh_distribution_panel();
 }

@@ -4,8 +4,6 @@
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
-#include "engine/planner/branvel_app.h"
-#include "engine/planner/food_dialog.h"
 #include "engine/widgets/widgets.h"
 
 #include <QGridLayout>
@@ -16,9 +14,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-MealCard::MealCard(QWidget* parent, BranvelApp* app_, int meal_index_, const QString& name_, int percentage, int kcal,
+MealCard::MealCard(QWidget* parent, int meal_index_, const QString& name_, int percentage, int kcal,
                    const QString& color)
-    : QFrame(parent), app(app_), meal_index(meal_index_), name(name_)
+    : QFrame(parent), meal_index(meal_index_), name(name_)
 {
     // The card frame style: white with a 1 px solid border.
     paint_frame(this, QStringLiteral("white"), palette::line);
@@ -124,10 +122,10 @@ void MealCard::refresh()
 {
     table->setUpdatesEnabled(false);
     table->clearContents();
-    table->setRowCount(items.size());
+    table->setRowCount(items_.size());
     double total = 0.0;
-    for (int i = 0; i < items.size(); ++i) {
-        const MenuItem& item = items[i];
+    for (int i = 0; i < items_.size(); ++i) {
+        const MenuItem& item = items_[i];
         auto* food = new QTableWidgetItem(item.name);
         // Narrow cards (five meals on a small screen) elide long names.
         food->setToolTip(item.name);
@@ -149,43 +147,64 @@ int MealCard::selected_index() const
     const QModelIndexList rows = table->selectionModel()->selectedRows();
     if (rows.isEmpty()) return -1;
     const int row = rows.first().row();
-    return row < items.size() ? row : -1;
+    return row < items_.size() ? row : -1;
 }
 
-void MealCard::add_item()
+void MealCard::set_items(const Meal& items)
 {
-    FoodDialog dialog(app, meal_index);
-    dialog.exec();
+    items_ = items;
+    refresh();
 }
+
+void MealCard::insert_item(const MenuItem& item)
+{
+    items_.append(item);
+    refresh();
+    emit items_changed(meal_index);
+}
+
+void MealCard::replace_item(int index, const MenuItem& item)
+{
+    if (index < 0 || index >= items_.size()) return;
+    items_[index] = item;
+    refresh();
+    emit items_changed(meal_index);
+}
+
+void MealCard::remove_item(int index)
+{
+    if (index < 0 || index >= items_.size()) return;
+    items_.removeAt(index);
+    refresh();
+    emit items_changed(meal_index);
+}
+
+void MealCard::add_item() { emit add_requested(meal_index); }
 
 void MealCard::edit_selected()
 {
     const int index = selected_index();
     if (index < 0) {
-        Messages::information(app->root(), QStringLiteral("Editar"), QStringLiteral("Selecciona primer un aliment."));
+        Messages::information(window(), QStringLiteral("Editar"), QStringLiteral("Selecciona primer un aliment."));
         return;
     }
-    FoodDialog dialog(app, meal_index, index, items[index]);
-    dialog.exec();
+    emit edit_requested(meal_index, index);
 }
 
 void MealCard::replace_selected()
 {
     const int index = selected_index();
     if (index < 0) {
-        Messages::information(app->root(), QStringLiteral("Canviar"),
+        Messages::information(window(), QStringLiteral("Canviar"),
                               QStringLiteral("Selecciona primer l'aliment que vols canviar."));
         return;
     }
-    app->replace_food(meal_index, index);
+    emit replace_requested(meal_index, index);
 }
 
 void MealCard::delete_selected()
 {
     const int index = selected_index();
     if (index < 0) return;
-    items.removeAt(index);
-    refresh();
-    app->update_summary();
-    app->sync_shopping_list();
+    remove_item(index);
 }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -72,13 +73,11 @@ struct AppFixture {
         start();
     }
 
-    // Closing the main window while its kcal field has the focus runs the
-    // field's edit handler on half-destroyed widgets: the app lets go of its
-    // window first, and the field is kept quiet, so each test ends cleanly.
+    // The app goes first, then its window: what the window reports while it
+    // is torn down (the kcal field losing the focus) then reaches no one.
     void stop()
     {
-        if (app && app->running()) app->_release_window();
-        if (app && app->target_var) app->target_var->blockSignals(true);
+        delete app;
         delete root;
         root = nullptr;
         app = nullptr;
@@ -97,13 +96,23 @@ struct AppFixture {
     }
 
     AppRepository& repo() { return *app->repo(); }
-    MealCard* card(int i) { return app->meal_cards.at(i); }
+    MealCard* card(int i) { return app->meal_cards().at(i); }
     bool day_empty() const
     {
-        for (const MealCard* c : app->meal_cards)
-            if (!c->items.isEmpty()) return false;
+        for (const MealCard* c : app->meal_cards())
+            if (!c->items().isEmpty()) return false;
         return true;
     }
+    // A named part of the main window (the figures of the day, the panels),
+    // found as the person sees it rather than through the app.
+    template <typename T = QWidget>
+    T* part(const char* name) const
+    {
+        T* found = root->findChild<T*>(QLatin1String(name));
+        if (!found) qFatal("AppFixture::part: the main window has no part named %s", name);
+        return found;
+    }
+    QString shown(const char* name) const { return part<QLabel>(name)->text(); }
     // The engine's error log and the recovery copy of the unsaved day.
     QString log() const { return test_env::read_text(QDir(dir.path()).filePath(QStringLiteral("errors.log"))); }
     QString copy_path() const { return app->recovery_path(); }

@@ -32,12 +32,12 @@ void fill_day(BranvelApp* app)
 {
     try {
         const QList<FoodRow> foods = app->foods()->search({.limit = 5});
-        app->meal_cards[0]->items.append(make_menu_item(foods.first(), 120));
+        app->meal_cards()[0]->set_items(app->meal_cards()[0]->items() + Meal{make_menu_item(foods.first(), 120)});
     } catch (const std::exception&) {
         // A cartridge the search cannot read: the day gets no food.
     }
-    app->notes_text->setPlainText(QStringLiteral("nota del dia"));
-    app->pica_var = 77;
+    app->notes_text()->setPlainText(QStringLiteral("nota del dia"));
+    app->set_pica(77);
     app->update_summary();
 }
 
@@ -53,7 +53,7 @@ void answer_yes()
 void open_window(BranvelApp* app, const QString& which)
 {
     if (which == QLatin1String("food_dialog")) {
-        app->meal_cards[1]->add_item();
+        app->meal_cards()[1]->add_item();
     } else if (which == QLatin1String("food_dialog_warning")) {
         // A warning box over the food dialog: two nested loops.
         QTimer::singleShot(150, app, []() {
@@ -62,14 +62,14 @@ void open_window(BranvelApp* app, const QString& which)
                 dialog->save();
             }
         });
-        app->meal_cards[1]->add_item();
+        app->meal_cards()[1]->add_item();
     } else if (which == QLatin1String("food_dialog_long_text")) {
         // A page of accented text pasted into the search field.
         QTimer::singleShot(150, app, []() {
             if (auto* dialog = dynamic_cast<FoodDialog*>(QApplication::activeModalWidget()))
                 dialog->search_edit->insert(QString(25000, QChar(0x00E0)));
         });
-        app->meal_cards[1]->add_item();
+        app->meal_cards()[1]->add_item();
     } else if (which == QLatin1String("escape")) {
         // A handler that lets a database error out, as the food dialog's
         // search once did: the guard must catch it.
@@ -93,7 +93,7 @@ void open_window(BranvelApp* app, const QString& which)
         QTimer::singleShot(150, app, []() { answer_yes(); });
         app->auto_menu();
     } else if (which == QLatin1String("popup")) {
-        app->meal_count_var->showPopup();
+        app->meal_count_box()->showPopup();
     }
 }
 

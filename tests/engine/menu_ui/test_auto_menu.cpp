@@ -68,7 +68,7 @@ private slots:
     void no_to_confirmation_leaves_day_untouched()
     {
         AppFixture f;
-        f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150)};
+        f.card(0)->set_items({f.item(QStringLiteral("Manzana"), 150)});
         Messages::push_answer(false);
         bool seen = false;
         on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) { d->reject(); }, &seen);
@@ -80,8 +80,8 @@ private slots:
         QCOMPARE(questions[0].title, QStringLiteral("Menú automàtic"));
         QCOMPARE(questions[0].text, QStringLiteral("Ja hi ha aliments en el dia actual.\n\n"
                                                    "Vols substituir-los per un menú automàtic nou?"));
-        QCOMPARE(f.card(0)->items.size(), 1);
-        QCOMPARE(f.card(0)->items[0].grams, 150.0);
+        QCOMPARE(f.card(0)->items().size(), 1);
+        QCOMPARE(f.card(0)->items()[0].grams, 150.0);
     }
 
     void cancel_saves_nothing_and_keeps_stale_code()
@@ -329,8 +329,8 @@ private slots:
         QVERIFY(!f.day_empty());
         QSet<QString> codes;
         double total = 0;
-        for (const MealCard* c : f.app->meal_cards)
-            for (const MenuItem& item : c->items) {
+        for (const MealCard* c : f.app->meal_cards())
+            for (const MenuItem& item : c->items()) {
                 codes.insert(item.code_text());
                 total += item.kcal;
             }
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(lines[12], QStringLiteral("També es controla la varietat i la freqüència durant la setmana."));
         // The day's shopping list was stored with the new menu.
         QCOMPARE(stored_shopping_rows(f.dir.filePath(QStringLiteral("data/branvel_nerel.db")),
-                                      f.app->current_date.toString(Qt::ISODate)),
+                                      f.app->current_date().toString(Qt::ISODate)),
                  entries.size());
     }
 
@@ -376,7 +376,7 @@ private slots:
         QFETCH(QStringList, feedback);
         QFETCH(QString, line);
         AppFixture f(AppFixture::Cartridge::Demo);
-        QDate day = f.app->current_date.addDays(-1);
+        QDate day = f.app->current_date().addDays(-1);
         for (const QString& kind : feedback) {
             const QString iso = day.toString(Qt::ISODate);
             f.repo().save_day(iso, 1500, 3, {25, 40, 35}, QString(), 0, {{}, {}, {}});
@@ -400,7 +400,7 @@ private slots:
         MenuItem kept;
         kept.name = QStringLiteral("Res");
         kept.grams = 10;
-        f.card(1)->items = {kept};
+        f.card(1)->set_items({kept});
         Messages::push_answer(true);
         on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) { d->accept_and_generate(); });
         f.app->auto_menu();
@@ -409,9 +409,9 @@ private slots:
         QCOMPARE(errors[0].title, QStringLiteral("Menú automàtic"));
         QVERIFY(errors[0].text.startsWith(QStringLiteral("No s'ha pogut fer el menú amb la base disponible.\n\n")));
         QVERIFY(errors[0].text.size() > 52);
-        QVERIFY(f.card(0)->items.isEmpty());
-        QCOMPARE(f.card(1)->items.size(), 1);
-        QCOMPARE(f.card(1)->items[0].name, QStringLiteral("Res"));
+        QVERIFY(f.card(0)->items().isEmpty());
+        QCOMPARE(f.card(1)->items().size(), 1);
+        QCOMPARE(f.card(1)->items()[0].name, QStringLiteral("Res"));
         const QString log = test_env::read_text(f.app->context().error_log);
         QVERIFY2(log.contains(QStringLiteral("] menú automàtic: ")), qPrintable(log));
     }

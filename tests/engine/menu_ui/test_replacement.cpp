@@ -213,7 +213,7 @@ private slots:
     void dialog_replaces_item_in_place()
     {
         AppFixture f;
-        f.card(1)->items = {f.item(QStringLiteral("Pechuga"), 125), f.item(QStringLiteral("Tomate"), 200)};
+        f.card(1)->set_items({f.item(QStringLiteral("Pechuga"), 125), f.item(QStringLiteral("Tomate"), 200)});
         f.card(1)->refresh();
         bool seen = false;
         QString first_code;
@@ -237,13 +237,13 @@ private slots:
             &seen);
         f.app->replace_food(1, 0);
         QVERIFY(seen);
-        QCOMPARE(f.card(1)->items.size(), 2);
-        QCOMPARE(f.card(1)->items[0].code_text(), first_code);
-        QCOMPARE(f.card(1)->items[0].grams, 175.0);
-        QCOMPARE(f.card(1)->items[0].kcal, 86 * 1.75);
-        QCOMPARE(f.card(1)->items[0].protein, 17.8 * 1.75);
-        QCOMPARE(f.card(1)->items[0].category, QStringLiteral("Pescados"));
-        QCOMPARE(f.card(1)->items[1].code_text(), QStringLiteral("80110"));
+        QCOMPARE(f.card(1)->items().size(), 2);
+        QCOMPARE(f.card(1)->items()[0].code_text(), first_code);
+        QCOMPARE(f.card(1)->items()[0].grams, 175.0);
+        QCOMPARE(f.card(1)->items()[0].kcal, 86 * 1.75);
+        QCOMPARE(f.card(1)->items()[0].protein, 17.8 * 1.75);
+        QCOMPARE(f.card(1)->items()[0].category, QStringLiteral("Pescados"));
+        QCOMPARE(f.card(1)->items()[1].code_text(), QStringLiteral("80110"));
     }
 
     void dialog_without_selection_stays_open()
@@ -267,7 +267,7 @@ private slots:
         fixture::CartridgeSpec recipe;
         recipe.foods = {fixture::food(QStringLiteral("1"), QStringLiteral("Pan"), QStringLiteral("Cereales"), 250)};
         AppFixture f(recipe);
-        f.card(0)->items = {f.item(QStringLiteral("Pan"), 50)};
+        f.card(0)->set_items({f.item(QStringLiteral("Pan"), 50)});
         f.app->replace_food(0, 0);
         f.app->replace_food(0, 5);  // outside the meal: nothing
         QCOMPARE(Messages::shown().size(), 1);

@@ -93,14 +93,14 @@ private Q_SLOTS:
         QVERIFY(!f.repo().day_exists(iso(TODAY.addDays(7))));
         // The day on screen is the first of the week, as stored.
         const std::optional<DayRecord> first = f.repo().load_day(iso(TODAY));
-        for (int m = 0; m < 4; ++m) QCOMPARE(f.card(m)->items.size(), first->items[m].size());
+        for (int m = 0; m < 4; ++m) QCOMPARE(f.card(m)->items().size(), first->items[m].size());
         // Items keep their nutrient snapshot as any saved day does.
         QCOMPARE(store_scalar(f, iso(TODAY.addDays(3))), item_count(f, iso(TODAY.addDays(3))));
 
         // A double click on a column opens that day in the main window.
         QTableWidget* table = window->table();
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(1, 3)).center());
-        QCOMPARE(f.app->current_date, TODAY.addDays(3));
+        QCOMPARE(f.app->current_date(), TODAY.addDays(3));
 
         // The week's shopping list opens in the week scope of the week's first day.
         QPushButton* shopping = nullptr;
@@ -108,7 +108,7 @@ private Q_SLOTS:
             if (b->text() == QStringLiteral("LLISTA DE LA COMPRA")) shopping = b;
         QVERIFY(shopping);
         shopping->click();
-        QCOMPARE(f.app->current_date, TODAY);
+        QCOMPARE(f.app->current_date(), TODAY);
         ShoppingWindow* list = last_of<ShoppingWindow>(f.root);
         QVERIFY(list);
         QCOMPARE(list->mode(), ShoppingWindow::Mode::Week);

@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     window->fill();
     QCoreApplication::processEvents();
     window->grab().save(QDir(out).filePath(QStringLiteral("menu_setmana.png")));
-    write_week_menu_pdf(QDir(out).filePath(week_menu_pdf_file_name(f.app->current_date)),
-                        load_week_view(f.repo(), f.app->current_date), f.app->context().diet_name);
+    write_week_menu_pdf(QDir(out).filePath(week_menu_pdf_file_name(f.app->current_date())),
+                        load_week_view(f.repo(), f.app->current_date()), f.app->context().diet_name);
     return 0;
 }

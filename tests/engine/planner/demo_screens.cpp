@@ -129,8 +129,8 @@ int main(int argc, char* argv[])
         const QDate day = today.addDays(-d);
         app->go_to_day(day);
         generate_auto_menu(*app, {}, d % 4 == 1);
-        if (d % 5 == 2) app->pica_var = 120;
-        if (d % 6 == 0) app->notes_text->setPlainText(QStringLiteral("Sopar fora de casa: amanida i peix a la planxa."));
+        if (d % 5 == 2) app->set_pica(120);
+        if (d % 6 == 0) app->notes_text()->setPlainText(QStringLiteral("Sopar fora de casa: amanida i peix a la planxa."));
         app->save_current_day(true);
         if (d > 0) repo.set_day_feedback(day.toString(Qt::ISODate), ratings[d % ratings.size()]);
     }
@@ -172,7 +172,7 @@ int main(int argc, char* argv[])
         app->auto_menu();
     });
     Messages::clear();
-    shoot_modal(QStringLiteral("food_dialog"), [app]() { app->meal_cards[2]->add_item(); });
+    shoot_modal(QStringLiteral("food_dialog"), [app]() { app->meal_cards()[2]->add_item(); });
     shoot_modal(QStringLiteral("distribution"), [app]() { app->edit_distribution(); });
     repo.set_day_feedback(today.toString(Qt::ISODate), QStringLiteral("Bé"));
     shoot_modal(QStringLiteral("feedback"), [app]() { app->ask_day_feedback(); });
@@ -192,8 +192,8 @@ int main(int argc, char* argv[])
     // The three printed sheets, written where the engine writes them.
     if (wanted("pdf")) {
         app->export_cooking_sheet();
-        export_shopping_list_pdf(*app, app->current_date);
-        export_week_shopping_list_pdf(*app, app->current_date);
+        export_shopping_list_pdf(*app, app->current_date());
+        export_week_shopping_list_pdf(*app, app->current_date());
         for (const Messages::Shown& shown : Messages::shown())
             if (shown.kind == Messages::Kind::OpenFile)
                 QFile::copy(shown.text, QDir(out_dir).filePath(QFileInfo(shown.text).fileName()));
@@ -205,7 +205,7 @@ int main(int argc, char* argv[])
         if (dialog.create_pdf())
             QFile::copy(dialog.created_path, QDir(out_dir).filePath(QFileInfo(dialog.created_path).fileName()));
     }
-    app->_release_window();
+    delete app;
     delete root;
     return 0;
 }

@@ -34,18 +34,20 @@ int main(int argc, char* argv[])
         {{"Iogurt grec desnatat", 125}, {"Nous", 15}},
         {{"Lluç", 180}, {"Llenties cuites", 120}, {"Pa de sègol", 40}},
     };
-    for (int meal = 0; meal < day.size() && meal < app->meal_cards.size(); ++meal) {
+    for (int meal = 0; meal < day.size() && meal < app->meal_cards().size(); ++meal) {
+        Meal items;
         for (const auto& [name, grams] : day[meal]) {
             const QList<FoodRow> rows = app->foods()->search({.text = name, .limit = 50});
             for (const FoodRow& row : rows) {
                 if (row.alimento_cat.compare(name, Qt::CaseInsensitive) != 0 && &row != &rows.last()) continue;
-                app->meal_cards[meal]->items.append(make_menu_item(row, grams));
+                items.append(make_menu_item(row, grams));
                 break;
             }
         }
+        app->meal_cards()[meal]->set_items(items);
     }
-    app->pica_var = 90;
-    app->notes_text->setPlainText(QStringLiteral("Dinar fora de casa: amanida sense formatge."));
+    app->set_pica(90);
+    app->notes_text()->setPlainText(QStringLiteral("Dinar fora de casa: amanida sense formatge."));
     const QDate today = app->context().today();
     const double weights[] = {84.6, 84.1, 83.9, 83.2, 83.4, 82.8, 82.5};
     for (int i = 0; i < 7; ++i) app->repo()->save_weight(today.addDays(-6 * (6 - i)).toString(Qt::ISODate), weights[i]);

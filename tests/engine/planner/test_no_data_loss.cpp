@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -132,8 +133,8 @@ void prepare(AppFixture& f, const QString& operation)
     f.repo().save_day("2026-03-10", 1400, 5, {}, "ahir", 0, stored);
     f.repo().save_day("2026-03-11", 1400, 5, {}, "avui", 5, stored);
     f.app->load_current_day();
-    f.app->meal_cards[1]->items.append(f.item("iogurt", 125));
-    f.app->notes_text->setPlainText(QStringLiteral("avui, canviat"));
+    f.app->meal_cards()[1]->set_items({f.item("iogurt", 125)});
+    f.app->notes_text()->setPlainText(QStringLiteral("avui, canviat"));
     f.app->update_summary();
     if (operation == QLatin1String("copy day")) {
         Messages::push_answer(QStringLiteral("10/03/2026"));
@@ -211,10 +212,10 @@ private Q_SLOTS:
             fixture::build_cartridge(dir, recipe);
         });
         QVERIFY(f.app->running());
-        f.app->meal_cards[0]->items.append(make_menu_item(QStringLiteral("9"), QStringLiteral("Poma"), QString(),
-                                                          Per100g{52, 0, 0, 0, 0}, 150));
+        f.app->meal_cards()[0]->set_items({make_menu_item(QStringLiteral("9"), QStringLiteral("Poma"), QString(),
+                                                        Per100g{52, 0, 0, 0, 0}, 150)});
         {
-            FoodDialog dialog(f.app, 0, std::nullopt, std::nullopt);
+            FoodDialog dialog(f.root, f.app->foods(), f.app->context());
             QVERIFY(dialog.rows.isEmpty());
             QVERIFY2(dialog.result_lbl->text().startsWith(QStringLiteral("No s'ha pogut buscar al cartutx")),
                      qPrintable(dialog.result_lbl->text()));
@@ -227,7 +228,7 @@ private Q_SLOTS:
             QVERIFY(errors[0].text.contains(QStringLiteral("Coste")));
             QVERIFY(!dialog.save());  // nothing chosen: refused, the dialog stays
         }
-        QCOMPARE(f.app->meal_cards[0]->items.size(), 1);
+        QCOMPARE(f.app->meal_cards()[0]->items().size(), 1);
         QVERIFY(f.log().contains(QStringLiteral("cerca d'aliments: DatabaseError:")));
     }
 
@@ -236,7 +237,7 @@ private Q_SLOTS:
         AppFixture f;
         const QString pasted(25000, QChar(0x00E0));  // à × 25 000
         QCOMPARE(f.app->foods()->search({.text = pasted, .limit = 300}).size(), 0);
-        FoodDialog dialog(f.app, 0, std::nullopt, std::nullopt);
+        FoodDialog dialog(f.root, f.app->foods(), f.app->context());
         dialog.search_edit->setText(pasted);
         QCOMPARE(dialog.search_edit->text().size(), SEARCH_TEXT_LIMIT);
         QCOMPARE(dialog.result_lbl->text(), QStringLiteral("0 resultats"));
@@ -250,7 +251,7 @@ private Q_SLOTS:
         AppFixture f;
         QTRY_VERIFY(f.app->running());
         QTest::qWait(50);  // the start's idle step (no copy to offer)
-        f.app->meal_cards[0]->items.append(f.item("poma", 150));
+        f.app->meal_cards()[0]->set_items({f.item("poma", 150)});
         f.app->update_summary();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(f.copy_path()), 3000);
         const auto draft = read_draft(f.copy_path());
@@ -313,14 +314,14 @@ private Q_SLOTS:
         const auto stored = f.repo().load_day(day.toString(Qt::ISODate));
         if (stored_items < 0) {
             QVERIFY(!stored);
-            QCOMPARE(f.app->current_date, TODAY);
+            QCOMPARE(f.app->current_date(), TODAY);
             return;
         }
         QVERIFY(stored);
         QCOMPARE(stored->items.value(0).size(), stored_items);
         QCOMPARE(stored->notes, QStringLiteral("sopar fora"));
         QCOMPARE(stored->pica_kcal, 40);
-        if (questions) QCOMPARE(f.app->current_date, day);
+        if (questions) QCOMPARE(f.app->current_date(), day);
     }
 
     // ---- Every store write failing in turn ------------------------------------
@@ -421,7 +422,7 @@ private Q_SLOTS:
                 const QSet<QString> paused = f.repo().paused_food_codes();
                 QCOMPARE(paused, QSet<QString>{paused_code});
                 bool menu_made = false;
-                for (MealCard* card : f.app->meal_cards) menu_made = menu_made || !card->items.isEmpty();
+                for (MealCard* card : f.app->meal_cards()) menu_made = menu_made || !card->items().isEmpty();
                 if (!menu_made) {
                     // Refused before anything was generated: the box says so
                     // and the choices are stored as they were.
@@ -508,7 +509,7 @@ private Q_SLOTS:
     void shopping_window_uses_the_day_it_was_opened_on()
     {
         AppFixture f;
-        f.app->meal_cards[0]->items = {f.item("poma", 150)};  // 20101, today, not saved
+        f.app->meal_cards()[0]->set_items({f.item("poma", 150)});  // 20101, today, not saved
         f.app->open_shopping_list();
         ShoppingWindow* window = nullptr;
         for (QWidget* w : f.root->findChildren<QWidget*>())
@@ -520,7 +521,7 @@ private Q_SLOTS:
         // The main window moves to tomorrow, which holds another food.
         f.repo().save_day("2026-03-12", 1500, 5, {}, QString(), 0, {{f.item("lluç", 120)}, {}, {}, {}, {}});
         f.app->change_day(1);
-        QCOMPARE(f.app->current_date, TODAY.addDays(1));
+        QCOMPARE(f.app->current_date(), TODAY.addDays(1));
 
         window->fill();
         QCOMPARE(window->rows().size(), 1);
@@ -539,7 +540,7 @@ private Q_SLOTS:
     {
         AppFixture f;
         f.repo().save_day("2026-03-12", 1500, 5, {}, QString(), 0, {{}, {}, {}, {}, {}});
-        TargetSpinBox* target = f.app->target_var;
+        TargetSpinBox* target = f.app->target_box();
         target->findChild<QLineEdit*>()->setText(QStringLiteral("2000"));
         emit target->editingFinished();  // Return
         QCOMPARE(f.repo().get_setting("target_kcal").toString(), QStringLiteral("2000"));
@@ -551,6 +552,44 @@ private Q_SLOTS:
         target->findChild<QLineEdit*>()->setText(QStringLiteral("1800"));
         emit target->editingFinished();
         QCOMPARE(f.repo().get_setting("target_kcal").toString(), QStringLiteral("1800"));
+    }
+
+    // ---- Closing while the kcal field is being typed in -------------------------
+
+    void closing_while_the_target_is_typed_data()
+    {
+        QTest::addColumn<bool>("through_close");
+        QTest::newRow("SORTIR") << true;
+        QTest::newRow("app, then window destroyed") << false;
+    }
+    // The field loses the focus while the window goes: whatever it reports
+    // must not reach an app or widgets already gone.
+    void closing_while_the_target_is_typed()
+    {
+        QFETCH(bool, through_close);
+        AppFixture f;
+        f.root->show();
+        f.root->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.root));
+        TargetSpinBox* target = f.app->target_box();
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        target->findChild<QLineEdit*>()->setText(QStringLiteral("1900"));  // typed, not yet committed
+        const QPointer<QMainWindow> window = f.root;
+        if (through_close) {
+            f.app->close_app();
+            QTRY_VERIFY(!window);
+        } else {
+            delete f.app;
+            delete f.root;
+        }
+        f.root = nullptr;
+        f.app = nullptr;
+        QVERIFY(f.log().isEmpty());
+        f.start();
+        // The close sequence stores what the field shows.
+        if (through_close) QCOMPARE(f.repo().get_setting("target_kcal").toString(), QStringLiteral("1900"));
+        QVERIFY(f.app->running());
     }
 
     // ---- Number prompts keep every digit ------------------------------------------

@@ -106,17 +106,17 @@ private Q_SLOTS:
     void window_is_built_with_the_day_loaded()
     {
         AppFixture f;
-        QCOMPARE(f.app->meal_cards.size(), 5);
-        QCOMPARE(f.app->sidebar->width(), 232);
-        QCOMPARE(f.app->date_lbl->text(), cat_date(QDate(2026, 3, 11)));
-        QCOMPARE(f.app->live_kcal_lbl->text(), QStringLiteral("0 / 1500"));
-        QCOMPARE(f.app->complete_lbl->text(), QStringLiteral("○"));
-        QVERIFY(f.app->status->text().startsWith(QStringLiteral("Cartutx DIETA PROVA: 8 aliments · Auto: 7 · Rebost: 0")));
-        QVERIFY(f.app->status->text().endsWith(QStringLiteral("CARTUTX_PROVA.db · V1.0")));
-        QCOMPARE(f.app->pantry_summary_lbl->text(),
+        QCOMPARE(f.app->meal_cards().size(), 5);
+        QCOMPARE(f.part<QFrame>("sidebar")->width(), 232);
+        QCOMPARE(f.shown("date"), cat_date(QDate(2026, 3, 11)));
+        QCOMPARE(f.shown("live_kcal"), QStringLiteral("0 / 1500"));
+        QCOMPARE(f.shown("complete"), QStringLiteral("○"));
+        QVERIFY(f.shown("status").startsWith(QStringLiteral("Cartutx DIETA PROVA: 8 aliments · Auto: 7 · Rebost: 0")));
+        QVERIFY(f.shown("status").endsWith(QStringLiteral("CARTUTX_PROVA.db · V1.0")));
+        QCOMPARE(f.shown("pantry_summary"),
                  QStringLiteral("0 aliments DIETA PROVA marcats a casa.\nPrioritat: REBOST → CARTUTX DIETA PROVA."));
-        QCOMPARE(f.app->history_lbl->text(), QStringLiteral("Encara no hi ha pesos registrats."));
-        const QList<ModernNavButton*> tiles = tiles_of(f.app->header);
+        QCOMPARE(f.shown("weight_history"), QStringLiteral("Encara no hi ha pesos registrats."));
+        const QList<ModernNavButton*> tiles = tiles_of(f.part<QFrame>("header"));
         QCOMPARE(tiles.size(), 13);
         QVERIFY(tiles.first()->active());
         QCOMPARE(tiles.first()->current_background(), QColor("#EAF2FF"));
@@ -148,7 +148,7 @@ private Q_SLOTS:
         AppFixture f;
         f.root->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.root));
-        f.card(0)->items = {f.item("Pan", 60)};
+        f.card(0)->set_items({f.item("Pan", 60)});
         QVERIFY(f.app->save_current_day(true));
         const QWidgetList before = QApplication::topLevelWidgets();
         if (window == "nutrition") f.app->open_nutrition_control();
@@ -172,12 +172,12 @@ private Q_SLOTS:
     {
         AppFixture f;
         f.root->show();
-        f.card(0)->items = {f.item("Pan", 60)};
+        f.card(0)->set_items({f.item("Pan", 60)});
         QVERIFY(f.app->save_current_day(true));
         f.app->history();
         HistoryWindow* history = f.root->findChild<HistoryWindow*>();
         QVERIFY(history);
-        FoodDialog dialog(f.app, 0);
+        FoodDialog dialog(f.root, f.app->foods(), f.app->context());
         dialog.show();
         const QList<QPair<QString, QTableView*>> tables = {
             {QStringLiteral("àpat"), f.card(0)->findChild<QTableView*>()},
@@ -209,7 +209,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         AppFixture f(QDate(2026, 12, 16));  // "Dimecres, 16 d'desembre de 2026"
-        for (int m = 0; m < 5; ++m) f.card(m)->items = {f.item("Pan", 60), f.item("Yogur", 125), f.item("Aceite", 10)};
+        for (int m = 0; m < 5; ++m) f.card(m)->set_items({f.item("Pan", 60), f.item("Yogur", 125), f.item("Aceite", 10)});
         for (int m = 0; m < 5; ++m) f.card(m)->refresh();
         f.app->update_summary();
         f.root->show();
@@ -224,8 +224,8 @@ private Q_SLOTS:
         const QStringList cut = cut_texts(f.root);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
         // The date keeps a readable size.
-        QVERIFY(static_cast<FitLabel*>(f.app->date_lbl)->drawn_points() >= 9);
-        QVERIFY(!static_cast<FitLabel*>(f.app->date_lbl)->elided());
+        QVERIFY(f.part<FitLabel>("date")->drawn_points() >= 9);
+        QVERIFY(!f.part<FitLabel>("date")->elided());
     }
 
     // The day-feedback window shows its whole text, with and without the line
@@ -255,7 +255,7 @@ private Q_SLOTS:
     void hovering_lights_the_whole_tile()
     {
         AppFixture f;
-        ModernNavButton* tile = tiles_of(f.app->header).at(6);
+        ModernNavButton* tile = tiles_of(f.part<QFrame>("header")).at(6);
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(tile->canvas(), &enter);
         QCOMPARE(tile->current_background(), QColor("#EAF2FF"));
@@ -294,13 +294,13 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         AppFixture f;
-        QLineEdit* field = f.app->target_var->findChild<QLineEdit*>();
+        QLineEdit* field = f.app->target_box()->findChild<QLineEdit*>();
         field->setText(typed);
-        f.app->target_var->setFocus();
-        QTest::keyClick(f.app->target_var, Qt::Key_Return);
-        QCOMPARE(f.app->target_var->text_value(), shown);
+        f.app->target_box()->setFocus();
+        QTest::keyClick(f.app->target_box(), Qt::Key_Return);
+        QCOMPARE(f.app->target_box()->text_value(), shown);
         QCOMPARE(f.repo().get_setting("target_kcal").toString(), shown);
-        QCOMPARE(f.app->live_kcal_lbl->text(), QStringLiteral("0 / ") + shown);
+        QCOMPARE(f.shown("live_kcal"), QStringLiteral("0 / ") + shown);
     }
 
     void shares_in_headers_and_panel()
@@ -309,13 +309,13 @@ private Q_SLOTS:
         f.app->set_target(1550);
         f.app->on_target_changed();
         QStringList subtitles;
-        for (MealCard* card : f.app->meal_cards) subtitles << card->subtitle_lbl->text();
+        for (MealCard* card : f.app->meal_cards()) subtitles << card->subtitle_lbl->text();
         QCOMPARE(subtitles, (QStringList{"310 kcal (20%)", "155 kcal (10%)", "542 kcal (35%)", "155 kcal (10%)",
                                          "388 kcal (25%)"}));
-        f.app->meal_count_var->setCurrentText("3");
+        f.app->meal_count_box()->setCurrentText("3");
         f.app->set_target(801);
         f.app->on_target_changed();
-        QCOMPARE(panel_texts(f.app->dist_frame),
+        QCOMPARE(panel_texts(f.part<QFrame>("distribution_panel")),
                  (QStringList{"Esmorzar|25%   200 kcal", "Dinar|40%   320 kcal", "Sopar|35%   280 kcal",
                               "TOTAL|100%   801 kcal"}));
     }
@@ -323,24 +323,24 @@ private Q_SLOTS:
     void meal_count_moves_items_by_position()
     {
         AppFixture f;
-        f.app->meal_count_var->setCurrentText("3");
-        QCOMPARE(f.app->meal_cards.size(), 3);
-        for (int i = 0; i < 3; ++i) f.card(i)->items = {plain_item(QString("meal%1").arg(i), 100)};
-        f.app->distribution = {30, 30, 40};
-        f.app->meal_count_var->setCurrentText("5");
-        QCOMPARE(f.app->meal_cards.size(), 5);
+        f.app->meal_count_box()->setCurrentText("3");
+        QCOMPARE(f.app->meal_cards().size(), 3);
+        for (int i = 0; i < 3; ++i) f.card(i)->set_items({plain_item(QString("meal%1").arg(i), 100)});
+        f.app->set_distribution({30, 30, 40});
+        f.app->meal_count_box()->setCurrentText("5");
+        QCOMPARE(f.app->meal_cards().size(), 5);
         QCOMPARE(f.card(1)->name, QStringLiteral("MIG MATÍ"));
-        QCOMPARE(names_of(f.card(1)->items), QStringList{"meal1"});
-        QCOMPARE(names_of(f.card(2)->items), QStringList{"meal2"});
-        QVERIFY(f.card(3)->items.isEmpty() && f.card(4)->items.isEmpty());
-        QCOMPARE(f.app->distribution, (QList<int>{20, 10, 35, 10, 25}));
+        QCOMPARE(names_of(f.card(1)->items()), QStringList{"meal1"});
+        QCOMPARE(names_of(f.card(2)->items()), QStringList{"meal2"});
+        QVERIFY(f.card(3)->items().isEmpty() && f.card(4)->items().isEmpty());
+        QCOMPARE(f.app->distribution(), (QList<int>{20, 10, 35, 10, 25}));
         QCOMPARE(f.repo().get_setting("meal_count").toString(), QStringLiteral("5"));
-        f.card(3)->items << plain_item("snack", 50);
-        f.app->meal_count_var->setCurrentText("3");
-        QCOMPARE(names_of(f.card(0)->items), QStringList{"meal0"});
-        QCOMPARE(names_of(f.card(1)->items), QStringList{"meal1"});
-        QCOMPARE(names_of(f.card(2)->items), (QStringList{"meal2", "snack"}));
-        QCOMPARE(f.app->live_kcal_lbl->text(), QStringLiteral("350 / 1500"));
+        f.card(3)->set_items({plain_item("snack", 50)});
+        f.app->meal_count_box()->setCurrentText("3");
+        QCOMPARE(names_of(f.card(0)->items()), QStringList{"meal0"});
+        QCOMPARE(names_of(f.card(1)->items()), QStringList{"meal1"});
+        QCOMPARE(names_of(f.card(2)->items()), (QStringList{"meal2", "snack"}));
+        QCOMPARE(f.shown("live_kcal"), QStringLiteral("350 / 1500"));
     }
 
     void distribution_dialog_refusals_data()
@@ -376,7 +376,7 @@ private Q_SLOTS:
     void edited_distribution_is_applied()
     {
         AppFixture f;
-        f.app->meal_count_var->setCurrentText("3");
+        f.app->meal_count_box()->setCurrentText("3");
         on_next_modal([](QWidget* modal) {
             auto* dialog = dynamic_cast<DistributionDialog*>(modal);
             QVERIFY(dialog);
@@ -384,7 +384,7 @@ private Q_SLOTS:
             QVERIFY(dialog->save());
         });
         f.app->edit_distribution();
-        QCOMPARE(f.app->distribution, (QList<int>{30, 30, 40}));
+        QCOMPARE(f.app->distribution(), (QList<int>{30, 30, 40}));
         QCOMPARE(f.card(2)->subtitle_lbl->text(), QStringLiteral("600 kcal (40%)"));
     }
 
@@ -405,8 +405,8 @@ private Q_SLOTS:
             QTest::keyClick(dialog->grams_edit, Qt::Key_Return);
         });
         f.card(0)->add_item();
-        QCOMPARE(f.card(0)->items.size(), 1);
-        const MenuItem& item = f.card(0)->items.first();
+        QCOMPARE(f.card(0)->items().size(), 1);
+        const MenuItem& item = f.card(0)->items().first();
         QCOMPARE(item.name, QStringLiteral("Poma"));
         QCOMPARE(item.code_text(), QStringLiteral("20101"));
         QCOMPARE(item.grams, 150.0);
@@ -414,7 +414,7 @@ private Q_SLOTS:
         QCOMPARE(item.category, QStringLiteral("Frutas"));
         QCOMPARE(f.card(0)->table->item(0, 1)->text(), QStringLiteral("150"));
         QCOMPARE(f.card(0)->total_lbl->text(), QStringLiteral("78 kcal"));
-        QCOMPARE(f.app->live_kcal_lbl->text(), QStringLiteral("78 / 1500"));
+        QCOMPARE(f.shown("live_kcal"), QStringLiteral("78 / 1500"));
     }
 
     void food_dialog_search_lines_data()
@@ -436,7 +436,7 @@ private Q_SLOTS:
         QFETCH(bool, pantry);
         QFETCH(bool, habitual);
         AppFixture f;
-        FoodDialog dialog(f.app, 0);
+        FoodDialog dialog(f.root, f.app->foods(), f.app->context());
         // Adding with an empty search selects the cartridge's first food.
         QCOMPARE(dialog.selected_food->spanish_name(), f.foods().first().spanish_name());
         dialog.search_edit->setText(text);
@@ -461,12 +461,13 @@ private Q_SLOTS:
         QFETCH(QString, grams);
         QFETCH(bool, saved);
         AppFixture f;
-        FoodDialog dialog(f.app, 1);
+        FoodDialog dialog(f.root, f.app->foods(), f.app->context());
         dialog.search_edit->setText("poma");
         dialog.grams_edit->setText(grams);
         QTEST(dialog.calc_lbl->text(), "calc");
         QCOMPARE(dialog.save(), saved);
-        QCOMPARE(f.card(1)->items.size(), saved ? 1 : 0);
+        QCOMPARE(dialog.chosen().has_value(), saved);
+        if (saved) QCOMPARE(dialog.chosen()->grams, 12.5);
         if (!saved) {
             QCOMPARE(Messages::shown().last().title, QStringLiteral("Grams"));
             QCOMPARE(Messages::shown().last().text, QStringLiteral("Escriu una quantitat de grams vàlida."));
@@ -477,23 +478,34 @@ private Q_SLOTS:
     {
         AppFixture f;
         // "Pa" finds foods, none of them named exactly "Pa".
-        f.card(2)->items = {plain_item("Pa", 99), f.item("llenties", 80)};
-        f.card(2)->refresh();
-        FoodDialog dialog(f.app, 2, 0, f.card(2)->items[0]);
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Editar aliment"));
-        QVERIFY(dialog.selected_food);
-        QCOMPARE(dialog.grams_edit->text(), QStringLiteral("100"));
-        QVERIFY(dialog.save());
-        QCOMPARE(f.card(2)->items.size(), 2);
-        QCOMPARE(f.card(2)->items[0].name, f.foods("Pa").first().alimento_cat);
-        QCOMPARE(f.card(2)->items[1].name, QStringLiteral("Llenties cuites"));
+        f.card(2)->set_items({plain_item("Pa", 99), f.item("llenties", 80)});
+        // Through the card's EDITAR: the dialog answers, the app puts the
+        // answer in place of the edited row and the figures follow.
+        f.card(2)->table->selectRow(0);
+        bool seen = false;
+        on_next_modal<FoodDialog>(
+            [](FoodDialog* dialog) {
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Editar aliment"));
+                QVERIFY(dialog->selected_food);
+                QCOMPARE(dialog->grams_edit->text(), QStringLiteral("100"));
+                QVERIFY(dialog->save());
+            },
+            &seen, ModalEnd::reject_if_open);
+        f.card(2)->edit_selected();
+        QVERIFY(seen);
+        QCOMPARE(f.card(2)->items().size(), 2);
+        QCOMPARE(f.card(2)->items()[0].name, f.foods("Pa").first().alimento_cat);
+        QCOMPARE(f.card(2)->items()[1].name, QStringLiteral("Llenties cuites"));
+        QCOMPARE(f.card(2)->table->item(0, 0)->text(), f.card(2)->items()[0].name);
+        const double kcal = f.card(2)->items()[0].kcal + f.card(2)->items()[1].kcal;
+        QCOMPARE(f.shown("live_kcal"), fmt_kcal(kcal) + QStringLiteral(" / 1500"));
     }
 
     void editing_keeps_the_edited_food_selected()
     {
         AppFixture f;
-        f.card(0)->items = {f.item("poma", 200)};
-        FoodDialog dialog(f.app, 0, 0, f.card(0)->items[0]);
+        f.card(0)->set_items({f.item("poma", 200)});
+        FoodDialog dialog(f.root, f.app->foods(), f.app->context(), f.card(0)->items()[0]);
         QCOMPARE(dialog.selected_food->code(), QStringLiteral("20101"));
         QCOMPARE(dialog.grams_edit->text(), QStringLiteral("200"));
         dialog.search_edit->setText("");  // the whole list: still on the edited food
@@ -503,11 +515,10 @@ private Q_SLOTS:
     void removing_the_last_item_empties_the_meal()
     {
         AppFixture f;
-        f.card(4)->items = {f.item("lluç", 150)};
-        f.card(4)->refresh();
+        f.card(4)->set_items({f.item("lluç", 150)});
         f.card(4)->table->selectRow(0);
         f.card(4)->delete_selected();
-        QVERIFY(f.card(4)->items.isEmpty());
+        QVERIFY(f.card(4)->items().isEmpty());
         QCOMPARE(f.card(4)->table->rowCount(), 0);
         QCOMPARE(f.card(4)->total_lbl->text(), QStringLiteral("0 kcal"));
         // Without a selection: nothing, and no box.
@@ -522,24 +533,24 @@ private Q_SLOTS:
         AppFixture f;
         f.app->set_target(1800);
         f.app->on_target_changed();
-        f.app->distribution = {30, 10, 30, 10, 20};
-        f.card(0)->items = {f.item("poma", 100)};
-        f.app->pica_var = 120;
-        f.app->notes_text->setPlainText("Avui bé");
+        f.app->set_distribution({30, 10, 30, 10, 20});
+        f.card(0)->set_items({f.item("poma", 100)});
+        f.app->set_pica(120);
+        f.app->notes_text()->setPlainText("Avui bé");
         f.app->change_day(1);
-        QCOMPARE(f.app->current_date, QDate(2026, 3, 12));
+        QCOMPARE(f.app->current_date(), QDate(2026, 3, 12));
         QCOMPARE(f.app->safe_target(), 1800);
-        QCOMPARE(f.app->distribution, (QList<int>{30, 10, 30, 10, 20}));
-        for (MealCard* card : f.app->meal_cards) QVERIFY(card->items.isEmpty());
-        QCOMPARE(f.app->pica_var, 0);
-        QVERIFY(f.app->notes_text->toPlainText().isEmpty());
+        QCOMPARE(f.app->distribution(), (QList<int>{30, 10, 30, 10, 20}));
+        for (MealCard* card : f.app->meal_cards()) QVERIFY(card->items().isEmpty());
+        QCOMPARE(f.app->pica(), 0);
+        QVERIFY(f.app->notes_text()->toPlainText().isEmpty());
         // Coming back loads what the arrow stored.
         f.app->change_day(-1);
-        QCOMPARE(names_of(f.card(0)->items), QStringList{"Poma"});
-        QCOMPARE(f.app->pica_var, 120);
-        QCOMPARE(f.app->notes_text->toPlainText(), QStringLiteral("Avui bé"));
-        QCOMPARE(f.app->distribution, (QList<int>{30, 10, 30, 10, 20}));
-        QCOMPARE(f.app->pica_total_lbl->text(), QStringLiteral("000120 kcal"));
+        QCOMPARE(names_of(f.card(0)->items()), QStringList{"Poma"});
+        QCOMPARE(f.app->pica(), 120);
+        QCOMPARE(f.app->notes_text()->toPlainText(), QStringLiteral("Avui bé"));
+        QCOMPARE(f.app->distribution(), (QList<int>{30, 10, 30, 10, 20}));
+        QCOMPARE(f.shown("pica_total"), QStringLiteral("000120 kcal"));
     }
 
     void arrows_store_an_empty_day()
@@ -554,16 +565,16 @@ private Q_SLOTS:
     void failed_save_keeps_the_date_and_the_screen()
     {
         AppFixture f;
-        f.card(0)->items = {f.item("poma", 100)};
-        f.app->notes_text->setPlainText("No ho perdis");
+        f.card(0)->set_items({f.item("poma", 100)});
+        f.app->notes_text()->setPlainText("No ho perdis");
         {
             SQLite::Database db = sqlite_util::open(f.app->context().app_db);
             db.exec("DROP TABLE meal_items");
         }
         f.app->change_day(1);
-        QCOMPARE(f.app->current_date, QDate(2026, 3, 11));
-        QCOMPARE(names_of(f.card(0)->items), QStringList{"Poma"});
-        QCOMPARE(f.app->notes_text->toPlainText(), QStringLiteral("No ho perdis"));
+        QCOMPARE(f.app->current_date(), QDate(2026, 3, 11));
+        QCOMPARE(names_of(f.card(0)->items()), QStringList{"Poma"});
+        QCOMPARE(f.app->notes_text()->toPlainText(), QStringLiteral("No ho perdis"));
         const auto errors = shown_of(Messages::Kind::Error);
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.first().title, QStringLiteral("Guardar"));
@@ -601,11 +612,11 @@ private Q_SLOTS:
         Messages::push_answer(QStringLiteral("10/03/2026"));
         f.app->copy_day_dialog();
         QCOMPARE(shown_of(Messages::Kind::Question).size(), 0);
-        QCOMPARE(f.app->meal_cards.size(), 3);
+        QCOMPARE(f.app->meal_cards().size(), 3);
         QCOMPARE(f.app->safe_target(), 1700);
-        QCOMPARE(names_of(f.card(1)->items), QStringList{"Lluç"});
-        QCOMPARE(f.app->pica_var, 0);
-        QVERIFY(f.app->notes_text->toPlainText().isEmpty());
+        QCOMPARE(names_of(f.card(1)->items()), QStringList{"Lluç"});
+        QCOMPARE(f.app->pica(), 0);
+        QVERIFY(f.app->notes_text()->toPlainText().isEmpty());
         QCOMPARE(Messages::shown().last().text,
                  QStringLiteral("Dia copiat.\n\nS'han copiat aliments, grams i àpats. No s'ha copiat el pica-pica ni "
                                 "les observacions."));
@@ -702,8 +713,8 @@ private Q_SLOTS:
         QVERIFY(!window->table->item(0, 5)->text().contains('\n'));
         window->table->selectRow(0);
         window->go_to_selected();
-        QCOMPARE(f.app->current_date, QDate(2026, 3, 1));
-        QCOMPARE(names_of(f.card(0)->items), QStringList{"Poma"});
+        QCOMPARE(f.app->current_date(), QDate(2026, 3, 1));
+        QCOMPARE(names_of(f.card(0)->items()), QStringList{"Poma"});
         QVERIFY(f.repo().day_exists("2026-03-11"));  // the day left was saved
     }
 
@@ -712,18 +723,18 @@ private Q_SLOTS:
         AppFixture f;
         f.app->clear_current_menu();
         QCOMPARE(Messages::shown().last().text, QStringLiteral("El menú ja està buit."));
-        f.card(0)->items = {f.item("poma", 100)};
-        f.app->pica_var = 50;
-        f.app->notes_text->setPlainText("nota");
+        f.card(0)->set_items({f.item("poma", 100)});
+        f.app->set_pica(50);
+        f.app->notes_text()->setPlainText("nota");
         Messages::push_answer(true);
         f.app->clear_current_menu();
-        QVERIFY(f.card(0)->items.isEmpty());
-        QCOMPARE(f.app->pica_var, 50);
-        QCOMPARE(f.app->notes_text->toPlainText(), QStringLiteral("nota"));
+        QVERIFY(f.card(0)->items().isEmpty());
+        QCOMPARE(f.app->pica(), 50);
+        QCOMPARE(f.app->notes_text()->toPlainText(), QStringLiteral("nota"));
         Messages::push_answer(true);
         f.app->new_day();
-        QCOMPARE(f.app->pica_var, 0);
-        QVERIFY(f.app->notes_text->toPlainText().isEmpty());
+        QCOMPARE(f.app->pica(), 0);
+        QVERIFY(f.app->notes_text()->toPlainText().isEmpty());
         QVERIFY(!f.repo().day_exists("2026-03-11"));
     }
 
@@ -732,11 +743,11 @@ private Q_SLOTS:
         AppFixture f;
         Messages::push_answer(250);
         f.app->register_pica();
-        QCOMPARE(f.app->pica_today_lbl->text(), QStringLiteral("250 kcal"));
-        QCOMPARE(f.app->live_kcal_lbl->text(), QStringLiteral("250 / 1500"));
+        QCOMPARE(f.shown("pica_today"), QStringLiteral("250 kcal"));
+        QCOMPARE(f.shown("live_kcal"), QStringLiteral("250 / 1500"));
         Messages::push_answer(QVariant());
         f.app->register_pica();
-        QCOMPARE(f.app->pica_var, 250);
+        QCOMPARE(f.app->pica(), 250);
     }
 
     void settings_are_checked_and_stored()
@@ -849,9 +860,9 @@ private Q_SLOTS:
     {
         AppFixture f;
         f.app->change_day(-3);
-        QCOMPARE(f.app->current_date, QDate(2026, 3, 8));
+        QCOMPARE(f.app->current_date(), QDate(2026, 3, 8));
         f.app->go_home();
-        QCOMPARE(f.app->current_date, QDate(2026, 3, 11));
+        QCOMPARE(f.app->current_date(), QDate(2026, 3, 11));
         QVERIFY(f.repo().day_exists("2026-03-08"));
         // On today, nothing is saved.
         AppFixture g;

@@ -55,9 +55,9 @@ private slots:
     {
         AppFixture f;
         f.app->foods()->set_pantry(QStringLiteral("80110"), true);  // tomato at home
-        f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60)};
-        f.card(1)->items = {f.item(QStringLiteral("Tomate"), 300), plain(QStringLiteral("Sopa de casa"), 250),
-                            f.item(QStringLiteral("Manzana"), 120.5)};
+        f.card(0)->set_items({f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60)});
+        f.card(1)->set_items({f.item(QStringLiteral("Tomate"), 300), plain(QStringLiteral("Sopa de casa"), 250),
+                              f.item(QStringLiteral("Manzana"), 120.5)});
         ShoppingWindow* w = open_window(f);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Llista de la compra"));
@@ -74,8 +74,10 @@ private slots:
                       fixture::food(QStringLiteral("2"), QStringLiteral("Ápio"), QStringLiteral("Verduras"), 15),
                       fixture::food(QStringLiteral("3"), QStringLiteral("arroz"), QStringLiteral("Cereales"), 350)};
         AppFixture f(recipe);
+        Meal meal;
         for (const QString& name : {QStringLiteral("Zanahoria"), QStringLiteral("Ápio"), QStringLiteral("arroz")})
-            f.card(0)->items << f.item(name, 100);
+            meal << f.item(name, 100);
+        f.card(0)->set_items(meal);
         ShoppingWindow* w = open_window(f);
         QCOMPARE(column(w->table(), 1),
                  (QStringList{QStringLiteral("arroz"), QStringLiteral("Zanahoria"), QStringLiteral("Ápio")}));
@@ -84,8 +86,8 @@ private slots:
     void marks_and_count_line()
     {
         AppFixture f;
-        f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60),
-                            f.item(QStringLiteral("Merluza"), 150)};
+        f.card(0)->set_items({f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60),
+                              f.item(QStringLiteral("Merluza"), 150)});
         ShoppingWindow* w = open_window(f);
         w->resize(980, 700);
         w->show();
@@ -120,7 +122,7 @@ private slots:
         // Monday of the same week, saved earlier.
         f.repo().save_day(QStringLiteral("2026-03-09"), 1500, 3, {25, 40, 35}, QString(), 0,
                           {{f.item(QStringLiteral("Manzana"), 100)}, {}, {}});
-        f.card(0)->items = {f.item(QStringLiteral("Manzana"), 50)};  // not saved yet
+        f.card(0)->set_items({f.item(QStringLiteral("Manzana"), 50)});  // not saved yet
         ShoppingWindow* w = open_window(f);
         w->set_mode(ShoppingWindow::Mode::Week);
         QCOMPARE(column(w->table(), 1), QStringList{QStringLiteral("Poma")});
@@ -131,7 +133,7 @@ private slots:
     void move_marked_to_pantry()
     {
         AppFixture f;
-        f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60)};
+        f.card(0)->set_items({f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60)});
         ShoppingWindow* w = open_window(f);
         w->move_to_pantry();
         QCOMPARE(Messages::shown().last().text, QStringLiteral("Marca primer els productes que has comprat."));
@@ -147,7 +149,7 @@ private slots:
     void taken_off_per_scope_survives_restart()
     {
         AppFixture f;
-        f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60)};
+        f.card(0)->set_items({f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60)});
         ShoppingWindow* w = open_window(f);
         w->take_off();
         QCOMPARE(Messages::shown().last().text,
@@ -188,7 +190,7 @@ private slots:
     void print_leaves_out_marks_and_opens_pdf()
     {
         AppFixture f;
-        f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60)};
+        f.card(0)->set_items({f.item(QStringLiteral("Manzana"), 150), f.item(QStringLiteral("Pan integral"), 60)});
         ShoppingWindow* w = open_window(f);
         w->mark_all();
         w->print();
@@ -217,7 +219,7 @@ private slots:
         QFETCH(QString, which);
         QFETCH(QString, title);
         AppFixture f;
-        f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150)};
+        f.card(0)->set_items({f.item(QStringLiteral("Manzana"), 150)});
         // "exports" is a plain file: nothing can be written under it.
         const QString exports = f.app->context().export_dir;
         QVERIFY(QDir(exports).removeRecursively());
@@ -239,14 +241,14 @@ private slots:
         QVERIFY2(errors[0].text.startsWith(QStringLiteral("No s'ha pogut crear el PDF.")), qPrintable(errors[0].text));
         QVERIFY(shown_of(Messages::Kind::OpenFile).isEmpty());
         // Nothing else changed: the menu stays and the day list is still stored.
-        QCOMPARE(f.card(0)->items.size(), 1);
+        QCOMPARE(f.card(0)->items().size(), 1);
         QVERIFY(QFileInfo(exports).isFile());
     }
 
     void cooking_sheet_is_written_and_opened()
     {
         AppFixture f;
-        f.card(0)->items = {f.item(QStringLiteral("Manzana"), 150)};
+        f.card(0)->set_items({f.item(QStringLiteral("Manzana"), 150)});
         f.app->export_cooking_sheet();
         const QString path = QDir(f.app->context().export_dir).filePath(QStringLiteral("full_cuina_2026-03-11.pdf"));
         QVERIFY(QFile::exists(path));
