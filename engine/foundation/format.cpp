@@ -98,4 +98,15 @@ QString catalan(double value, int decimals)
     return group_thousands(text, QLatin1Char(','), QLatin1Char('.'));
 }
 
+TypedNumber parse_typed(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty()) return {};
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = t.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return {false, std::nullopt};
+    return {true, value};
+}
+
 }  // namespace fmt

@@ -6,6 +6,8 @@
 // shortest text that reads back to the same double.
 #include <QString>
 
+#include <optional>
+
 namespace fmt {
 
 // Fixed notation with `decimals` digits, halves to even on the exact value.
@@ -27,5 +29,14 @@ QString catalan(double value, int decimals);
 // Inserts "." every three digits of the whole part of an already formatted
 // number whose decimal mark is `decimal_mark`.
 QString group_thousands(const QString& number, QChar decimal_mark, QChar group_mark);
+
+// A number typed into a field that may stay empty: trimmed, a comma read as
+// a point. Empty is no value (and fine); `ok` is false when the text is not a
+// finite number.
+struct TypedNumber {
+    bool ok = true;
+    std::optional<double> value;
+};
+TypedNumber parse_typed(const QString& text);
 
 }  // namespace fmt

@@ -301,14 +301,3 @@ QString limit_text(std::optional<double> value)
     if (text == QLatin1String("-0")) text = QStringLiteral("0");
     return text;
 }
-
-TypedLimit parse_limit(const QString& text)
-{
-    QString t = text.trimmed();
-    if (t.isEmpty()) return {};
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return {false, std::nullopt};
-    return {true, value};
-}

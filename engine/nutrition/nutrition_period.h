@@ -4,6 +4,7 @@
 // reference with a three-colour status, the share of the data really known
 // and the latest blood test. Logic only (Qt Core): the window shows what this
 // returns, and a test calls it without any widget.
+#include "engine/foundation/format.h"
 #include "engine/foundation/menu_item.h"
 
 #include <QDate>
@@ -64,8 +65,5 @@ NutritionResult calculate_nutrition(const AppRepository& repo, const QString& fo
 QString limit_text(std::optional<double> value);
 
 // A typed limit: trimmed, comma read as a point; `ok` false when not a number.
-struct TypedLimit {
-    bool ok = true;
-    std::optional<double> value;
-};
-TypedLimit parse_limit(const QString& text);
+using TypedLimit = fmt::TypedNumber;
+inline TypedLimit parse_limit(const QString& text) { return fmt::parse_typed(text); }

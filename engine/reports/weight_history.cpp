@@ -14,17 +14,6 @@ QString signed_one_decimal(double value)
 
 }  // namespace
 
-FieldValue parse_measure(const QString& text)
-{
-    QString t = text.trimmed();
-    if (t.isEmpty()) return {};
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return {false, std::nullopt};
-    return {true, value};
-}
-
 QString measure_text(std::optional<double> value)
 {
     if (!value || *value == 0.0) return QString();

@@ -1,6 +1,7 @@
 #pragma once
 // Weight and body measurements: reading what the person typed, the quick
 // history text and the geometry of the small weight chart.
+#include "engine/foundation/format.h"
 #include "engine/store/records.h"
 
 #include <QList>
@@ -10,11 +11,8 @@
 #include <optional>
 
 // One field as typed: trimmed, a comma read as a point; empty means no value.
-struct FieldValue {
-    bool ok = true;
-    std::optional<double> value;
-};
-FieldValue parse_measure(const QString& text);
+using FieldValue = fmt::TypedNumber;
+inline FieldValue parse_measure(const QString& text) { return fmt::parse_typed(text); }
 
 // A stored measurement as the dialog starts it: empty for absent or zero,
 // otherwise its shortest form with at least one decimal (80.5, 92.0).

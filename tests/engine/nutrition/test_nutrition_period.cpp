@@ -9,7 +9,7 @@
 #include "engine/nutrients/nutrient_snapshot.h"
 #include "engine/nutrients/nutrient_table.h"
 #include "engine/store/app_repository.h"
-#include "tests/support/cartridge_fixture.h"
+#include "tests/support/nutrition_fixture.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,53 +20,9 @@
 
 namespace {
 
-const QDate TODAY(2026, 3, 10);
+using namespace nutrition_fixture;
 
-// Orange: 100 mg of vitamin C per 100 g. Rice: no vitamin C value at all
-// (traces), so its grams leave vitamin C's data partial.
-QString build_cartridge(const QString& dir)
-{
-    fixture::CartridgeSpec recipe;
-    recipe.foods = {
-        fixture::food(QStringLiteral("1"), QStringLiteral("Naranja"), QStringLiteral("Frutas"), 40,
-                      {{QStringLiteral("VitC_mg"), 100}, {QStringLiteral("Sodio_mg"), 2},
-                       {QStringLiteral("Ferro_mg"), 0.5}, {QStringLiteral("Hidratos_g"), 9}}),
-        fixture::food(QStringLiteral("2"), QStringLiteral("Arroz"), QStringLiteral("Cereales"), 130,
-                      {{QStringLiteral("VitC_mg"), QStringLiteral("Tr.")}, {QStringLiteral("Sodio_mg"), 1},
-                       {QStringLiteral("Ferro_mg"), 0.2}, {QStringLiteral("Hidratos_g"), 28}}),
-    };
-    return fixture::build_cartridge(dir, recipe);
-}
-
-MenuItem item(const QString& code, double grams)
-{
-    MenuItem it;
-    it.code = code;
-    it.name = code == QLatin1String("1") ? QStringLiteral("Taronja") : QStringLiteral("Arròs");
-    it.grams = grams;
-    it.kcal = grams * (code == QLatin1String("1") ? 0.4 : 1.3);
-    it.category = code == QLatin1String("1") ? QStringLiteral("Frutas") : QStringLiteral("Cereales");
-    return it;
-}
-
-struct Fixture {
-    QTemporaryDir dir;
-    EngineContext ctx;
-    std::unique_ptr<AppRepository> repo;
-    ScreenDay screen;
-
-    Fixture()
-    {
-        build_cartridge(dir.path());
-        ctx = EngineContext::create(dir.path(), std::make_shared<FixedClock>(QDateTime(TODAY, QTime(10, 0))));
-        repo = std::make_unique<AppRepository>(ctx.app_db, ctx.food_db);
-        screen.date = TODAY;
-        screen.target_kcal = 1500;
-    }
-    void save(const QString& day, const DayMenu& menu, int pica = 0, int target = 1500)
-    {
-        repo->save_day(day, target, 3, {25, 40, 35}, QString(), pica, menu);
-    }
+struct Fixture : Ground {
     NutritionResult calc(const QDate& start, const QDate& end)
     {
         return calculate_nutrition(*repo, ctx.food_db, start, end, screen);
