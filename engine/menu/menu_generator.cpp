@@ -400,10 +400,40 @@ void MenuGenerator::restart(const MenuGeneratorInputs& inputs, Engine engine)
     _refresh_week_state();
 }
 
+// What the preparation works out once and its steps share: the names in
+// lower case (by the caller's position), the names and protein families (by
+// preference position), and each distinct category's traits and foods.
+struct MenuGenerator::Preparation {
+    std::vector<QString> lower_names;
+    std::vector<QString> names, families;
+    std::vector<std::vector<int>> category_lists;
+    TextTable<CategoryTraits> categories;
+    TextTable<QString> lower_trimmed;  // group and subgroup texts
+
+    const QString& lower_trimmed_of(const QVariant& v)
+    {
+        return memo(lower_trimmed, text_of(v), [](const QString& t) { return lowered(t.trimmed()); });
+    }
+    const std::vector<int>& by_category(const QString& category) const
+    {
+        static const std::vector<int> none;
+        const auto it = categories.find(category);
+        return it == categories.end() ? none : category_lists[it->second.list];
+    }
+};
+
 void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inputs)
 {
     _take_inputs(inputs);
+    Preparation prep;
+    _order_foods(std::move(foods), prep);
+    _describe_foods(prep);
+    _fill_pools(prep);
+    _ready_draw_state();
+}
 
+void MenuGenerator::_order_foods(QList<FoodRow> foods, Preparation& prep)
+{
     // Preference order: pantry first, then favourites, then the Spanish name in
     // lower case by code point; stable, so equal keys keep the caller's order.
     struct Keyed {
@@ -412,13 +442,13 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
         const QString* name;
         int position;
     };
-    std::vector<QString> lower_names(foods.size());  // by the caller's position
+    prep.lower_names.assign(foods.size(), QString());  // by the caller's position
     std::vector<Keyed> keys;
     keys.reserve(foods.size());
     for (int i = 0; i < foods.size(); ++i) {
         const FoodRow& row = foods.at(i);
-        lower_names[i] = lowered(row.spanish_name());
-        keys.push_back({row.al_rebost ? 0 : 1, row.favorit ? 0 : 1, &lower_names[i], i});
+        prep.lower_names[i] = lowered(row.spanish_name());
+        keys.push_back({row.al_rebost ? 0 : 1, row.favorit ? 0 : 1, &prep.lower_names[i], i});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
         if (a.pantry != b.pantry) return a.pantry < b.pantry;
@@ -431,18 +461,18 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
     source_.clear();
     source_.reserve(keys.size());
     for (const Keyed& k : keys) source_.push_back(k.position);
+}
 
+// Each food's figures, classes and gram options, its category's list and its
+// protein family's pool.
+void MenuGenerator::_describe_foods(Preparation& prep)
+{
     const int n = static_cast<int>(source_.size());
     info_.assign(n, FoodInfo{});
-    std::vector<QString> names(n), families(n);
-    std::vector<std::vector<int>> category_lists;
-    TextTable<CategoryTraits> categories;
-    TextTable<QString> lower_trimmed;  // group and subgroup texts
+    prep.names.assign(n, QString());
+    prep.families.assign(n, QString());
     TextTable<Freq> frequency_of;
     TextTable<bool> high_of, habitual_of;
-    auto lower_trimmed_of = [&lower_trimmed](const QVariant& v) -> const QString& {
-        return memo(lower_trimmed, text_of(v), [](const QString& t) { return lowered(t.trimmed()); });
-    };
     code_ids_.reserve(n);
     for (int i = 0; i < n; ++i) {
         const FoodRow& row = _row(i);
@@ -452,11 +482,11 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
         f.code_id = it->second;
         f.kcal100 = row.energia_kcal;
         const QString category = row.category();
-        const CategoryTraits& traits = memo(categories, category, [&category_lists](const QString& c) {
-            category_lists.emplace_back();
+        const CategoryTraits& traits = memo(prep.categories, category, [&prep](const QString& c) {
+            prep.category_lists.emplace_back();
             const int protein = protein_category_index(c);
             return CategoryTraits{satiety_step(c), c == CAT_CEREALES, c == CAT_LACTEOS,
-                                  static_cast<std::int8_t>(protein), static_cast<int>(category_lists.size()) - 1};
+                                  static_cast<std::int8_t>(protein), static_cast<int>(prep.category_lists.size()) - 1};
         });
         const QString frequency_text = text_of(row.frecuencia);
         f.satiety = satiety_of(row, traits.satiety_step, memo(high_of, text_of(row.saciedad_real), satiety_high),
@@ -473,57 +503,57 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
         f.pantry = row.al_rebost != 0;
         f.cereal_carb = traits.cereal;
         f.protein_category = traits.protein_category;
-        names[i] = row.spanish_name();
+        prep.names[i] = row.spanish_name();
         // Gram options are read for the dairy and protein draws only.
-        if (traits.dairy) f.dairy_grams = dairy_options(names[i]);
-        families[i] = family_of(lower_trimmed_of(row.grupo_auto), lower_trimmed_of(row.subgrupo_auto), category);
-        if (!families[i].isEmpty()) {
-            const QString& lower = lower_names[source_[i]];
-            f.protein_grams_large = protein_options(families[i], lower, true);
-            f.protein_grams_small = protein_options(families[i], lower, false);
+        if (traits.dairy) f.dairy_grams = dairy_options(prep.names[i]);
+        prep.families[i] =
+            family_of(prep.lower_trimmed_of(row.grupo_auto), prep.lower_trimmed_of(row.subgrupo_auto), category);
+        if (!prep.families[i].isEmpty()) {
+            const QString& lower = prep.lower_names[source_[i]];
+            f.protein_grams_large = protein_options(prep.families[i], lower, true);
+            f.protein_grams_small = protein_options(prep.families[i], lower, false);
         }
-        category_lists[traits.list].push_back(i);
+        prep.category_lists[traits.list].push_back(i);
 
-        if (!families[i].isEmpty()) {
-            int index = family_names_.indexOf(families[i]);
+        if (!prep.families[i].isEmpty()) {
+            int index = family_names_.indexOf(prep.families[i]);
             if (index < 0) {
                 index = family_names_.size();
-                family_names_.append(families[i]);
+                family_names_.append(prep.families[i]);
                 family_pools_.emplace_back();
             }
             family_pools_[index].push_back(i);
         }
     }
+}
 
-    static const std::vector<int> none;
-    auto by_category = [&](const QString& category) -> const std::vector<int>& {
-        const auto it = categories.find(category);
-        return it == categories.end() ? none : category_lists[it->second.list];
-    };
-    for (int i : by_category(CAT_FRUTAS)) {
-        const QString& name = names[i];
+// The candidate pools, from the categories' lists in preference order.
+void MenuGenerator::_fill_pools(Preparation& prep)
+{
+    for (int i : prep.by_category(CAT_FRUTAS)) {
+        const QString& name = prep.names[i];
         if (!name.contains(QLatin1String("Nuez")) && name != QStringLiteral("Limón") && name != QLatin1String("Lima"))
             fruits_.push_back(i);
         if (name.contains(QLatin1String("Nuez sin cascara"))) nuts_.push_back(i);
     }
-    for (int i : by_category(CAT_LACTEOS)) {
-        const QString& name = names[i];
+    for (int i : prep.by_category(CAT_LACTEOS)) {
+        const QString& name = prep.names[i];
         dairy_.push_back(i);
         if (name.contains(QLatin1String("Yogur"))) yogurts_.push_back(i);
         if (name.contains(QLatin1String("Burgos")) || name.contains(QStringLiteral("Requesón"))) cheeses_.push_back(i);
     }
-    const std::vector<int>& cereals = by_category(CAT_CEREALES);
+    const std::vector<int>& cereals = prep.by_category(CAT_CEREALES);
     for (int i : cereals) {
-        const QString& name = names[i];
-        const QString group = lower_trimmed_of(_row(i).grupo_auto);
-        const QString subgroup = lower_trimmed_of(_row(i).subgrupo_auto);
+        const QString& name = prep.names[i];
+        const QString group = prep.lower_trimmed_of(_row(i).grupo_auto);
+        const QString subgroup = prep.lower_trimmed_of(_row(i).subgrupo_auto);
         if (subgroup == QLatin1String("pan_habitual") || name.contains(QLatin1String("Pan"))) bread_.push_back(i);
         if (group == QLatin1String("cereal") && subgroup != QLatin1String("pan_habitual"))
             breakfast_cereals_.push_back(i);
         if (group == QLatin1String("farinaceo")) main_grains_.push_back(i);
     }
-    for (int i : by_category(CAT_VERDURAS)) {
-        const QString& name = names[i];
+    for (int i : prep.by_category(CAT_VERDURAS)) {
+        const QString& name = prep.names[i];
         if (name.contains(QLatin1String("Patata")))
             potatoes_.push_back(i);
         else if (name != QLatin1String("Ajo"))
@@ -534,17 +564,22 @@ void MenuGenerator::_build(QList<FoodRow> foods, const MenuGeneratorInputs& inpu
     if (main_carbs_.empty())
         for (int i : cereals)
             if (std::find(bread_.begin(), bread_.end(), i) == bread_.end()) main_carbs_.push_back(i);
-    oils_ = by_category(CAT_GRASAS);
-    for (int i : by_category(CAT_CARNES))
-        if (names[i].contains(QStringLiteral("Jamón cocido"))) ham_.push_back(i);
-    eggs_ = by_category(CAT_HUEVOS);
+    oils_ = prep.by_category(CAT_GRASAS);
+    for (int i : prep.by_category(CAT_CARNES))
+        if (prep.names[i].contains(QStringLiteral("Jamón cocido"))) ham_.push_back(i);
+    eggs_ = prep.by_category(CAT_HUEVOS);
 
     // Vegetables that are also proteins (a family of their own) stay out of the
     // vegetable slots of a main meal unless they are all there is.
     for (int i : vegetables_)
-        if (families[i].isEmpty()) main_vegetables_.push_back(i);
+        if (prep.families[i].isEmpty()) main_vegetables_.push_back(i);
     if (main_vegetables_.empty()) main_vegetables_ = vegetables_;
+}
 
+// The code index, the history marks and the buffers the draws reuse.
+void MenuGenerator::_ready_draw_state()
+{
+    const int n = static_cast<int>(source_.size());
     // Each code's foods, and how often each food stands among the main
     // vegetables, for the second vegetable's draw.
     code_foods_start_.assign(code_texts_.size() + 1, 0);

@@ -213,6 +213,12 @@ private:
     };
 
     void _build(QList<FoodRow> foods, const MenuGeneratorInputs& inputs);
+    // The steps of the preparation, in order, sharing what they work out.
+    struct Preparation;
+    void _order_foods(QList<FoodRow> foods, Preparation& prep);
+    void _describe_foods(Preparation& prep);
+    void _fill_pools(Preparation& prep);
+    void _ready_draw_state();
     void _take_inputs(const MenuGeneratorInputs& inputs);
     void _refresh_week_state();
     void _set_used(const QSet<QString>& used_codes);
