@@ -40,6 +40,24 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
                                const QSet<QString>& stored_paused, bool economic_mode)
     : QDialog(parent), store_(store)
 {
+    _take_foods(foods, stored_paused);
+
+    setWindowTitle(QStringLiteral("Preparar menú automàtic"));
+    resize(1320, 720);
+    setMinimumSize(1080, 600);
+    setModal(true);
+
+    QVBoxLayout* panel = page_panel(this, 10, 16, 16);
+    _build_top(panel, economic_mode);
+    _build_columns(panel);
+    _build_bottom(panel);
+
+    refresh_lists();
+    search_->setFocus();
+}
+
+void AutoMenuDialog::_take_foods(const QList<FoodRow>& foods, const QSet<QString>& stored_paused)
+{
     // The foods are sorted and their search text prepared once: the lists are
     // refilled on every keystroke, with up to 3000 foods.
     entries_.reserve(foods.size());
@@ -59,13 +77,10 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
                      [](const Entry& a, const Entry& b) { return a.sort_key < b.sort_key; });
     for (const QString& code : stored_paused)
         if (codes.contains(code)) paused_.insert(code);
+}
 
-    setWindowTitle(QStringLiteral("Preparar menú automàtic"));
-    resize(1320, 720);
-    setMinimumSize(1080, 600);
-    setModal(true);
-
-    QVBoxLayout* panel = page_panel(this, 10, 16, 16);
+void AutoMenuDialog::_build_top(QVBoxLayout* panel, bool economic_mode)
+{
     QWidget* host = panel->parentWidget();
     panel->addWidget(make_label(host, QStringLiteral("PREPARAR MENÚ AUTOMÀTIC"), ui_font(15, true),
                                 palette::heading));
@@ -106,7 +121,11 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
     panel->addLayout(search_row);
     connect(search_, &QLineEdit::textChanged, this, [this]() { refresh_lists(); });
     search_->installEventFilter(this);
+}
 
+void AutoMenuDialog::_build_columns(QVBoxLayout* panel)
+{
+    QWidget* host = panel->parentWidget();
     struct ColumnSpec {
         QString heading;
         QString color;
@@ -156,7 +175,11 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
         columns->addLayout(column, 1);
     }
     panel->addLayout(columns, 1);
+}
 
+void AutoMenuDialog::_build_bottom(QVBoxLayout* panel)
+{
+    QWidget* host = panel->parentWidget();
     auto* bottom = new QHBoxLayout();
     bottom->addWidget(flat_button(host, QStringLiteral("NETEJAR PAUSA"), [this]() { clear_paused(); }));
     bottom->addWidget(
@@ -167,9 +190,6 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
         flat_button(host, QStringLiteral("GENERAR SETMANA"), [this]() { accept_and_generate_week(); }, true));
     bottom->addWidget(flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
     panel->addLayout(bottom);
-
-    refresh_lists();
-    search_->setFocus();
 }
 
 QTreeWidget* AutoMenuDialog::list(List which) const { return lists_[index_of(which)]; }

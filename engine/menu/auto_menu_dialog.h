@@ -18,6 +18,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QTreeWidget;
+class QVBoxLayout;
 
 // What the person chose when closing with "GENERAR MENÚ" or "GENERAR SETMANA".
 struct AutoMenuChoice {
@@ -75,6 +76,14 @@ private:
         QString sort_key;  // lower-case name
         QString haystack;  // lower-case name, category and code, for the search
     };
+
+    // The construction's steps: the foods sorted with their search text, then
+    // the page from the top (title, help, economic band, search), the three
+    // columns and the bottom row.
+    void _take_foods(const QList<FoodRow>& foods, const QSet<QString>& stored_paused);
+    void _build_top(QVBoxLayout* panel, bool economic_mode);
+    void _build_columns(QVBoxLayout* panel);
+    void _build_bottom(QVBoxLayout* panel);
 
     QStringList _selected_codes(List which) const;
     int _first_selected_position(List which) const;
