@@ -1139,6 +1139,91 @@ ReportBounds AppRepository::report_bounds() const
     return bounds;
 }
 
+namespace {
+
+// Every stored day of the period with its items' sums, in date order.
+QList<ReportDayRow> report_days(SQLite::Database& db, const QString& start, const QString& end)
+{
+    QList<ReportDayRow> days;
+    SQLite::Statement query(
+        db, "SELECT d.day, d.target_kcal, d.meal_count, d.distribution, d.pica_kcal, d.feedback, d.notes, "
+            "COALESCE(SUM(m.kcal), 0), COALESCE(SUM(m.protein), 0), COALESCE(SUM(m.carbs), 0), "
+            "COALESCE(SUM(m.fat), 0), COALESCE(SUM(m.fiber), 0) "
+            "FROM days d LEFT JOIN meal_items m ON m.day = d.day "
+            "WHERE d.day BETWEEN ? AND ? GROUP BY d.day ORDER BY d.day");
+    bind_text(query, 1, start);
+    bind_text(query, 2, end);
+    while (query.executeStep()) {
+        ReportDayRow row;
+        row.day = sqlite_util::text(query.getColumn(0));
+        row.target_kcal = int_or_zero(query.getColumn(1));
+        row.meal_count = int_or_zero(query.getColumn(2));
+        row.distribution = sqlite_util::text(query.getColumn(3));
+        row.pica_kcal = int_or_zero(query.getColumn(4));
+        row.feedback = sqlite_util::text(query.getColumn(5));
+        row.notes = sqlite_util::text(query.getColumn(6));
+        row.food_kcal = double_or_zero(query.getColumn(7));
+        row.protein = double_or_zero(query.getColumn(8));
+        row.carbs = double_or_zero(query.getColumn(9));
+        row.fat = double_or_zero(query.getColumn(10));
+        row.fiber = double_or_zero(query.getColumn(11));
+        row.total_kcal = row.food_kcal + row.pica_kcal;
+        days << row;
+    }
+    return days;
+}
+
+// How often each food was eaten over the period, most eaten first.
+QList<FoodUsageRow> report_food_usage(SQLite::Database& db, const QString& start, const QString& end)
+{
+    QList<FoodUsageRow> usage;
+    // A missing code and an empty one are the same "no code" food.
+    SQLite::Statement query(
+        db, "SELECT IFNULL(food_code, ''), food_name, IFNULL(category, ''), COUNT(*), "
+            "COALESCE(SUM(grams), 0), COALESCE(SUM(kcal), 0) FROM meal_items WHERE day BETWEEN ? AND ? "
+            "GROUP BY IFNULL(food_code, ''), food_name, IFNULL(category, '') "
+            "ORDER BY COUNT(*) DESC, SUM(grams) DESC, food_name COLLATE NOCASE");
+    bind_text(query, 1, start);
+    bind_text(query, 2, end);
+    while (query.executeStep())
+        usage << FoodUsageRow{sqlite_util::text(query.getColumn(0)), sqlite_util::text(query.getColumn(1)),
+                              sqlite_util::text(query.getColumn(2)), int(query.getColumn(3).getInt64()),
+                              double_or_zero(query.getColumn(4)), double_or_zero(query.getColumn(5))};
+    return usage;
+}
+
+// The period's counts and averages over its reported days, and its weight change.
+void summarize_report(PeriodReport& report)
+{
+    ReportSummary& summary = report.summary;
+    summary.days = int(report.daily.size());
+    double kcal = 0, protein = 0, carbs = 0, fat = 0, fiber = 0;
+    for (const ReportDayRow& row : report.daily) {
+        if (row.total_kcal <= double(row.target_kcal)) ++summary.days_at_or_below;
+        summary.pica_total += row.pica_kcal;
+        kcal += row.total_kcal;
+        protein += row.protein;
+        carbs += row.carbs;
+        fat += row.fat;
+        fiber += row.fiber;
+        count_rating(summary.feedback, row.feedback);
+    }
+    if (summary.days > 0) {
+        summary.avg_kcal = kcal / summary.days;
+        summary.avg_protein = protein / summary.days;
+        summary.avg_carbs = carbs / summary.days;
+        summary.avg_fat = fat / summary.days;
+        summary.avg_fiber = fiber / summary.days;
+    }
+    if (!report.weights.isEmpty()) {
+        summary.first_weight = report.weights.first().weight;
+        summary.last_weight = report.weights.last().weight;
+        summary.weight_change = *summary.last_weight - *summary.first_weight;
+    }
+}
+
+}  // namespace
+
 PeriodReport AppRepository::period_report(const QString& start, const QString& end) const
 {
     QDate from = date_or_throw(start);
@@ -1151,33 +1236,7 @@ PeriodReport AppRepository::period_report(const QString& start, const QString& e
     QList<ReportDayRow> period_days;
     {
         SQLite::Database db = sqlite_util::open(db_path_);
-        {
-            SQLite::Statement query(
-                db, "SELECT d.day, d.target_kcal, d.meal_count, d.distribution, d.pica_kcal, d.feedback, d.notes, "
-                    "COALESCE(SUM(m.kcal), 0), COALESCE(SUM(m.protein), 0), COALESCE(SUM(m.carbs), 0), "
-                    "COALESCE(SUM(m.fat), 0), COALESCE(SUM(m.fiber), 0) "
-                    "FROM days d LEFT JOIN meal_items m ON m.day = d.day "
-                    "WHERE d.day BETWEEN ? AND ? GROUP BY d.day ORDER BY d.day");
-            bind_text(query, 1, report.start);
-            bind_text(query, 2, report.end);
-            while (query.executeStep()) {
-                ReportDayRow row;
-                row.day = sqlite_util::text(query.getColumn(0));
-                row.target_kcal = int_or_zero(query.getColumn(1));
-                row.meal_count = int_or_zero(query.getColumn(2));
-                row.distribution = sqlite_util::text(query.getColumn(3));
-                row.pica_kcal = int_or_zero(query.getColumn(4));
-                row.feedback = sqlite_util::text(query.getColumn(5));
-                row.notes = sqlite_util::text(query.getColumn(6));
-                row.food_kcal = double_or_zero(query.getColumn(7));
-                row.protein = double_or_zero(query.getColumn(8));
-                row.carbs = double_or_zero(query.getColumn(9));
-                row.fat = double_or_zero(query.getColumn(10));
-                row.fiber = double_or_zero(query.getColumn(11));
-                row.total_kcal = row.food_kcal + row.pica_kcal;
-                period_days << row;
-            }
-        }
+        period_days = report_days(db, report.start, report.end);
         {
             // The report has no use for snapshots, the bulk of every item row:
             // they are not even copied out of the database.
@@ -1213,23 +1272,7 @@ PeriodReport AppRepository::period_report(const QString& start, const QString& e
                 report.good_weeks << GoodWeek{sqlite_util::text(query.getColumn(0)),
                                               sqlite_util::text(query.getColumn(1))};
         }
-        {
-            // A missing code and an empty one are the same "no code" food.
-            SQLite::Statement query(
-                db, "SELECT IFNULL(food_code, ''), food_name, IFNULL(category, ''), COUNT(*), "
-                    "COALESCE(SUM(grams), 0), COALESCE(SUM(kcal), 0) FROM meal_items WHERE day BETWEEN ? AND ? "
-                    "GROUP BY IFNULL(food_code, ''), food_name, IFNULL(category, '') "
-                    "ORDER BY COUNT(*) DESC, SUM(grams) DESC, food_name COLLATE NOCASE");
-            bind_text(query, 1, report.start);
-            bind_text(query, 2, report.end);
-            while (query.executeStep())
-                report.food_usage << FoodUsageRow{sqlite_util::text(query.getColumn(0)),
-                                                  sqlite_util::text(query.getColumn(1)),
-                                                  sqlite_util::text(query.getColumn(2)),
-                                                  int(query.getColumn(3).getInt64()),
-                                                  double_or_zero(query.getColumn(4)),
-                                                  double_or_zero(query.getColumn(5))};
-        }
+        report.food_usage = report_food_usage(db, report.start, report.end);
     }
 
     // A day is reported when something was recorded for it, even only words.
@@ -1237,31 +1280,7 @@ PeriodReport AppRepository::period_report(const QString& start, const QString& e
         if (row.food_kcal > 0 || row.pica_kcal > 0 || !row.feedback.trimmed().isEmpty() || !row.notes.trimmed().isEmpty())
             report.daily << row;
 
-    ReportSummary& summary = report.summary;
-    summary.days = int(report.daily.size());
-    double kcal = 0, protein = 0, carbs = 0, fat = 0, fiber = 0;
-    for (const ReportDayRow& row : report.daily) {
-        if (row.total_kcal <= double(row.target_kcal)) ++summary.days_at_or_below;
-        summary.pica_total += row.pica_kcal;
-        kcal += row.total_kcal;
-        protein += row.protein;
-        carbs += row.carbs;
-        fat += row.fat;
-        fiber += row.fiber;
-        count_rating(summary.feedback, row.feedback);
-    }
-    if (summary.days > 0) {
-        summary.avg_kcal = kcal / summary.days;
-        summary.avg_protein = protein / summary.days;
-        summary.avg_carbs = carbs / summary.days;
-        summary.avg_fat = fat / summary.days;
-        summary.avg_fiber = fiber / summary.days;
-    }
-    if (!report.weights.isEmpty()) {
-        summary.first_weight = report.weights.first().weight;
-        summary.last_weight = report.weights.last().weight;
-        summary.weight_change = *summary.last_weight - *summary.first_weight;
-    }
+    summarize_report(report);
     return report;
 }
 
