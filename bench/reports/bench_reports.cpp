@@ -110,6 +110,15 @@ void BM_total_report(benchmark::State& state)
     }
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
     if (!QFileInfo(path).isFile()) state.SkipWithError("no PDF written");
+    // A copy of the last document, to compare two builds page by page
+    // (pdftoppm, pdftotext): the history and the clock are fixed, so the
+    // same code writes the same pages.
+    const QString keep = qEnvironmentVariable("BENCH_KEEP_PDF_DIR");
+    if (!keep.isEmpty()) {
+        const QString copy = QDir(keep).filePath(QStringLiteral("total_report_%1.pdf").arg(state.range(0)));
+        QFile::remove(copy);
+        QFile::copy(path, copy);
+    }
 }
 BENCHMARK(BM_total_report)->Apply(sizes)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
 

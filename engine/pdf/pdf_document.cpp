@@ -13,9 +13,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <cmath>
 
@@ -152,6 +154,15 @@ QList<Fragment> parse_markup(const QString& markup, bool bold, bool italic)
 struct Env {
     QPaintDevice* device = nullptr;
     double u = 1.0;  // device units per point
+    // Tells one rendering from every other, for the layouts a flowable keeps
+    // from measuring itself to drawing itself within one rendering.
+    quint64 pass = next_pass();
+
+    static quint64 next_pass()
+    {
+        static std::atomic<quint64> counter{0};
+        return ++counter;
+    }
 
     // One font per face, made once for the device, with the advances of the
     // texts measured in it. A fresh QFont resolves its face through the font
@@ -490,13 +501,12 @@ public:
 
     double height(const Env& env, double width) const override
     {
-        return layout_paragraph(env, markup_, style_, width).height() +
-               (style_.space_before + style_.space_after) * env.u;
+        return laid_out(env, width).height() + (style_.space_before + style_.space_after) * env.u;
     }
 
     double start_height(const Env& env, double width, double) const override
     {
-        const ParagraphLayout layout = layout_paragraph(env, markup_, style_, width);
+        const ParagraphLayout& layout = laid_out(env, width);
         return layout.lines.isEmpty() ? height(env, width) : style_.space_before * env.u + layout.leading;
     }
 
@@ -504,7 +514,8 @@ public:
 
     void flow(Frame& frame) const override
     {
-        const ParagraphLayout layout = layout_paragraph(frame.env, markup_, style_, frame.width);
+        const ParagraphLayout layout = laid_out(frame.env, frame.width);
+        cache_ = {};
         const double before = style_.space_before * frame.env.u;
         if (!frame.at_top()) {
             if (before > frame.remaining())
@@ -521,8 +532,24 @@ public:
     }
 
 private:
+    // A heading asks the pieces after it for their heights before they are
+    // drawn, once for every heading in a run; the lines are broken once per
+    // rendering and width, and let go once drawn.
+    const ParagraphLayout& laid_out(const Env& env, double width) const
+    {
+        if (cache_.pass != env.pass || cache_.width != width)
+            cache_ = {env.pass, width, layout_paragraph(env, markup_, style_, width)};
+        return cache_.layout;
+    }
+
     QString markup_;
     ParagraphStyle style_;
+    struct Cache {
+        quint64 pass = 0;
+        double width = 0.0;
+        ParagraphLayout layout;
+    };
+    mutable Cache cache_;
 };
 
 class SpacerFlowable : public Flowable {
@@ -575,7 +602,7 @@ public:
     double height(const Env& env, double) const override
     {
         double h = 0;
-        for (const RowLayout& row : layout(env)) h += row_height(env, row, {}, {});
+        for (const RowLayout& row : laid_out(env)) h += row_height(env, row, {}, {});
         return h;
     }
 
@@ -583,7 +610,7 @@ public:
     // page will be split anyway, and then one of its lines is enough.
     double start_height(const Env& env, double, double page) const override
     {
-        const QList<RowLayout> rows = layout(env);
+        const QList<RowLayout>& rows = laid_out(env);
         const int header_count = std::min<int>(std::max(0, style_.header_rows), int(rows.size()));
         double need = 0;
         for (int r = 0; r < header_count; ++r) need += row_height(env, rows[r], {}, {});
@@ -599,7 +626,9 @@ public:
     void flow(Frame& frame) const override
     {
         const Env& env = frame.env;
-        const QList<RowLayout> rows = layout(env);
+        const QList<RowLayout> rows = laid_out(env);
+        // Drawn once: what was kept for the measuring is let go when this ends.
+        const auto forget = qScopeGuard([this] { cache_ = {}; });
         if (rows.isEmpty()) return;
         double total_width = 0;
         for (double w : widths_) total_width += w * env.u;
@@ -691,6 +720,14 @@ private:
         bool header = false;
     };
 
+    // Measured by the headings before it and by its own start, then drawn:
+    // the cells are laid out once per rendering.
+    const QList<RowLayout>& laid_out(const Env& env) const
+    {
+        if (cache_.pass != env.pass) cache_ = {env.pass, layout(env)};
+        return cache_.rows;
+    }
+
     QList<RowLayout> layout(const Env& env) const
     {
         QList<RowLayout> out;
@@ -777,6 +814,11 @@ private:
     QList<Row> rows_;
     TableStyle style_;
     mutable double x0_ = 0;
+    struct Cache {
+        quint64 pass = 0;
+        QList<RowLayout> rows;
+    };
+    mutable Cache cache_;
 };
 
 }  // namespace
