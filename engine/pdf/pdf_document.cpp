@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSaveFile>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <atomic>
@@ -176,7 +178,37 @@ struct Env {
         bool italic = false;
         QFont font;
         QHash<QString, double> advances;
+        // The glyphs of the texts drawn in this face, shaped once: a long
+        // report draws the same food names, quantities, meal names and column
+        // headings thousands of times, and drawing a string shapes it anew.
+        QHash<QString, QList<QGlyphRun>> glyphs;
     };
+
+    // The glyph runs of `text` in `face`, with their baseline at y = 0: what
+    // QPainter::drawText would draw for it, shaped the same way.
+    const QList<QGlyphRun>& shaped(Face& face, const QString& text) const
+    {
+        if (const auto it = face.glyphs.constFind(text); it != face.glyphs.cend()) return *it;
+        // Dates and day totals never come back; a bound keeps them from
+        // piling up over a document of thousands of pages.
+        if (face.glyphs.size() >= 20000) face.glyphs.clear();
+        QTextLayout layout(text, face.font, device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        QList<QGlyphRun> runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
+        const double baseline = line.isValid() ? line.y() + line.ascent() : 0.0;
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions) p.ry() -= baseline;
+            run.setPositions(positions);
+        }
+        return *face.glyphs.insert(text, runs);
+    }
 
     Face& face(const ParagraphStyle& style, bool bold, bool italic) const
     {
@@ -391,8 +423,9 @@ void draw_line(QPainter& painter, const Env& env, const ParagraphLayout& layout,
         start = x + width - line.width;
     painter.setPen(layout.style.color);
     for (const Run& run : line.runs) {
-        painter.setFont(env.font(layout.style, run.bold, run.italic));
-        painter.drawText(QPointF(start + run.x, top + layout.baseline_offset), run.text);
+        const QPointF origin(start + run.x, top + layout.baseline_offset);
+        for (const QGlyphRun& glyphs : env.shaped(env.face(layout.style, run.bold, run.italic), run.text))
+            painter.drawGlyphRun(origin, glyphs);
     }
 }
 

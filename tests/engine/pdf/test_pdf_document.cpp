@@ -61,6 +61,8 @@ private slots:
     void heading_travels_with_what_follows();
     void write_replaces_the_file();
     void widths_do_not_depend_on_what_came_before();
+    void same_text_in_other_faces_data();
+    void same_text_in_other_faces();
     void unwritable_destination_data();
     void unwritable_destination();
 };
@@ -323,6 +325,65 @@ void TestPdfDocument::widths_do_not_depend_on_what_came_before()
     const QStringList expected = boxes(alone, 100000);
     QVERIFY(expected.size() > 40);
     QCOMPARE(boxes(after, expected.size()), expected);
+}
+
+// The words of a file as poppler places them: text and width.
+QStringList word_widths(const QString& path)
+{
+    const readback::Result r = readback::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    QStringList out;
+    for (auto it = word.globalMatch(r.out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out << QStringLiteral("%1 %2").arg(m.captured(3)).arg(m.captured(2).toDouble() - m.captured(1).toDouble(), 0, 'f', 2);
+    }
+    return out;
+}
+
+void TestPdfDocument::same_text_in_other_faces_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("bold") << 10.0 << true << false;
+    QTest::newRow("larger") << 14.0 << false << false;
+    // The italic face is as wide as the upright one: its size tells it apart.
+    QTest::newRow("smaller italic") << 8.0 << false << true;
+}
+
+// A text drawn before in one face keeps none of that face when drawn in
+// another, in a paragraph or a table cell, and the first face is still right
+// when it comes back.
+void TestPdfDocument::same_text_in_other_faces()
+{
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    const QString text = QStringLiteral("Pa amb tomàquet, 125 g");
+    ParagraphStyle plain;
+    ParagraphStyle other = plain;
+    other.size = size;
+    other.leading = size + 2;
+    other.bold = bold;
+    other.italic = italic;
+    QTemporaryDir dir;
+    auto widths = [&](const QList<ParagraphStyle>& styles, const QString& name) {
+        Document doc(QMarginsF(mm(15), mm(14), mm(15), mm(15)));
+        for (const ParagraphStyle& style : styles) {
+            doc.add(paragraph(text, style));
+            doc.add(table({mm(120)}, {{Cell(text, style)}}, TableStyle()));
+        }
+        const QString path = dir.filePath(name);
+        doc.write(path);
+        return word_widths(path);
+    };
+    const QStringList plain_alone = widths({plain}, QStringLiteral("plain.pdf"));
+    const QStringList other_alone = widths({other}, QStringLiteral("other.pdf"));
+    QCOMPARE(plain_alone.size(), 10);
+    QVERIFY2(plain_alone != other_alone, qPrintable(plain_alone.join(u'|')));
+    const QStringList mixed = widths({plain, other, plain}, QStringLiteral("mixed.pdf"));
+    QCOMPARE(mixed, plain_alone + other_alone + plain_alone);
 }
 
 void TestPdfDocument::write_replaces_the_file()
