@@ -625,6 +625,36 @@ private:
     Story content_;
 };
 
+// Made when the document comes to it and let go once drawn (the headings
+// before it may ask for its height first).
+class DeferredFlowable : public Flowable {
+public:
+    explicit DeferredFlowable(std::function<FlowablePtr()> make) : make_(std::move(make)) {}
+
+    double height(const Env& env, double width) const override { return made().height(env, width); }
+    double start_height(const Env& env, double width, double page) const override
+    {
+        return made().start_height(env, width, page);
+    }
+    bool keeps_with_next() const override { return made().keeps_with_next(); }
+    void flow(Frame& frame) const override
+    {
+        const auto forget = qScopeGuard([this] { made_.reset(); });
+        made().flow(frame);
+    }
+
+private:
+    const Flowable& made() const
+    {
+        if (!made_) made_ = make_();
+        if (!made_) made_ = std::make_shared<SpacerFlowable>(0.0);  // nothing to show
+        return *made_;
+    }
+
+    std::function<FlowablePtr()> make_;
+    mutable FlowablePtr made_;
+};
+
 class TableFlowable : public Flowable {
 public:
     TableFlowable(QList<double> widths, QList<Row> rows, TableStyle style)
@@ -865,6 +895,8 @@ FlowablePtr spacer(double height) { return std::make_shared<SpacerFlowable>(heig
 
 FlowablePtr keep_together(const Story& content) { return std::make_shared<KeepTogetherFlowable>(content); }
 
+FlowablePtr deferred(std::function<FlowablePtr()> make) { return std::make_shared<DeferredFlowable>(std::move(make)); }
+
 FlowablePtr table(const QList<double>& column_widths, const QList<Row>& rows, const TableStyle& style)
 {
     return std::make_shared<TableFlowable>(column_widths, rows, style);
@@ -927,7 +959,7 @@ QByteArray Document::render(int* page_count) const
     }
     buffer.close();
     if (page_count) *page_count = pages;
-    if (!author_.isEmpty()) bytes = add_author(bytes, author_);
+    if (!author_.isEmpty()) bytes = add_author(std::move(bytes), author_);
     return bytes;
 }
 
@@ -1007,7 +1039,7 @@ qsizetype object_offset(const QByteArray& pdf, qint64 xref_at, qint64 number)
 
 }  // namespace
 
-QByteArray add_author(const QByteArray& pdf, const QString& author)
+QByteArray add_author(QByteArray pdf, const QString& author)
 {
     const qsizetype startxref_at = pdf.lastIndexOf("startxref");
     const qsizetype trailer_at = pdf.lastIndexOf("trailer");
@@ -1049,7 +1081,8 @@ QByteArray add_author(const QByteArray& pdf, const QString& author)
     const qint64 info_number = info ? *info : *size;
     const qint64 new_size = info ? *size : *size + 1;
 
-    QByteArray out = pdf;
+    // Appended to the bytes themselves: a long document is not held twice.
+    QByteArray out = std::move(pdf);
     if (!out.endsWith('\n')) out += '\n';
     const qint64 object_at = out.size();
     out += QByteArray::number(info_number) + " 0 obj\n<<" + entries;

@@ -237,10 +237,13 @@ void TestPdfDocument::heading_travels_with_what_follows_data()
     QTest::addColumn<bool>("second_heading");
     QTest::addColumn<bool>("table_follows");
     QTest::addColumn<int>("heading_page");
-    QTest::newRow("heading kept with a table") << true << false << true << 2;
-    QTest::newRow("two headings kept with a table") << true << true << true << 2;
-    QTest::newRow("heading kept with a paragraph") << true << false << false << 2;
-    QTest::newRow("heading not kept") << false << false << true << 1;
+    QTest::addColumn<bool>("made_later");  // the table is a deferred piece
+    QTest::newRow("heading kept with a table") << true << false << true << 2 << false;
+    QTest::newRow("two headings kept with a table") << true << true << true << 2 << false;
+    QTest::newRow("two headings kept with a table made later") << true << true << true << 2 << true;
+    QTest::newRow("heading kept with a paragraph") << true << false << false << 2 << false;
+    QTest::newRow("heading not kept") << false << false << true << 1 << false;
+    QTest::newRow("heading not kept, table made later") << false << false << true << 1 << true;
 }
 
 void TestPdfDocument::heading_travels_with_what_follows()
@@ -249,6 +252,7 @@ void TestPdfDocument::heading_travels_with_what_follows()
     QFETCH(bool, second_heading);
     QFETCH(bool, table_follows);
     QFETCH(int, heading_page);
+    QFETCH(bool, made_later);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("headings.pdf"));
     Document doc = make_document();
@@ -259,7 +263,9 @@ void TestPdfDocument::heading_travels_with_what_follows()
     heading.keep_with_next = keep;
     doc.add(paragraph(QStringLiteral("TITOL"), heading));
     if (second_heading) doc.add(paragraph(QStringLiteral("Subtitol"), heading));
-    if (table_follows)
+    if (table_follows && made_later)
+        doc.add(deferred([] { return table({mm(60), mm(60)}, numbered_rows(3), TableStyle()); }));
+    else if (table_follows)
         doc.add(table({mm(60), mm(60)}, numbered_rows(3), TableStyle()));
     else
         doc.add(paragraph(QStringLiteral("Primera linia del text"), ParagraphStyle()));
@@ -273,6 +279,10 @@ void TestPdfDocument::heading_travels_with_what_follows()
     if (second_heading) QVERIFY(second.contains(QStringLiteral("Subtitol")));
     // Whatever happens to the heading, what follows it starts on page 2.
     QVERIFY(second.contains(table_follows ? QStringLiteral("fila1") : QStringLiteral("Primera linia")));
+    // A second writing of the same document lays it out afresh, to the same pages.
+    const QString again = dir.filePath(QStringLiteral("again.pdf"));
+    doc.write(again);
+    QCOMPARE(readback::text(again), readback::text(path));
 }
 
 // A document keeps the faces and text widths it has measured. A paragraph
