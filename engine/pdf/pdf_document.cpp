@@ -172,11 +172,19 @@ struct Env {
     // drawing the text in a long report; a paragraph is also laid out once to
     // measure it and again to draw it.
     struct Face {
+        Face(const QString& family, double size, bool bold, bool italic, const QFont& font, QPaintDevice* device)
+            : family(family), size(size), bold(bold), italic(italic), font(font),
+              metrics(device ? QFontMetricsF(font, device) : QFontMetricsF(font)),
+              space(metrics.horizontalAdvance(u' '))
+        {
+        }
         QString family;
         double size = 0.0;
         bool bold = false;
         bool italic = false;
         QFont font;
+        QFontMetricsF metrics;  // made once: every cell of a table asks for them
+        double space = 0.0;     // the advance of one space
         QHash<QString, double> advances;
         // The glyphs of the texts drawn in this face, shaped once: a long
         // report draws the same food names, quantities, meal names and column
@@ -223,7 +231,7 @@ struct Env {
         f.setItalic(italic);
         // Made for the device's resolution, as the painter and the metrics
         // would otherwise make it again on every call.
-        faces.push_back({style.family, style.size, bold, italic, device ? QFont(f, device) : f, {}});
+        faces.emplace_back(style.family, style.size, bold, italic, device ? QFont(f, device) : f, device);
         return faces.back();
     }
 
@@ -275,25 +283,18 @@ ParagraphLayout layout_paragraph(const Env& env, const QString& markup, const Pa
     layout.style = style;
     layout.leading = style.leading * env.u;
     {
-        const QFontMetricsF fm(env.font(style, style.bold, style.italic), env.device);
+        const QFontMetricsF& fm = env.face(style, style.bold, style.italic).metrics;
         layout.baseline_offset = (layout.leading - (fm.ascent() + fm.descent())) / 2.0 + fm.ascent();
     }
-    QHash<int, QFontMetricsF*> metrics_cache;
-    std::vector<std::unique_ptr<QFontMetricsF>> owned;
     auto advance = [&](bool bold, bool italic, const QString& text) {
-        QHash<QString, double>& known = env.face(style, bold, italic).advances;
-        if (const auto it = known.constFind(text); it != known.cend()) return *it;
-        const double w = QFontMetricsF(env.font(style, bold, italic), env.device).horizontalAdvance(text);
-        known.insert(text, w);
+        Env::Face& face = env.face(style, bold, italic);
+        if (const auto it = face.advances.constFind(text); it != face.advances.cend()) return *it;
+        const double w = face.metrics.horizontalAdvance(text);
+        face.advances.insert(text, w);
         return w;
     };
     auto metrics = [&](bool bold, bool italic) -> const QFontMetricsF& {
-        const int key = (bold ? 1 : 0) | (italic ? 2 : 0);
-        if (!metrics_cache.contains(key)) {
-            owned.push_back(std::make_unique<QFontMetricsF>(env.font(style, bold, italic), env.device));
-            metrics_cache.insert(key, owned.back().get());
-        }
-        return *metrics_cache.value(key);
+        return env.face(style, bold, italic).metrics;
     };
 
     // Words, each a list of format pieces.
@@ -333,7 +334,7 @@ ParagraphLayout layout_paragraph(const Env& env, const QString& markup, const Pa
                 end_word();
                 if (!pending_break) {
                     pending_space = true;
-                    pending_space_width = metrics(fragment.bold, fragment.italic).horizontalAdvance(u' ');
+                    pending_space_width = env.face(style, fragment.bold, fragment.italic).space;
                 }
             } else {
                 text += c;
