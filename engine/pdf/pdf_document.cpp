@@ -166,11 +166,11 @@ struct Env {
         return ++counter;
     }
 
-    // One font per face, made once for the device, with the advances of the
-    // texts measured in it. A fresh QFont resolves its face through the font
-    // database again and measuring a text means shaping it, both dearer than
-    // drawing the text in a long report; a paragraph is also laid out once to
-    // measure it and again to draw it.
+    // One font per face, made once for the device, with its metrics, the
+    // advances of the texts measured in it and the glyphs of the texts drawn
+    // in it. A fresh QFont resolves its face through the font database again,
+    // and measuring or drawing a string means shaping it: over a long report
+    // that cost more than everything else the layout does.
     struct Face {
         Face(const QString& family, double size, bool bold, bool italic, const QFont& font, QPaintDevice* device)
             : family(family), size(size), bold(bold), italic(italic), font(font),
