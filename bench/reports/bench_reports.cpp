@@ -3,19 +3,26 @@
 // benchmark's argument) against a generated 50 000-food cartridge: the
 // nutrition control's "TOT" from the click to the filled table, the total
 // report of everything written to a real PDF, and opening the history window
-// and the progress dashboard.
+// and the progress dashboard; and the engine's peak memory doing the heaviest
+// of it, measured in a process of its own.
 #include "bench/support/big_fixtures.h"
 #include "common/fonts.h"
 #include "common/message_box.h"
 #include "common/sqlite_util.h"
 #include "engine/nutrition/nutrition_window.h"
+#include "engine/planner/branvel_app.h"
 #include "engine/planner/day_workflows.h"
 #include "engine/reports/dashboard.h"
 #include "engine/reports/total_report_pdf.h"
+#include "engine/shopping/food_browser.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMap>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -23,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -72,10 +80,10 @@ void sizes(benchmark::internal::Benchmark* b)
     b->Arg(365)->Arg(1095)->Arg(3650)->Unit(benchmark::kMillisecond);
 }
 
-DayMenu screen_menu(const SavedHistory& h)
+DayMenu screen_menu(const AppRepository& repo, const QDate& last)
 {
     // The day after the last saved one, on screen with 25 live items.
-    const std::optional<DayRecord> record = h.repo->load_day(h.last.toString(Qt::ISODate));
+    const std::optional<DayRecord> record = repo.load_day(last.toString(Qt::ISODate));
     DayMenu menu(5);
     if (record)
         for (int m = 0; m < record->items.size(); ++m) menu[m % 5] += record->items[m];
@@ -87,7 +95,7 @@ DayMenu screen_menu(const SavedHistory& h)
 void BM_nutrition_tot(benchmark::State& state)
 {
     SavedHistory& h = history(int(state.range(0)));
-    const ScreenDay screen{h.last.addDays(1), screen_menu(h), 80, 1500};
+    const ScreenDay screen{h.last.addDays(1), screen_menu(*h.repo, h.last), 80, 1500};
     NutritionWindow window(nullptr, {&h.ctx, h.repo.get(), [&screen]() { return screen; }});
     const QString expected = QStringLiteral("%1 dies amb menú/registre").arg(state.range(0) + 1);
     for (auto _ : state) {
@@ -110,6 +118,15 @@ void BM_total_report(benchmark::State& state)
     }
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
     if (!QFileInfo(path).isFile()) state.SkipWithError("no PDF written");
+    // A copy of the last document, to compare two builds page by page
+    // (pdftoppm, pdftotext): the history and the clock are fixed, so the
+    // same code writes the same pages.
+    const QString keep = qEnvironmentVariable("BENCH_KEEP_PDF_DIR");
+    if (!keep.isEmpty()) {
+        const QString copy = QDir(keep).filePath(QStringLiteral("total_report_%1.pdf").arg(state.range(0)));
+        QFile::remove(copy);
+        QFile::copy(path, copy);
+    }
 }
 BENCHMARK(BM_total_report)->Apply(sizes)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
 
@@ -152,14 +169,98 @@ void BM_dashboard(benchmark::State& state)
 }
 BENCHMARK(BM_dashboard)->Apply(sizes)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The memory this process holds at its peak after every benchmark above ran on
-// ten years: the fixtures' building is included, so it is an upper bound.
+const char ENGINE_PEAK_ARG[] = "--engine_peak_folder=";
+
+// The engine's own high-water mark over ten years and 50 000 foods: a process
+// of its own (this program again, see engine_peak()) opens the folder the
+// fixtures were written to and does the heaviest work there, so that nothing
+// of the fixtures' building counts. `bench_process_MB` is this process's mark,
+// fixtures included, for comparison; `start_MB`, `tot_MB`, `report_MB` and
+// `search_MB` are the engine's mark after each piece of its work.
 void BM_peak_memory(benchmark::State& state)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(history(3650).repo.get());
-    state.counters["peak_MB"] = bench_fixture::peak_rss_mb();
+    SavedHistory& h = history(3650);
+    QMap<QString, double> steps;  // "start_MB", "tot_MB", …, "peak_MB"
+    for (auto _ : state) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);  // its complaints show with ours
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(ENGINE_PEAK_ARG) + h.dir.path(), h.first.toString(Qt::ISODate),
+                     h.last.toString(Qt::ISODate)});
+        if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            state.SkipWithError("the engine's run failed (its error is above)");
+            break;
+        }
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> pair = line.trimmed().split('=');
+            if (pair.size() == 2 && pair[0].endsWith("_MB")) steps[QString::fromLatin1(pair[0])] = pair[1].toDouble();
+        }
+    }
+    if (steps.value(QStringLiteral("peak_MB")) <= 0.0) state.SkipWithError("the engine reported no peak");
+    for (auto it = steps.cbegin(); it != steps.cend(); ++it) state.counters[it.key().toStdString()] = it.value();
+    state.counters["bench_process_MB"] = bench_fixture::peak_rss_mb();
 }
-BENCHMARK(BM_peak_memory)->Iterations(1);
+BENCHMARK(BM_peak_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The child of BM_peak_memory: the engine started on `folder` as BRANVEL
+// starts it, then "TOT" over the whole history with a day on screen, the total
+// report of everything, the food searches of a keystroke and of everything,
+// and the food database window filled, searched and painted. Prints its peak
+// resident memory; fails when a piece of work did not give its result.
+int engine_peak(const QString& folder, const QDate& first, const QDate& last)
+{
+    auto fail = [](const char* what) {
+        std::fprintf(stderr, "%s\n", what);
+        return 1;
+    };
+    const EngineContext ctx =
+        EngineContext::create(folder, std::make_shared<FixedClock>(QDateTime(last, QTime(20, 0))));
+    auto* root = new QMainWindow();
+    BranvelApp app(ctx, root);
+    if (!app.running()) return fail("the engine did not start");
+    // The high-water mark after each piece, to tell which one sets it.
+    // VmHWM, not getrusage(): the latter carries over the mark of the
+    // benchmark process this one was forked from.
+    auto mark = [](const char* step) {
+        std::printf("%s_MB=%.2f\n", step, bench_fixture::peak_rss_mb(QCoreApplication::applicationPid()));
+        std::fflush(stdout);
+    };
+    mark("start");
+    const int days = int(first.daysTo(last)) + 1;
+
+    {
+        const ScreenDay screen{last.addDays(1), screen_menu(*app.repo(), last), 80, 1500};
+        NutritionWindow window(nullptr, {&ctx, app.repo(), [&screen]() { return screen; }});
+        window.set_whole_period();
+        if (window.table->rowCount() != 42 ||
+            !window.summary_lbl->text().endsWith(QStringLiteral("%1 dies amb menú/registre").arg(days + 1)))
+            return fail("TOT did not fill the table with the whole history");
+    }
+    mark("tot");
+    {
+        const QString start = first.toString(Qt::ISODate), end = last.toString(Qt::ISODate);
+        const QString path = QDir(ctx.export_dir).filePath(total_report_file_name(start, end));
+        create_total_report_pdf(path, app.repo()->period_report(start, end), ctx.now());
+        if (QFileInfo(path).size() < 1000000) return fail("no total report written");
+    }
+    mark("report");
+    if (app.foods()->search(QStringLiteral("pa"), false, false, 300).size() != 300 ||
+        app.foods()->search(QString(), false, false, 5000).size() != 5000)
+        return fail("the food searches came back short");
+    mark("search");
+    {
+        FoodDatabaseWindow window(nullptr, *app.foods(), ctx.diet_name);
+        window.resize(1280, 800);
+        window.show();
+        benchmark::DoNotOptimize(window.grab());
+        window.search()->setText(QStringLiteral("pa"));
+        window.refresh();
+        benchmark::DoNotOptimize(window.grab());
+        if (window.rows().isEmpty()) return fail("the food database window stayed empty");
+    }
+    mark("peak");
+    return 0;
+}
 
 }  // namespace
 
@@ -169,6 +270,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     register_font_substitutes();
     Messages::set_scripted(true);
+    if (argc == 4 && qstrncmp(argv[1], ENGINE_PEAK_ARG, qstrlen(ENGINE_PEAK_ARG)) == 0)
+        return engine_peak(QString::fromLocal8Bit(argv[1] + qstrlen(ENGINE_PEAK_ARG)),
+                           QDate::fromString(QString::fromLatin1(argv[2]), Qt::ISODate),
+                           QDate::fromString(QString::fromLatin1(argv[3]), Qt::ISODate));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

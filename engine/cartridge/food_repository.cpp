@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 #include <array>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -166,7 +167,9 @@ struct CountedFoods {
 struct FoodCatalogue {
     qint64 file_size = -1;
     QDateTime modified;
-    std::vector<CataloguedFood> foods;  // in search order
+    // In search order. A deque grows by blocks: a vector would hold up to
+    // twice the foods' room, and both its old and new blocks while it grows.
+    std::deque<CataloguedFood> foods;
     QSet<QByteArray> codes;
     // What a keystroke looks at for every food, side by side in memory so
     // that a walk through 50 000 foods reads it in one stream: each food's
@@ -231,8 +234,10 @@ const FoodCatalogue& FoodRepository::_catalogue() const
                 .arg(sql_food_number(a, col::ENERGIA), sql_food_number(a, col::PROTEINAS),
                      sql_food_number(a, col::HIDRATOS), sql_food_number(a, col::FIBRA),
                      sql_food_number(a, col::GRASA), sql_says_si(a, col::APTO_AUTO), sql_says_si(a, diet_filter_));
+        // Read through SQLite's page cache rather than a memory map: while the
+        // foods are read, a mapped cartridge would count as the engine's own
+        // memory on top of them (20 MB at 50 000 foods), at no gain in time.
         SQLite::Database db = sqlite_util::open(food_db_, /*read_write=*/false, /*foreign_keys=*/false);
-        db.exec("PRAGMA mmap_size = 268435456");
         SQLite::Statement query(db, s(sql));
         while (query.executeStep()) {
             CataloguedFood food;

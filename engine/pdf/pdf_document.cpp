@@ -7,15 +7,19 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSaveFile>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <cmath>
 
@@ -152,20 +156,67 @@ QList<Fragment> parse_markup(const QString& markup, bool bold, bool italic)
 struct Env {
     QPaintDevice* device = nullptr;
     double u = 1.0;  // device units per point
+    // Tells one rendering from every other, for the layouts a flowable keeps
+    // from measuring itself to drawing itself within one rendering.
+    quint64 pass = next_pass();
 
-    // One font per face, made once for the device, with the advances of the
-    // texts measured in it. A fresh QFont resolves its face through the font
-    // database again and measuring a text means shaping it, both dearer than
-    // drawing the text in a long report; a paragraph is also laid out once to
-    // measure it and again to draw it.
+    static quint64 next_pass()
+    {
+        static std::atomic<quint64> counter{0};
+        return ++counter;
+    }
+
+    // One font per face, made once for the device, with its metrics, the
+    // advances of the texts measured in it and the glyphs of the texts drawn
+    // in it. A fresh QFont resolves its face through the font database again,
+    // and measuring or drawing a string means shaping it: over a long report
+    // that cost more than everything else the layout does.
     struct Face {
+        Face(const QString& family, double size, bool bold, bool italic, const QFont& font, QPaintDevice* device)
+            : family(family), size(size), bold(bold), italic(italic), font(font),
+              metrics(device ? QFontMetricsF(font, device) : QFontMetricsF(font)),
+              space(metrics.horizontalAdvance(u' '))
+        {
+        }
         QString family;
         double size = 0.0;
         bool bold = false;
         bool italic = false;
         QFont font;
+        QFontMetricsF metrics;  // made once: every cell of a table asks for them
+        double space = 0.0;     // the advance of one space
         QHash<QString, double> advances;
+        // The glyphs of the texts drawn in this face, shaped once: a long
+        // report draws the same food names, quantities, meal names and column
+        // headings thousands of times, and drawing a string shapes it anew.
+        QHash<QString, QList<QGlyphRun>> glyphs;
     };
+
+    // The glyph runs of `text` in `face`, with their baseline at y = 0: what
+    // QPainter::drawText would draw for it, shaped the same way.
+    const QList<QGlyphRun>& shaped(Face& face, const QString& text) const
+    {
+        if (const auto it = face.glyphs.constFind(text); it != face.glyphs.cend()) return *it;
+        // Dates and day totals never come back; a bound keeps them from
+        // piling up over a document of thousands of pages.
+        if (face.glyphs.size() >= 20000) face.glyphs.clear();
+        QTextLayout layout(text, face.font, device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        QList<QGlyphRun> runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
+        const double baseline = line.isValid() ? line.y() + line.ascent() : 0.0;
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions) p.ry() -= baseline;
+            run.setPositions(positions);
+        }
+        return *face.glyphs.insert(text, runs);
+    }
 
     Face& face(const ParagraphStyle& style, bool bold, bool italic) const
     {
@@ -180,7 +231,7 @@ struct Env {
         f.setItalic(italic);
         // Made for the device's resolution, as the painter and the metrics
         // would otherwise make it again on every call.
-        faces.push_back({style.family, style.size, bold, italic, device ? QFont(f, device) : f, {}});
+        faces.emplace_back(style.family, style.size, bold, italic, device ? QFont(f, device) : f, device);
         return faces.back();
     }
 
@@ -232,25 +283,18 @@ ParagraphLayout layout_paragraph(const Env& env, const QString& markup, const Pa
     layout.style = style;
     layout.leading = style.leading * env.u;
     {
-        const QFontMetricsF fm(env.font(style, style.bold, style.italic), env.device);
+        const QFontMetricsF& fm = env.face(style, style.bold, style.italic).metrics;
         layout.baseline_offset = (layout.leading - (fm.ascent() + fm.descent())) / 2.0 + fm.ascent();
     }
-    QHash<int, QFontMetricsF*> metrics_cache;
-    std::vector<std::unique_ptr<QFontMetricsF>> owned;
     auto advance = [&](bool bold, bool italic, const QString& text) {
-        QHash<QString, double>& known = env.face(style, bold, italic).advances;
-        if (const auto it = known.constFind(text); it != known.cend()) return *it;
-        const double w = QFontMetricsF(env.font(style, bold, italic), env.device).horizontalAdvance(text);
-        known.insert(text, w);
+        Env::Face& face = env.face(style, bold, italic);
+        if (const auto it = face.advances.constFind(text); it != face.advances.cend()) return *it;
+        const double w = face.metrics.horizontalAdvance(text);
+        face.advances.insert(text, w);
         return w;
     };
     auto metrics = [&](bool bold, bool italic) -> const QFontMetricsF& {
-        const int key = (bold ? 1 : 0) | (italic ? 2 : 0);
-        if (!metrics_cache.contains(key)) {
-            owned.push_back(std::make_unique<QFontMetricsF>(env.font(style, bold, italic), env.device));
-            metrics_cache.insert(key, owned.back().get());
-        }
-        return *metrics_cache.value(key);
+        return env.face(style, bold, italic).metrics;
     };
 
     // Words, each a list of format pieces.
@@ -290,7 +334,7 @@ ParagraphLayout layout_paragraph(const Env& env, const QString& markup, const Pa
                 end_word();
                 if (!pending_break) {
                     pending_space = true;
-                    pending_space_width = metrics(fragment.bold, fragment.italic).horizontalAdvance(u' ');
+                    pending_space_width = env.face(style, fragment.bold, fragment.italic).space;
                 }
             } else {
                 text += c;
@@ -380,8 +424,9 @@ void draw_line(QPainter& painter, const Env& env, const ParagraphLayout& layout,
         start = x + width - line.width;
     painter.setPen(layout.style.color);
     for (const Run& run : line.runs) {
-        painter.setFont(env.font(layout.style, run.bold, run.italic));
-        painter.drawText(QPointF(start + run.x, top + layout.baseline_offset), run.text);
+        const QPointF origin(start + run.x, top + layout.baseline_offset);
+        for (const QGlyphRun& glyphs : env.shaped(env.face(layout.style, run.bold, run.italic), run.text))
+            painter.drawGlyphRun(origin, glyphs);
     }
 }
 
@@ -490,13 +535,12 @@ public:
 
     double height(const Env& env, double width) const override
     {
-        return layout_paragraph(env, markup_, style_, width).height() +
-               (style_.space_before + style_.space_after) * env.u;
+        return laid_out(env, width).height() + (style_.space_before + style_.space_after) * env.u;
     }
 
     double start_height(const Env& env, double width, double) const override
     {
-        const ParagraphLayout layout = layout_paragraph(env, markup_, style_, width);
+        const ParagraphLayout& layout = laid_out(env, width);
         return layout.lines.isEmpty() ? height(env, width) : style_.space_before * env.u + layout.leading;
     }
 
@@ -504,7 +548,8 @@ public:
 
     void flow(Frame& frame) const override
     {
-        const ParagraphLayout layout = layout_paragraph(frame.env, markup_, style_, frame.width);
+        const ParagraphLayout layout = laid_out(frame.env, frame.width);
+        cache_ = {};
         const double before = style_.space_before * frame.env.u;
         if (!frame.at_top()) {
             if (before > frame.remaining())
@@ -521,8 +566,24 @@ public:
     }
 
 private:
+    // A heading asks the pieces after it for their heights before they are
+    // drawn, once for every heading in a run; the lines are broken once per
+    // rendering and width, and let go once drawn.
+    const ParagraphLayout& laid_out(const Env& env, double width) const
+    {
+        if (cache_.pass != env.pass || cache_.width != width)
+            cache_ = {env.pass, width, layout_paragraph(env, markup_, style_, width)};
+        return cache_.layout;
+    }
+
     QString markup_;
     ParagraphStyle style_;
+    struct Cache {
+        quint64 pass = 0;
+        double width = 0.0;
+        ParagraphLayout layout;
+    };
+    mutable Cache cache_;
 };
 
 class SpacerFlowable : public Flowable {
@@ -565,6 +626,36 @@ private:
     Story content_;
 };
 
+// Made when the document comes to it and let go once drawn (the headings
+// before it may ask for its height first).
+class DeferredFlowable : public Flowable {
+public:
+    explicit DeferredFlowable(std::function<FlowablePtr()> make) : make_(std::move(make)) {}
+
+    double height(const Env& env, double width) const override { return made().height(env, width); }
+    double start_height(const Env& env, double width, double page) const override
+    {
+        return made().start_height(env, width, page);
+    }
+    bool keeps_with_next() const override { return made().keeps_with_next(); }
+    void flow(Frame& frame) const override
+    {
+        const auto forget = qScopeGuard([this] { made_.reset(); });
+        made().flow(frame);
+    }
+
+private:
+    const Flowable& made() const
+    {
+        if (!made_) made_ = make_();
+        if (!made_) made_ = std::make_shared<SpacerFlowable>(0.0);  // nothing to show
+        return *made_;
+    }
+
+    std::function<FlowablePtr()> make_;
+    mutable FlowablePtr made_;
+};
+
 class TableFlowable : public Flowable {
 public:
     TableFlowable(QList<double> widths, QList<Row> rows, TableStyle style)
@@ -575,7 +666,7 @@ public:
     double height(const Env& env, double) const override
     {
         double h = 0;
-        for (const RowLayout& row : layout(env)) h += row_height(env, row, {}, {});
+        for (const RowLayout& row : laid_out(env)) h += row_height(env, row, {}, {});
         return h;
     }
 
@@ -583,7 +674,7 @@ public:
     // page will be split anyway, and then one of its lines is enough.
     double start_height(const Env& env, double, double page) const override
     {
-        const QList<RowLayout> rows = layout(env);
+        const QList<RowLayout>& rows = laid_out(env);
         const int header_count = std::min<int>(std::max(0, style_.header_rows), int(rows.size()));
         double need = 0;
         for (int r = 0; r < header_count; ++r) need += row_height(env, rows[r], {}, {});
@@ -599,7 +690,9 @@ public:
     void flow(Frame& frame) const override
     {
         const Env& env = frame.env;
-        const QList<RowLayout> rows = layout(env);
+        const QList<RowLayout> rows = laid_out(env);
+        // Drawn once: what was kept for the measuring is let go when this ends.
+        const auto forget = qScopeGuard([this] { cache_ = {}; });
         if (rows.isEmpty()) return;
         double total_width = 0;
         for (double w : widths_) total_width += w * env.u;
@@ -691,6 +784,14 @@ private:
         bool header = false;
     };
 
+    // Measured by the headings before it and by its own start, then drawn:
+    // the cells are laid out once per rendering.
+    const QList<RowLayout>& laid_out(const Env& env) const
+    {
+        if (cache_.pass != env.pass) cache_ = {env.pass, layout(env)};
+        return cache_.rows;
+    }
+
     QList<RowLayout> layout(const Env& env) const
     {
         QList<RowLayout> out;
@@ -777,6 +878,11 @@ private:
     QList<Row> rows_;
     TableStyle style_;
     mutable double x0_ = 0;
+    struct Cache {
+        quint64 pass = 0;
+        QList<RowLayout> rows;
+    };
+    mutable Cache cache_;
 };
 
 }  // namespace
@@ -789,6 +895,8 @@ FlowablePtr paragraph(const QString& markup, const ParagraphStyle& style)
 FlowablePtr spacer(double height) { return std::make_shared<SpacerFlowable>(height); }
 
 FlowablePtr keep_together(const Story& content) { return std::make_shared<KeepTogetherFlowable>(content); }
+
+FlowablePtr deferred(std::function<FlowablePtr()> make) { return std::make_shared<DeferredFlowable>(std::move(make)); }
 
 FlowablePtr table(const QList<double>& column_widths, const QList<Row>& rows, const TableStyle& style)
 {
@@ -852,7 +960,7 @@ QByteArray Document::render(int* page_count) const
     }
     buffer.close();
     if (page_count) *page_count = pages;
-    if (!author_.isEmpty()) bytes = add_author(bytes, author_);
+    if (!author_.isEmpty()) bytes = add_author(std::move(bytes), author_);
     return bytes;
 }
 
@@ -932,7 +1040,7 @@ qsizetype object_offset(const QByteArray& pdf, qint64 xref_at, qint64 number)
 
 }  // namespace
 
-QByteArray add_author(const QByteArray& pdf, const QString& author)
+QByteArray add_author(QByteArray pdf, const QString& author)
 {
     const qsizetype startxref_at = pdf.lastIndexOf("startxref");
     const qsizetype trailer_at = pdf.lastIndexOf("trailer");
@@ -974,7 +1082,8 @@ QByteArray add_author(const QByteArray& pdf, const QString& author)
     const qint64 info_number = info ? *info : *size;
     const qint64 new_size = info ? *size : *size + 1;
 
-    QByteArray out = pdf;
+    // Appended to the bytes themselves: a long document is not held twice.
+    QByteArray out = std::move(pdf);
     if (!out.endsWith('\n')) out += '\n';
     const qint64 object_at = out.size();
     out += QByteArray::number(info_number) + " 0 obj\n<<" + entries;

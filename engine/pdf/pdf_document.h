@@ -59,6 +59,12 @@ FlowablePtr spacer(double height);
 // otherwise it flows normally.
 FlowablePtr keep_together(const Story& content);
 
+// A piece made only when the document comes to it, and let go once it is on
+// its page: a long document need not hold all its tables at once. `make` is
+// called at least once per rendering, so whatever it reads must outlive the
+// document's write().
+FlowablePtr deferred(std::function<FlowablePtr()> make);
+
 struct Cell {
     QString markup;                // paragraph mark-up (escape data!)
     ParagraphStyle style = plain_cell_style();
@@ -151,7 +157,7 @@ private:
 // update (a new revision of the Info object, an xref section and a trailer
 // pointing back with /Prev). Throws AppError when the bytes are not a PDF
 // this layer can update.
-QByteArray add_author(const QByteArray& pdf, const QString& author);
+QByteArray add_author(QByteArray pdf, const QString& author);
 
 // Writes a finished document to `path` (its folder made if needed), all of it
 // or nothing: the old file stays in place whenever anything fails.

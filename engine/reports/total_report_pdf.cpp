@@ -290,18 +290,24 @@ QString create_total_report_pdf(const QString& output_path, const PeriodReport& 
             if (!d.notes.trimmed().isEmpty())
                 doc.add(paragraph(QStringLiteral("<b>Observacions:</b> ") + escape_lines(d.notes), st.day_line));
 
-            QList<Row> rows;
-            rows << Row{Cell(QStringLiteral("Àpat"), st.header), Cell(QStringLiteral("Aliment"), st.header),
-                        Cell(QStringLiteral("Grams"), st.header_centred), Cell(QStringLiteral("Kcal"), st.header_centred)};
-            const QList<PeriodItemRow> items = report.items_by_day.value(d.day);
-            for (const PeriodItemRow& item : items)
-                rows << Row{Cell(escape(report_meal_name(d.meal_count, item.meal_index)), st.body),
-                            Cell(literal(item.food_name), st.body), Cell(fmt::general(item.grams), centred),
-                            Cell(whole(item.kcal), centred)};
-            if (items.isEmpty())
-                rows << Row{Cell(QString(), st.body), Cell(QStringLiteral("Sense aliments registrats."), st.body),
-                            Cell(QString(), centred), Cell(QString(), centred)};
-            doc.add(table(widths_mm({34, 100, 24, 20}), rows, grid_table(5, 3.5, Qt::AlignHCenter)));
+            // The day's menu is made into a table only when the pages reach
+            // it: ten years of tables held at once would take more memory
+            // than everything else the report needs.
+            doc.add(deferred([&report, &st, &d, centred] {
+                QList<Row> rows;
+                rows << Row{Cell(QStringLiteral("Àpat"), st.header), Cell(QStringLiteral("Aliment"), st.header),
+                            Cell(QStringLiteral("Grams"), st.header_centred),
+                            Cell(QStringLiteral("Kcal"), st.header_centred)};
+                const QList<PeriodItemRow> items = report.items_by_day.value(d.day);
+                for (const PeriodItemRow& item : items)
+                    rows << Row{Cell(escape(report_meal_name(d.meal_count, item.meal_index)), st.body),
+                                Cell(literal(item.food_name), st.body), Cell(fmt::general(item.grams), centred),
+                                Cell(whole(item.kcal), centred)};
+                if (items.isEmpty())
+                    rows << Row{Cell(QString(), st.body), Cell(QStringLiteral("Sense aliments registrats."), st.body),
+                                Cell(QString(), centred), Cell(QString(), centred)};
+                return table(widths_mm({34, 100, 24, 20}), rows, grid_table(5, 3.5, Qt::AlignHCenter));
+            }));
             doc.add(spacer(mm(3)));
         }
     }

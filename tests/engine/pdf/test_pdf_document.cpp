@@ -61,6 +61,8 @@ private slots:
     void heading_travels_with_what_follows();
     void write_replaces_the_file();
     void widths_do_not_depend_on_what_came_before();
+    void same_text_in_other_faces_data();
+    void same_text_in_other_faces();
     void unwritable_destination_data();
     void unwritable_destination();
 };
@@ -235,10 +237,13 @@ void TestPdfDocument::heading_travels_with_what_follows_data()
     QTest::addColumn<bool>("second_heading");
     QTest::addColumn<bool>("table_follows");
     QTest::addColumn<int>("heading_page");
-    QTest::newRow("heading kept with a table") << true << false << true << 2;
-    QTest::newRow("two headings kept with a table") << true << true << true << 2;
-    QTest::newRow("heading kept with a paragraph") << true << false << false << 2;
-    QTest::newRow("heading not kept") << false << false << true << 1;
+    QTest::addColumn<bool>("made_later");  // the table is a deferred piece
+    QTest::newRow("heading kept with a table") << true << false << true << 2 << false;
+    QTest::newRow("two headings kept with a table") << true << true << true << 2 << false;
+    QTest::newRow("two headings kept with a table made later") << true << true << true << 2 << true;
+    QTest::newRow("heading kept with a paragraph") << true << false << false << 2 << false;
+    QTest::newRow("heading not kept") << false << false << true << 1 << false;
+    QTest::newRow("heading not kept, table made later") << false << false << true << 1 << true;
 }
 
 void TestPdfDocument::heading_travels_with_what_follows()
@@ -247,6 +252,7 @@ void TestPdfDocument::heading_travels_with_what_follows()
     QFETCH(bool, second_heading);
     QFETCH(bool, table_follows);
     QFETCH(int, heading_page);
+    QFETCH(bool, made_later);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("headings.pdf"));
     Document doc = make_document();
@@ -257,7 +263,9 @@ void TestPdfDocument::heading_travels_with_what_follows()
     heading.keep_with_next = keep;
     doc.add(paragraph(QStringLiteral("TITOL"), heading));
     if (second_heading) doc.add(paragraph(QStringLiteral("Subtitol"), heading));
-    if (table_follows)
+    if (table_follows && made_later)
+        doc.add(deferred([] { return table({mm(60), mm(60)}, numbered_rows(3), TableStyle()); }));
+    else if (table_follows)
         doc.add(table({mm(60), mm(60)}, numbered_rows(3), TableStyle()));
     else
         doc.add(paragraph(QStringLiteral("Primera linia del text"), ParagraphStyle()));
@@ -271,6 +279,10 @@ void TestPdfDocument::heading_travels_with_what_follows()
     if (second_heading) QVERIFY(second.contains(QStringLiteral("Subtitol")));
     // Whatever happens to the heading, what follows it starts on page 2.
     QVERIFY(second.contains(table_follows ? QStringLiteral("fila1") : QStringLiteral("Primera linia")));
+    // A second writing of the same document lays it out afresh, to the same pages.
+    const QString again = dir.filePath(QStringLiteral("again.pdf"));
+    doc.write(again);
+    QCOMPARE(readback::text(again), readback::text(path));
 }
 
 // A document keeps the faces and text widths it has measured. A paragraph
@@ -323,6 +335,65 @@ void TestPdfDocument::widths_do_not_depend_on_what_came_before()
     const QStringList expected = boxes(alone, 100000);
     QVERIFY(expected.size() > 40);
     QCOMPARE(boxes(after, expected.size()), expected);
+}
+
+// The words of a file as poppler places them: text and width.
+QStringList word_widths(const QString& path)
+{
+    const readback::Result r = readback::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    QStringList out;
+    for (auto it = word.globalMatch(r.out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out << QStringLiteral("%1 %2").arg(m.captured(3)).arg(m.captured(2).toDouble() - m.captured(1).toDouble(), 0, 'f', 2);
+    }
+    return out;
+}
+
+void TestPdfDocument::same_text_in_other_faces_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("bold") << 10.0 << true << false;
+    QTest::newRow("larger") << 14.0 << false << false;
+    // The italic face is as wide as the upright one: its size tells it apart.
+    QTest::newRow("smaller italic") << 8.0 << false << true;
+}
+
+// A text drawn before in one face keeps none of that face when drawn in
+// another, in a paragraph or a table cell, and the first face is still right
+// when it comes back.
+void TestPdfDocument::same_text_in_other_faces()
+{
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    const QString text = QStringLiteral("Pa amb tomàquet, 125 g");
+    ParagraphStyle plain;
+    ParagraphStyle other = plain;
+    other.size = size;
+    other.leading = size + 2;
+    other.bold = bold;
+    other.italic = italic;
+    QTemporaryDir dir;
+    auto widths = [&](const QList<ParagraphStyle>& styles, const QString& name) {
+        Document doc(QMarginsF(mm(15), mm(14), mm(15), mm(15)));
+        for (const ParagraphStyle& style : styles) {
+            doc.add(paragraph(text, style));
+            doc.add(table({mm(120)}, {{Cell(text, style)}}, TableStyle()));
+        }
+        const QString path = dir.filePath(name);
+        doc.write(path);
+        return word_widths(path);
+    };
+    const QStringList plain_alone = widths({plain}, QStringLiteral("plain.pdf"));
+    const QStringList other_alone = widths({other}, QStringLiteral("other.pdf"));
+    QCOMPARE(plain_alone.size(), 10);
+    QVERIFY2(plain_alone != other_alone, qPrintable(plain_alone.join(u'|')));
+    const QStringList mixed = widths({plain, other, plain}, QStringLiteral("mixed.pdf"));
+    QCOMPARE(mixed, plain_alone + other_alone + plain_alone);
 }
 
 void TestPdfDocument::write_replaces_the_file()
