@@ -244,8 +244,8 @@ int engine_peak(const QString& folder, const QDate& first, const QDate& last)
         if (QFileInfo(path).size() < 1000000) return fail("no total report written");
     }
     mark("report");
-    if (app.foods()->search(QStringLiteral("pa"), false, false, 300).size() != 300 ||
-        app.foods()->search(QString(), false, false, 5000).size() != 5000)
+    if (app.foods()->search({.text = QStringLiteral("pa"), .limit = 300}).size() != 300 ||
+        app.foods()->search({.limit = 5000}).size() != 5000)
         return fail("the food searches came back short");
     mark("search");
     {
