@@ -203,9 +203,11 @@ void BM_peak_memory(benchmark::State& state)
 BENCHMARK(BM_peak_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The child of BM_peak_memory: the engine started on `folder` as BRANVEL
-// starts it, then "TOT" over the whole history with a day on screen, the total
-// report of everything, the food searches of a keystroke and of everything,
-// and the food database window filled, searched and painted. Prints its peak
+// starts it, then the food searches of a keystroke and of everything (the
+// kept catalogue of 50 000 foods stays for the rest), "TOT" over the whole
+// history with a day on screen, the total report of everything (its reading
+// marked apart), and the food database window filled, searched and painted:
+// the heaviest order, every later piece on top of the catalogue. Prints its peak
 // resident memory; fails when a piece of work did not give its result.
 int engine_peak(const QString& folder, const QDate& first, const QDate& last)
 {
@@ -226,6 +228,10 @@ int engine_peak(const QString& folder, const QDate& first, const QDate& last)
         std::fflush(stdout);
     };
     mark("start");
+    if (app.foods()->search({.text = QStringLiteral("pa"), .limit = 300}).size() != 300 ||
+        app.foods()->search({.limit = 5000}).size() != 5000)
+        return fail("the food searches came back short");
+    mark("search");
     const int days = int(first.daysTo(last)) + 1;
 
     {
@@ -240,14 +246,12 @@ int engine_peak(const QString& folder, const QDate& first, const QDate& last)
     {
         const QString start = first.toString(Qt::ISODate), end = last.toString(Qt::ISODate);
         const QString path = QDir(ctx.export_dir).filePath(total_report_file_name(start, end));
-        create_total_report_pdf(path, app.repo()->period_report(start, end), ctx.now());
+        const PeriodReport report = app.repo()->period_report(start, end);
+        mark("read");
+        create_total_report_pdf(path, report, ctx.now());
         if (QFileInfo(path).size() < 1000000) return fail("no total report written");
     }
     mark("report");
-    if (app.foods()->search({.text = QStringLiteral("pa"), .limit = 300}).size() != 300 ||
-        app.foods()->search({.limit = 5000}).size() != 5000)
-        return fail("the food searches came back short");
-    mark("search");
     {
         FoodDatabaseWindow window(nullptr, *app.foods(), ctx.diet_name);
         window.resize(1280, 800);

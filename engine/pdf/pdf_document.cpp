@@ -16,11 +16,13 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <filesystem>
 #include <cmath>
 
 namespace pdf {
@@ -63,6 +65,8 @@ ParagraphStyle plain_cell_style()
 namespace {
 
 constexpr double EPS = 1e-6;
+// How many texts a face keeps shaped (see Env::shaped).
+constexpr qsizetype GLYPH_TEXTS_KEPT = 4000;
 
 struct Fragment {
     QString text;
@@ -189,17 +193,35 @@ struct Env {
         // The glyphs of the texts drawn in this face, shaped once: a long
         // report draws the same food names, quantities, meal names and column
         // headings thousands of times, and drawing a string shapes it anew.
-        QHash<QString, QList<QGlyphRun>> glyphs;
+        struct Shaped {
+            QList<QGlyphRun> runs;
+            bool drawn_again = false;
+        };
+        QHash<QString, Shaped> glyphs;
     };
 
     // The glyph runs of `text` in `face`, with their baseline at y = 0: what
     // QPainter::drawText would draw for it, shaped the same way.
     const QList<QGlyphRun>& shaped(Face& face, const QString& text) const
     {
-        if (const auto it = face.glyphs.constFind(text); it != face.glyphs.cend()) return *it;
-        // Dates and day totals never come back; a bound keeps them from
-        // piling up over a document of thousands of pages.
-        if (face.glyphs.size() >= 20000) face.glyphs.clear();
+        if (const auto it = face.glyphs.find(text); it != face.glyphs.end()) {
+            it->drawn_again = true;
+            return it->runs;
+        }
+        // Dates and day totals never come back: when the texts reach a
+        // bound, those not drawn again since the last sweep go, and the
+        // others get one more round to prove themselves.
+        if (face.glyphs.size() >= GLYPH_TEXTS_KEPT) {
+            for (auto it = face.glyphs.begin(); it != face.glyphs.end();) {
+                if (it->drawn_again) {
+                    it->drawn_again = false;
+                    ++it;
+                } else {
+                    it = face.glyphs.erase(it);
+                }
+            }
+            if (face.glyphs.size() >= GLYPH_TEXTS_KEPT / 2) face.glyphs.clear();
+        }
         QTextLayout layout(text, face.font, device);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
@@ -215,7 +237,7 @@ struct Env {
             for (QPointF& p : positions) p.ry() -= baseline;
             run.setPositions(positions);
         }
-        return *face.glyphs.insert(text, runs);
+        return face.glyphs.insert(text, {std::move(runs), false})->runs;
     }
 
     Face& face(const ParagraphStyle& style, bool bold, bool italic) const
@@ -290,6 +312,8 @@ ParagraphLayout layout_paragraph(const Env& env, const QString& markup, const Pa
         Env::Face& face = env.face(style, bold, italic);
         if (const auto it = face.advances.constFind(text); it != face.advances.cend()) return *it;
         const double w = face.metrics.horizontalAdvance(text);
+        // Measuring is cheap next to shaping: a plain bound will do.
+        if (face.advances.size() >= 4 * GLYPH_TEXTS_KEPT) face.advances.clear();
         face.advances.insert(text, w);
         return w;
     };
@@ -932,9 +956,18 @@ QByteArray Document::render(int* page_count) const
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    const int pages = _render_to(&buffer);
+    buffer.close();
+    if (page_count) *page_count = pages;
+    if (!author_.isEmpty()) bytes = add_author(std::move(bytes), author_);
+    return bytes;
+}
+
+int Document::_render_to(QIODevice* device) const
+{
     int pages = 0;
     {
-        QPdfWriter writer(&buffer);
+        QPdfWriter writer(device);
         writer.setResolution(1200);
         writer.setTitle(title_);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
@@ -958,16 +991,46 @@ QByteArray Document::render(int* page_count) const
         if (!painter.end())
             throw AppError(QStringLiteral("No s'ha pogut acabar el document PDF."), QStringLiteral("PdfError"));
     }
-    buffer.close();
-    if (page_count) *page_count = pages;
-    if (!author_.isEmpty()) bytes = add_author(std::move(bytes), author_);
-    return bytes;
+    return pages;
 }
 
 int Document::write(const QString& path) const
 {
-    int pages = 0;
-    write_file(path, render(&pages));
+    // The pages go straight to a temporary file beside the target, which
+    // then takes its place in one rename: a ten-year report is 15 MB that
+    // need not be held in memory on top of what it was made from.
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder))
+        throw AppError(QStringLiteral("No s'ha pogut crear la carpeta %1.").arg(QDir::toNativeSeparators(folder)),
+                       QStringLiteral("OSError"));
+    QTemporaryFile file(QDir(folder).filePath(info.fileName() + QStringLiteral(".XXXXXX.tmp")));
+    auto fail = [&](const QString& reason) {
+        throw AppError(QStringLiteral("No s'ha pogut escriure el fitxer %1: %2")
+                           .arg(QDir::toNativeSeparators(info.absoluteFilePath()), reason),
+                       QStringLiteral("OSError"));
+    };
+    if (!file.open()) fail(file.errorString());
+    const int pages = _render_to(&file);
+    if (!author_.isEmpty()) {
+        if (!file.flush()) fail(file.errorString());
+        // Only the end of the file and its Info object are read: a mapping
+        // brings in just those pages.
+        const qint64 size = file.size();
+        uchar* mapped = file.map(0, size);
+        if (!mapped) fail(file.errorString());
+        const QByteArray update =
+            author_update(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size)), author_);
+        file.unmap(mapped);
+        if (!file.seek(size) || file.write(update) != update.size()) fail(file.errorString());
+    }
+    if (!file.flush()) fail(file.errorString());
+    file.close();  // some systems refuse to rename an open file
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
+                            std::filesystem::path(info.absoluteFilePath().toStdU16String()), ec);
+    if (ec) fail(QString::fromLocal8Bit(ec.message()));
+    file.setAutoRemove(false);
     return pages;
 }
 
@@ -1042,6 +1105,14 @@ qsizetype object_offset(const QByteArray& pdf, qint64 xref_at, qint64 number)
 
 QByteArray add_author(QByteArray pdf, const QString& author)
 {
+    // Appended to the bytes themselves: a long document is not held twice.
+    const QByteArray update = author_update(pdf, author);
+    pdf += update;
+    return pdf;
+}
+
+QByteArray author_update(const QByteArray& pdf, const QString& author)
+{
     const qsizetype startxref_at = pdf.lastIndexOf("startxref");
     const qsizetype trailer_at = pdf.lastIndexOf("trailer");
     if (startxref_at < 0 || trailer_at < 0 || trailer_at > startxref_at) not_updatable();
@@ -1082,14 +1153,13 @@ QByteArray add_author(QByteArray pdf, const QString& author)
     const qint64 info_number = info ? *info : *size;
     const qint64 new_size = info ? *size : *size + 1;
 
-    // Appended to the bytes themselves: a long document is not held twice.
-    QByteArray out = std::move(pdf);
-    if (!out.endsWith('\n')) out += '\n';
-    const qint64 object_at = out.size();
+    QByteArray out;
+    if (!pdf.endsWith('\n')) out += '\n';
+    const qint64 object_at = pdf.size() + out.size();
     out += QByteArray::number(info_number) + " 0 obj\n<<" + entries;
     if (!entries.endsWith('\n')) out += '\n';
     out += "/Author " + pdf_text_string(author) + "\n>>\nendobj\n";
-    const qint64 xref_at = out.size();
+    const qint64 xref_at = pdf.size() + out.size();
     out += "xref\n" + QByteArray::number(info_number) + " 1\n";
     out += QByteArray::number(object_at).rightJustified(10, '0') + " 00000 n \n";
     out += "trailer\n<<\n/Size " + QByteArray::number(new_size) + "\n/Root " + QByteArray::number(*root) +

@@ -20,6 +20,8 @@
 
 class QPainter;
 
+class QIODevice;
+
 namespace pdf {
 
 constexpr double mm(double millimetres) { return millimetres * 72.0 / 25.4; }
@@ -145,6 +147,9 @@ public:
     QByteArray render(int* page_count = nullptr) const;
 
 private:
+    // Draws every page into `device`; returns the number of pages.
+    int _render_to(QIODevice* device) const;
+
     QMarginsF margins_;
     QString title_;
     QString author_;
@@ -158,6 +163,8 @@ private:
 // pointing back with /Prev). Throws AppError when the bytes are not a PDF
 // this layer can update.
 QByteArray add_author(QByteArray pdf, const QString& author);
+// What add_author appends to `pdf`.
+QByteArray author_update(const QByteArray& pdf, const QString& author);
 
 // Writes a finished document to `path` (its folder made if needed), all of it
 // or nothing: the old file stays in place whenever anything fails.

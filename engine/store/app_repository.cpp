@@ -1245,9 +1245,28 @@ PeriodReport AppRepository::period_report(const QString& start, const QString& e
                                               .arg(QLatin1String(ITEM_COLUMNS_WITHOUT_SNAPSHOT))));
             bind_text(query, 1, report.start);
             bind_text(query, 2, report.end);
+            // Years of items name only a few hundred foods and categories:
+            // equal texts share one copy, a third of the rows' memory over
+            // ten years.
+            QSet<QString> texts;
+            auto share = [&texts](QString& text) {
+                auto it = texts.constFind(text);
+                if (it == texts.cend()) it = texts.insert(text);
+                text = *it;
+            };
+            QList<PeriodItemRow>* day_items = nullptr;
+            QString day;
             while (query.executeStep()) {
                 PeriodItemRow row = read_item_row(query);
-                report.items_by_day[row.day] << row;
+                if (!day_items || row.day != day) {
+                    day = row.day;
+                    day_items = &report.items_by_day[day];
+                }
+                row.day = day;
+                share(row.food_name);
+                share(row.category);
+                if (row.food_code) share(*row.food_code);
+                *day_items << row;
             }
         }
         {

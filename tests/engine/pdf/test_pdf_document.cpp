@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +61,7 @@ private slots:
     void heading_travels_with_what_follows_data();
     void heading_travels_with_what_follows();
     void write_replaces_the_file();
+    void written_file_is_the_rendered_document();
     void widths_do_not_depend_on_what_came_before();
     void same_text_in_other_faces_data();
     void same_text_in_other_faces();
@@ -409,6 +411,40 @@ void TestPdfDocument::write_replaces_the_file()
     QVERIFY(text.contains(QStringLiteral("segona")));
     QVERIFY(!text.contains(QStringLiteral("primera")));
     QCOMPARE(QDir(dir.filePath(QStringLiteral("sub/folder"))).entryList(QDir::Files), QStringList{"again.pdf"});
+}
+
+// The file is drawn straight to disk, the bytes in memory: both must be the
+// same document (the creation time aside), author update included, and a
+// cancelled document leaves the old file and nothing beside it.
+void TestPdfDocument::written_file_is_the_rendered_document()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("informe.pdf"));
+    Document doc = make_document();
+    doc.set_title(QStringLiteral("Informe"));
+    doc.set_author(QStringLiteral("Núria"));
+    for (int i = 0; i < 400; ++i) doc.add(paragraph(QStringLiteral("Línia %1 del dia").arg(i), ParagraphStyle()));
+    int rendered_pages = 0;
+    const QByteArray rendered = doc.render(&rendered_pages);
+    const int written_pages = doc.write(path);
+    QCOMPARE(written_pages, rendered_pages);
+    QVERIFY(written_pages > 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression created(QStringLiteral("/CreationDate \\(D:\\d+Z\\)"));
+    auto without_time = [](QByteArray bytes) {
+        return QString::fromLatin1(bytes).replace(created, QStringLiteral("/CreationDate ()"));
+    };
+    QCOMPARE(without_time(file.readAll()), without_time(rendered));
+    file.close();
+
+    Document cancelled = make_document();
+    cancelled.set_author(QStringLiteral("Núria"));
+    cancelled.add(paragraph(QStringLiteral("No s'ha d'escriure"), ParagraphStyle()));
+    cancelled.set_progress([](int done, int) { return done == 0; });
+    QVERIFY_THROWS_EXCEPTION(RenderCancelled, cancelled.write(path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"informe.pdf"});
+    QVERIFY(readback::text(path).contains(QStringLiteral("Línia 399 del dia")));
 }
 
 void TestPdfDocument::unwritable_destination_data()
