@@ -139,68 +139,53 @@ QString report_meal_name(int meal_count, int index)
     return QStringLiteral("Àpat ") + QString::number(index + 1);
 }
 
-QString create_total_report_pdf(const QString& output_path, const PeriodReport& report, const QDateTime& created,
-                                const std::function<bool(int done, int total)>& progress)
+namespace {
+
+// The period's figures: label/value pairs, two per row.
+void add_summary(Document& doc, const Styles& st, const PeriodReport& report)
 {
-    const Styles st;
-    const QString period = total_report_period_text(report);
-    const QString doc_title = QStringLiteral("Branvel - Informe total - ") + period;
     const ReportSummary& s = report.summary;
-
-    Document doc(QMarginsF(mm(11), mm(12), mm(11), mm(14)));
-    doc.set_title(doc_title);
-    doc.set_author(QStringLiteral("Branvel"));
-
-    doc.add(paragraph(QStringLiteral("Branvel - Informe total"), st.title));
-    doc.add(paragraph(QStringLiteral("<b>Període:</b> ") + period + NBSP + NBSP + NBSP + QStringLiteral("<b>Generat:</b> ") +
-                          created.toString(QStringLiteral("dd/MM/yyyy HH:mm")),
-                      st.normal));
-    doc.add(paragraph(QStringLiteral("Inclou els registres guardats de menús, calories, pica-pica, valoracions, pes, "
-                                     "mesures i observacions del període seleccionat."),
-                      st.normal));
-    doc.add(spacer(mm(2)));
-
-    // Summary: label/value pairs, two per row.
-    {
-        auto pair_row = [&](const QString& l1, const QString& v1, const QString& l2, const QString& v2) {
-            return Row{Cell(escape(l1), st.small), Cell(v1, st.body), Cell(escape(l2), st.small), Cell(v2, st.body)};
-        };
-        ParagraphStyle banner = st.header;
-        banner.color = QColor(palette::heading);
-        QList<Row> rows;
-        rows << Row{Cell(QStringLiteral("RESUM DEL PERÍODE"), banner, 4)};
-        rows << pair_row(QStringLiteral("Dies registrats"), QString::number(s.days), QStringLiteral("Dies <= objectiu"),
-                         QString::number(s.days_at_or_below));
-        rows << pair_row(QStringLiteral("Mitjana kcal/dia"), s.avg_kcal ? whole(*s.avg_kcal) : DASH,
-                         QStringLiteral("Pica-pica total"), QString::number(s.pica_total) + QStringLiteral(" kcal"));
-        rows << pair_row(QStringLiteral("Proteïnes mitjanes"), grams_or_dash(s.avg_protein, QStringLiteral(" g")),
-                         QStringLiteral("Hidrats mitjans"), grams_or_dash(s.avg_carbs, QStringLiteral(" g")));
-        rows << pair_row(QStringLiteral("Greix mitjà"), grams_or_dash(s.avg_fat, QStringLiteral(" g")),
-                         QStringLiteral("Fibra mitjana"), grams_or_dash(s.avg_fiber, QStringLiteral(" g")));
-        rows << pair_row(QStringLiteral("Dies: Bé"), QString::number(s.feedback.good),
-                         QStringLiteral("Dies: He tingut gana"), QString::number(s.feedback.hungry));
-        rows << pair_row(QStringLiteral("Dies: M'ha costat"), QString::number(s.feedback.hard),
-                         QStringLiteral("Setmanes bones"), QString::number(report.good_weeks.size()));
-        if (!report.weights.isEmpty()) {
-            rows << pair_row(QStringLiteral("Pes inicial període"), grams_or_dash(s.first_weight, QStringLiteral(" kg")),
-                             QStringLiteral("Pes final període"), grams_or_dash(s.last_weight, QStringLiteral(" kg")));
-            rows << pair_row(QStringLiteral("Canvi de pes"),
-                             s.weight_change ? with_sign(*s.weight_change, 1) + QStringLiteral(" kg") : DASH,
-                             QStringLiteral("Registres de pes"), QString::number(report.weights.size()));
-        }
-        TableStyle style;
-        style.header_background = QColor(palette::blue_soft);
-        style.header_text_color = QColor(palette::heading);
-        style.repeat_header = false;
-        style.grid_width = 0.45;
-        style.grid_color = QColor(QStringLiteral("#C8CDD5"));
-        style.pad_left = style.pad_right = 6;
-        style.pad_top = style.pad_bottom = 5;
-        style.table_alignment = Qt::AlignLeft;
-        doc.add(table(widths_mm({43, 43, 43, 43}), rows, style));
+    auto pair_row = [&](const QString& l1, const QString& v1, const QString& l2, const QString& v2) {
+        return Row{Cell(escape(l1), st.small), Cell(v1, st.body), Cell(escape(l2), st.small), Cell(v2, st.body)};
+    };
+    ParagraphStyle banner = st.header;
+    banner.color = QColor(palette::heading);
+    QList<Row> rows;
+    rows << Row{Cell(QStringLiteral("RESUM DEL PERÍODE"), banner, 4)};
+    rows << pair_row(QStringLiteral("Dies registrats"), QString::number(s.days), QStringLiteral("Dies <= objectiu"),
+                     QString::number(s.days_at_or_below));
+    rows << pair_row(QStringLiteral("Mitjana kcal/dia"), s.avg_kcal ? whole(*s.avg_kcal) : DASH,
+                     QStringLiteral("Pica-pica total"), QString::number(s.pica_total) + QStringLiteral(" kcal"));
+    rows << pair_row(QStringLiteral("Proteïnes mitjanes"), grams_or_dash(s.avg_protein, QStringLiteral(" g")),
+                     QStringLiteral("Hidrats mitjans"), grams_or_dash(s.avg_carbs, QStringLiteral(" g")));
+    rows << pair_row(QStringLiteral("Greix mitjà"), grams_or_dash(s.avg_fat, QStringLiteral(" g")),
+                     QStringLiteral("Fibra mitjana"), grams_or_dash(s.avg_fiber, QStringLiteral(" g")));
+    rows << pair_row(QStringLiteral("Dies: Bé"), QString::number(s.feedback.good),
+                     QStringLiteral("Dies: He tingut gana"), QString::number(s.feedback.hungry));
+    rows << pair_row(QStringLiteral("Dies: M'ha costat"), QString::number(s.feedback.hard),
+                     QStringLiteral("Setmanes bones"), QString::number(report.good_weeks.size()));
+    if (!report.weights.isEmpty()) {
+        rows << pair_row(QStringLiteral("Pes inicial període"), grams_or_dash(s.first_weight, QStringLiteral(" kg")),
+                         QStringLiteral("Pes final període"), grams_or_dash(s.last_weight, QStringLiteral(" kg")));
+        rows << pair_row(QStringLiteral("Canvi de pes"),
+                         s.weight_change ? with_sign(*s.weight_change, 1) + QStringLiteral(" kg") : DASH,
+                         QStringLiteral("Registres de pes"), QString::number(report.weights.size()));
     }
+    TableStyle style;
+    style.header_background = QColor(palette::blue_soft);
+    style.header_text_color = QColor(palette::heading);
+    style.repeat_header = false;
+    style.grid_width = 0.45;
+    style.grid_color = QColor(QStringLiteral("#C8CDD5"));
+    style.pad_left = style.pad_right = 6;
+    style.pad_top = style.pad_bottom = 5;
+    style.table_alignment = Qt::AlignLeft;
+    doc.add(table(widths_mm({43, 43, 43, 43}), rows, style));
+}
 
-    // One line per reported day.
+// One line per reported day.
+void add_daily(Document& doc, const Styles& st, const PeriodReport& report)
+{
     doc.add(paragraph(QStringLiteral("RESUM DIARI"), st.section));
     if (!report.daily.isEmpty()) {
         QList<Row> rows;
@@ -222,7 +207,10 @@ QString create_total_report_pdf(const QString& output_path, const PeriodReport& 
     } else {
         doc.add(paragraph(QStringLiteral("No hi ha dies de menú guardats dins d'aquest període."), st.normal));
     }
+}
 
+void add_weights(Document& doc, const Styles& st, const PeriodReport& report)
+{
     doc.add(paragraph(QStringLiteral("PES"), st.section));
     if (!report.weights.isEmpty()) {
         QList<Row> rows;
@@ -233,7 +221,10 @@ QString create_total_report_pdf(const QString& output_path, const PeriodReport& 
     } else {
         doc.add(paragraph(QStringLiteral("No hi ha registres de pes dins d'aquest període."), st.normal));
     }
+}
 
+void add_measurements(Document& doc, const Styles& st, const PeriodReport& report)
+{
     doc.add(paragraph(QStringLiteral("MESURES"), st.section));
     if (!report.measurements.isEmpty()) {
         QList<Row> rows;
@@ -250,7 +241,11 @@ QString create_total_report_pdf(const QString& output_path, const PeriodReport& 
     } else {
         doc.add(paragraph(QStringLiteral("No hi ha mesures dins d'aquest període."), st.normal));
     }
+}
 
+// The twenty foods eaten most often.
+void add_food_usage(Document& doc, const Styles& st, const PeriodReport& report)
+{
     doc.add(paragraph(QStringLiteral("ALIMENTS MÉS UTILITZATS"), st.section));
     if (!report.food_usage.isEmpty()) {
         QList<Row> rows;
@@ -269,48 +264,81 @@ QString create_total_report_pdf(const QString& output_path, const PeriodReport& 
     } else {
         doc.add(paragraph(QStringLiteral("No hi ha aliments registrats dins d'aquest període."), st.normal));
     }
+}
 
-    if (!report.daily.isEmpty()) {
-        ParagraphStyle detail_title = st.title;
-        detail_title.keep_with_next = true;
-        doc.add(paragraph(QStringLiteral("DETALL DELS MENÚS"), detail_title));
-        const QString gap = NBSP + NBSP;
-        ParagraphStyle centred = st.body;
-        centred.alignment = Qt::AlignHCenter;
-        for (const ReportDayRow& d : report.daily) {
-            doc.add(paragraph(dmy(d.day), st.day));
-            doc.add(paragraph(QStringLiteral("<b>Objectiu:</b> ") + QString::number(d.target_kcal) + QStringLiteral(" kcal") +
-                                  gap + QStringLiteral("<b>Menjar:</b> ") + whole(d.food_kcal) + QStringLiteral(" kcal") +
-                                  gap + QStringLiteral("<b>Pica-pica:</b> ") + QString::number(d.pica_kcal) +
-                                  QStringLiteral(" kcal") + gap + QStringLiteral("<b>Total:</b> ") + whole(d.total_kcal) +
-                                  QStringLiteral(" kcal") + gap + QStringLiteral("<b>Diferència:</b> ") +
-                                  with_sign(d.total_kcal - d.target_kcal, 0) + QStringLiteral(" kcal"),
-                              st.day_line));
-            doc.add(paragraph(QStringLiteral("<b>Com ha anat:</b> ") + literal(d.feedback), st.day_line));
-            if (!d.notes.trimmed().isEmpty())
-                doc.add(paragraph(QStringLiteral("<b>Observacions:</b> ") + escape_lines(d.notes), st.day_line));
+// Every reported day's figures, words and menu.
+void add_menu_details(Document& doc, const Styles& st, const PeriodReport& report)
+{
+    if (report.daily.isEmpty()) return;
+    ParagraphStyle detail_title = st.title;
+    detail_title.keep_with_next = true;
+    doc.add(paragraph(QStringLiteral("DETALL DELS MENÚS"), detail_title));
+    const QString gap = NBSP + NBSP;
+    ParagraphStyle centred = st.body;
+    centred.alignment = Qt::AlignHCenter;
+    for (const ReportDayRow& d : report.daily) {
+        doc.add(paragraph(dmy(d.day), st.day));
+        doc.add(paragraph(QStringLiteral("<b>Objectiu:</b> ") + QString::number(d.target_kcal) + QStringLiteral(" kcal") +
+                              gap + QStringLiteral("<b>Menjar:</b> ") + whole(d.food_kcal) + QStringLiteral(" kcal") +
+                              gap + QStringLiteral("<b>Pica-pica:</b> ") + QString::number(d.pica_kcal) +
+                              QStringLiteral(" kcal") + gap + QStringLiteral("<b>Total:</b> ") + whole(d.total_kcal) +
+                              QStringLiteral(" kcal") + gap + QStringLiteral("<b>Diferència:</b> ") +
+                              with_sign(d.total_kcal - d.target_kcal, 0) + QStringLiteral(" kcal"),
+                          st.day_line));
+        doc.add(paragraph(QStringLiteral("<b>Com ha anat:</b> ") + literal(d.feedback), st.day_line));
+        if (!d.notes.trimmed().isEmpty())
+            doc.add(paragraph(QStringLiteral("<b>Observacions:</b> ") + escape_lines(d.notes), st.day_line));
 
-            // The day's menu is made into a table only when the pages reach
-            // it: ten years of tables held at once would take more memory
-            // than everything else the report needs.
-            doc.add(deferred([&report, &st, &d, centred] {
-                QList<Row> rows;
-                rows << Row{Cell(QStringLiteral("Àpat"), st.header), Cell(QStringLiteral("Aliment"), st.header),
-                            Cell(QStringLiteral("Grams"), st.header_centred),
-                            Cell(QStringLiteral("Kcal"), st.header_centred)};
-                const QList<PeriodItemRow> items = report.items_by_day.value(d.day);
-                for (const PeriodItemRow& item : items)
-                    rows << Row{Cell(escape(report_meal_name(d.meal_count, item.meal_index)), st.body),
-                                Cell(literal(item.food_name), st.body), Cell(fmt::general(item.grams), centred),
-                                Cell(whole(item.kcal), centred)};
-                if (items.isEmpty())
-                    rows << Row{Cell(QString(), st.body), Cell(QStringLiteral("Sense aliments registrats."), st.body),
-                                Cell(QString(), centred), Cell(QString(), centred)};
-                return table(widths_mm({34, 100, 24, 20}), rows, grid_table(5, 3.5, Qt::AlignHCenter));
-            }));
-            doc.add(spacer(mm(3)));
-        }
+        // The day's menu is made into a table only when the pages reach
+        // it: ten years of tables held at once would take more memory
+        // than everything else the report needs.
+        doc.add(deferred([&report, &st, &d, centred] {
+            QList<Row> rows;
+            rows << Row{Cell(QStringLiteral("Àpat"), st.header), Cell(QStringLiteral("Aliment"), st.header),
+                        Cell(QStringLiteral("Grams"), st.header_centred),
+                        Cell(QStringLiteral("Kcal"), st.header_centred)};
+            const QList<PeriodItemRow> items = report.items_by_day.value(d.day);
+            for (const PeriodItemRow& item : items)
+                rows << Row{Cell(escape(report_meal_name(d.meal_count, item.meal_index)), st.body),
+                            Cell(literal(item.food_name), st.body), Cell(fmt::general(item.grams), centred),
+                            Cell(whole(item.kcal), centred)};
+            if (items.isEmpty())
+                rows << Row{Cell(QString(), st.body), Cell(QStringLiteral("Sense aliments registrats."), st.body),
+                            Cell(QString(), centred), Cell(QString(), centred)};
+            return table(widths_mm({34, 100, 24, 20}), rows, grid_table(5, 3.5, Qt::AlignHCenter));
+        }));
+        doc.add(spacer(mm(3)));
     }
+}
+
+}  // namespace
+
+QString create_total_report_pdf(const QString& output_path, const PeriodReport& report, const QDateTime& created,
+                                const std::function<bool(int done, int total)>& progress)
+{
+    const Styles st;
+    const QString period = total_report_period_text(report);
+    const QString doc_title = QStringLiteral("Branvel - Informe total - ") + period;
+
+    Document doc(QMarginsF(mm(11), mm(12), mm(11), mm(14)));
+    doc.set_title(doc_title);
+    doc.set_author(QStringLiteral("Branvel"));
+
+    doc.add(paragraph(QStringLiteral("Branvel - Informe total"), st.title));
+    doc.add(paragraph(QStringLiteral("<b>Període:</b> ") + period + NBSP + NBSP + NBSP + QStringLiteral("<b>Generat:</b> ") +
+                          created.toString(QStringLiteral("dd/MM/yyyy HH:mm")),
+                      st.normal));
+    doc.add(paragraph(QStringLiteral("Inclou els registres guardats de menús, calories, pica-pica, valoracions, pes, "
+                                     "mesures i observacions del període seleccionat."),
+                      st.normal));
+    doc.add(spacer(mm(2)));
+
+    add_summary(doc, st, report);
+    add_daily(doc, st, report);
+    add_weights(doc, st, report);
+    add_measurements(doc, st, report);
+    add_food_usage(doc, st, report);
+    add_menu_details(doc, st, report);
 
     doc.set_footer([doc_title](PageCanvas& canvas) {
         ParagraphStyle footer;
