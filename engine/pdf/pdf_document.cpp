@@ -946,6 +946,18 @@ void PageCanvas::draw_text(double x, double from_bottom, const QString& text, co
     painter_.drawText(QPointF(start, (page_size_.height() - from_bottom) * scale_), text);
 }
 
+FooterCallback title_and_page_footer(const QString& title, double side)
+{
+    return [title, side](PageCanvas& canvas) {
+        ParagraphStyle footer;
+        footer.size = 8;
+        footer.color = QColor(QStringLiteral("#666666"));
+        canvas.draw_text(side, mm(7), title, footer);
+        canvas.draw_text(canvas.page_size().width() - side, mm(7),
+                         QStringLiteral("Pàgina ") + QString::number(canvas.page_number()), footer, Qt::AlignRight);
+    };
+}
+
 // ---------------------------------------------------------------------------
 // Document
 
@@ -994,22 +1006,35 @@ int Document::_render_to(QIODevice* device) const
     return pages;
 }
 
+namespace {
+
+// The folder a file goes into, made if needed.
+void make_folder_of(const QFileInfo& info)
+{
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder))
+        throw AppError(QStringLiteral("No s'ha pogut crear la carpeta %1.").arg(QDir::toNativeSeparators(folder)),
+                       QStringLiteral("OSError"));
+}
+
+[[noreturn]] void write_failed(const QFileInfo& info, const QString& reason)
+{
+    throw AppError(QStringLiteral("No s'ha pogut escriure el fitxer %1: %2")
+                       .arg(QDir::toNativeSeparators(info.absoluteFilePath()), reason),
+                   QStringLiteral("OSError"));
+}
+
+}  // namespace
+
 int Document::write(const QString& path) const
 {
     // The pages go straight to a temporary file beside the target, which
     // then takes its place in one rename: a ten-year report is 15 MB that
     // need not be held in memory on top of what it was made from.
     const QFileInfo info(path);
-    const QString folder = info.absolutePath();
-    if (!QDir().mkpath(folder))
-        throw AppError(QStringLiteral("No s'ha pogut crear la carpeta %1.").arg(QDir::toNativeSeparators(folder)),
-                       QStringLiteral("OSError"));
-    QTemporaryFile file(QDir(folder).filePath(info.fileName() + QStringLiteral(".XXXXXX.tmp")));
-    auto fail = [&](const QString& reason) {
-        throw AppError(QStringLiteral("No s'ha pogut escriure el fitxer %1: %2")
-                           .arg(QDir::toNativeSeparators(info.absoluteFilePath()), reason),
-                       QStringLiteral("OSError"));
-    };
+    make_folder_of(info);
+    QTemporaryFile file(QDir(info.absolutePath()).filePath(info.fileName() + QStringLiteral(".XXXXXX.tmp")));
+    auto fail = [&](const QString& reason) { write_failed(info, reason); };
     if (!file.open()) fail(file.errorString());
     const int pages = _render_to(&file);
     if (!author_.isEmpty()) {
@@ -1037,18 +1062,13 @@ int Document::write(const QString& path) const
 void write_file(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo info(path);
-    const QString folder = info.absolutePath();
-    if (!QDir().mkpath(folder))
-        throw AppError(QStringLiteral("No s'ha pogut crear la carpeta %1.").arg(QDir::toNativeSeparators(folder)),
-                       QStringLiteral("OSError"));
+    make_folder_of(info);
     // QSaveFile writes beside the target and renames once at commit, so the
     // old file (or none) stays in place whenever anything fails.
     QSaveFile file(info.absoluteFilePath());
     auto fail = [&](const QString& reason) {
         file.cancelWriting();
-        throw AppError(QStringLiteral("No s'ha pogut escriure el fitxer %1: %2")
-                           .arg(QDir::toNativeSeparators(info.absoluteFilePath()), reason),
-                       QStringLiteral("OSError"));
+        write_failed(info, reason);
     };
     if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
     if (file.write(bytes) != bytes.size()) fail(file.errorString());

@@ -116,6 +116,9 @@ private:
 };
 
 using FooterCallback = std::function<void(PageCanvas&)>;
+// The sheets' footer: `title` on the left and "Pàgina N" on the right, in 8 pt
+// grey, `side` points in from each edge and 7 mm above the lower one.
+FooterCallback title_and_page_footer(const QString& title, double side);
 // Told how many pieces of the story are laid out of how many; answering false
 // stops the document, which then throws RenderCancelled and writes nothing.
 using ProgressCallback = std::function<bool(int done, int total)>;

@@ -114,14 +114,7 @@ QString create_cooking_pdf(const QString& output_path, const QDate& day, int tar
         blocks.last().append(closing);
     for (const Story& block : blocks) doc.add(keep_together(block));
 
-    doc.set_footer([doc_title](PageCanvas& canvas) {
-        ParagraphStyle footer;
-        footer.size = 8;
-        footer.color = QColor(QStringLiteral("#666666"));
-        canvas.draw_text(mm(13), mm(7), doc_title, footer);
-        canvas.draw_text(canvas.page_size().width() - mm(13), mm(7),
-                         QStringLiteral("Pàgina ") + QString::number(canvas.page_number()), footer, Qt::AlignRight);
-    });
+    doc.set_footer(title_and_page_footer(doc_title, mm(13)));
     doc.write(output_path);
     return output_path;
 }

@@ -98,14 +98,7 @@ QString create_shopping_pdf(const QString& output_path, const QDate& day, const 
     doc.add(paragraph(escape(description), info));
     doc.add(spacer(mm(2)));
     doc.add(table({mm(18), mm(117), mm(42)}, rows, grid));
-    doc.set_footer([doc_title](PageCanvas& canvas) {
-        ParagraphStyle footer;
-        footer.size = 8;
-        footer.color = QColor(QStringLiteral("#666666"));
-        canvas.draw_text(mm(15), mm(7), doc_title, footer);
-        canvas.draw_text(canvas.page_size().width() - mm(15), mm(7),
-                         QStringLiteral("Pàgina ") + QString::number(canvas.page_number()), footer, Qt::AlignRight);
-    });
+    doc.set_footer(title_and_page_footer(doc_title, mm(15)));
     doc.write(output_path);
     return output_path;
 }
