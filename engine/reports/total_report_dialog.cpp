@@ -121,8 +121,8 @@ void TotalReportDialog::whole_period()
 
 bool TotalReportDialog::create_pdf()
 {
-    const std::optional<QDate> start = parse_report_date(from_edit->text());
-    const std::optional<QDate> end = parse_report_date(to_edit->text());
+    const std::optional<QDate> start = parse_dmy(from_edit->text());
+    const std::optional<QDate> end = parse_dmy(to_edit->text());
     if (!start || !end) {
         Messages::warning(this, TITLE, QStringLiteral("Escriu les dates com dd/mm/aaaa."));
         return false;

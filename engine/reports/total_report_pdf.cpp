@@ -6,7 +6,6 @@
 #include "engine/foundation/vocabulary.h"
 #include "engine/pdf/pdf_document.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -120,16 +119,6 @@ QString total_report_period_text(const PeriodReport& report)
 QString total_report_file_name(const QString& start, const QString& end)
 {
     return QStringLiteral("informe_total_%1_a_%2.pdf").arg(start, end);
-}
-
-std::optional<QDate> parse_report_date(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    if (!match.hasMatch()) return std::nullopt;
-    const QDate date(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
-    if (!date.isValid()) return std::nullopt;
-    return date;
 }
 
 QString report_meal_name(int meal_count, int index)
@@ -340,14 +329,7 @@ QString create_total_report_pdf(const QString& output_path, const PeriodReport& 
     add_food_usage(doc, st, report);
     add_menu_details(doc, st, report);
 
-    doc.set_footer([doc_title](PageCanvas& canvas) {
-        ParagraphStyle footer;
-        footer.size = 8;
-        footer.color = QColor(QStringLiteral("#666666"));
-        canvas.draw_text(mm(11), mm(7), doc_title, footer);
-        canvas.draw_text(canvas.page_size().width() - mm(11), mm(7),
-                         QStringLiteral("Pàgina ") + QString::number(canvas.page_number()), footer, Qt::AlignRight);
-    });
+    doc.set_footer(title_and_page_footer(doc_title, mm(11)));
     doc.set_progress(progress);
     doc.write(output_path);
     return output_path;

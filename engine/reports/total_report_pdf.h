@@ -15,8 +15,6 @@
 QString total_report_period_text(const PeriodReport& report);
 // "informe_total_<start>_a_<end>.pdf" with ISO dates.
 QString total_report_file_name(const QString& start, const QString& end);
-// A date typed as d/m/yyyy (one or two digits for day and month, four for the year).
-std::optional<QDate> parse_report_date(const QString& text);
 // The name of meal `index` in a day of `meal_count` meals; "Àpat <index + 1>"
 // beyond the names. A count other than 3, 4 or 5 uses the five-meal names.
 QString report_meal_name(int meal_count, int index);

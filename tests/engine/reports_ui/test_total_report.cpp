@@ -2,6 +2,7 @@
 // personal database, the PDF written and read back with pdftotext/pdfinfo.
 #include "common/fonts.h"
 #include "engine/pdf/pdf_document.h"
+#include "engine/foundation/dates.h"
 #include "engine/reports/total_report_pdf.h"
 #include "engine/store/app_repository.h"
 #include "tests/engine/pdf/pdf_readback.h"
@@ -98,10 +99,10 @@ void TestTotalReport::texts()
 
     QCOMPARE(total_report_file_name(QStringLiteral("2026-02-01"), QStringLiteral("2026-02-28")),
              QStringLiteral("informe_total_2026-02-01_a_2026-02-28.pdf"));
-    QCOMPARE(parse_report_date(QStringLiteral(" 1/2/2026 ")), std::optional<QDate>(QDate(2026, 2, 1)));
-    QVERIFY(!parse_report_date(QStringLiteral("2026-02-01")));
-    QVERIFY(!parse_report_date(QStringLiteral("30/02/2026")));
-    QVERIFY(!parse_report_date(QStringLiteral("1/2/26")));
+    QCOMPARE(parse_dmy(QStringLiteral(" 1/2/2026 ")), std::optional<QDate>(QDate(2026, 2, 1)));
+    QVERIFY(!parse_dmy(QStringLiteral("2026-02-01")));
+    QVERIFY(!parse_dmy(QStringLiteral("30/02/2026")));
+    QVERIFY(!parse_dmy(QStringLiteral("1/2/26")));
 }
 
 void TestTotalReport::whole_report()
