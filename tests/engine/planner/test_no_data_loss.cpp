@@ -123,6 +123,19 @@ void make_writes_fail(const QString& db_path, const QString& table, const QStrin
                                .arg(table, operation)));
 }
 
+// The answers an operation asks for: the day or the weeks to copy, then yes.
+void queue_answers(const QString& operation)
+{
+    if (operation == QLatin1String("copy day")) {
+        Messages::push_answer(QStringLiteral("10/03/2026"));
+        Messages::push_answer(true);
+    } else if (operation == QLatin1String("copy week")) {
+        Messages::push_answer(QStringLiteral("02/03/2026"));
+        Messages::push_answer(QStringLiteral("09/03/2026"));
+        Messages::push_answer(true);
+    }
+}
+
 // Prepares the day on screen and the stored days an operation works on, and
 // queues its answers.
 void prepare(AppFixture& f, const QString& operation)
@@ -136,14 +149,7 @@ void prepare(AppFixture& f, const QString& operation)
     f.app->meal_cards()[1]->set_items({f.item("iogurt", 125)});
     f.app->notes_text()->setPlainText(QStringLiteral("avui, canviat"));
     f.app->update_summary();
-    if (operation == QLatin1String("copy day")) {
-        Messages::push_answer(QStringLiteral("10/03/2026"));
-        Messages::push_answer(true);
-    } else if (operation == QLatin1String("copy week")) {
-        Messages::push_answer(QStringLiteral("02/03/2026"));
-        Messages::push_answer(QStringLiteral("09/03/2026"));
-        Messages::push_answer(true);
-    }
+    queue_answers(operation);
 }
 
 void run(AppFixture& f, const QString& operation)
@@ -355,14 +361,7 @@ private Q_SLOTS:
                 const QString old_state = stored_state(db);
                 make_writes_fail(db, table, write);
                 Messages::clear();
-                if (operation == QLatin1String("copy day")) {
-                    Messages::push_answer(QStringLiteral("10/03/2026"));
-                    Messages::push_answer(true);
-                } else if (operation == QLatin1String("copy week")) {
-                    Messages::push_answer(QStringLiteral("02/03/2026"));
-                    Messages::push_answer(QStringLiteral("09/03/2026"));
-                    Messages::push_answer(true);
-                }
+                queue_answers(operation);
                 run(f, operation);
                 const QString after = stored_state(db);
                 QVERIFY2(after == old_state || after == new_state, qPrintable(point + "\n" + after));
