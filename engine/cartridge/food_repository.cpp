@@ -150,23 +150,34 @@ struct CataloguedFood {
     std::array<std::optional<QByteArray>, 4> subjects;
 };
 
+// The cartridge file as it was when something was read from it: what is kept
+// from it is read again once the file is another.
+struct FileStamp {
+    qint64 size = -1;
+    QDateTime modified;
+
+    static FileStamp of(const QString& path)
+    {
+        const QFileInfo file(path);
+        return {file.size(), file.lastModified()};
+    }
+    bool operator==(const FileStamp& other) const { return size == other.size && modified == other.modified; }
+};
+
 // The codes of the admitted foods alone, as text.
 struct AdmittedCodes {
-    qint64 file_size = -1;
-    QDateTime modified;
+    FileStamp stamp;
     QSet<QByteArray> codes;
 };
 
 // The status bar's counts of one cartridge file as it was when counted.
 struct CountedFoods {
-    qint64 file_size = -1;
-    QDateTime modified;
+    FileStamp stamp;
     CartridgeCounts counts;
 };
 
 struct FoodCatalogue {
-    qint64 file_size = -1;
-    QDateTime modified;
+    FileStamp stamp;
     // In search order. A deque grows by blocks: a vector would hold up to
     // twice the foods' room, and both its old and new blocks while it grows.
     std::deque<CataloguedFood> foods;
@@ -212,13 +223,10 @@ bool FoodRepository::available() const { return QFileInfo(food_db_).isFile(); }
 
 const FoodCatalogue& FoodRepository::_catalogue() const
 {
-    const QFileInfo file(food_db_);
-    const qint64 size = file.size();
-    const QDateTime modified = file.lastModified();
-    if (!catalogue_ || catalogue_->file_size != size || catalogue_->modified != modified) {
+    const FileStamp stamp = FileStamp::of(food_db_);
+    if (!catalogue_ || catalogue_->stamp != stamp) {
         auto fresh = std::make_shared<FoodCatalogue>();
-        fresh->file_size = size;
-        fresh->modified = modified;
+        fresh->stamp = stamp;
         const QString a = QStringLiteral("a");
         // Every admitted food in the search's order; equal names keep the
         // table's own order, so a search always returns them the same way.
@@ -363,14 +371,12 @@ int FoodRepository::admitted_count() const
 CartridgeCounts FoodRepository::food_counts() const
 {
     if (!available()) return {};
-    const QFileInfo file(food_db_);
-    if (counted_ && counted_->file_size == file.size() && counted_->modified == file.lastModified())
-        return counted_->counts;
+    const FileStamp stamp = FileStamp::of(food_db_);
+    if (counted_ && counted_->stamp == stamp) return counted_->counts;
     // Counting in SQL reads two columns; the status bar shows these from the
     // start, long before anything needs the whole catalogue.
     auto fresh = std::make_shared<CountedFoods>();
-    fresh->file_size = file.size();
-    fresh->modified = file.lastModified();
+    fresh->stamp = stamp;
     const QString a = QStringLiteral("a");
     SQLite::Database db = sqlite_util::open(food_db_, /*read_write=*/false, /*foreign_keys=*/false);
     SQLite::Statement query(db, s(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(%1), 0) FROM alimentos a WHERE %2")
@@ -388,15 +394,14 @@ int FoodRepository::pantry_count() const
     if (!available()) return 0;
     // The status bar asks for this from the start, before any search: the
     // codes alone are read then, which costs a fraction of reading the foods.
-    const QFileInfo file(food_db_);
+    const FileStamp stamp = FileStamp::of(food_db_);
     const QSet<QByteArray>* admitted = nullptr;
-    if (catalogue_ && catalogue_->file_size == file.size() && catalogue_->modified == file.lastModified()) {
+    if (catalogue_ && catalogue_->stamp == stamp) {
         admitted = &catalogue_->codes;
     } else {
-        if (!admitted_ || admitted_->file_size != file.size() || admitted_->modified != file.lastModified()) {
+        if (!admitted_ || admitted_->stamp != stamp) {
             auto fresh = std::make_shared<AdmittedCodes>();
-            fresh->file_size = file.size();
-            fresh->modified = file.lastModified();
+            fresh->stamp = stamp;
             SQLite::Database db = sqlite_util::open(food_db_, /*read_write=*/false, /*foreign_keys=*/false);
             SQLite::Statement query(db, s(QStringLiteral("SELECT CAST(a.\"Código\" AS TEXT) FROM alimentos a WHERE %1")
                                               .arg(sql_says_si(QStringLiteral("a"), diet_filter_))));
