@@ -137,35 +137,40 @@ void BranvelApp::auto_menu()
     generate_auto_menu(*this, choice->required, choice->economic_mode);
 }
 
+std::optional<MenuItem> choose_replacement(BranvelApp& app, const QDate& day, const MenuItem& current,
+                                           const DayMenu& menu)
+{
+    const QString title = QStringLiteral("Canviar aliment");
+    QList<ReplacementCandidate> candidates;
+    try {
+        const QList<FoodRow> rows = app.foods()->search({.limit = ALL_FOODS_LIMIT});
+        if (rows.isEmpty()) {
+            Messages::warning(app.root(), title, QStringLiteral("La base d'aliments és buida."));
+            return std::nullopt;
+        }
+        const QSet<QString> recent = app.repo()->recent_food_codes(iso(day), avoid_repeat_days(*app.repo()));
+        candidates = replacement_candidates(rows, replacement_target(current, menu, recent));
+    } catch (const std::exception& e) {
+        Messages::error(app.root(), title, error_text(e));
+        return std::nullopt;
+    }
+    if (candidates.isEmpty()) {
+        Messages::information(app.root(), title, QStringLiteral("No he trobat cap alternativa disponible."));
+        return std::nullopt;
+    }
+    ReplacementDialog dialog(app.root(), current, candidates);
+    QTimer::singleShot(0, &dialog, [&dialog]() { maximize_window(&dialog); });
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return std::nullopt;
+    return replacement_item(*dialog.chosen());
+}
+
 void BranvelApp::replace_food(int meal_index, int item_index)
 {
     if (meal_index < 0 || meal_index >= meal_cards_.size()) return;
     MealCard* card = meal_cards_[meal_index];
     if (item_index < 0 || item_index >= card->items().size()) return;
-    const QString title = QStringLiteral("Canviar aliment");
-    const MenuItem current = card->items().at(item_index);
-
-    QList<ReplacementCandidate> candidates;
-    try {
-        const QList<FoodRow> rows = foods_->search({.limit = ALL_FOODS_LIMIT});
-        if (rows.isEmpty()) {
-            Messages::warning(root_, title, QStringLiteral("La base d'aliments és buida."));
-            return;
-        }
-        const QSet<QString> recent = repo_->recent_food_codes(iso(current_date_), avoid_repeat_days(*repo_));
-        candidates = replacement_candidates(rows, replacement_target(current, current_items(), recent));
-    } catch (const std::exception& e) {
-        Messages::error(root_, title, error_text(e));
-        return;
-    }
-    if (candidates.isEmpty()) {
-        Messages::information(root_, title, QStringLiteral("No he trobat cap alternativa disponible."));
-        return;
-    }
-
-    ReplacementDialog dialog(root_, current, candidates);
-    QTimer::singleShot(0, &dialog, [&dialog]() { maximize_window(&dialog); });
-    if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
+    const std::optional<MenuItem> chosen =
+        choose_replacement(*this, current_date_, card->items().at(item_index), current_items());
     // The card tells the app, which updates the figures and the shopping list.
-    card->replace_item(item_index, replacement_item(*dialog.chosen()));
+    if (chosen) card->replace_item(item_index, *chosen);
 }

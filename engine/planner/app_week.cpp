@@ -6,8 +6,6 @@
 #include "common/window_placement.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/menu/menu_generator.h"
-#include "engine/menu/replacement.h"
-#include "engine/menu/replacement_dialog.h"
 #include "engine/menu/week_pdf.h"
 #include "engine/menu/week_plan.h"
 #include "engine/menu/week_window.h"
@@ -18,7 +16,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace {
 
@@ -110,31 +107,18 @@ bool replace_week_food(BranvelApp& app, const QDate& day, int meal_index, int it
     // first so that the replacement works on what the person sees.
     if (day == app.current_date() && !app.save_current_day(true)) return false;
     std::optional<DayRecord> record;
-    QList<ReplacementCandidate> candidates;
     try {
         record = repo.load_day(iso(day));
-        if (!record || meal_index >= record->items.size() || item_index >= record->items[meal_index].size())
-            return false;
-        const QList<FoodRow> rows = app.foods()->search({.limit = ALL_FOODS_LIMIT});
-        if (rows.isEmpty()) {
-            Messages::warning(app.root(), title, QStringLiteral("La base d'aliments és buida."));
-            return false;
-        }
-        const QSet<QString> recent = repo.recent_food_codes(iso(day), avoid_repeat_days(repo));
-        const MenuItem current = record->items[meal_index][item_index];
-        candidates = replacement_candidates(rows, replacement_target(current, record->items, recent));
     } catch (const std::exception& e) {
         Messages::error(app.root(), title, error_text(e));
         return false;
     }
-    if (candidates.isEmpty()) {
-        Messages::information(app.root(), title, QStringLiteral("No he trobat cap alternativa disponible."));
+    if (!record || meal_index >= record->items.size() || item_index >= record->items[meal_index].size())
         return false;
-    }
-    ReplacementDialog dialog(app.root(), record->items[meal_index][item_index], candidates);
-    QTimer::singleShot(0, &dialog, [&dialog]() { maximize_window(&dialog); });
-    if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return false;
-    record->items[meal_index][item_index] = replacement_item(*dialog.chosen());
+    const std::optional<MenuItem> chosen =
+        choose_replacement(app, day, record->items[meal_index][item_index], record->items);
+    if (!chosen) return false;
+    record->items[meal_index][item_index] = *chosen;
     try {
         repo.save_day(iso(day), record->target_kcal, record->meal_count, record->distribution, record->notes,
                       record->pica_kcal, record->items);
