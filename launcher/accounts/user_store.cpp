@@ -5,6 +5,7 @@
 #include "common/sqlite_copy.h"
 #include "common/sqlite_util.h"
 #include "launcher/accounts/session_marker.h"
+#include "launcher/accounts/vault.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -18,7 +19,6 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <filesystem>
 
@@ -82,19 +82,6 @@ std::optional<QByteArray> decode_hex(const QString& text)
     static const QRegularExpression hex(QStringLiteral("\\A(?:[0-9a-fA-F]{2})*\\z"));
     if (!hex.match(text).hasMatch()) return std::nullopt;
     return QByteArray::fromHex(text.toLatin1());
-}
-
-QByteArray random_salt()
-{
-    QByteArray salt(16, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(salt.size())) != 1)
-        throw AppError(QStringLiteral("No s'ha pogut generar la sal de la contrasenya."));
-    return salt;
-}
-
-void check_password_rule(const QString& password)
-{
-    if (code_points(password) < 4) throw AppError(QStringLiteral("La contrasenya ha de tenir almenys 4 caràcters."));
 }
 
 void remove_tree_quietly(const QString& path)
@@ -190,6 +177,7 @@ QByteArray derive_password(const QString& password, const QByteArray& salt, int 
 
 bool verify_password(const UserRecord& user, const QString& password)
 {
+    if (is_argon2_hash(user.password_hash_hex)) return verify_argon2(user.password_hash_hex, password);
     const auto salt = decode_hex(user.salt_hex);
     const auto expected = decode_hex(user.password_hash_hex);
     if (!salt || !expected || expected->isEmpty() || user.iterations <= 0) return false;
@@ -302,16 +290,17 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
     const QString display = collapse_name(name);
     const QString norm = normalize_name(name);
     if (code_points(display) < 2) throw AppError(QStringLiteral("El nom ha de tenir almenys 2 caràcters."));
-    check_password_rule(password);
+    if (code_points(password) < MIN_PASSWORD_LENGTH)
+        throw AppError(QStringLiteral("La contrasenya ha de tenir almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
     if (get_user_by_name(paths, display)) throw AppError(QStringLiteral("Ja existeix un usuari amb aquest nom."));
 
     UserRecord user;
     user.user_id = new_user_id();
     user.name = display;
-    const QByteArray salt = random_salt();
-    user.salt_hex = QString::fromLatin1(salt.toHex());
-    user.password_hash_hex = QString::fromLatin1(derive_password(password, salt, PBKDF2_ITERATIONS).toHex());
-    user.iterations = PBKDF2_ITERATIONS;
+    const NewAccountKeys keys = new_account_keys(user.user_id, password);
+    user.password_hash_hex = keys.password_hash;
+    user.iterations = 0;
+    user.data_key = keys.key;
 
     const QString folder = user.folder(paths);
     std::error_code ec;
@@ -332,10 +321,12 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
         copy_dir_files(mig.filePath(QStringLiteral("exports")), user.export_dir(paths));
         if (QFileInfo(mig.filePath(QStringLiteral("errors.log"))).isFile())
             copy_file_keep_mtime(mig.filePath(QStringLiteral("errors.log")), user.log_path(paths));
+        seal_plain_files(paths, user, *user.data_key);
     }
 
     try {
         SQLite::Database db = open_users(paths);
+        SQLite::Transaction tx(db);
         SQLite::Statement insert(db,
                                  "INSERT INTO users (user_id, name, name_norm, salt_hex, password_hash_hex, "
                                  "iterations, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
@@ -347,6 +338,8 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
         insert.bind(6, user.iterations);
         insert.bind(7, s(now_text()));
         insert.exec();
+        write_key_row(db, keys.row);
+        tx.commit();
     } catch (...) {
         remove_tree_quietly(folder);
         throw;
@@ -361,20 +354,7 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
 
 void change_password(const LauncherPaths& paths, UserRecord& user, const QString& new_password)
 {
-    check_password_rule(new_password);
-    const QByteArray salt = random_salt();
-    const QString salt_hex = QString::fromLatin1(salt.toHex());
-    const QString hash_hex = QString::fromLatin1(derive_password(new_password, salt, PBKDF2_ITERATIONS).toHex());
-    SQLite::Database db = open_users(paths);
-    SQLite::Statement update(db, "UPDATE users SET salt_hex = ?, password_hash_hex = ?, iterations = ? WHERE user_id = ?");
-    update.bind(1, s(salt_hex));
-    update.bind(2, s(hash_hex));
-    update.bind(3, PBKDF2_ITERATIONS);
-    update.bind(4, s(user.user_id));
-    update.exec();
-    user.salt_hex = salt_hex;
-    user.password_hash_hex = hash_hex;
-    user.iterations = PBKDF2_ITERATIONS;
+    rewrap_for_new_password(paths, user, new_password);
 }
 
 void register_login(const LauncherPaths& paths, const UserRecord& user)

@@ -9,7 +9,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class DataKey;
 
 inline constexpr int PBKDF2_ITERATIONS = 310000;
 
@@ -19,6 +22,9 @@ struct UserRecord {
     QString salt_hex;
     QString password_hash_hex;
     int iterations = PBKDF2_ITERATIONS;
+    // The person's data key, present only in a record unlocked by their
+    // password or recovery code (or just created); never stored as it is.
+    std::shared_ptr<const DataKey> data_key;
 
     // Derived paths. `users_dir` is USUARIS of the launcher's root.
     QString folder(const LauncherPaths& paths) const;
@@ -39,7 +45,10 @@ QString normalize_name(const QString& name);
 QString collapse_name(const QString& name);
 QString safe_user_folder_name(const QString& name);
 
+// PBKDF2, for users from before Argon2id until their next login moves them over.
 QByteArray derive_password(const QString& password, const QByteArray& salt, int iterations);
+// An Argon2id hash ("$argon2id$…" in password_hash_hex, no salt, iterations 0)
+// or an older PBKDF2 one.
 bool verify_password(const UserRecord& user, const QString& password);
 
 // Creates USUARIS (private to its owner) and the users table. A users
@@ -51,8 +60,11 @@ std::optional<UserRecord> get_user_by_id(const LauncherPaths& paths, const QStri
 std::optional<UserRecord> get_user_by_name(const LauncherPaths& paths, const QString& name);
 
 // The import flag adopts the pre-account data only while migration_import_available().
+// The new user gets a data key (in the returned record), an Argon2id hash
+// and a sealed folder (vault.h).
 UserRecord create_user(const LauncherPaths& paths, const QString& name, const QString& password,
                        bool import_migration = false);
+// Needs an unlocked record: the data key is wrapped again under the new password.
 void change_password(const LauncherPaths& paths, UserRecord& user, const QString& new_password);
 void register_login(const LauncherPaths& paths, const UserRecord& user);
 // The archive folder, or nothing when the user had no folder.

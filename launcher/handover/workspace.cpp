@@ -5,6 +5,8 @@
 #include "common/motor_lock.h"
 #include "common/sqlite_copy.h"
 #include "launcher/accounts/session_marker.h"
+#include "launcher/accounts/vault.h"
+#include "launcher/handover/sealed_workspace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,7 +85,8 @@ void prepare_user_workspace(const LauncherPaths& paths, const UserRecord& user)
     ensure_motor_not_running(paths);
     if (const auto owner = pending_owner(paths)) {
         try {
-            save_user_workspace(paths, *owner);
+            // The person handing in is the one whose record holds the key.
+            save_user_workspace(paths, owner->user_id == user.user_id ? user : *owner);
         } catch (const std::exception& e) {
             // The one case where MOTOR may be cleared with a session pending: the
             // same person, whose database there is damaged and can never be taken
@@ -98,7 +101,14 @@ void prepare_user_workspace(const LauncherPaths& paths, const UserRecord& user)
                                QStringLiteral("SessioPendent"));
         }
     }
+    const bool sealed = is_sealed(paths, user.user_id);
+    if (sealed) require_data_key(user);
     clear_motor_personal_workspace(paths);
+    if (sealed) {
+        hand_in_sealed(paths, user);
+        write_session_marker(paths, user);
+        return;
+    }
     if (QFileInfo(user.db_path(paths)).isFile()) sqlite_copy(user.db_path(paths), paths.motor_db());
     copy_dir_files(user.backup_dir(paths), paths.motor_file(QStringLiteral("backups")));
     copy_dir_files(user.export_dir(paths), paths.motor_file(QStringLiteral("exports")));
@@ -121,6 +131,12 @@ TakeBack save_user_workspace(const LauncherPaths& paths, const UserRecord& user)
             make_private(folder);
         } catch (const std::exception&) {
         }
+    }
+    if (is_sealed(paths, user.user_id)) {
+        result.database_saved = take_back_sealed(paths, user);
+        clear_motor_personal_workspace(paths);
+        delete_session_marker(paths);
+        return result;
     }
     // A damaged engine database fails the verified copy here, so it never
     // replaces the user's last good one. One left with a hot journal by an
@@ -155,6 +171,11 @@ QString recover_stale_session(const LauncherPaths& paths)
     if (!user) return QStringLiteral("S'ha trobat una sessió antiga que no es pot identificar.");
     if (live_motor_pid(paths.motor_dir()))
         return QStringLiteral("BRANVEL encara està obert amb les dades de %1. Es guardaran a la seva carpeta quan es tanqui.")
+            .arg(user->name);
+    // Sealing needs the person's key, which only their password unlocks.
+    if (is_sealed(paths, user->user_id))
+        return QStringLiteral("Les dades de la sessió anterior de %1 són a la carpeta MOTOR. Es guardaran xifrades a la "
+                              "seva carpeta quan %1 torni a entrar.")
             .arg(user->name);
     TakeBack result;
     try {

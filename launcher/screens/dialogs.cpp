@@ -3,6 +3,7 @@
 #include "common/fonts.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "launcher/accounts/vault.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -79,8 +80,9 @@ PasswordDialog::PasswordDialog(QWidget* parent, const QString& title, bool ask_c
 void PasswordDialog::accept_clicked()
 {
     const QString fresh = new_field->text();
-    if (code_points(fresh) < 4) {
-        Messages::warning(this, QStringLiteral("Contrasenya"), QStringLiteral("Posa almenys 4 caràcters."));
+    if (code_points(fresh) < MIN_PASSWORD_LENGTH) {
+        Messages::warning(this, QStringLiteral("Contrasenya"),
+                          QStringLiteral("Posa almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
         return;
     }
     if (fresh != repeat_field->text()) {
@@ -104,6 +106,14 @@ NewUserDialog::NewUserDialog(QWidget* parent, bool import_allowed) : QDialog(par
     line->setStyleSheet(QStringLiteral("color: #4b5563;"));
     layout->addWidget(heading);
     layout->addWidget(line);
+    // Said before the account exists: what the password guards, and that nothing else opens it.
+    auto* secret = new QLabel(NEW_USER_SECRECY_TEXT, this);
+    secret->setObjectName(QStringLiteral("secrecy_note"));
+    secret->setFont(ui_font(11));
+    secret->setWordWrap(true);
+    secret->setFixedWidth(QFontMetrics(ui_font(14)).horizontalAdvance(QLatin1Char('0')) * 30);
+    secret->setStyleSheet(QStringLiteral("color: #7c2d12; background: #fff7ed; border: 1px solid #fdba74; padding: 8px;"));
+    layout->addWidget(secret);
     auto add_field = [&](const QString& label, bool masked) {
         auto* l = new QLabel(label, this);
         l->setFont(ui_font(12));
@@ -146,8 +156,9 @@ void NewUserDialog::accept_clicked()
         Messages::warning(this, QStringLiteral("Nou usuari"), QStringLiteral("Escriu el nom de l'usuari."));
         return;
     }
-    if (code_points(password_field->text()) < 4) {
-        Messages::warning(this, QStringLiteral("Nou usuari"), QStringLiteral("La contrasenya ha de tenir almenys 4 caràcters."));
+    if (code_points(password_field->text()) < MIN_PASSWORD_LENGTH) {
+        Messages::warning(this, QStringLiteral("Nou usuari"),
+                          QStringLiteral("La contrasenya ha de tenir almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
         return;
     }
     if (password_field->text() != repeat_field->text()) {

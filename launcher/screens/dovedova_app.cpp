@@ -1,19 +1,24 @@
 #include "launcher/screens/dovedova_app.h"
 
 #include "common/errors.h"
+#include "common/file_util.h"
 #include "common/fonts.h"
 #include "common/message_box.h"
 #include "common/motor_lock.h"
 #include "common/window_placement.h"
+#include "launcher/handover/launcher_log.h"
 #include "launcher/handover/motor.h"
 #include "launcher/accounts/session_marker.h"
+#include "launcher/accounts/vault.h"
 #include "launcher/handover/workspace.h"
 #include "launcher/screens/cover_canvas.h"
 #include "launcher/screens/lanczos.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -28,6 +33,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -58,6 +67,18 @@ int char_width(const QFont& font, int chars) { return QFontMetrics(font).horizon
 
 }  // namespace
 
+bool folder_is_private(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return true;  // nothing there to expose
+    return (info.st_mode & 077) == 0;
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
+}
+
 QString resource_file(const QString& root, const QString& relative)
 {
     const QString local = QDir(root).filePath(relative);
@@ -80,6 +101,17 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.result_value();
     };
+    run_recover_dialog = [this](const QString& name) -> std::optional<RecoverPasswordDialog::Result> {
+        RecoverPasswordDialog dialog(root_, name);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.result_value();
+    };
+    run_recovery_code_dialog = [this](const UserRecord& user, const QString& code) {
+        RecoveryCodeDialog dialog(root_, user.name, code);
+        dialog.exec();
+    };
+    now_ms = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    private_mode_probe = folder_is_private;
 
     root_->setWindowTitle(LAUNCHER_APP_TITLE);
     root_->resize(1040, 780);
@@ -125,6 +157,8 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
 
     qApp->installEventFilter(this);
     show_entry_cover();
+    // Once the cover is up; a test sets its probe before events run.
+    QTimer::singleShot(0, this, &DovedovaApp::_warn_if_folders_readable);
 }
 
 DovedovaApp::~DovedovaApp()
@@ -269,6 +303,12 @@ void DovedovaApp::show_login()
     grid->addWidget(button(QStringLiteral("NOU USUARI"), card, [this] { new_user(); }), 3, 0);
     grid->addWidget(button(QStringLiteral("DONAR DE BAIXA"), card, [this] { deactivate_selected_user(); }), 3, 1);
     grid->addWidget(button(QStringLiteral("SORTIR"), card, [this] { safe_exit(); }), 4, 0, 1, 2);
+    auto* forgot = button(QStringLiteral("He oblidat la contrasenya"), card, [this] { forgot_password(); });
+    forgot->setObjectName(QStringLiteral("forgot_password"));
+    forgot->setFlat(true);
+    forgot->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: #1f4f7a; font-size: 12pt;"
+                                         " font-weight: normal; text-decoration: underline; padding: 4px; }"));
+    grid->addWidget(forgot, 5, 0, 1, 2, Qt::AlignRight);
 
     // Always there, hidden while empty, so that a recovery finished later can still be told here.
     recovery_label_ = label(recovery_message_, 11, false, QStringLiteral("#374151"), screen);
@@ -328,21 +368,136 @@ void DovedovaApp::login()
         Messages::warning(root_, QStringLiteral("Entrada"), QStringLiteral("Usuari incorrecte."));
         return;
     }
-    if (!verify_password(*user, password_field_->text())) {
+    Unlock unlocked;
+    try {
+        unlocked = unlock_user(paths, *user, password_field_->text(), now_ms());
+    } catch (const std::exception& e) {
         password_field_->clear();
-        Messages::warning(root_, QStringLiteral("Entrada"), QStringLiteral("Contrasenya incorrecta."));
+        Messages::error(root_, QStringLiteral("Entrada"), error_text(e));
+        return;
+    }
+    if (!unlocked.user) {
+        _log_refused_attempt(*user, QStringLiteral("entrada"), unlocked.refusal, unlocked.failures);
+        password_field_->clear();
+        Messages::warning(root_, QStringLiteral("Entrada"), unlocked.refusal);
         if (password_field_) password_field_->setFocus();
         return;
     }
     try {
-        register_login(paths, *user);
+        register_login(paths, *unlocked.user);
     } catch (const std::exception& e) {
         Messages::error(root_, QStringLiteral("Entrada"), error_text(e));
         return;
     }
-    current_user_ = user;
+    current_user_ = unlocked.user;
     password_field_->clear();
+    if (unlocked.moved_over)
+        Messages::information(root_, QStringLiteral("Entrada"),
+                              QStringLiteral("Les dades de %1 ara es guarden xifrades: només les obren la seva "
+                                             "contrasenya i el codi de recuperació que es mostra a continuació.")
+                                  .arg(current_user_->name));
+    _offer_recovery_code(*current_user_);
+    _take_back_own_pending_session(*current_user_);
     show_cartutxos();
+}
+
+void DovedovaApp::_log_refused_attempt(const UserRecord& user, const QString& what, const QString& refusal, int failures)
+{
+    // Who and why, never what was typed.
+    append_launcher_log(paths, QDateTime::currentDateTime(), what, QStringLiteral("IntentRebutjat"),
+                        QStringLiteral("%1 (%2): %3 Intents fallits seguits: %4.")
+                            .arg(user.user_id, user.name, refusal.section(QLatin1Char('\n'), 0, 0))
+                            .arg(failures));
+}
+
+void DovedovaApp::_offer_recovery_code(const UserRecord& user)
+{
+    try {
+        if (!recovery_code_to_show(paths, user.user_id)) return;
+        const QString code = new_recovery_code(paths, user);
+        run_recovery_code_dialog(user, code);
+        mark_recovery_code_shown(paths, user.user_id);
+    } catch (const std::exception& e) {
+        Messages::error(root_, QStringLiteral("Codi de recuperació"), error_text(e));
+    }
+}
+
+void DovedovaApp::_take_back_own_pending_session(const UserRecord& user)
+{
+    // A session of this person cut short waited in MOTOR for their key: seal it now.
+    if (read_session_marker(paths) != user.user_id || live_motor_pid(paths.motor_dir())) return;
+    try {
+        save_user_workspace(paths, user);
+        Messages::information(root_, QStringLiteral("Entrada"),
+                              QStringLiteral("S'han recuperat les dades pendents de %1.").arg(user.name));
+    } catch (const std::exception& e) {
+        Messages::warning(root_, QStringLiteral("Entrada"),
+                          QStringLiteral("No s'han pogut guardar les dades de la sessió anterior de %1:\n\n%2")
+                              .arg(user.name, error_text(e)));
+    }
+}
+
+void DovedovaApp::forgot_password()
+{
+    const QString title = QStringLiteral("He oblidat la contrasenya");
+    std::optional<UserRecord> user;
+    try {
+        if (user_combo_) user = get_user_by_name(paths, user_combo_->currentText());
+    } catch (const std::exception&) {
+    }
+    if (!user) {
+        Messages::warning(root_, title, QStringLiteral("Selecciona un usuari."));
+        return;
+    }
+    const auto result = run_recover_dialog(user->name);
+    if (!result) return;
+    Unlock reset;
+    try {
+        reset = reset_password_with_recovery_code(paths, *user, result->code, result->new_password, now_ms());
+    } catch (const std::exception& e) {
+        Messages::error(root_, title, error_text(e));
+        return;
+    }
+    if (!reset.user) {
+        _log_refused_attempt(*user, QStringLiteral("recuperació"), reset.refusal, reset.failures);
+        Messages::warning(root_, title, reset.refusal);
+        return;
+    }
+    Messages::information(root_, title,
+                          QStringLiteral("Contrasenya canviada. Ja pots entrar amb la contrasenya nova."));
+    if (password_field_) {
+        password_field_->clear();
+        password_field_->setFocus();
+    }
+}
+
+void DovedovaApp::_warn_if_folders_readable()
+{
+    if (!users_db_error_.isEmpty()) return;
+    const QString marker = QDir(paths.users_dir()).filePath(QStringLiteral("avis_permisos_mostrat.txt"));
+    if (QFileInfo::exists(marker)) return;
+    QStringList open;
+    for (const QString& folder : {paths.users_dir(), paths.motor_dir()}) {
+        if (!QFileInfo(folder).isDir()) continue;
+        try {
+            make_private(folder);
+        } catch (const std::exception&) {
+        }
+        if (!private_mode_probe(folder)) open << QDir::toNativeSeparators(folder);
+    }
+    if (open.isEmpty()) return;
+    Messages::warning(root_, QStringLiteral("Branvel"),
+                      QStringLiteral("Aquest disc no guarda permisos (per exemple, un disc exFAT o una carpeta de "
+                                     "xarxa): altres comptes d'aquest ordinador poden llegir els fitxers de:\n\n%1\n\n"
+                                     "Les dades de cada usuari estan xifrades i sense la seva contrasenya continuen "
+                                     "sent illegibles, però mentre BRANVEL és obert les dades de la sessió són sense "
+                                     "xifrar a la carpeta MOTOR.")
+                          .arg(open.join(QLatin1Char('\n'))));
+    try {
+        write_file_atomic(marker, marker + QStringLiteral(".tmp"), now_text().toUtf8());
+    } catch (const std::exception&) {
+        // Said again at the next start.
+    }
 }
 
 void DovedovaApp::new_user()
@@ -367,6 +522,7 @@ void DovedovaApp::new_user()
     QString text = QStringLiteral("Usuari %1 creat correctament.").arg(user.name);
     if (!motor_left.isEmpty()) text += QStringLiteral("\n\n") + motor_left;
     Messages::information(root_, QStringLiteral("Nou usuari"), text);
+    _offer_recovery_code(user);
     show_login();
     if (user_combo_) {
         const int index = user_combo_->findText(user.name);
@@ -394,9 +550,18 @@ void DovedovaApp::deactivate_selected_user()
     const auto password = Messages::ask_text(root_, QStringLiteral("Confirmar contrasenya"),
                                              QStringLiteral("Escriu la contrasenya de %1:").arg(user->name), QString(), true);
     if (!password) return;
-    if (!verify_password(*user, *password)) {
+    Unlock unlocked;
+    try {
+        unlocked = unlock_user(paths, *user, *password, now_ms());
+    } catch (const std::exception& e) {
+        Messages::error(root_, QStringLiteral("Donar de baixa"), error_text(e));
+        return;
+    }
+    if (!unlocked.user) {
+        _log_refused_attempt(*user, QStringLiteral("baixa"), unlocked.refusal, unlocked.failures);
         Messages::warning(root_, QStringLiteral("Donar de baixa"),
-                          QStringLiteral("La contrasenya no és correcta. No s'ha fet cap canvi."));
+                          unlocked.waiting ? unlocked.refusal
+                                           : QStringLiteral("La contrasenya no és correcta. No s'ha fet cap canvi."));
         return;
     }
     if (!Messages::ask_yes_no(root_, QStringLiteral("ÚLTIMA CONFIRMACIÓ"),
@@ -510,8 +675,17 @@ void DovedovaApp::change_current_password()
     if (!current_user_) return;
     const auto result = run_password_dialog();
     if (!result) return;
-    if (!verify_password(*current_user_, result->current)) {
-        Messages::warning(root_, QStringLiteral("Contrasenya"), QStringLiteral("La contrasenya actual no és correcta."));
+    Unlock unlocked;
+    try {
+        unlocked = unlock_user(paths, *current_user_, result->current, now_ms());
+    } catch (const std::exception& e) {
+        Messages::error(root_, QStringLiteral("Contrasenya"), error_text(e));
+        return;
+    }
+    if (!unlocked.user) {
+        _log_refused_attempt(*current_user_, QStringLiteral("contrasenya"), unlocked.refusal, unlocked.failures);
+        Messages::warning(root_, QStringLiteral("Contrasenya"),
+                          unlocked.waiting ? unlocked.refusal : QStringLiteral("La contrasenya actual no és correcta."));
         return;
     }
     try {

@@ -8,6 +8,7 @@
 #include "launcher/screens/cover_canvas.h"
 #include "launcher/screens/cover_geometry.h"
 #include "launcher/screens/dialogs.h"
+#include "launcher/screens/recovery_kit.h"
 
 #include <QHash>
 #include <QImage>
@@ -29,6 +30,10 @@ class QProcess;
 
 inline const QString LAUNCHER_APP_TITLE = QStringLiteral("BRANVEL");
 
+// The folder's mode keeps other computer accounts out (always true where
+// files have no POSIX modes).
+bool folder_is_private(const QString& path);
+
 // ROOT/<relative> when that file exists, else the packaged copy (":/<relative>"),
 // else empty.
 QString resource_file(const QString& root, const QString& relative);
@@ -49,6 +54,8 @@ public:
     void login();
     void new_user();
     void deactivate_selected_user();
+    // "He oblidat la contrasenya": the recovery code of the selected user sets a new password.
+    void forgot_password();
     // Cartridges.
     void show_cartutxos();
     void reload_cartutxos();
@@ -80,6 +87,13 @@ public:
     // Dialog seams: tests answer them without a modal loop.
     std::function<std::optional<NewUserDialog::Result>(bool import_allowed)> run_new_user_dialog;
     std::function<std::optional<PasswordDialog::Result>()> run_password_dialog;
+    std::function<std::optional<RecoverPasswordDialog::Result>(const QString& name)> run_recover_dialog;
+    // Shows a recovery code once (with the offer to save the kit).
+    std::function<void(const UserRecord& user, const QString& code)> run_recovery_code_dialog;
+    // Milliseconds since the epoch, for the waits after failed attempts.
+    std::function<qint64()> now_ms;
+    // Whether a folder made private really is (exFAT and network shares ignore modes).
+    std::function<bool(const QString& folder)> private_mode_probe;
 
     // State, readable by tests.
     const LauncherPaths paths;
@@ -111,6 +125,11 @@ private:
     void _return_data_after_failed_open();
     void _show_users_unreadable(QWidget* screen, QVBoxLayout* outer, QFrame* card, const QString& detail);
     void _watch_foreign_motor();
+    // Once per installation, on the entry cover: the folders ignore modes.
+    void _warn_if_folders_readable();
+    void _log_refused_attempt(const UserRecord& user, const QString& what, const QString& refusal, int failures);
+    void _offer_recovery_code(const UserRecord& user);
+    void _take_back_own_pending_session(const UserRecord& user);
 
     QMainWindow* root_;
     QFrame* container_ = nullptr;
