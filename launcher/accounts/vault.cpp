@@ -272,9 +272,14 @@ UserRecord move_over(const LauncherPaths& paths, const UserRecord& user, const Q
     return moved;
 }
 
+QString seconds_text(int seconds)
+{
+    return seconds == 1 ? QStringLiteral("1 segon") : QStringLiteral("%1 segons").arg(seconds);
+}
+
 QString waiting_text(int seconds)
 {
-    return QStringLiteral("Massa intents fallits. Espera %1 segons abans de tornar-ho a provar.").arg(seconds);
+    return QStringLiteral("Massa intents fallits. Espera %1 abans de tornar-ho a provar.").arg(seconds_text(seconds));
 }
 
 int current_failures(const LauncherPaths& paths, const QString& user_id)
@@ -291,7 +296,7 @@ void refuse(Unlock& out, const LauncherPaths& paths, const QString& user_id, con
     out.failures = record_login_failure(paths, user_id, now_ms);
     out.refusal = text;
     if (const int wait = failure_delay_seconds(out.failures))
-        out.refusal += QStringLiteral("\n\nPer seguretat, el pròxim intent haurà d'esperar %1 segons.").arg(wait);
+        out.refusal += QStringLiteral("\n\nPer seguretat, el pròxim intent haurà d'esperar %1.").arg(seconds_text(wait));
 }
 
 }  // namespace

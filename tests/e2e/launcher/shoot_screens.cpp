@@ -32,8 +32,8 @@ int main(int argc, char* argv[])
     QDir().mkpath(paths.cartutxos_dir());
     for (const QFileInfo& demo : QDir(QStringLiteral(DEMO_CARTRIDGES_DIR)).entryInfoList({"CARTUTX_*.db"}, QDir::Files))
         QFile::copy(demo.absoluteFilePath(), QDir(paths.cartutxos_dir()).filePath(demo.fileName()));
-    create_user(paths, QStringLiteral("Anna Puig"), QStringLiteral("clau1"));
-    create_user(paths, QStringLiteral("Bernat"), QStringLiteral("clau2"));
+    create_user(paths, QStringLiteral("Anna Puig"), QStringLiteral("clau-anna"));
+    create_user(paths, QStringLiteral("Bernat"), QStringLiteral("clau-bernat"));
 
     auto* root = new QMainWindow();
     const QString covers = QStringLiteral(COVERS_DIR);
@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
     QTest::qWait(300);
     root->grab().save(QDir(out).filePath("launcher_login.png"));
 
-    dovedova->password_field()->setText(QStringLiteral("clau1"));
+    dovedova->password_field()->setText(QStringLiteral("clau-anna"));
     dovedova->login();
     QTest::qWait(500);
     root->grab().save(QDir(out).filePath("launcher_cartridges.png"));

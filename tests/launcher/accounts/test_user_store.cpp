@@ -5,6 +5,7 @@
 #include "tests/support/test_env.h"
 #include "launcher/accounts/session_marker.h"
 #include "launcher/accounts/user_store.h"
+#include "launcher/accounts/vault.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,13 +96,17 @@ private slots:
 
     void create_user_stores_collapsed_name_and_hash()
     {
-        const UserRecord user = create_user(paths_, "  Anna   Maria ", "    ");
+        // Eight spaces: the rule counts characters and trims nothing.
+        const UserRecord user = create_user(paths_, "  Anna   Maria ", QString(8, ' '));
         QCOMPARE(user.name, QStringLiteral("Anna Maria"));
         QVERIFY(QRegularExpression("^U_[0-9A-F]{16}$").match(user.user_id).hasMatch());
         QCOMPARE(user.user_id.at(2 + 12), QLatin1Char('4'));
-        QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(user.salt_hex).hasMatch());
-        QVERIFY(QRegularExpression("^[0-9a-f]{64}$").match(user.password_hash_hex).hasMatch());
-        QCOMPARE(user.iterations, 310000);
+        // Argon2id at the launcher's cost, in the hash column; no PBKDF2 salt.
+        QVERIFY2(user.password_hash_hex.startsWith("$argon2id$v=19$m=65536,t=3,p=1$"), qPrintable(user.password_hash_hex));
+        QCOMPARE(user.salt_hex, QString());
+        QCOMPARE(user.iterations, 0);
+        QVERIFY(user.data_key);
+        QVERIFY(is_sealed(paths_, user.user_id));
         QVERIFY(QFileInfo(user.backup_dir(paths_)).isDir());
         QVERIFY(QFileInfo(user.export_dir(paths_)).isDir());
         QVERIFY(!QFileInfo::exists(user.db_path(paths_)));
@@ -109,9 +114,10 @@ private slots:
         const auto found = get_user_by_name(paths_, "ANNA MARIA");
         QVERIFY(found);
         QCOMPARE(found->user_id, user.user_id);
-        QVERIFY(verify_password(*found, "    "));
-        QVERIFY(!verify_password(*found, "   "));
-        QVERIFY(!verify_password(*found, "     "));
+        QVERIFY(!found->data_key);  // a record read back is locked
+        QVERIFY(verify_password(*found, QString(8, ' ')));
+        QVERIFY(!verify_password(*found, QString(7, ' ')));
+        QVERIFY(!verify_password(*found, QString(9, ' ')));
 
         SQLite::Database db = sqlite_util::open(paths_.users_db(), false);
         SQLite::Statement q(db, "SELECT name_norm, last_login FROM users");
@@ -125,33 +131,34 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("duplicate in other case") << "ANNA  MARIA" << "abcd" << "Ja existeix un usuari amb aquest nom.";
-        QTest::newRow("duplicate by full folding") << "STRASSE" << "abcd" << "Ja existeix un usuari amb aquest nom.";
-        QTest::newRow("one letter") << " A " << "abcd" << "El nom ha de tenir almenys 2 caràcters.";
-        QTest::newRow("three characters") << "Berta" << "abc" << "La contrasenya ha de tenir almenys 4 caràcters.";
+        QTest::newRow("duplicate in other case") << "ANNA  MARIA" << "abcdefgh" << "Ja existeix un usuari amb aquest nom.";
+        QTest::newRow("duplicate by full folding") << "STRASSE" << "abcdefgh" << "Ja existeix un usuari amb aquest nom.";
+        QTest::newRow("one letter") << " A " << "abcdefgh" << "El nom ha de tenir almenys 2 caràcters.";
+        QTest::newRow("seven characters") << "Berta" << "abcdefg" << "La contrasenya ha de tenir almenys 8 caràcters.";
     }
     void create_user_refusals()
     {
         QFETCH(QString, name);
         QFETCH(QString, password);
         QFETCH(QString, message);
-        create_user(paths_, "Anna Maria", "abcd");
-        create_user(paths_, QString::fromUtf8("Straße"), "abcd");
+        create_user(paths_, "Anna Maria", "abcdefgh");
+        create_user(paths_, QString::fromUtf8("Straße"), "abcdefgh");
         const int folders = QDir(paths_.users_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
         QCOMPARE(refusal([&] { create_user(paths_, name, password); }), message);
         QCOMPARE(list_users(paths_).size(), 2);
         QCOMPARE(QDir(paths_.users_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), folders);
     }
 
-    void two_character_name_and_four_code_point_password()
+    void two_character_name_and_eight_code_point_password()
     {
-        // Four code points, eight UTF-16 units: the rule counts code points.
-        const UserRecord u = create_user(paths_, "Jo", QString::fromUtf8("🍎🍐🍊🍇"));
+        // Eight code points, sixteen UTF-16 units: the rule counts code points.
+        const QString eight = QString::fromUtf8("🍎🍐🍊🍇🍎🍐🍊🍇");
+        const UserRecord u = create_user(paths_, "Jo", eight);
         QCOMPARE(u.name, QStringLiteral("Jo"));
-        QVERIFY(verify_password(u, QString::fromUtf8("🍎🍐🍊🍇")));
-        // Three code points are six UTF-16 units, still too short.
-        QCOMPARE(refusal([&] { create_user(paths_, "Ot", QString::fromUtf8("🍎🍐🍊")); }),
-                 QStringLiteral("La contrasenya ha de tenir almenys 4 caràcters."));
+        QVERIFY(verify_password(u, eight));
+        // Seven code points are fourteen UTF-16 units, still too short.
+        QCOMPARE(refusal([&] { create_user(paths_, "Ot", QString::fromUtf8("🍎🍐🍊🍇🍎🍐🍊")); }),
+                 QStringLiteral("La contrasenya ha de tenir almenys 8 caràcters."));
     }
 
     void empty_name_lookup_does_not_open_database()
@@ -179,7 +186,7 @@ private slots:
 
     void list_users_in_nocase_order()
     {
-        for (const char* name : {"Bernat", "Àlex", "anna", "carla"}) create_user(paths_, QString::fromUtf8(name), "abcd");
+        for (const char* name : {"Bernat", "Àlex", "anna", "carla"}) create_user(paths_, QString::fromUtf8(name), "abcdefgh");
         QStringList names;
         for (const UserRecord& u : list_users(paths_)) names << u.name;
         QCOMPARE(names, (QStringList{"anna", "Bernat", "carla", QString::fromUtf8("Àlex")}));
@@ -197,13 +204,13 @@ private slots:
 
     void change_password_and_login_time()
     {
-        UserRecord user = create_user(paths_, "Marta", "vella");
-        QCOMPARE(refusal([&] { change_password(paths_, user, "abc"); }), QStringLiteral("La contrasenya ha de tenir almenys 4 caràcters."));
-        change_password(paths_, user, "nova1");
+        UserRecord user = create_user(paths_, "Marta", "vella-clau");
+        QCOMPARE(refusal([&] { change_password(paths_, user, "abcdefg"); }), QStringLiteral("La contrasenya ha de tenir almenys 8 caràcters."));
+        change_password(paths_, user, "nova-clau");
         const auto stored = get_user_by_id(paths_, user.user_id);
         QCOMPARE(stored->salt_hex, user.salt_hex);
-        QVERIFY(verify_password(*stored, "nova1"));
-        QVERIFY(!verify_password(*stored, "vella"));
+        QVERIFY(verify_password(*stored, "nova-clau"));
+        QVERIFY(!verify_password(*stored, "vella-clau"));
         register_login(paths_, user);
         SQLite::Database db = sqlite_util::open(paths_.users_db(), false);
         SQLite::Statement q(db, "SELECT last_login FROM users");
@@ -213,7 +220,7 @@ private slots:
 
     void deactivate_archives_folder_with_note()
     {
-        const UserRecord user = create_user(paths_, QString::fromUtf8("Núria \"N\" Puig"), "abcd");
+        const UserRecord user = create_user(paths_, QString::fromUtf8("Núria \"N\" Puig"), "abcdefgh");
         write(user.log_path(paths_), "log");
         const auto archive = deactivate_user(paths_, user);
         QVERIFY(archive);
@@ -234,7 +241,7 @@ private slots:
 
     void deactivate_without_folder_deletes_row_only()
     {
-        const UserRecord user = create_user(paths_, "Pau", "abcd");
+        const UserRecord user = create_user(paths_, "Pau", "abcdefgh");
         QVERIFY(QDir(user.folder(paths_)).removeRecursively());
         QVERIFY(!deactivate_user(paths_, user));
         QVERIFY(list_users(paths_).isEmpty());
@@ -243,7 +250,7 @@ private slots:
 
     void deactivate_refused_while_session_pending()
     {
-        const UserRecord user = create_user(paths_, "Pau", "abcd");
+        const UserRecord user = create_user(paths_, "Pau", "abcdefgh");
         write_session_marker(paths_, user);
         QVERIFY(refusal([&] { deactivate_user(paths_, user); }).startsWith("Aquest usuari té una sessió pendent."));
         QCOMPARE(list_users(paths_).size(), 1);
@@ -252,7 +259,7 @@ private slots:
 
     void session_marker_is_one_json_line()
     {
-        const UserRecord user = create_user(paths_, "Pau", "abcd");
+        const UserRecord user = create_user(paths_, "Pau", "abcdefgh");
         write_session_marker(paths_, user);
         const QString text = read(paths_.session_marker());
         QVERIFY2(QRegularExpression(QStringLiteral("^\\{\"user_id\": \"%1\", \"started_at\": \"[0-9: -]{19}\"\\}$")
@@ -297,7 +304,7 @@ private slots:
         prepare_initial_migration_copy(paths_);
         QCOMPARE(db_values(migration_copy_path(paths_)), QStringList{"abans"});
 
-        const UserRecord user = create_user(paths_, "Primer", "abcd", true);
+        const UserRecord user = create_user(paths_, "Primer", "abcdefgh", true);
         QCOMPARE(db_values(user.db_path(paths_)), QStringList{"abans"});
         QCOMPARE(read(QDir(user.backup_dir(paths_)).filePath("b1.db")), QStringLiteral("b1"));
         QCOMPARE(read(QDir(user.export_dir(paths_)).filePath("e1.pdf")), QStringLiteral("e1"));
@@ -323,7 +330,7 @@ private slots:
         test_env::add_db_value(paths_.motor_db(), "abans");
         prepare_initial_migration_copy(paths_);
         QVERIFY(migration_import_available(paths_));
-        const UserRecord first = create_user(paths_, "Primer", "abcd", before == "deactivated");
+        const UserRecord first = create_user(paths_, "Primer", "abcdefgh", before == "deactivated");
         QVERIFY(QFileInfo::exists(migration_offer_closed_path(paths_)));
         QVERIFY(!migration_import_available(paths_));
         if (before == "deactivated") {
@@ -344,7 +351,7 @@ private slots:
         prepare_initial_migration_copy(paths_);
         QVERIFY(!migration_import_available(paths_));
         // Even asked for, the data is not handed to a later user.
-        const UserRecord later = create_user(paths_, "Segon", "abcd", true);
+        const UserRecord later = create_user(paths_, "Segon", "abcdefgh", true);
         QVERIFY(!QFileInfo::exists(later.db_path(paths_)));
         QVERIFY(QFileInfo::exists(migration_copy_path(paths_)));
     }
