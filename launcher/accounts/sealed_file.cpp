@@ -92,7 +92,8 @@ void ensure_sodium()
 
 qint64 sealed_size(qint64 plain_size)
 {
-    const qint64 chunks = plain_size / CHUNK + 1;  // a last, shorter (maybe empty) chunk always closes the stream
+    // Full chunks of 1 MiB; the last one (shorter, or empty for an empty file) carries the FINAL tag.
+    const qint64 chunks = plain_size == 0 ? 1 : (plain_size + CHUNK - 1) / CHUNK;
     return MAGIC_SIZE + HEADER + plain_size + chunks * TAG;
 }
 

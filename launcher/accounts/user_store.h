@@ -24,7 +24,7 @@ struct UserRecord {
     int iterations = PBKDF2_ITERATIONS;
     // The person's data key, present only in a record unlocked by their
     // password or recovery code (or just created); never stored as it is.
-    std::shared_ptr<const DataKey> data_key;
+    std::shared_ptr<const DataKey> data_key = nullptr;
 
     // Derived paths. `users_dir` is USUARIS of the launcher's root.
     QString folder(const LauncherPaths& paths) const;

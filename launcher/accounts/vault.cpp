@@ -384,7 +384,7 @@ std::optional<KeyRow> read_key_row(const LauncherPaths& paths, const QString& us
 
 NewAccountKeys new_account_keys(const QString& user_id, const QString& password)
 {
-    check_new_password(password);
+    // No length rule here: an older account moved over keeps its password.
     NewAccountKeys out;
     out.key = std::make_shared<const DataKey>();
     out.password_hash = hash_password_argon2(password);

@@ -2,6 +2,7 @@
 // migration copy, on real files in a temporary ROOT.
 #include "common/errors.h"
 #include "common/sqlite_util.h"
+#include "tests/support/sealed_fixture.h"
 #include "tests/support/test_env.h"
 #include "launcher/accounts/session_marker.h"
 #include "launcher/accounts/user_store.h"
@@ -264,7 +265,7 @@ private slots:
         const QString text = read(paths_.session_marker());
         QVERIFY2(QRegularExpression(QStringLiteral("^\\{\"user_id\": \"%1\", \"started_at\": \"[0-9: -]{19}\"\\}$")
                                         .arg(user.user_id)).match(text).hasMatch(), qPrintable(text));
-        QVERIFY(!text.contains(user.password_hash_hex) && !text.contains(user.salt_hex));
+        QVERIFY(!text.contains(user.password_hash_hex));  // Argon2id accounts have no separate salt
         QCOMPARE(read_session_marker(paths_), std::optional<QString>(user.user_id));
         QVERIFY(!QFileInfo::exists(paths_.session_marker_tmp()));
     }
@@ -304,11 +305,14 @@ private slots:
         prepare_initial_migration_copy(paths_);
         QCOMPARE(db_values(migration_copy_path(paths_)), QStringList{"abans"});
 
+        // Adopted, and sealed at once under the new user's key.
         const UserRecord user = create_user(paths_, "Primer", "abcdefgh", true);
-        QCOMPARE(db_values(user.db_path(paths_)), QStringList{"abans"});
-        QCOMPARE(read(QDir(user.backup_dir(paths_)).filePath("b1.db")), QStringLiteral("b1"));
-        QCOMPARE(read(QDir(user.export_dir(paths_)).filePath("e1.pdf")), QStringLiteral("e1"));
-        QCOMPARE(read(user.log_path(paths_)), QStringLiteral("err"));
+        const QString work = dir_.filePath("obert");
+        QCOMPARE(sealed_fix::plain_files(user.folder(paths_)), QStringList());
+        QCOMPARE(db_values(sealed_fix::open_copy(paths_, user, "branvel_personal.db", work)), QStringList{"abans"});
+        QCOMPARE(read(sealed_fix::open_copy(paths_, user, "backups/b1.db", work)), QStringLiteral("b1"));
+        QCOMPARE(read(sealed_fix::open_copy(paths_, user, "exports/e1.pdf", work)), QStringLiteral("e1"));
+        QCOMPARE(read(sealed_fix::open_copy(paths_, user, "errors.log", work)), QStringLiteral("err"));
         QVERIFY(QFileInfo::exists(migration_copy_path(paths_)));
 
         // With a user in place the step does nothing, even without its marker.
@@ -334,7 +338,8 @@ private slots:
         QVERIFY(QFileInfo::exists(migration_offer_closed_path(paths_)));
         QVERIFY(!migration_import_available(paths_));
         if (before == "deactivated") {
-            QCOMPARE(db_values(first.db_path(paths_)), QStringList{"abans"});
+            QCOMPARE(db_values(sealed_fix::open_copy(paths_, first, "branvel_personal.db", dir_.filePath("obert"))),
+                     QStringList{"abans"});
             QVERIFY(deactivate_user(paths_, first));
         } else {
             QFile::remove(migration_offer_closed_path(paths_));
@@ -352,7 +357,7 @@ private slots:
         QVERIFY(!migration_import_available(paths_));
         // Even asked for, the data is not handed to a later user.
         const UserRecord later = create_user(paths_, "Segon", "abcdefgh", true);
-        QVERIFY(!QFileInfo::exists(later.db_path(paths_)));
+        QVERIFY(!QFileInfo::exists(later.db_path(paths_) + SEALED_SUFFIX));
         QVERIFY(QFileInfo::exists(migration_copy_path(paths_)));
     }
 

@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(sealed_fix::plain_files(anna.folder(paths_)), QStringList());
         QCOMPARE(sealed_fix::files_containing(anna.folder(paths_), {"genoll adolorit", "sopa de galets"}), QStringList());
         QCOMPARE(files(anna.backup_dir(paths_)),
-                 (QStringList{KEPT_BACKUP + SEALED_SUFFIX, "branvel_personal_ULTIM.db" + SEALED_SUFFIX}));
+                 (QStringList{"branvel_personal_ULTIM.db" + SEALED_SUFFIX, KEPT_BACKUP + SEALED_SUFFIX}));
         QCOMPARE(bytes_of(kept_sealed), kept_before);  // untouched backups are not sealed again
         QCOMPARE(files(anna.export_dir(paths_)), (QStringList{"full_cuina.pdf" + SEALED_SUFFIX, "llista.pdf" + SEALED_SUFFIX}));
         QVERIFY(!QFileInfo::exists(QDir(anna.folder(paths_)).filePath("branvel_dia_pendent.json" + SEALED_SUFFIX)));
