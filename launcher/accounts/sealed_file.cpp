@@ -9,6 +9,7 @@
 #include <sodium.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -72,6 +73,29 @@ void install(const QString& temporary, const QString& source, const QString& des
     }
 }
 
+// Writes `destination` through a temporary file beside it: `fill` writes the
+// bytes; then it is made durable, given `source`'s modification time, made
+// private and renamed over the destination. A failure leaves no temporary.
+void write_via_temporary(const QString& destination, const QString& source, const QString& step,
+                         const std::function<void(QFile&)>& fill)
+{
+    const QString temporary = destination + QStringLiteral(".tmp");
+    safe_remove(temporary);
+    file_fault_point(step, temporary);
+    QFile out(temporary);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) io_failure(QStringLiteral("No s'ha pogut escriure"), out);
+    try {
+        fill(out);
+        sync(out);
+        out.close();
+    } catch (...) {
+        out.close();
+        QFile::remove(temporary);
+        throw;
+    }
+    install(temporary, source, destination);
+}
+
 }  // namespace
 
 DataKey::DataKey()
@@ -119,12 +143,7 @@ void seal_file(const QString& plain, const QString& sealed, const DataKey& key, 
     ensure_sodium();
     QFile in(plain);
     if (!in.open(QIODevice::ReadOnly)) io_failure(QStringLiteral("No s'ha pogut llegir"), in);
-    const QString temporary = sealed + QStringLiteral(".tmp");
-    safe_remove(temporary);
-    file_fault_point(QStringLiteral("seal"), temporary);
-    QFile out(temporary);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) io_failure(QStringLiteral("No s'ha pogut escriure"), out);
-    try {
+    write_via_temporary(sealed, plain, QStringLiteral("seal"), [&](QFile& out) {
         crypto_secretstream_xchacha20poly1305_state state;
         unsigned char header[HEADER];
         crypto_secretstream_xchacha20poly1305_init_push(&state, header, key.data());
@@ -147,14 +166,7 @@ void seal_file(const QString& plain, const QString& sealed, const DataKey& key, 
                 io_failure(QStringLiteral("No s'ha pogut escriure"), out);
         }
         sodium_memzero(buffer.data(), buffer.size());
-        sync(out);
-        out.close();
-    } catch (...) {
-        out.close();
-        QFile::remove(temporary);
-        throw;
-    }
-    install(temporary, plain, sealed);
+    });
 }
 
 void open_sealed_file(const QString& sealed, const QString& plain, const DataKey& key, const QString& user_id,
@@ -170,12 +182,7 @@ void open_sealed_file(const QString& sealed, const QString& plain, const DataKey
     crypto_secretstream_xchacha20poly1305_state state;
     if (crypto_secretstream_xchacha20poly1305_init_pull(&state, header, key.data()) != 0) refused(sealed);
 
-    const QString temporary = plain + QStringLiteral(".tmp");
-    safe_remove(temporary);
-    file_fault_point(QStringLiteral("open_sealed"), temporary);
-    QFile out(temporary);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) io_failure(QStringLiteral("No s'ha pogut escriure"), out);
-    try {
+    write_via_temporary(plain, sealed, QStringLiteral("open_sealed"), [&](QFile& out) {
         const QByteArray ad = associated_data(user_id, name);
         std::vector<unsigned char> cipher(CHUNK + TAG), buffer(CHUNK);
         bool final = false;
@@ -195,12 +202,5 @@ void open_sealed_file(const QString& sealed, const QString& plain, const DataKey
                 io_failure(QStringLiteral("No s'ha pogut escriure"), out);
         }
         sodium_memzero(buffer.data(), buffer.size());
-        sync(out);
-        out.close();
-    } catch (...) {
-        out.close();
-        QFile::remove(temporary);
-        throw;
-    }
-    install(temporary, sealed, plain);
+    });
 }

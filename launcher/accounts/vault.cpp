@@ -290,6 +290,17 @@ int current_failures(const LauncherPaths& paths, const QString& user_id)
     return q.executeStep() ? q.getColumn(0).getInt() : 0;
 }
 
+// An earlier failure's wait is not over: refused without looking at what was typed.
+bool refused_while_waiting(Unlock& out, const LauncherPaths& paths, const QString& user_id, qint64 now_ms)
+{
+    const int wait = login_wait_seconds(paths, user_id, now_ms);
+    if (!wait) return false;
+    out.failures = current_failures(paths, user_id);
+    out.refusal = waiting_text(wait);
+    out.waiting = true;
+    return true;
+}
+
 void refuse(Unlock& out, const LauncherPaths& paths, const QString& user_id, const QString& text, qint64 now_ms)
 {
     out.user.reset();
@@ -408,12 +419,7 @@ void seal_plain_files(const LauncherPaths& paths, const UserRecord& user, const 
 Unlock unlock_user(const LauncherPaths& paths, const UserRecord& user, const QString& password, qint64 now_ms)
 {
     Unlock out;
-    if (const int wait = login_wait_seconds(paths, user.user_id, now_ms)) {
-        out.failures = current_failures(paths, user.user_id);
-        out.refusal = waiting_text(wait);
-        out.waiting = true;
-        return out;
-    }
+    if (refused_while_waiting(out, paths, user.user_id, now_ms)) return out;
     const QString wrong = QStringLiteral("Contrasenya incorrecta.");
     if (!verify_password(user, password)) {
         refuse(out, paths, user.user_id, wrong, now_ms);
@@ -447,12 +453,7 @@ Unlock reset_password_with_recovery_code(const LauncherPaths& paths, const UserR
 {
     check_new_password(new_password);
     Unlock out;
-    if (const int wait = login_wait_seconds(paths, user.user_id, now_ms)) {
-        out.failures = current_failures(paths, user.user_id);
-        out.refusal = waiting_text(wait);
-        out.waiting = true;
-        return out;
-    }
+    if (refused_while_waiting(out, paths, user.user_id, now_ms)) return out;
     const auto row = read_key_row(paths, user.user_id);
     if (!row || row->state != STATE_ACTIVE || row->recovery_wrap_hex.isEmpty()) {
         out.refusal = QStringLiteral("%1 encara no té cap codi de recuperació. Entra amb la contrasenya i desa el "

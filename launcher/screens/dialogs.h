@@ -4,10 +4,13 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
 
 class PasswordDialog : public QDialog {
     Q_OBJECT
@@ -55,3 +58,12 @@ inline const QString NEW_USER_SECRECY_TEXT = QStringLiteral(
 
 // Shared look of the launcher's masked fields.
 void make_password_field(QLineEdit* field);
+
+// Pieces every launcher dialog is built from: a white modal dialog, its
+// buttons, a label over an entry (`chars` wide), and the accept button on the
+// left with "CANCEL·LAR" on the right (Return and Enter accept, Escape cancels).
+QPushButton* dialog_button(const QString& text, QWidget* parent);
+void white(QDialog* dialog);
+QLineEdit* add_dialog_field(QDialog* dialog, QVBoxLayout* layout, const QString& label, bool masked, int font_size,
+                            int chars);
+void add_dialog_buttons(QDialog* dialog, QVBoxLayout* layout, const QString& accept_text, const std::function<void()>& accept);

@@ -368,16 +368,13 @@ void DovedovaApp::login()
         Messages::warning(root_, QStringLiteral("Entrada"), QStringLiteral("Usuari incorrecte."));
         return;
     }
-    Unlock unlocked;
-    try {
-        unlocked = unlock_user(paths, *user, password_field_->text(), now_ms());
-    } catch (const std::exception& e) {
-        password_field_->clear();
-        Messages::error(root_, QStringLiteral("Entrada"), error_text(e));
+    const auto checked = _unlock(*user, password_field_->text(), QStringLiteral("Entrada"), QStringLiteral("entrada"));
+    if (!checked) {
+        if (password_field_) password_field_->clear();
         return;
     }
+    const Unlock& unlocked = *checked;
     if (!unlocked.user) {
-        _log_refused_attempt(*user, QStringLiteral("entrada"), unlocked.refusal, unlocked.failures);
         password_field_->clear();
         Messages::warning(root_, QStringLiteral("Entrada"), unlocked.refusal);
         if (password_field_) password_field_->setFocus();
@@ -399,6 +396,19 @@ void DovedovaApp::login()
     _offer_recovery_code(*current_user_);
     _take_back_own_pending_session(*current_user_);
     show_cartutxos();
+}
+
+std::optional<Unlock> DovedovaApp::_unlock(const UserRecord& user, const QString& password, const QString& title,
+                                          const QString& area)
+{
+    try {
+        Unlock unlocked = unlock_user(paths, user, password, now_ms());
+        if (!unlocked.user) _log_refused_attempt(user, area, unlocked.refusal, unlocked.failures);
+        return unlocked;
+    } catch (const std::exception& e) {
+        Messages::error(root_, title, error_text(e));
+        return std::nullopt;
+    }
 }
 
 void DovedovaApp::_log_refused_attempt(const UserRecord& user, const QString& what, const QString& refusal, int failures)
@@ -550,18 +560,12 @@ void DovedovaApp::deactivate_selected_user()
     const auto password = Messages::ask_text(root_, QStringLiteral("Confirmar contrasenya"),
                                              QStringLiteral("Escriu la contrasenya de %1:").arg(user->name), QString(), true);
     if (!password) return;
-    Unlock unlocked;
-    try {
-        unlocked = unlock_user(paths, *user, *password, now_ms());
-    } catch (const std::exception& e) {
-        Messages::error(root_, QStringLiteral("Donar de baixa"), error_text(e));
-        return;
-    }
-    if (!unlocked.user) {
-        _log_refused_attempt(*user, QStringLiteral("baixa"), unlocked.refusal, unlocked.failures);
+    const auto unlocked = _unlock(*user, *password, QStringLiteral("Donar de baixa"), QStringLiteral("baixa"));
+    if (!unlocked) return;
+    if (!unlocked->user) {
         Messages::warning(root_, QStringLiteral("Donar de baixa"),
-                          unlocked.waiting ? unlocked.refusal
-                                           : QStringLiteral("La contrasenya no és correcta. No s'ha fet cap canvi."));
+                          unlocked->waiting ? unlocked->refusal
+                                            : QStringLiteral("La contrasenya no és correcta. No s'ha fet cap canvi."));
         return;
     }
     if (!Messages::ask_yes_no(root_, QStringLiteral("ÚLTIMA CONFIRMACIÓ"),
@@ -675,17 +679,11 @@ void DovedovaApp::change_current_password()
     if (!current_user_) return;
     const auto result = run_password_dialog();
     if (!result) return;
-    Unlock unlocked;
-    try {
-        unlocked = unlock_user(paths, *current_user_, result->current, now_ms());
-    } catch (const std::exception& e) {
-        Messages::error(root_, QStringLiteral("Contrasenya"), error_text(e));
-        return;
-    }
-    if (!unlocked.user) {
-        _log_refused_attempt(*current_user_, QStringLiteral("contrasenya"), unlocked.refusal, unlocked.failures);
+    const auto unlocked = _unlock(*current_user_, result->current, QStringLiteral("Contrasenya"), QStringLiteral("contrasenya"));
+    if (!unlocked) return;
+    if (!unlocked->user) {
         Messages::warning(root_, QStringLiteral("Contrasenya"),
-                          unlocked.waiting ? unlocked.refusal : QStringLiteral("La contrasenya actual no és correcta."));
+                          unlocked->waiting ? unlocked->refusal : QStringLiteral("La contrasenya actual no és correcta."));
         return;
     }
     try {

@@ -4,6 +4,7 @@
 // fills the main window.
 #include "launcher/accounts/launcher_paths.h"
 #include "launcher/accounts/user_store.h"
+#include "launcher/accounts/vault.h"
 #include "launcher/handover/cartutx_catalogue.h"
 #include "launcher/screens/cover_canvas.h"
 #include "launcher/screens/cover_geometry.h"
@@ -127,6 +128,10 @@ private:
     void _watch_foreign_motor();
     // Once per installation, on the entry cover: the folders ignore modes.
     void _warn_if_folders_readable();
+    // The password check of login, deactivation and password change (waits,
+    // counting, moving an older account over); nothing after an error box.
+    std::optional<Unlock> _unlock(const UserRecord& user, const QString& password, const QString& title,
+                                  const QString& area);
     void _log_refused_attempt(const UserRecord& user, const QString& what, const QString& refusal, int failures);
     void _offer_recovery_code(const UserRecord& user);
     void _take_back_own_pending_session(const UserRecord& user);

@@ -29,15 +29,6 @@ const QString LOST_TEXT = QStringLiteral(
     "Les teves dades es guarden xifrades. Només les obren la teva contrasenya o aquest codi de recuperació. "
     "Si perds tots dos, ningú no les podrà recuperar.");
 
-QPushButton* dialog_button(const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setFont(ui_font(13, true));
-    b->setAutoDefault(false);
-    b->setStyleSheet(QStringLiteral("padding: 10px 14px;"));
-    return b;
-}
-
 QFont code_font(int size)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -110,8 +101,7 @@ void write_recovery_kit_pdf(const QString& path, const QString& name, const QStr
 RecoveryCodeDialog::RecoveryCodeDialog(QWidget* parent, const QString& name, const QString& code)
     : QDialog(parent), name_(name), code_(code)
 {
-    setStyleSheet(QStringLiteral("QDialog { background: white; }"));
-    setModal(true);
+    white(this);
     setWindowTitle(QStringLiteral("Codi de recuperació"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(26, 22, 26, 22);
@@ -122,6 +112,7 @@ RecoveryCodeDialog::RecoveryCodeDialog(QWidget* parent, const QString& name, con
     why->setFont(ui_font(11));
     why->setWordWrap(true);
     why->setFixedWidth(560);
+    why->setMinimumHeight(why->heightForWidth(560));
     layout->addWidget(why);
     code_label = new QLabel(code, this);
     code_label->setObjectName(QStringLiteral("recovery_code"));
@@ -168,8 +159,7 @@ void RecoveryCodeDialog::save_kit()
 
 RecoverPasswordDialog::RecoverPasswordDialog(QWidget* parent, const QString& name) : QDialog(parent)
 {
-    setStyleSheet(QStringLiteral("QDialog { background: white; }"));
-    setModal(true);
+    white(this);
     setWindowTitle(QStringLiteral("He oblidat la contrasenya"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 22, 24, 22);
@@ -182,33 +172,14 @@ RecoverPasswordDialog::RecoverPasswordDialog(QWidget* parent, const QString& nam
     why->setFont(ui_font(11));
     why->setWordWrap(true);
     why->setFixedWidth(520);
+    why->setMinimumHeight(why->heightForWidth(520));
     layout->addWidget(why);
-    auto add_field = [&](const QString& label, bool masked) {
-        auto* l = new QLabel(label, this);
-        l->setFont(ui_font(12));
-        auto* e = new QLineEdit(this);
-        e->setFont(ui_font(13));
-        if (masked) make_password_field(e);
-        layout->addWidget(l);
-        layout->addWidget(e);
-        return e;
-    };
+    auto add_field = [&](const QString& label, bool masked) { return add_dialog_field(this, layout, label, masked, 13, 28); };
     code_field = add_field(QStringLiteral("Codi de recuperació"), false);
     code_field->setFont(code_font(13));
     new_field = add_field(QStringLiteral("Nova contrasenya"), true);
     repeat_field = add_field(QStringLiteral("Repeteix la contrasenya"), true);
-    auto* buttons = new QHBoxLayout();
-    auto* ok = dialog_button(QStringLiteral("ACCEPTAR"), this);
-    auto* cancel = dialog_button(QStringLiteral("CANCEL·LAR"), this);
-    buttons->addWidget(ok);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &RecoverPasswordDialog::accept_clicked);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    for (int key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &RecoverPasswordDialog::accept_clicked);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    add_dialog_buttons(this, layout, QStringLiteral("ACCEPTAR"), [this] { accept_clicked(); });
     code_field->setFocus();
     center_window(this);
 }
