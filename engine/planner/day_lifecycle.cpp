@@ -187,6 +187,15 @@ QString BranvelApp::_set_copy_aside(const QString& path, const QString& why)
 
 BranvelApp::Offer BranvelApp::_offer_copy(const QString& path)
 {
+    {
+        // A copy that cannot be opened now (held, no rights) is not a broken one.
+        QFile readable(path);
+        if (!readable.open(QIODevice::ReadOnly)) {
+            ctx_.log_error(QStringLiteral("còpia de recuperació"), QStringLiteral("OSError"),
+                           QStringLiteral("No s'ha pogut llegir ") + path + QStringLiteral(": ") + readable.errorString());
+            return Offer::waiting;
+        }
+    }
     const std::optional<DayDraft> draft = read_draft(path);
     if (!draft) {
         // Cut short by the crash it was meant for: it holds nothing usable.
