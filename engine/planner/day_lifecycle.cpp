@@ -162,8 +162,10 @@ constexpr int RECOVERY_RETRY_MS = 2000;
 
 QStringList BranvelApp::_recovery_copies() const
 {
+    // Once this session writes its own copy, the file beside the database is
+    // that copy: later attempts offer only the copies waiting in backups.
     QStringList copies;
-    if (QFile::exists(recovery_path())) copies << recovery_path();
+    if (!recovery_ready_ && QFile::exists(recovery_path())) copies << recovery_path();
     const QDir waiting(ctx_.backup_dir);
     for (const QString& name : waiting.entryList({WAITING_COPY_PATTERN}, QDir::Files, QDir::Name))
         copies << waiting.filePath(name);
@@ -172,10 +174,10 @@ QStringList BranvelApp::_recovery_copies() const
 
 QString BranvelApp::_set_copy_aside(const QString& path, const QString& why)
 {
-    const QString target = QDir(ctx_.backup_dir)
-                               .filePath(QStringLiteral("branvel_dia_pendent_") +
-                                         ctx_.now().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz")) +
-                                         QStringLiteral(".json"));
+    const QString stamp = QStringLiteral("branvel_dia_pendent_") + ctx_.now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    QString target = QDir(ctx_.backup_dir).filePath(stamp + QStringLiteral(".json"));
+    for (int n = 2; QFile::exists(target); ++n)
+        target = QDir(ctx_.backup_dir).filePath(stamp + QStringLiteral("_%1.json").arg(n));
     if (!QFile::rename(path, target)) {
         ctx_.log_error(QStringLiteral("còpia de recuperació"), QStringLiteral("OSError"),
                        QStringLiteral("No s'ha pogut apartar ") + path + QStringLiteral(" (") + why + QLatin1Char(')'));
