@@ -131,8 +131,14 @@ void clear_motor_personal_workspace(const LauncherPaths& paths)
     // backups could look like a whole session.
     for (const QString& db : {paths.motor_db(), paths.motor_legacy_db()})
         for (const char* side : {"", "-journal", "-wal", "-shm"}) safe_remove(db + QLatin1String(side));
-    // Copies into data that were cut short (the launcher's own "*.db.tmp").
+    // Copies into data that were cut short (the launcher's own "*.db.tmp"),
+    // and the private work folders of a check killed half-way, which hold a
+    // copy of someone's database.
     remove_leftovers(paths.motor_file(QStringLiteral("data")));
+    const QDir data(paths.motor_file(QStringLiteral("data")));
+    for (const QString& work : data.entryList({QStringLiteral(".recuperacio-*")}, QDir::Dirs | QDir::Hidden))
+        if (!QFileInfo(data.filePath(work)).isSymLink() && !QDir(data.filePath(work)).removeRecursively())
+            throw AppError(QStringLiteral("No s'ha pogut esborrar %1").arg(data.filePath(work)), PERMISSION_ERROR_KIND);
     clear_directory_files(paths.motor_file(QStringLiteral("backups")));
     clear_directory_files(paths.motor_file(QStringLiteral("exports")));
     safe_remove(paths.motor_file(QStringLiteral("errors.log")));

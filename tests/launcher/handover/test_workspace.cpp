@@ -440,9 +440,11 @@ private slots:
         QCOMPARE(files(anna.backup_dir(paths_)), QStringList{"branvel_personal_backup_20240101_080000.db"});
 
         write(paths_.motor_file("data/branvel_nerel.db.tmp"), "meitat");
+        write(paths_.motor_file("data/.recuperacio-Ab12Cd/branvel_nerel.db"), "còpia d'algú");
         write(paths_.motor_file("data/branvel_nerel.db.tmp-journal"), "meitat");
         prepare_user_workspace(paths_, anna);
         QCOMPARE(files(paths_.motor_file("data")), QStringList{"branvel_nerel.db"});
+        QVERIFY(!QFileInfo::exists(paths_.motor_file("data/.recuperacio-Ab12Cd")));
     }
 
     void take_back_of_an_emptied_motor_keeps_the_users_backups()
