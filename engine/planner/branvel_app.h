@@ -7,6 +7,7 @@
 #include "engine/foundation/engine_context.h"
 #include "engine/foundation/menu_item.h"
 #include "engine/store/app_repository.h"
+#include "engine/widgets/bounded_text_edit.h"
 
 #include <QDate>
 #include <QHash>
@@ -30,6 +31,10 @@ class MealCard;
 struct DayDraft;
 class TargetSpinBox;
 class WeightChart;
+
+// The notes of a day: far more than a day's notes ever need, and small enough
+// that the box, the recovery copy and the save stay instant.
+inline constexpr int NOTES_MAX_CHARS = 20000;
 
 class BranvelApp : public QObject {
     Q_OBJECT
@@ -150,9 +155,12 @@ public:
     // loaded or saved, or removes it when it does not.
     void write_recovery_copy();
     // At start: offers to bring back a recovery copy that differs from the
-    // stored day; a yes shows it and saves it, a no removes it. False when a
-    // close request cut the question short (or the store could not be read):
-    // the copy then stays for the next start.
+    // stored day; a yes shows it and saves it, a no removes it. A copy taken
+    // from an older state of the day than the one stored now is never offered
+    // (it is kept in backups). When the store cannot be read, the copy moves
+    // to backups and is offered again a little later (and at the next start),
+    // while this session's own copy goes on being written. False only when a
+    // close request cut the question short: the copy then stays as it was.
     bool offer_recovery();
 
 private:
@@ -166,6 +174,11 @@ private:
     void _build_summary_area();
     void _build_bottom_area();
     void _build_statusbar();
+    void _prepare_for_cartridge();
+    enum class Offer { done, waiting, cut_short };
+    QStringList _recovery_copies() const;
+    Offer _offer_copy(const QString& path);
+    QString _set_copy_aside(const QString& path, const QString& why);
 
     void _refuse(const QString& title, const QString& message);
     // Puts a stored or recovered day on screen (target, meals, notes, pica-pica).
@@ -201,7 +214,7 @@ private:
     TargetSpinBox* target_var_ = nullptr;
     QComboBox* meal_count_var_ = nullptr;
     QFrame* dist_frame_ = nullptr;
-    QPlainTextEdit* notes_text_ = nullptr;
+    BoundedTextEdit* notes_text_ = nullptr;
     QLabel* date_lbl_ = nullptr;
     QLabel* complete_lbl_ = nullptr;
     QLabel* live_kcal_lbl_ = nullptr;
@@ -227,7 +240,13 @@ private:
     bool closing_ = false;
     QTimer* recovery_timer_ = nullptr;
     bool recovery_ready_ = false;
+    // What the start had to do to the person's data (a change of diet, a
+    // mended file), shown in the status bar for the whole session.
+    QString start_notice_;
     QByteArray recovery_baseline_;
+    // record_fingerprint() of the stored day on screen, as loaded or last saved.
+    QString stored_fingerprint_;
+    int recovery_retries_ = 0;
     QHash<QString, QString> last_logged_;
 };
 

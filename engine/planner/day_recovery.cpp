@@ -1,5 +1,6 @@
 #include "engine/planner/day_recovery.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,6 +70,18 @@ QJsonObject comparable(const DayRecord& r)
 
 }  // namespace
 
+QString record_fingerprint(const std::optional<DayRecord>& stored)
+{
+    if (!stored) return QStringLiteral("-");
+    const QByteArray bytes = QJsonDocument(comparable(*stored)).toJson(QJsonDocument::Compact);
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+bool draft_is_older_than(const DayDraft& draft, const std::optional<DayRecord>& stored)
+{
+    return !draft.based_on.isEmpty() && draft.based_on != record_fingerprint(stored);
+}
+
 QByteArray draft_to_json(const DayDraft& draft)
 {
     const DayRecord& r = draft.record;
@@ -88,6 +101,7 @@ QByteArray draft_to_json(const DayDraft& draft)
     o.insert(QStringLiteral("notes"), r.notes);
     o.insert(QStringLiteral("pica_kcal"), r.pica_kcal);
     o.insert(QStringLiteral("items"), meals);
+    if (!draft.based_on.isEmpty()) o.insert(QStringLiteral("based_on"), draft.based_on);
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
@@ -108,6 +122,7 @@ std::optional<DayDraft> draft_from_json(const QByteArray& bytes)
     for (const QJsonValue& pct : o.value(QStringLiteral("distribution")).toArray()) r.distribution.append(pct.toInt());
     r.notes = o.value(QStringLiteral("notes")).toString();
     r.pica_kcal = o.value(QStringLiteral("pica_kcal")).toInt();
+    draft.based_on = o.value(QStringLiteral("based_on")).toString();
     for (const QJsonValue& meal : o.value(QStringLiteral("items")).toArray()) {
         if (!meal.isArray()) return std::nullopt;
         Meal items;

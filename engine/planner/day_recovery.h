@@ -16,7 +16,18 @@ extern const char* const DAY_RECOVERY_FILE;
 struct DayDraft {
     QDate day;
     DayRecord record;  // feedback unused: the rating is stored on its own
+    // record_fingerprint() of the stored day the screen started from (loaded
+    // or last saved); empty in copies written before it was kept.
+    QString based_on;
 };
+
+// A short fixed text for what the store holds for a day (absent: "-"), so
+// that a copy can tell whether the stored day changed after it was taken.
+QString record_fingerprint(const std::optional<DayRecord>& stored);
+
+// The copy was taken from an older state of the day than the one stored now:
+// offering it would put an older day over a newer saved one.
+bool draft_is_older_than(const DayDraft& draft, const std::optional<DayRecord>& stored);
 
 // The draft as the file holds it (UTF-8 JSON).
 QByteArray draft_to_json(const DayDraft& draft);

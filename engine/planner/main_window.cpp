@@ -9,7 +9,9 @@
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
 #include "engine/reports/weight_chart.h"
+#include "engine/widgets/bounded_text_edit.h"
 #include "engine/widgets/widgets.h"
+#include "common/message_box.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -287,7 +289,13 @@ void BranvelApp::_build_sidebar(QWidget* body)
     // 4. Notes of the day.
     SectionBox* notes = _section(frame, QStringLiteral("OBSERVACIONS DEL DIA"));
     auto* notes_col = section_layout(notes, 8, 8, 8, 8);
-    notes_text_ = new QPlainTextEdit(notes);
+    notes_text_ = new BoundedTextEdit(NOTES_MAX_CHARS, notes);
+    connect(notes_text_, &BoundedTextEdit::refused, this, [this](int max_chars) {
+        Messages::warning(root_, QStringLiteral("Observacions"),
+                          QStringLiteral("Les observacions del dia poden tenir com a màxim %1 caràcters.\n\n"
+                                         "El text que volies afegir no hi cap i no s'hi ha posat.")
+                              .arg(max_chars));
+    });
     notes_text_->setFont(ui_font(9));
     notes_text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     notes_text_->setFrameShape(QFrame::NoFrame);

@@ -1,12 +1,15 @@
 #include "engine/store/app_repository.h"
 
 #include "common/errors.h"
+#include "common/file_util.h"
+#include "common/sqlite_copy.h"
 #include "common/sqlite_util.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/nutrients/nutrient_snapshot.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -245,28 +248,61 @@ std::optional<double> weight_change_over(const QList<WeightRow>& weights, int da
 
 }  // namespace
 
-AppRepository::AppRepository(QString db_path, QString food_db, QString legacy_app_db)
+AppRepository::AppRepository(QString db_path, QString food_db, QString legacy_app_db, QString damaged_copy_dir)
     : db_path_(std::move(db_path)), food_db_(std::move(food_db)), legacy_app_db_(std::move(legacy_app_db))
 {
     QDir().mkpath(QFileInfo(db_path_).absolutePath());
-    _check_before_writing();
+    _check_before_writing(damaged_copy_dir);
     _create_schema();
     _migrate_existing_data();
     _cleanup_legacy_system_pause();
 }
 
-void AppRepository::_check_before_writing() const
+void AppRepository::_check_before_writing(const QString& damaged_copy_dir)
 {
     // The schema step writes (a missing profile row, new columns): a damaged
-    // file must be refused before that, so that it stays exactly as it was.
+    // file must be refused before that, so that it stays exactly as it was,
+    // and so that no backup is ever made of it. The full check, not the quick
+    // one: the quick one does not look inside indexes, and a file with a
+    // broken index reads wrong rows while looking sound.
     const QFileInfo info(db_path_);
     if (!info.exists() || info.size() == 0) return;
-    SQLite::Database db = sqlite_util::open(db_path_, /*read_write=*/false, /*foreign_keys=*/false);
-    SQLite::Statement check(db, "PRAGMA quick_check");
-    const QString verdict = check.executeStep() ? sqlite_util::text(check.getColumn(0)) : QString();
-    if (verdict != QStringLiteral("ok"))
-        throw AppError(QStringLiteral("La base de dades està malmesa (") + verdict + QStringLiteral(")."),
-                       QStringLiteral("DatabaseError"));
+    const auto damaged = [](const QString& detail) {
+        return AppError(QStringLiteral("La base de dades està malmesa (") + detail + QStringLiteral(")."),
+                        QStringLiteral("DatabaseError"));
+    };
+    // A hot journal is settled in a copy beside the file, on the same disk.
+    const IntegrityVerdict verdict = check_database_integrity(db_path_, info.absolutePath());
+    if (verdict.unchecked())
+        throw AppError(QStringLiteral("No s'ha pogut comprovar la base de dades: %1").arg(verdict.detail),
+                       verdict.in_use ? QStringLiteral("PermissionError") : QStringLiteral("DatabaseError"));
+    const bool index_only = verdict.damaged() && only_index_problems(verdict.problems);
+    if (verdict.damaged() && (!index_only || damaged_copy_dir.isEmpty())) throw damaged(verdict.detail);
+
+    // A writer that stopped mid-transaction left a hot journal; the file reads
+    // as the check judged it once the journal is played back, which the first
+    // read on an ordinary read-write connection does.
+    if (has_pending_journal(db_path_)) {
+        SQLite::Database db = sqlite_util::open(db_path_, /*read_write=*/true, /*foreign_keys=*/false);
+        db.execAndGet("SELECT count(*) FROM sqlite_master");
+    }
+    if (!index_only) return;
+
+    // Only indexes are wrong: they are rebuilt from the tables, which lose
+    // nothing. The damaged file is kept first, byte for byte.
+    const QString copy = QDir(damaged_copy_dir)
+                             .filePath(QStringLiteral("branvel_personal_MALMESA_") +
+                                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+                                       QStringLiteral(".db"));
+    QDir().mkpath(damaged_copy_dir);
+    copy_file_keep_mtime(db_path_, copy);
+    {
+        SQLite::Database db = sqlite_util::open(db_path_, /*read_write=*/true, /*foreign_keys=*/false);
+        db.exec("REINDEX");
+    }
+    const IntegrityVerdict mended = check_database_integrity(db_path_, info.absolutePath());
+    if (!mended.sound()) throw damaged(mended.detail);
+    repair_ = Repair{copy, verdict.problems};
 }
 
 void AppRepository::_create_schema() const
@@ -472,6 +508,20 @@ bool AppRepository::prepare_for_cartridge(const QString& identity, const QString
     store.exec();
     tx.commit();
     return changed;
+}
+
+bool AppRepository::cartridge_change_empties(const QString& identity, const QString& day) const
+{
+    const QString current = identity.trimmed();
+    if (current.isEmpty()) return false;
+    SQLite::Database db = sqlite_util::open(db_path_, /*read_write=*/false);
+    SQLite::Statement previous(db, "SELECT value FROM settings WHERE key = 'last_active_cartridge'");
+    const QString last = previous.executeStep() ? sqlite_util::text(previous.getColumn(0)).trimmed() : QString();
+    if (last.isEmpty() || last == current) return false;
+    SQLite::Statement filled(db, "SELECT EXISTS (SELECT 1 FROM meal_items WHERE day = ?1) OR "
+                                 "EXISTS (SELECT 1 FROM shopping_list WHERE day = ?1)");
+    bind_text(filled, 1, day);
+    return filled.executeStep() && filled.getColumn(0).getInt() != 0;
 }
 
 UserProfile AppRepository::get_user_profile() const

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -15,6 +16,11 @@
 class DataKey;
 
 inline constexpr int PBKDF2_ITERATIONS = 310000;
+
+// Kinds of the AppError raised when usuaris.db cannot be used although it is
+// not damaged: another program holds it, or it (or USUARIS) cannot be read.
+inline const QString USERS_DB_IN_USE = QStringLiteral("UsersDbInUse");
+inline const QString USERS_UNREADABLE = QStringLiteral("UsersUnreadable");
 
 struct UserRecord {
     QString user_id;
@@ -48,7 +54,8 @@ QString safe_user_folder_name(const QString& name);
 // PBKDF2, for users from before Argon2id until their next login moves them over.
 QByteArray derive_password(const QString& password, const QByteArray& salt, int iterations);
 // An Argon2id hash ("$argon2id$…" in password_hash_hex, no salt, iterations 0)
-// or an older PBKDF2 one.
+// or an older PBKDF2 one. False for a wrong password; a failure of the hash
+// itself raises.
 bool verify_password(const UserRecord& user, const QString& password);
 
 // Creates USUARIS (private to its owner) and the users table. A users
@@ -67,8 +74,18 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
 // Needs an unlocked record: the data key is wrapped again under the new password.
 void change_password(const LauncherPaths& paths, UserRecord& user, const QString& new_password);
 void register_login(const LauncherPaths& paths, const UserRecord& user);
-// The archive folder, or nothing when the user had no folder.
+// The cartridge (its file name in CARTUTXOS) each person last opened, so the
+// list offers it first: a person who always uses another diet than the first
+// one listed must not change diet (and empty today's menu) by pressing Enter.
+void remember_last_cartutx(const LauncherPaths& paths, const UserRecord& user, const QString& file_name);
+QString last_cartutx(const LauncherPaths& paths, const UserRecord& user);
+// The archive folder, or nothing when the user had no folder. All or nothing,
+// even when the launcher is killed half-way: see finish_pending_deactivations.
 std::optional<QString> deactivate_user(const LauncherPaths& paths, const UserRecord& user);
+// Run at every start: a deactivation cut short is finished when the folder was
+// already moved to _BAIXES and undone when it was not. One line per case, for
+// the login screen (empty when there was none).
+QStringList finish_pending_deactivations(const LauncherPaths& paths);
 
 void prepare_initial_migration_copy(const LauncherPaths& paths);
 QString migration_copy_path(const LauncherPaths& paths);

@@ -196,6 +196,9 @@ void seal_areas(const LauncherPaths& paths, const UserRecord& user, const DataKe
                 continue;
             }
             if (is_sealed_name(name)) continue;
+            // The hand-in record of a session still in MOTOR (a random token,
+            // nothing of the person's) stays as it is for the take-back to read.
+            if (name == QStringLiteral(".sessio_lliurada")) continue;
             const QString plain = dir.filePath(name);
             const QString sealed = plain + SEALED_SUFFIX;
             if (reseal || !QFileInfo(sealed).isFile()) seal_file(plain, sealed, key, user.user_id, area.prefix + name);

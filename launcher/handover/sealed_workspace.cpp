@@ -90,7 +90,8 @@ void hand_in_sealed(const LauncherPaths& paths, const UserRecord& user)
     }
 }
 
-bool take_back_sealed(const LauncherPaths& paths, const UserRecord& user)
+bool take_back_sealed(const LauncherPaths& paths, const UserRecord& user,
+                      const std::function<void(SQLite::Database&)>& inspect)
 {
     require_data_key(user);
     bool saved = false;
@@ -99,7 +100,7 @@ bool take_back_sealed(const LauncherPaths& paths, const UserRecord& user)
     if (QFileInfo(paths.motor_db()).isFile()) {
         // A damaged engine database fails the verified copy here and never
         // replaces the user's last good one; a hot journal is settled first.
-        sqlite_copy(paths.motor_db(), snapshot);
+        sqlite_copy(paths.motor_db(), snapshot, inspect);
         try {
             seal_file(snapshot, user.db_path(paths) + SEALED_SUFFIX, *user.data_key, user.user_id, DB_NAME);
         } catch (...) {

@@ -7,6 +7,12 @@
 #include "launcher/accounts/launcher_paths.h"
 #include "launcher/accounts/user_store.h"
 
+#include <functional>
+
+namespace SQLite {
+class Database;
+}
+
 // Raises AppError unless the record carries the person's data key.
 const DataKey& require_data_key(const UserRecord& user);
 
@@ -15,4 +21,7 @@ const DataKey& require_data_key(const UserRecord& user);
 void hand_in_sealed(const LauncherPaths& paths, const UserRecord& user);
 // True when MOTOR held a database and its verified copy is now sealed in the
 // user's folder. Backups the engine left untouched are not sealed again.
-bool take_back_sealed(const LauncherPaths& paths, const UserRecord& user);
+// `inspect` reads the checked copy of MOTOR's database first; whatever it
+// throws stops the take-back with the user's folder untouched.
+bool take_back_sealed(const LauncherPaths& paths, const UserRecord& user,
+                      const std::function<void(SQLite::Database&)>& inspect = {});

@@ -44,6 +44,21 @@ const QString BACKGROUND = QStringLiteral("#f3f4f6");
 constexpr int FOREIGN_MOTOR_POLL_MS = 500;
 const QString USERS_DB_ADVICE = QStringLiteral(
     "\n\nNo s'ha modificat res. Restaura una còpia de seguretat d'aquest fitxer abans de tornar a obrir el programa.");
+const QString USERS_DB_IN_USE_ADVICE = QStringLiteral(
+    "\n\nNo s'ha modificat res. Tanca el programa que el fa servir i torna a obrir aquest.");
+const QString USERS_FOLDER_ADVICE = QStringLiteral(
+    "\n\nNo s'ha modificat res. Comprova que la carpeta USUARIS i el que conté siguin de l'usuari que obre el "
+    "programa i que els permisos li permetin llegir-los i escriure-hi; no cal restaurar cap còpia.");
+
+// Only a file the check found damaged calls for a copy: one in use, or a
+// folder that cannot be read, is fine as it is and a copy may be older.
+QString users_db_advice(const std::exception& e)
+{
+    const QString kind = error_kind(e);
+    if (kind == USERS_DB_IN_USE) return USERS_DB_IN_USE_ADVICE;
+    if (kind == QStringLiteral("DatabaseError")) return USERS_DB_ADVICE;
+    return USERS_FOLDER_ADVICE;
+}
 
 QLabel* label(const QString& text, int size, bool bold, const QString& colour, QWidget* parent)
 {
@@ -137,7 +152,9 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
         init_users_db(paths);
     } catch (const std::exception& e) {
         users_db_error_ = error_text(e);
-        Messages::error(root_, QStringLiteral("Branvel"), users_db_error_ + USERS_DB_ADVICE);
+        users_db_advice_ = users_db_advice(e);
+        _log(QStringLiteral("llista d'usuaris"), e);
+        Messages::error(root_, QStringLiteral("Branvel"), users_db_error_ + users_db_advice_);
     }
     // Without a readable users database nobody can be told apart: nothing is
     // copied or taken back until it is mended.
@@ -148,7 +165,15 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
             Messages::warning(root_, QStringLiteral("Branvel"),
                               QStringLiteral("No he pogut preparar la còpia de les dades antigues:\n\n") + error_text(e));
         }
-        recovery_message_ = recover_stale_session(paths);
+        QStringList notes;
+        try {
+            notes = finish_pending_deactivations(paths);
+        } catch (const std::exception& e) {
+            _log(QStringLiteral("baixes pendents"), e);
+        }
+        const QString recovered = recover_stale_session(paths);
+        if (!recovered.isEmpty()) notes << recovered;
+        recovery_message_ = notes.join(QLatin1Char('\n'));
         // An engine left running by a launcher that was killed keeps its
         // session; its data is taken back as soon as it ends.
         if (read_session_marker(paths) && live_motor_pid(paths.motor_dir()))
@@ -159,6 +184,11 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
     show_entry_cover();
     // Once the cover is up; a test sets its probe before events run.
     QTimer::singleShot(0, this, &DovedovaApp::_warn_if_folders_readable);
+}
+
+void DovedovaApp::_log(const QString& area, const std::exception& e) const
+{
+    append_launcher_log(paths, QDateTime::currentDateTime(), area, error_kind(e), error_text(e));
 }
 
 DovedovaApp::~DovedovaApp()
@@ -244,6 +274,8 @@ void DovedovaApp::show_login()
             users_ = list_users(paths);
         } catch (const std::exception& e) {
             unreadable = error_text(e);
+            users_db_advice_ = users_db_advice(e);
+            _log(QStringLiteral("llista d'usuaris"), e);
         }
     }
 
@@ -332,7 +364,7 @@ void DovedovaApp::_show_users_unreadable(QWidget* screen, QVBoxLayout* outer, QF
     auto* v = new QVBoxLayout(card);
     v->setContentsMargins(34, 30, 34, 30);
     v->addWidget(label(QStringLiteral("No es pot llegir la llista d'usuaris."), 15, true, QStringLiteral("#111827"), card));
-    auto* why = label(detail + USERS_DB_ADVICE, 12, false, QStringLiteral("#4b5563"), card);
+    auto* why = label(detail + (users_db_advice_.isEmpty() ? USERS_DB_ADVICE : users_db_advice_), 12, false, QStringLiteral("#4b5563"), card);
     why->setObjectName(QStringLiteral("users_unreadable"));
     why->setWordWrap(true);
     // A wrapped label inside a card sized by its contents gets the height of
@@ -406,7 +438,9 @@ std::optional<Unlock> DovedovaApp::_unlock(const UserRecord& user, const QString
         if (!unlocked.user) _log_refused_attempt(user, area, unlocked.refusal, unlocked.failures);
         return unlocked;
     } catch (const std::exception& e) {
-        Messages::error(root_, title, error_text(e));
+        // A failure of the hash or of the key itself is not a wrong password: say so.
+        _log(area, e);
+        Messages::error(root_, title, QStringLiteral("No s'ha pogut comprovar la contrasenya:\n\n") + error_text(e));
         return std::nullopt;
     }
 }
@@ -516,7 +550,8 @@ void DovedovaApp::new_user()
     bool import_allowed = false;
     try {
         import_allowed = migration_import_available(paths);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        _log(QStringLiteral("nou usuari"), e);
     }
     const auto result = run_new_user_dialog(import_allowed);
     if (!result) return;
@@ -546,7 +581,11 @@ void DovedovaApp::deactivate_selected_user()
     std::optional<UserRecord> user;
     try {
         if (user_combo_) user = get_user_by_name(paths, user_combo_->currentText());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        _log(QStringLiteral("donar de baixa"), e);
+        Messages::error(root_, QStringLiteral("Donar de baixa"),
+                        QStringLiteral("No s'ha pogut llegir la llista d'usuaris:\n\n") + error_text(e));
+        return;
     }
     if (!user) {
         Messages::warning(root_, QStringLiteral("Donar de baixa"), QStringLiteral("Selecciona un usuari."));
@@ -648,7 +687,18 @@ void DovedovaApp::reload_cartutxos()
         item->setTextAlignment(2, Qt::AlignCenter);
     }
     if (!cartutxos_.isEmpty()) {
-        QTreeWidgetItem* first = cartutx_list_->topLevelItem(0);
+        // The person's last diet, so that Enter never changes it by accident.
+        int preselected = 0;
+        if (current_user_) {
+            try {
+                const QString last = last_cartutx(paths, *current_user_);
+                for (int i = 0; i < cartutxos_.size(); ++i)
+                    if (!last.isEmpty() && QFileInfo(cartutxos_[i].path).fileName() == last) preselected = i;
+            } catch (const std::exception& e) {
+                _log(QStringLiteral("darrera dieta"), e);
+            }
+        }
+        QTreeWidgetItem* first = cartutx_list_->topLevelItem(preselected);
         cartutx_list_->setCurrentItem(first);
         first->setSelected(true);
         cartutx_list_->scrollToItem(first);
@@ -890,13 +940,29 @@ void DovedovaApp::open_selected()
         motor_process_ = nullptr;
         const QString text = error_text(e);
         const bool permission = is_permission_failure(e);
-        return_user_data_after_failed_open(paths, *current_user_);
+        _log(QStringLiteral("obrir"), e);
+        QString not_returned;
+        try {
+            return_user_data_after_failed_open(paths, *current_user_);
+        } catch (const std::exception& failure) {
+            // The marker stays: the next start tries again. The person is told now.
+            _log(QStringLiteral("retorn de dades"), failure);
+            not_returned = QStringLiteral("\n\nA més, les dades no s'han pogut tornar a la carpeta de l'usuari (") +
+                           error_text(failure) + QStringLiteral("). Es tornarà a provar en obrir el programa.");
+        }
         if (permission)
             Messages::error(root_, QStringLiteral("Branvel"),
-                            QStringLiteral("No puc preparar les dades o el cartutx.\n\nComprova que BRANVEL no estigui ja obert."));
+                            QStringLiteral("No puc preparar les dades o el cartutx.\n\nComprova que BRANVEL no estigui ja obert.") +
+                                not_returned);
         else
-            Messages::error(root_, QStringLiteral("Branvel - Dovedova"), QStringLiteral("No s'ha pogut engegar el motor:\n\n") + text);
+            Messages::error(root_, QStringLiteral("Branvel - Dovedova"),
+                            QStringLiteral("No s'ha pogut engegar el motor:\n\n") + text + not_returned);
         return;
+    }
+    try {
+        remember_last_cartutx(paths, *current_user_, QFileInfo(chosen->path).fileName());
+    } catch (const std::exception& e) {
+        _log(QStringLiteral("darrera dieta"), e);
     }
     if (status_line_)
         status_line_->setText(QStringLiteral("%1 · BRANVEL obert: %2").arg(current_user_->name, chosen->visible_name()));
@@ -945,8 +1011,13 @@ void DovedovaApp::watch_motor()
     QString failure;
     if (current_user_) {
         try {
-            save_user_workspace(paths, *current_user_);
+            const TakeBack taken = save_user_workspace(paths, *current_user_);
+            if (!taken.kept_aside.isEmpty())
+                failure = QStringLiteral("Les dades de la carpeta MOTOR no eren les que s'hi havien lliurat: no s'han "
+                                         "copiat a la teva carpeta i s'han apartat a %1.")
+                              .arg(QDir::toNativeSeparators(taken.kept_aside));
         } catch (const std::exception& e) {
+            _log(QStringLiteral("presa de dades"), e);
             failure = error_text(e);
         }
     }

@@ -125,6 +125,8 @@ private:
     QWidget* _new_screen(const QString& name);
     void _return_data_after_failed_open();
     void _show_users_unreadable(QWidget* screen, QVBoxLayout* outer, QFrame* card, const QString& detail);
+    // One line in the launcher's own log, for a failure nobody else reports.
+    void _log(const QString& area, const std::exception& e) const;
     void _watch_foreign_motor();
     // Once per installation, on the entry cover: the folders ignore modes.
     void _warn_if_folders_readable();
@@ -149,6 +151,9 @@ private:
     QPointer<QLabel> recovery_label_;
     // Why usuaris.db cannot be used; the login screen then offers no way to start afresh.
     QString users_db_error_;
+    // What to do about it: restoring a copy only for a damaged file, never for
+    // one in use or a folder that cannot be read (a copy may lose accounts).
+    QString users_db_advice_;
 
     QHash<int, std::function<void()>> bindings_;
 

@@ -46,6 +46,12 @@ bool motor_is_clean(const LauncherPaths& p)
            files(p.motor_file("exports")).isEmpty() && !QFileInfo::exists(p.motor_file("errors.log"));
 }
 
+bool plant_file(const QString& path, const QString& text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) > 0;
+}
+
 bool db_ok(const QString& path) { return sqlite_integrity_ok(path).first; }
 
 QString last_text() { return Messages::shown().isEmpty() ? QString() : Messages::shown().last().text; }
@@ -345,6 +351,32 @@ private slots:
         QVERIFY(db_ok(user_.db_path(paths_)));
         QCOMPARE(test_env::db_values(user_.db_path(paths_)), (QStringList{"abans", "desat"}));
         QVERIFY(motor_is_clean(paths_));
+        QCOMPARE(launchers_.first()->state(), QProcess::Running);
+    }
+
+    // A session marker planted beside someone else's database: the real
+    // launcher, started, never copies it over Anna's data nor touches her
+    // backups; it moves it aside and says so in its log.
+    void planted_marker_never_overwrites_a_users_data()
+    {
+        make_tree(true);
+        test_env::add_db_value(user_.db_path(paths_), "d'Anna");
+        const QString backup = QDir(user_.backup_dir(paths_)).filePath("branvel_personal_backup_20260101_080000.db");
+        QVERIFY(QFile::copy(user_.db_path(paths_), backup));
+        test_env::add_db_value(paths_.motor_db(), "d'algú altre");
+        QVERIFY(plant_file(paths_.session_marker(), QStringLiteral("{\"user_id\": \"%1\", \"started_at\": \"x\"}")
+                                                          .arg(user_.user_id)));
+
+        start_launcher_binary();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(paths_.session_marker()), 20000);
+        QCOMPARE(test_env::db_values(user_.db_path(paths_)), QStringList{"d'Anna"});
+        QCOMPARE(files(user_.backup_dir(paths_)), QStringList{"branvel_personal_backup_20260101_080000.db"});
+        QVERIFY(motor_is_clean(paths_));
+        const QStringList aside = QDir(paths_.set_aside_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(test_env::db_values(QDir(paths_.set_aside_dir()).filePath(aside.first() + "/data/branvel_nerel.db")),
+                 QStringList{"d'algú altre"});
+        QVERIFY(test_env::read_text(QDir(paths_.users_dir()).filePath("errors_dovedova.log")).contains("DadesApartades"));
         QCOMPARE(launchers_.first()->state(), QProcess::Running);
     }
 

@@ -1,6 +1,7 @@
 // The users store: names, passwords, folders, deactivation and the one-time
 // migration copy, on real files in a temporary ROOT.
 #include "common/errors.h"
+#include "common/file_util.h"
 #include "common/sqlite_util.h"
 #include "tests/support/sealed_fixture.h"
 #include "tests/support/test_env.h"
@@ -14,6 +15,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -247,6 +251,59 @@ private slots:
         QVERIFY(!deactivate_user(paths_, user));
         QVERIFY(list_users(paths_).isEmpty());
         QVERIFY(QDir(paths_.archive_dir()).isEmpty());
+    }
+
+    // The launcher killed at every step of a deactivation (a forked child ends
+    // with _exit at the n-th file step, nothing unwound): the next start
+    // finishes or undoes it, so the person is either listed with their folder
+    // or gone with their folder in _BAIXES, never listed without it.
+    void deactivation_killed_at_every_step_is_finished_or_undone()
+    {
+        int steps = 0;
+        for (int n = 1; n < 20; ++n) {
+            QVERIFY(QDir(dir_.path()).removeRecursively());
+            QVERIFY(QDir().mkpath(dir_.path()));
+            const UserRecord user = create_user(paths_, "Pau", "abcd");
+            test_env::add_db_value(user.db_path(paths_), "1500 dies");
+            const pid_t child = ::fork();
+            if (child == 0) {
+                int seen = 0;
+                set_file_fault_hook([&](const QString&, const QString&) {
+                    if (++seen == n) ::_exit(9);
+                });
+                try {
+                    deactivate_user(paths_, user);
+                } catch (...) {
+                    ::_exit(2);
+                }
+                ::_exit(0);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            const bool killed = WEXITSTATUS(status) == 9;
+
+            finish_pending_deactivations(paths_);
+            const bool listed = !list_users(paths_).isEmpty();
+            const QStringList archives = QDir(paths_.archive_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            if (listed) {
+                QCOMPARE(db_values(user.db_path(paths_)), QStringList{"1500 dies"});
+                QVERIFY(archives.isEmpty());
+            } else {
+                QVERIFY(!QFileInfo::exists(user.folder(paths_)));
+                QCOMPARE(archives.size(), 1);
+                QCOMPARE(db_values(QDir(QDir(paths_.archive_dir()).filePath(archives.first())).filePath("branvel_personal.db")),
+                         QStringList{"1500 dies"});
+            }
+            // Nothing is left half-done for a later start.
+            QVERIFY(finish_pending_deactivations(paths_).isEmpty());
+            if (!killed) {
+                QVERIFY(!listed);
+                steps = n - 1;
+                break;
+            }
+        }
+        QVERIFY2(steps >= 3, qPrintable(QString::number(steps)));
     }
 
     void deactivate_refused_while_session_pending()

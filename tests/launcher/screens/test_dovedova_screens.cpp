@@ -5,6 +5,7 @@
 #include "common/message_box.h"
 #include "common/sqlite_util.h"
 #include "launcher/accounts/session_marker.h"
+#include "launcher/handover/launcher_log.h"
 #include "launcher/handover/workspace.h"
 #include "launcher/accounts/vault.h"
 #include "launcher/handover/launcher_log.h"
@@ -456,6 +457,69 @@ private slots:
         // Without an exit picture the launcher ends by itself once the data is back.
         QTRY_VERIFY_WITH_TIMEOUT(!root_, 5000);
         QVERIFY(!QFileInfo::exists(paths_.session_marker()));
+    }
+
+    // Each person finds their own last diet selected, so that Return-Return
+    // never changes it (a change of diet empties today's menu).
+    void each_person_finds_their_last_diet_selected()
+    {
+        create_user(paths_, "Anna", "abcd");
+        create_user(paths_, "Pere", "efgh");
+        QDir().mkpath(paths_.cartutxos_dir());
+        fixture::build_minimal_cartridge(paths_.cartutxos_dir(), "CARTUTX_A.db");
+        fixture::build_minimal_cartridge(paths_.cartutxos_dir(), "CARTUTX_B.db");
+        write(paths_.motor_file("BRANVEL"), "#!/bin/sh\nexit 0\n");
+        QFile::setPermissions(paths_.motor_file("BRANVEL"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const auto selected_file = [this] { return QFileInfo(app_->selected()->path).fileName(); };
+
+        start();
+        login_as("Anna", "abcd");
+        QCOMPARE(selected_file(), QStringLiteral("CARTUTX_A.db"));
+        app_->cartutx_list()->setCurrentItem(app_->cartutx_list()->topLevelItem(1));
+        app_->cartutx_list()->topLevelItem(0)->setSelected(false);
+        app_->cartutx_list()->topLevelItem(1)->setSelected(true);
+        QCOMPARE(selected_file(), QStringLiteral("CARTUTX_B.db"));
+        QTest::keyClick(app_->cartutx_list(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!root_, 5000);  // the engine ended and the data is back
+        drain();
+
+        start();
+        login_as("Anna", "abcd");
+        QCOMPARE(selected_file(), QStringLiteral("CARTUTX_B.db"));
+        app_->logout();
+        login_as("Pere", "efgh");
+        QCOMPARE(selected_file(), QStringLiteral("CARTUTX_A.db"));
+    }
+
+    // Only a damaged users database calls for a copy: one another program
+    // holds, or a users folder that cannot be read, is said as it is.
+    void users_db_in_use_or_unreadable_is_not_called_damaged_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("in use") << "lock" << "està en ús per un altre programa";
+        QTest::newRow("users folder not a folder") << "folder" << "No s'ha pogut crear la carpeta";
+    }
+    void users_db_in_use_or_unreadable_is_not_called_damaged()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, says);
+        std::unique_ptr<QProcess> holder;
+        if (fault == "lock") {
+            create_user(paths_, "Anna", "abcd");
+            QString why;
+            holder = test_env::hold_exclusive_lock(paths_.users_db(), &why);
+            QVERIFY2(holder, qPrintable(why));
+        } else {
+            write(paths_.users_dir(), "no és una carpeta");
+        }
+        start();
+        QCOMPARE(Messages::shown().size(), 1);
+        QVERIFY2(last_text().contains(says), qPrintable(last_text()));
+        QVERIFY2(!last_text().contains("malmesa") && !last_text().contains("Restaura"), qPrintable(last_text()));
+        QVERIFY(!find_button(root_, "CREAR PRIMER USUARI"));
+        const QString log = test_env::read_text(launcher_error_log(paths_));
+        if (fault == "lock") QVERIFY2(log.contains("llista d'usuaris: UsersDbInUse"), qPrintable(log));
     }
 
     void recovery_message_shown_once()
