@@ -8,6 +8,7 @@
 #include "engine/planner/day_summary.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
+#include "engine/reports/target_suggestion.h"
 #include "engine/reports/weight_chart.h"
 #include "engine/widgets/widgets.h"
 
@@ -256,6 +257,14 @@ void BranvelApp::_build_sidebar(QWidget* body)
     target_col->addSpacing(4);
     target_col->addWidget(
         make_label(target, QStringLiteral("Editable · recalcul automàtic"), ui_font(7), palette::muted));
+    target_col->addSpacing(4);
+    // The suggestion from the body and the record: one click puts it in the box.
+    target_suggestion_ = new TargetSuggestion(target);
+    connect(target_suggestion_, &TargetSuggestion::take, this, [this](int kcal) {
+        set_target(kcal);
+        on_target_changed();
+    });
+    target_col->addWidget(target_suggestion_);
     column->addWidget(target);
     column->addSpacing(8);
 
