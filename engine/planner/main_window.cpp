@@ -469,6 +469,7 @@ void BranvelApp::_build_bottom_area()
     SectionBox* chart = _section(row_widget, QStringLiteral("GRÀFIC PES"));
     auto* chart_col = section_layout(chart, 8, 0, 8, 6);
     chart_canvas_ = new WeightChart(chart);
+    chart_canvas_->setObjectName(QStringLiteral("weight_chart"));
     chart_canvas_->setMinimumHeight(82);
     chart_col->addWidget(chart_canvas_, 1);
     row->addWidget(chart, 1);

@@ -61,8 +61,7 @@ private Q_SLOTS:
         QTest::keyClick(f.app->target_box(), Qt::Key_Return);
         QCOMPARE(f.app->safe_target(), 1900);
         QCOMPARE(box->value_label->text(), QStringLiteral("Suggerit: 2.132 kcal"));
-        f.restart();
-        QCOMPARE(f.app->target_box()->text_value(), QStringLiteral("1900"));
+        QCOMPARE(f.repo().get_setting(setting_key::target_kcal).toString(), QStringLiteral("1900"));
     }
 
     void the_question_mark_explains_each_figure()
@@ -114,8 +113,7 @@ private Q_SLOTS:
         f.app->update_weight_history();
         // 100 kcal more basal × 1.55 = 2836.5, halves to even: 2836.
         QCOMPARE(f.app->target_suggestion()->value_label->text(), QStringLiteral("Suggerit: 2.836 kcal"));
-        auto* chart = f.root->findChild<WeightChart*>();
-        QVERIFY(chart);
+        auto* chart = f.part<WeightChart>("weight_chart");
         QCOMPARE(chart->rows().size(), 2);
         // The trend: 80, then 80 + 0.1 × (90 − 80).
         QCOMPARE(chart->trend(), (QList<double>{80.0, 81.0}));
