@@ -240,7 +240,18 @@ void BranvelApp::_build_sidebar(QWidget* body)
     // 2. Daily target.
     SectionBox* target = _section(frame, QStringLiteral("OBJECTIU DIARI"));
     auto* target_col = section_layout(target, 12, 4, 12, 7);
-    target_col->addWidget(make_label(target, QStringLiteral("Kcal totals"), ui_font(8), QStringLiteral("#435267")));
+    // The caption's line also carries the suggestion from the body and the
+    // record: one click on it puts it in the box.
+    auto* caption_row = new QHBoxLayout();
+    caption_row->addWidget(make_label(target, QStringLiteral("Kcal totals"), ui_font(8), QStringLiteral("#435267")));
+    caption_row->addStretch(1);
+    target_suggestion_ = new TargetSuggestion(target);
+    connect(target_suggestion_, &TargetSuggestion::take, this, [this](int kcal) {
+        set_target(kcal);
+        on_target_changed();
+    });
+    caption_row->addWidget(target_suggestion_);
+    target_col->addLayout(caption_row);
     target_col->addSpacing(4);
     target_var_ = new TargetSpinBox(target);
     target_var_->setFont(ui_semibold(21));
@@ -257,14 +268,6 @@ void BranvelApp::_build_sidebar(QWidget* body)
     target_col->addSpacing(4);
     target_col->addWidget(
         make_label(target, QStringLiteral("Editable · recalcul automàtic"), ui_font(7), palette::muted));
-    target_col->addSpacing(4);
-    // The suggestion from the body and the record: one click puts it in the box.
-    target_suggestion_ = new TargetSuggestion(target);
-    connect(target_suggestion_, &TargetSuggestion::take, this, [this](int kcal) {
-        set_target(kcal);
-        on_target_changed();
-    });
-    target_col->addWidget(target_suggestion_);
     column->addWidget(target);
     column->addSpacing(8);
 

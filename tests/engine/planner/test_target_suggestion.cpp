@@ -25,6 +25,20 @@ void fill_profile(AppRepository& repo)
     repo.set_setting(setting_key::activity_level, "1.55");
 }
 
+// The suggestion as the label shows it: a link whose text is the number.
+QString link_to_take(const QString& kcal)
+{
+    return QStringLiteral("<a href=\"take\" style=\"color:#235FA7; text-decoration:none;\">Suggerit: %1</a>").arg(kcal);
+}
+
+// A click in the middle of a label that is all one link, as the mouse does it.
+void click_link(QLabel* label)
+{
+    label->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(label->window()));
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+}
+
 }  // namespace
 
 class TestTargetSuggestion : public QObject {
@@ -41,10 +55,10 @@ private Q_SLOTS:
         f.restart();
         TargetSuggestion* box = f.app->target_suggestion();
         // 2681.5 − 0.5 × 7700 / 7 = 2131.5, halves to even: 2132.
-        QCOMPARE(box->value_label->text(), QStringLiteral("Suggerit: 2.132 kcal"));
+        QCOMPARE(box->value_label->text(), link_to_take("2.132"));
         QCOMPARE(f.app->target_box()->text_value(), QStringLiteral("1500"));  // nothing changes by itself
 
-        QTest::mouseClick(box->take_button, Qt::LeftButton);
+        click_link(box->value_label);
         QCOMPARE(f.app->target_box()->text_value(), QStringLiteral("2132"));
         QCOMPARE(f.app->safe_target(), 2132);
         QCOMPARE(f.repo().get_setting(setting_key::target_kcal).toString(), QStringLiteral("2132"));
@@ -60,7 +74,7 @@ private Q_SLOTS:
         f.app->target_box()->setFocus();
         QTest::keyClick(f.app->target_box(), Qt::Key_Return);
         QCOMPARE(f.app->safe_target(), 1900);
-        QCOMPARE(box->value_label->text(), QStringLiteral("Suggerit: 2.132 kcal"));
+        QCOMPARE(box->value_label->text(), link_to_take("2.132"));
         QCOMPARE(f.repo().get_setting(setting_key::target_kcal).toString(), QStringLiteral("1900"));
     }
 
@@ -72,7 +86,7 @@ private Q_SLOTS:
         f.repo().set_setting(setting_key::weekly_rate_kg, "0.5");
         f.restart();
         Messages::clear();
-        QTest::mouseClick(f.app->target_suggestion()->why_button, Qt::LeftButton);
+        click_link(f.app->target_suggestion()->why_label);
         const QList<Messages::Shown> boxes = shown_of(Messages::Kind::Information);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().title, QStringLiteral("Objectiu suggerit"));
@@ -94,12 +108,12 @@ private Q_SLOTS:
     {
         AppFixture f;  // a new user: no sex, birth date, height or weight
         TargetSuggestion* box = f.app->target_suggestion();
-        QCOMPARE(box->value_label->text(), QStringLiteral("Suggerit: —"));
-        QVERIFY(!box->take_button->isEnabled());
+        QCOMPARE(box->value_label->text(), QStringLiteral("Suggerit: —"));  // no link to take
+        QVERIFY(!box->suggested());
         QVERIFY2(box->explanation().contains(
                      QStringLiteral("falta el sexe, la data de naixement, l'alçada i un pes registrat")),
                  qPrintable(box->explanation()));
-        QTest::mouseClick(box->take_button, Qt::LeftButton);
+        click_link(box->value_label);
         QCOMPARE(f.app->safe_target(), 1500);
     }
 
@@ -108,11 +122,11 @@ private Q_SLOTS:
         AppFixture f;
         fill_profile(f.repo());
         f.restart();
-        QCOMPARE(f.app->target_suggestion()->value_label->text(), QStringLiteral("Suggerit: 2.682 kcal"));
+        QCOMPARE(f.app->target_suggestion()->value_label->text(), link_to_take("2.682"));
         f.repo().save_weight("2026-03-11", 90.0);
         f.app->update_weight_history();
         // 100 kcal more basal × 1.55 = 2836.5, halves to even: 2836.
-        QCOMPARE(f.app->target_suggestion()->value_label->text(), QStringLiteral("Suggerit: 2.836 kcal"));
+        QCOMPARE(f.app->target_suggestion()->value_label->text(), link_to_take("2.836"));
         auto* chart = f.part<WeightChart>("weight_chart");
         QCOMPARE(chart->rows().size(), 2);
         // The trend: 80, then 80 + 0.1 × (90 − 80).
@@ -152,7 +166,7 @@ private Q_SLOTS:
         });
         f.app->open_settings();
         // 1730 × 1.375 = 2378.75.
-        QCOMPARE(f.app->target_suggestion()->value_label->text(), QStringLiteral("Suggerit: 2.379 kcal"));
+        QCOMPARE(f.app->target_suggestion()->value_label->text(), link_to_take("2.379"));
     }
 };
 

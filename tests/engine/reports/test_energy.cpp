@@ -27,14 +27,8 @@ QList<EatenDay> eaten_run(const QDate& first, int count, double kcal)
     return out;
 }
 
-MenuItem food(const QString& name, double kcal)
-{
-    MenuItem it;
-    it.name = name;
-    it.grams = 100;
-    it.kcal = kcal;
-    return it;
-}
+// A stored item of 100 g and `kcal`.
+MenuItem food(const QString& name, double kcal) { return MenuItem{.name = name, .grams = 100, .kcal = kcal}; }
 
 }  // namespace
 

@@ -16,14 +16,8 @@
 
 namespace {
 
-MenuItem food(const QString& name, double kcal)
-{
-    MenuItem it;
-    it.name = name;
-    it.grams = 100;
-    it.kcal = kcal;
-    return it;
-}
+// A stored item of 100 g and `kcal`.
+MenuItem food(const QString& name, double kcal) { return MenuItem{.name = name, .grams = 100, .kcal = kcal}; }
 
 // Today is 28/03/2026. A woman of 35, 165 cm, sedentary, aiming at 65 kg at
 // half a kilo a week.
