@@ -30,7 +30,9 @@ class QWidget;
 class MealCard;
 struct DayDraft;
 class TargetSpinBox;
+class TargetSuggestion;
 class WeightChart;
+struct EnergyPlan;
 
 // The notes of a day: far more than a day's notes ever need, and small enough
 // that the box, the recovery copy and the save stay instant.
@@ -111,7 +113,11 @@ public:
     // --- Weight ---------------------------------------------------------
     void record_weight_and_measurements();
     void update_weight_history();
-    void draw_weight_chart(const QList<WeightRow>& rows);
+    // `trend`: the trend weight of each row, or empty for none.
+    void draw_weight_chart(const QList<WeightRow>& rows, const QList<double>& trend = {});
+    // Reads the energy figures as of today and shows the suggested target
+    // under the target box.
+    void refresh_target_suggestion();
 
     // --- Filled in by the windows that come later -----------------------
     void auto_menu();
@@ -136,6 +142,7 @@ public:
     const QList<MealCard*>& meal_cards() const { return meal_cards_; }
     // The three fields the person types in.
     TargetSpinBox* target_box() const { return target_var_; }
+    TargetSuggestion* target_suggestion() const { return target_suggestion_; }
     QComboBox* meal_count_box() const { return meal_count_var_; }
     QPlainTextEdit* notes_text() const { return notes_text_; }
     // The pica-pica of the day on screen; the figures follow.
@@ -187,6 +194,8 @@ private:
     void _target_committed();
     // Writes the ready marker.
     void _signal_motor_ready();
+    // The energy figures as of today; absent (and logged) when the store failed.
+    std::optional<EnergyPlan> _read_energy_plan();
     // Logs a failure of a read the screen can do without (a figure, a label):
     // the window goes on with a default, and the log gets one line per
     // distinct failure rather than one per redraw.
@@ -212,6 +221,7 @@ private:
     QWidget* main_ = nullptr;
     QLabel* user_name_label_ = nullptr;
     TargetSpinBox* target_var_ = nullptr;
+    TargetSuggestion* target_suggestion_ = nullptr;
     QComboBox* meal_count_var_ = nullptr;
     QFrame* dist_frame_ = nullptr;
     BoundedTextEdit* notes_text_ = nullptr;

@@ -308,6 +308,7 @@ bool BranvelApp::save_current_day(bool silent)
     if (!silent) {
         ask_day_feedback();
         make_latest_backup();
+        refresh_target_suggestion();  // a newly eaten day can move the learnt maintenance
         Messages::information(root_, QStringLiteral("Guardar"), QStringLiteral("Dia guardat correctament."));
     }
     return true;
