@@ -263,7 +263,7 @@ private slots:
         for (int n = 1; n < 20; ++n) {
             QVERIFY(QDir(dir_.path()).removeRecursively());
             QVERIFY(QDir().mkpath(dir_.path()));
-            const UserRecord user = create_user(paths_, "Pau", "abcd");
+            const UserRecord user = create_user(paths_, "Pau", "abcd1234");
             test_env::add_db_value(user.db_path(paths_), "1500 dies");
             const pid_t child = ::fork();
             if (child == 0) {

@@ -463,8 +463,8 @@ private slots:
     // never changes it (a change of diet empties today's menu).
     void each_person_finds_their_last_diet_selected()
     {
-        create_user(paths_, "Anna", "abcd");
-        create_user(paths_, "Pere", "efgh");
+        create_user(paths_, "Anna", "abcd1234");
+        create_user(paths_, "Pere", "efgh5678");
         QDir().mkpath(paths_.cartutxos_dir());
         fixture::build_minimal_cartridge(paths_.cartutxos_dir(), "CARTUTX_A.db");
         fixture::build_minimal_cartridge(paths_.cartutxos_dir(), "CARTUTX_B.db");
@@ -473,7 +473,7 @@ private slots:
         const auto selected_file = [this] { return QFileInfo(app_->selected()->path).fileName(); };
 
         start();
-        login_as("Anna", "abcd");
+        login_as("Anna", "abcd1234");
         QCOMPARE(selected_file(), QStringLiteral("CARTUTX_A.db"));
         app_->cartutx_list()->setCurrentItem(app_->cartutx_list()->topLevelItem(1));
         app_->cartutx_list()->topLevelItem(0)->setSelected(false);
@@ -484,10 +484,10 @@ private slots:
         drain();
 
         start();
-        login_as("Anna", "abcd");
+        login_as("Anna", "abcd1234");
         QCOMPARE(selected_file(), QStringLiteral("CARTUTX_B.db"));
         app_->logout();
-        login_as("Pere", "efgh");
+        login_as("Pere", "efgh5678");
         QCOMPARE(selected_file(), QStringLiteral("CARTUTX_A.db"));
     }
 
@@ -506,7 +506,7 @@ private slots:
         QFETCH(QString, says);
         std::unique_ptr<QProcess> holder;
         if (fault == "lock") {
-            create_user(paths_, "Anna", "abcd");
+            create_user(paths_, "Anna", "abcd1234");
             QString why;
             holder = test_env::hold_exclusive_lock(paths_.users_db(), &why);
             QVERIFY2(holder, qPrintable(why));
