@@ -1,6 +1,7 @@
 #include "launcher/screens/dialogs.h"
 
 #include "common/fonts.h"
+#include "common/plain_text.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 
@@ -48,6 +49,7 @@ PasswordDialog::PasswordDialog(QWidget* parent, const QString& title, bool ask_c
     layout->setContentsMargins(24, 22, 24, 22);
     auto add_field = [&](const QString& label) {
         auto* l = new QLabel(label, this);
+        make_plain(l);
         l->setFont(ui_font(12));
         auto* e = new QLineEdit(this);
         e->setFont(ui_font(13));
@@ -106,6 +108,7 @@ NewUserDialog::NewUserDialog(QWidget* parent, bool import_allowed) : QDialog(par
     layout->addWidget(line);
     auto add_field = [&](const QString& label, bool masked) {
         auto* l = new QLabel(label, this);
+        make_plain(l);
         l->setFont(ui_font(12));
         auto* e = new QLineEdit(this);
         e->setFont(ui_font(14));

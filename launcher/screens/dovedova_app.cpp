@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/fonts.h"
 #include "common/message_box.h"
+#include "common/plain_text.h"
 #include "common/motor_lock.h"
 #include "common/window_placement.h"
 #include "launcher/handover/motor.h"
@@ -39,6 +40,7 @@ const QString USERS_DB_ADVICE = QStringLiteral(
 QLabel* label(const QString& text, int size, bool bold, const QString& colour, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
+    make_plain(l);
     l->setFont(ui_font(size, bold));
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
     return l;
