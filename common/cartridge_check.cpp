@@ -6,7 +6,10 @@
 
 #include <QStringList>
 
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -104,6 +107,13 @@ qint64 check_food_table(SQLite::Database& db, const QString& diet_filter)
         refuse(QStringLiteral("a la taula alimentos hi falta la columna %1.").arg(missing.first()));
     if (!missing.isEmpty())
         refuse(QStringLiteral("a la taula alimentos hi falten les columnes %1.").arg(missing.join(QStringLiteral(", "))));
+
+    // The food search keeps equal names in the table's own order, by rowid.
+    try {
+        SQLite::Statement rowid(db, "SELECT rowid FROM alimentos LIMIT 0");
+    } catch (const SQLite::Exception&) {
+        refuse(QStringLiteral("la taula alimentos no té rowid (és WITHOUT ROWID)."));
+    }
 
     // Counted before anything is read row by row: a huge table is refused
     // without reading its foods.

@@ -16,6 +16,10 @@
 
 namespace {
 
+// A cartridge the driver puts in place of the active one after the engine's
+// start-up check (see branvel_driver.cpp); its name is no cartridge's.
+const QString CHANGED_CARTRIDGE = QStringLiteral("canviat_cartutx.db");
+
 // Copies the engine into `dir` as it would lie in MOTOR/.
 QString install_engine(const QString& dir)
 {
@@ -186,8 +190,12 @@ private Q_SLOTS:
         const QString engine = install_driver(dir.path());
         fixture::CartridgeSpec recipe;
         recipe.foods = {fixture::food("101", "Manzana", "Frutas", 52), fixture::food("102", "Pera", "Frutas", 57)};
-        if (without_coste) recipe.drop_columns = {"Coste"};
         fixture::build_cartridge(dir.path(), recipe, "CARTUTX_ACTIU.db");
+        if (without_coste) {
+            // Put in place by the driver once the start's check has passed.
+            recipe.drop_columns = {"Coste"};
+            fixture::build_cartridge(dir.path(), recipe, CHANGED_CARTRIDGE);
+        }
 
         QProcess process;
         process.setProcessEnvironment(scripted_env());
