@@ -250,53 +250,38 @@ private Q_SLOTS:
         QCOMPARE(draft->record.pica_kcal, 77);
     }
 
-    void sigterm_during_the_refused_start_box()
+    void sigterm_during_the_refused_start_box_data()
     {
-        QTemporaryDir dir;
-        const QString engine = install_engine(dir.path());
-        QProcess process;
-        process.setProcessEnvironment(scripted_env());
-        process.start(engine, {});
-        QVERIFY(process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir.filePath("backups")).isDir(), 10000);
-        QTest::qWait(500);  // the refusal box is up
-        QCOMPARE(process.state(), QProcess::Running);
-        terminate(process);
-        QVERIFY(process.waitForFinished(10000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
-        QVERIFY(!QFile::exists(dir.filePath("data/branvel_nerel.db")));
-    }
-
-    void hostile_cartridge_is_refused_at_once_data()
-    {
+        QTest::addColumn<bool>("cartridge");
         QTest::addColumn<QStringList>("drop");
         QTest::addColumn<QStringList>("sql");
+        QTest::newRow("no cartridge") << false << QStringList() << QStringList();
+        // These once kept the engine busy for minutes, deaf to SIGTERM.
         QTest::newRow("endless recursive view")
-            << QStringList()
+            << true << QStringList()
             << QStringList{"DROP TABLE alimentos",
                            "CREATE VIEW alimentos AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
                            "SELECT n AS \"Código\", 'SI' AS filtro_prova FROM r"};
         QTest::newRow("food name generated, 64 MB a row")
-            << QStringList{"Alimento"}
+            << true << QStringList{"Alimento"}
             << QStringList{"ALTER TABLE alimentos ADD COLUMN \"Alimento\" TEXT GENERATED ALWAYS AS "
                            "(printf('%.*c', 64000000, 'x')) VIRTUAL"};
         QTest::newRow("diet name of 20 MB")
-            << QStringList()
+            << true << QStringList()
             << QStringList{"UPDATE cartutx_meta SET value = printf('%.*c', 20000000, 'x') WHERE key = 'diet_name'"};
     }
-    void hostile_cartridge_is_refused_at_once()
+    void sigterm_during_the_refused_start_box()
     {
-        // These once kept the engine busy for minutes, deaf to SIGTERM.
+        QFETCH(bool, cartridge);
         QFETCH(QStringList, drop);
         QFETCH(QStringList, sql);
         QTemporaryDir dir;
         const QString engine = install_engine(dir.path());
-        fixture::CartridgeSpec recipe;
-        recipe.drop_columns = drop;
-        recipe.foods = {QVariantMap{{"Código", "1"}, {"Energia_kcal", 52}}};
-        const QString path = fixture::build_cartridge(dir.path(), recipe, "CARTUTX_ACTIU.db");
-        {
+        if (cartridge) {
+            fixture::CartridgeSpec recipe;
+            recipe.drop_columns = drop;
+            recipe.foods = {QVariantMap{{"Código", "1"}, {"Energia_kcal", 52}}};
+            const QString path = fixture::build_cartridge(dir.path(), recipe, "CARTUTX_ACTIU.db");
             SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
             for (const QString& statement : sql) db.exec(statement.toStdString());
         }
