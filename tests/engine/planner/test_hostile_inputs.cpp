@@ -113,7 +113,8 @@ private slots:
         QTest::newRow("name of 201 characters")
             << tampered(item_key("name", QString(201, QLatin1Char('n')))) << "name d'un aliment passa de 200 caràcters";
         QTest::newRow("infinity written as a number")
-            << QByteArray(draft_to_json(good_draft())).replace("\"kcal\":78", "\"kcal\":1e999") << "kcal d'un aliment";
+            << QByteArray(draft_to_json(good_draft())).replace("\"kcal\":78", "\"kcal\":1e999")
+            << "la còpia no és un objecte JSON complet";
         QTest::newRow("pica-pica of -2147483648") << tampered(day_key("pica_kcal", -2147483648.0))
                                                   << "pica_kcal ha de ser un nombre enter entre 0 i 5000";
         QTest::newRow("pica-pica with decimals") << tampered(day_key("pica_kcal", 10.5)) << "pica_kcal";
@@ -209,8 +210,9 @@ private slots:
         CaughtLog log;
         QTemporaryDir dir;
         fixture::CartridgeSpec recipe;
-        recipe.foods = {fixture::food("1", "Manzana", "Frutas", 52),
-                        fixture::food("2", "Rara", "Frutas", 50, {{column, value}})};
+        QVariantMap odd = fixture::food("2", "Rara", "Frutas", 50);
+        odd.insert(column, value);
+        recipe.foods = {fixture::food("1", "Manzana", "Frutas", 52), odd};
         const QString cartridge = fixture::build_cartridge(dir.path(), recipe);
         const FoodRepository foods(cartridge, dir.filePath("personal.db"), recipe.diet_filter, recipe.diet_name);
         const QList<FoodRow> rows = foods.search();
