@@ -380,9 +380,9 @@ private slots:
         QCOMPARE(app_->cartutx_list()->topLevelItemCount(), 1);
         QCOMPARE(app_->cartutx_list()->topLevelItem(0)->text(0), html.diet_name.toUpper());
         const QStringList lines = last_text().split('\n');
-        QCOMPARE(lines.value(1), QStringLiteral("CARTUTX_B_VISTA.db: «alimentos» és una vista i no una taula."));
-        QVERIFY2(lines.value(2).startsWith(QStringLiteral("CARTUTX_C_NOM.db: El cartutx té un valor massa llarg")),
-                 qPrintable(lines.value(2)));
+        QCOMPARE(lines.value(2), QStringLiteral("CARTUTX_B_VISTA.db: «alimentos» és una vista i no una taula."));
+        QVERIFY2(lines.value(3).startsWith(QStringLiteral("CARTUTX_C_NOM.db: El cartutx té un valor massa llarg")),
+                 qPrintable(lines.value(3)));
         for (QLabel* label : root_->findChildren<QLabel*>())
             QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
     }
