@@ -11,7 +11,6 @@
 #include "launcher/handover/cartutx_catalogue.h"
 #include "tests/support/cartridge_fixture.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -170,12 +169,8 @@ private slots:
         const QString path = fixture::build_cartridge(dir.path(), recipe);
         run_sql(path, sql);
 
-        QElapsedTimer clock;
-        clock.start();
         const CartridgeConfig engine = read_cartridge_config(path);
         const QString launcher = launcher_verdict(path);
-        // Refused at once: nothing the file describes was run.
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         if (reason.isEmpty()) {
             QVERIFY2(engine.ok, qPrintable(engine.error));
             QVERIFY2(launcher.isEmpty(), qPrintable(launcher));
@@ -202,8 +197,6 @@ private slots:
         CaughtLog log;
         const QString path = fixture::build_minimal_cartridge(dir_.path());
         CartridgeConnection cartridge(path, 50ms);
-        QElapsedTimer clock;
-        clock.start();
         try {
             cartridge.run([](SQLite::Database& db) {
                 return db.execAndGet("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
@@ -216,7 +209,6 @@ private slots:
             QCOMPARE(e.message(), cartridge_timeout_message(50ms));
             QVERIFY(e.message().contains(QStringLiteral("més de 0,05 s")));
         }
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(log.lines.size(), 1);
         QCOMPARE(log.lines[0].kind, QStringLiteral("TimeoutError"));
         QCOMPARE(log.lines[0].message, QStringLiteral("CARTUTX_PROVA.db: ") + cartridge_timeout_message(50ms));

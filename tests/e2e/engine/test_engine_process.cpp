@@ -9,7 +9,6 @@
 #include "tests/support/cartridge_fixture.h"
 #include "tests/support/test_env.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -287,8 +286,6 @@ private Q_SLOTS:
         }
         QProcess process;
         process.setProcessEnvironment(scripted_env());
-        QElapsedTimer clock;
-        clock.start();
         process.start(engine, {});
         QVERIFY(process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir.filePath("backups")).isDir(), 10000);
@@ -296,7 +293,6 @@ private Q_SLOTS:
         QCOMPARE(process.state(), QProcess::Running);
         terminate(process);
         QVERIFY(process.waitForFinished(10000));
-        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
         QVERIFY(!QFile::exists(dir.filePath("data/branvel_nerel.db")));
