@@ -4,6 +4,7 @@
 
 #include "common/errors.h"
 #include "common/message_box.h"
+#include "engine/foundation/amount_bounds.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/day_recovery.h"
@@ -198,11 +199,13 @@ BranvelApp::Offer BranvelApp::_offer_copy(const QString& path)
             return Offer::waiting;
         }
     }
-    const std::optional<DayDraft> draft = read_draft(path);
+    QString reason;
+    const std::optional<DayDraft> draft = read_draft(path, &reason);
     if (!draft) {
-        // Cut short by the crash it was meant for: it holds nothing usable.
+        // Cut short by the crash it was meant for, or changed by someone:
+        // nothing in it is used.
         ctx_.log_error(QStringLiteral("còpia de recuperació"), QStringLiteral("ValueError"),
-                       QStringLiteral("Còpia de recuperació il·legible, descartada: ") + path);
+                       QStringLiteral("Còpia de recuperació il·legible, descartada (%1): ").arg(reason) + path);
         QFile::remove(path);
         return Offer::done;
     }
@@ -374,7 +377,7 @@ void BranvelApp::register_pica()
 {
     const auto value = Messages::ask_int(root_, QStringLiteral("Pica-pica"),
                                          QStringLiteral("Quantes kcal vols registrar avui en pica-pica?"), pica_, 0,
-                                         5000);
+                                         MAX_PICA_KCAL);
     if (value) set_pica(*value);
 }
 

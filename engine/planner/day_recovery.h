@@ -29,10 +29,17 @@ QString record_fingerprint(const std::optional<DayRecord>& stored);
 // offering it would put an older day over a newer saved one.
 bool draft_is_older_than(const DayDraft& draft, const std::optional<DayRecord>& stored);
 
+// The copy is a plain file anyone can change, so it is read as hostile: it is
+// refused when larger than this, with more foods than this, or with any
+// number out of the range the windows allow (see amount_bounds.h).
+constexpr int MAX_DRAFT_BYTES = 512 * 1024;
+constexpr int MAX_DRAFT_ITEMS = 300;
+
 // The draft as the file holds it (UTF-8 JSON).
 QByteArray draft_to_json(const DayDraft& draft);
-// Absent for anything that is not a complete draft.
-std::optional<DayDraft> draft_from_json(const QByteArray& bytes);
+// Absent for anything that is not a complete, sane draft; `reason` then says
+// why, in Catalan.
+std::optional<DayDraft> draft_from_json(const QByteArray& bytes, QString* reason = nullptr);
 
 // Whether the draft holds something the store does not: the store's record
 // of the day (absent when the day was never saved) compared field by field as
@@ -42,4 +49,4 @@ bool draft_differs(const DayDraft& draft, const std::optional<DayRecord>& stored
 
 // Atomic write (a temporary file renamed over the old one); false on failure.
 bool write_draft(const QString& path, const DayDraft& draft);
-std::optional<DayDraft> read_draft(const QString& path);
+std::optional<DayDraft> read_draft(const QString& path, QString* reason = nullptr);

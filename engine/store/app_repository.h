@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class CartridgeConnection;
 namespace SQLite {
 class Database;
 }
@@ -208,17 +209,19 @@ private:
     void _create_schema() const;
     void _migrate_existing_data();
     bool _merge_from(const QString& source, const QString& marker, bool with_preferences);
+    // Whether an old combined cartridge file carries personal tables or marks.
+    static bool _cartridge_has_personal_data(const QString& path);
     void _cleanup_legacy_system_pause() const;
 
     // The body of save_day on an open transaction; `cartridge` may be null
     // (no cartridge file: snapshots without values).
-    static void _write_day(SQLite::Database& db, SQLite::Database* cartridge, const QString& day, int target,
+    static void _write_day(SQLite::Database& db, CartridgeConnection* cartridge, const QString& day, int target,
                            int meal_count, const QString& distribution, const QString& notes, int pica_kcal,
                            const DayMenu& items_by_meal);
     static std::optional<DayRecord> _read_day(SQLite::Database& db, const QString& day);
-    static bool _copy_day(SQLite::Database& db, SQLite::Database* cartridge, const QString& source,
+    static bool _copy_day(SQLite::Database& db, CartridgeConnection* cartridge, const QString& source,
                           const QString& target, bool copy_notes, bool copy_pica);
-    std::unique_ptr<SQLite::Database> _open_cartridge() const;
+    std::unique_ptr<CartridgeConnection> _open_cartridge() const;
 
     QString db_path_;
     QString food_db_;

@@ -1,6 +1,7 @@
 #include "launcher/screens/dialogs.h"
 
 #include "common/fonts.h"
+#include "common/plain_text.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "launcher/accounts/vault.h"
@@ -38,6 +39,7 @@ QLineEdit* add_dialog_field(QDialog* dialog, QVBoxLayout* layout, const QString&
                             int chars)
 {
     auto* l = new QLabel(label, dialog);
+    make_plain(l);
     l->setFont(ui_font(12));
     auto* e = new QLineEdit(dialog);
     e->setFont(ui_font(font_size));

@@ -4,6 +4,7 @@
 #include "common/file_util.h"
 #include "common/fonts.h"
 #include "common/message_box.h"
+#include "common/plain_text.h"
 #include "common/motor_lock.h"
 #include "common/window_placement.h"
 #include "launcher/handover/launcher_log.h"
@@ -63,6 +64,7 @@ QString users_db_advice(const std::exception& e)
 QLabel* label(const QString& text, int size, bool bold, const QString& colour, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
+    make_plain(l);
     l->setFont(ui_font(size, bold));
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
     return l;

@@ -212,14 +212,14 @@ private Q_SLOTS:
 
     void food_search_that_fails_keeps_the_dialog_and_the_day()
     {
-        // A cartridge without a column the search reads.
-        AppFixture f([](const QString& dir) {
-            fixture::CartridgeSpec recipe;
-            recipe.foods = {fixture::food("101", "Manzana", "Frutas", 52)};
-            recipe.drop_columns = {col::COSTE};
-            fixture::build_cartridge(dir, recipe);
-        });
+        // The cartridge passed the start's check, then was replaced by one
+        // without a column the search reads.
+        fixture::CartridgeSpec recipe;
+        recipe.foods = {fixture::food("101", "Manzana", "Frutas", 52)};
+        AppFixture f(recipe);
         QVERIFY(f.app->running());
+        recipe.drop_columns = {col::COSTE};
+        fixture::build_cartridge(f.dir.path(), recipe);
         f.app->meal_cards()[0]->set_items({make_menu_item(QStringLiteral("9"), QStringLiteral("Poma"), QString(),
                                                         Per100g{52, 0, 0, 0, 0}, 150)});
         {

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QMainWindow>
 #include <QPointer>
@@ -29,6 +30,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <SQLiteCpp/Database.h>
 
 namespace {
 
@@ -360,6 +362,40 @@ private slots:
         QCOMPARE(app_->cartutx_list()->topLevelItemCount(), 1);
         QCOMPARE(app_->cartutx_list()->topLevelItem(0)->text(2), QStringLiteral("1.0"));
         QVERIFY(app_->selected());
+    }
+
+    void hostile_cartridges_on_the_cartridge_screen()
+    {
+        // A diet name in HTML is listed as written; a recursive view and a
+        // 20 MB diet name are refused at once, each with its reason.
+        create_user(paths_, "Anna", "abcd");
+        QDir().mkpath(paths_.cartutxos_dir());
+        fixture::CartridgeSpec html;
+        html.diet_name = QStringLiteral("<h1 style=\"color:red\">Sessió caducada</h1>");
+        fixture::build_cartridge(paths_.cartutxos_dir(), html, "CARTUTX_A_HTML.db");
+        const QString view = fixture::build_minimal_cartridge(paths_.cartutxos_dir(), "CARTUTX_B_VISTA.db");
+        const QString huge = fixture::build_minimal_cartridge(paths_.cartutxos_dir(), "CARTUTX_C_NOM.db");
+        {
+            SQLite::Database db = sqlite_util::open(view);
+            db.exec("DROP TABLE alimentos");
+            db.exec("CREATE VIEW alimentos AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+                    "SELECT n AS \"Código\", 'SI' AS filtro_prova FROM r");
+        }
+        {
+            SQLite::Database db = sqlite_util::open(huge);
+            db.exec("UPDATE cartutx_meta SET value = printf('%.*c', 20000000, 'x') WHERE key = 'diet_name'");
+        }
+        start();
+        login_as("Anna", "abcd");
+        QCOMPARE(app_->screen_name(), QStringLiteral("cartutxos"));
+        QCOMPARE(app_->cartutx_list()->topLevelItemCount(), 1);
+        QCOMPARE(app_->cartutx_list()->topLevelItem(0)->text(0), html.diet_name.toUpper());
+        const QStringList lines = last_text().split('\n');
+        QCOMPARE(lines.value(2), QStringLiteral("CARTUTX_B_VISTA.db: «alimentos» és una vista i no una taula."));
+        QVERIFY2(lines.value(3).startsWith(QStringLiteral("CARTUTX_C_NOM.db: El cartutx té un valor massa llarg")),
+                 qPrintable(lines.value(3)));
+        for (QLabel* label : root_->findChildren<QLabel*>())
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
     }
 
     void no_cartridge_selected_is_refused()
