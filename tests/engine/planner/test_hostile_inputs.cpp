@@ -306,6 +306,13 @@ private slots:
         f.app->update_summary();
         int showing_the_name = 0;
         for (QLabel* label : f.root->findChildren<QLabel*>()) {
+            // The target's suggestion and its "?" are the labels with links,
+            // and the program writes all of them: a number and its actions.
+            if (label->text().startsWith(QStringLiteral("<a href="))
+                || label->objectName() == QStringLiteral("suggested_target")) {
+                QVERIFY(!label->text().contains(html.toUpper()) && !label->text().contains(QStringLiteral("Poma")));
+                continue;
+            }
             QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName() + ": " + label->text()));
             if (label->text().contains(html.toUpper())) ++showing_the_name;
         }

@@ -368,7 +368,7 @@ private slots:
     {
         // A diet name in HTML is listed as written; a recursive view and a
         // 20 MB diet name are refused at once, each with its reason.
-        create_user(paths_, "Anna", "abcd");
+        create_user(paths_, "Anna", "abcd1234");
         QDir().mkpath(paths_.cartutxos_dir());
         fixture::CartridgeSpec html;
         html.diet_name = QStringLiteral("<h1 style=\"color:red\">Sessió caducada</h1>");
@@ -386,7 +386,7 @@ private slots:
             db.exec("UPDATE cartutx_meta SET value = printf('%.*c', 20000000, 'x') WHERE key = 'diet_name'");
         }
         start();
-        login_as("Anna", "abcd");
+        login_as("Anna", "abcd1234");
         QCOMPARE(app_->screen_name(), QStringLiteral("cartutxos"));
         QCOMPARE(app_->cartutx_list()->topLevelItemCount(), 1);
         QCOMPARE(app_->cartutx_list()->topLevelItem(0)->text(0), html.diet_name.toUpper());
