@@ -130,7 +130,9 @@ void PantryWindow::refresh()
     const QBrush plain(Qt::white);
     for (int i = 0; i < rows_.size(); ++i) {
         const FoodRow& f = rows_[i];
-        const QString name = f.alimento_cat.isEmpty() ? f.spanish_name() : f.alimento_cat;
+        const QString name = f.is_personal()           ? shown_food_name(f)
+                             : f.alimento_cat.isEmpty() ? f.spanish_name()
+                                                        : f.alimento_cat;
         const QStringList texts = {
             f.al_rebost ? QStringLiteral("SÍ") : QString(),
             f.favorit ? QStringLiteral("★") : QString(),
@@ -257,5 +259,6 @@ void PantryWindow::add_new_food()
 {
     NewFoodDialog dialog(this, foods_, diet_name_);
     QTimer::singleShot(0, &dialog, [&dialog]() { maximize_window(&dialog); });
-    dialog.exec();
+    // A saved food is one of the list now (and may be at home already).
+    if (dialog.exec() == QDialog::Accepted) refresh();
 }
