@@ -6,6 +6,7 @@
 #include "engine/cartridge/own_foods.h"
 #include "engine/foundation/cartridge_config.h"
 #include "engine/foundation/engine_context.h"
+#include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
 
 #include <QDateTime>
@@ -335,7 +336,7 @@ FoodRow own_food_row(const OwnFood& food)
     row.hidratos_g = amount_of(food.nutrients, col::HIDRATOS);
     row.fibra_g = amount_of(food.nutrients, col::FIBRA);
     row.grasa_total_g = amount_of(food.nutrients, col::GRASA);
-    if (food.portion_g) row.racion_habitual = QString::number(*food.portion_g) + QStringLiteral(" g");
+    if (food.portion_g) row.racion_habitual = fmt::general(*food.portion_g) + QStringLiteral(" g");
     row.frecuencia = food.frequency;
     row.uso_automatico = food.automatic ? 1 : 0;
     row.origin = FoodOrigin::own;
@@ -378,7 +379,7 @@ FoodRow recipe_row(const Recipe& recipe, const std::function<const FoodRow*(cons
         row.fibra_g = sum.fiber * 100.0 / total;
     }
     row.portion_g = recipe.portions > 0 ? total / recipe.portions : total;
-    row.racion_habitual = QStringLiteral("1 ració = %1 g").arg(row.portion_g);
+    row.racion_habitual = QStringLiteral("1 ració = %1 g").arg(fmt::general(row.portion_g));
     return row;
 }
 

@@ -120,6 +120,8 @@ void PantryWindow::refresh()
     try {
         rows_ = foods_.search(
             {.text = search_->text(), .only_pantry = only_pantry_->isChecked(), .limit = PANTRY_LIMIT});
+        // A recipe is cooked from what is at home, never kept there itself.
+        rows_.removeIf([](const FoodRow& row) { return row.origin == FoodOrigin::recipe; });
         count = foods_.pantry_count();
     } catch (const std::exception& e) {
         rows_.clear();

@@ -11,6 +11,7 @@
 #include "engine/widgets/widgets.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>

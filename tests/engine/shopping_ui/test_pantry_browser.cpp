@@ -451,7 +451,7 @@ private slots:
         QCOMPARE(own[0].energia_kcal, 210.5);
         QCOMPARE(own[0].categoria.toString(), QStringLiteral("Cereales"));
         QCOMPARE(stored_text(own[0].racion_habitual), QStringLiteral("150 g"));
-        QCOMPARE(PersonalFoods(f.store->db_path()).food(code)->nutrients[size_t(nutrient_index("Sodio_mg"))], 480.0);
+        QCOMPARE(PersonalFoods(f.store->db_path()).food(code)->nutrients[size_t(nutrient_index("Sodio_mg"))].value_or(-1), 480.0);
         QCOMPARE(f.foods->pantry_count(), 1);
 
         FoodDatabaseWindow browser(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
