@@ -19,6 +19,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <array>
 #include <deque>
@@ -278,7 +279,10 @@ const FoodCatalogue& FoodRepository::_catalogue() const
             food.code = column_bytes(query.getColumn(20));
             // A cartridge row with a code of the person's kind would stand for
             // an own food or a recipe: such a row is no food of the diet.
-            if (food.has_code && is_personal_code(QString::fromUtf8(food.code))) continue;
+            // (Most codes are digits: the text is only made for a letter.)
+            if (food.has_code && !food.code.isEmpty() && !std::isdigit(static_cast<unsigned char>(food.code.front())) &&
+                is_personal_code(QString::fromUtf8(food.code)))
+                continue;
             food.subjects[0] = folded_subject(query.getColumn(21));
             food.subjects[1] = folded_subject(query.getColumn(22));
             food.subjects[2] = folded_subject(query.getColumn(23));

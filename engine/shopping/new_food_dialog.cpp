@@ -65,19 +65,7 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
         grid->addWidget(make_label(host, text, ui_font(9, true), palette::caption), row, 0);
         grid->addWidget(field, row++, 1);
     };
-    category = new QComboBox(host);
-    try {
-        category->addItems(foods_.categories());
-    } catch (const std::exception&) {
-        // An unreadable cartridge leaves the list empty; the food can still be saved.
-    }
-    if (existing_ && !existing_->category.isEmpty()) {
-        const QString shown = categoria_visible(existing_->category);
-        if (category->findText(shown) < 0) category->addItem(shown);
-        category->setCurrentText(shown);
-    } else if (category->count() > 0) {
-        category->setCurrentIndex(0);
-    }
+    category = category_combo(host, foods_, existing_ ? existing_->category : QString(), false);
     add_row(QStringLiteral("Categoria"), category);
     code = make_label(host, existing_ ? existing_->code : QStringLiteral("es dona en guardar"), ui_font(9),
                       palette::muted);
@@ -161,6 +149,25 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     buttons->addWidget(flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
     buttons->addWidget(flat_button(host, QStringLiteral("GUARDAR ALIMENT"), [this]() { save(); }, true));
     panel->addLayout(buttons);
+}
+
+QComboBox* category_combo(QWidget* parent, const FoodRepository& foods, const QString& stored, bool blank_first)
+{
+    auto* combo = new QComboBox(parent);
+    if (blank_first) combo->addItem(QString());
+    try {
+        combo->addItems(foods.categories());
+    } catch (const std::exception&) {
+        // An unreadable cartridge leaves the list short; the food can still be saved.
+    }
+    if (!stored.isEmpty()) {
+        const QString shown = categoria_visible(stored);
+        if (combo->findText(shown) < 0) combo->addItem(shown);
+        combo->setCurrentText(shown);
+    } else if (combo->count() > 0) {
+        combo->setCurrentIndex(0);
+    }
+    return combo;
 }
 
 double NewFoodDialog::_num(const QString& text, const QString& field)

@@ -17,6 +17,12 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
+// A read-only list of the diet's categories (visible names) with the stored
+// Spanish category `stored` chosen; one the cartridge no longer has is added,
+// so that editing never loses it. `blank_first`: an empty first entry, for
+// "no category".
+QComboBox* category_combo(QWidget* parent, const FoodRepository& foods, const QString& stored, bool blank_first);
+
 class NewFoodDialog : public QDialog {
 public:
     // `existing` set: the form edits that food; otherwise it adds a new one.

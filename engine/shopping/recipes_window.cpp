@@ -8,6 +8,7 @@
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/shopping/new_food_dialog.h"
 #include "engine/widgets/widgets.h"
 
 #include <QCheckBox>
@@ -106,18 +107,7 @@ RecipeDialog::RecipeDialog(QWidget* parent, const FoodRepository& foods, std::op
     name = new QLineEdit(existing_ ? existing_->name : QString(), host);
     portions = new QLineEdit(existing_ ? fmt::general(existing_->portions) : QStringLiteral("1"), host);
     portions->setMaximumWidth(80);
-    category = new QComboBox(host);
-    category->addItem(QString());
-    try {
-        category->addItems(foods_.categories());
-    } catch (const std::exception&) {
-        // Without a readable cartridge the recipe goes without a category.
-    }
-    if (existing_ && !existing_->category.isEmpty()) {
-        const QString shown = categoria_visible(existing_->category);
-        if (category->findText(shown) < 0) category->addItem(shown);
-        category->setCurrentText(shown);
-    }
+    category = category_combo(host, foods_, existing_ ? existing_->category : QString(), true);
     automatic = new QCheckBox(QStringLiteral("El menú automàtic la pot fer servir (com un aliment de la categoria)"),
                               host);
     automatic->setChecked(existing_ && existing_->automatic);
