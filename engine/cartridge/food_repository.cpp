@@ -112,6 +112,15 @@ bool like_matches(const QByteArray& pattern, const QByteArray& subject)
     return p == pn && s == sn;
 }
 
+// A cartridge code of the kind the person's own foods and recipes have. Most
+// codes are digits: the text is only made for one that starts otherwise.
+bool personal_code_bytes(const QByteArray& code)
+{
+    const QByteArray trimmed = code.trimmed();
+    if (trimmed.isEmpty() || std::isdigit(static_cast<unsigned char>(trimmed.front()))) return false;
+    return is_personal_code(QString::fromUtf8(trimmed));
+}
+
 struct Preference {
     int favorit = 0;
     std::optional<double> racio_habitual_g;
@@ -279,10 +288,7 @@ const FoodCatalogue& FoodRepository::_catalogue() const
             food.code = column_bytes(query.getColumn(20));
             // A cartridge row with a code of the person's kind would stand for
             // an own food or a recipe: such a row is no food of the diet.
-            // (Most codes are digits: the text is only made for a letter.)
-            if (food.has_code && !food.code.isEmpty() && !std::isdigit(static_cast<unsigned char>(food.code.front())) &&
-                is_personal_code(QString::fromUtf8(food.code)))
-                continue;
+            if (food.has_code && personal_code_bytes(food.code)) continue;
             food.subjects[0] = folded_subject(query.getColumn(21));
             food.subjects[1] = folded_subject(query.getColumn(22));
             food.subjects[2] = folded_subject(query.getColumn(23));
@@ -628,8 +634,12 @@ int FoodRepository::pantry_count() const
             SQLite::Database db = sqlite_util::open(food_db_, /*read_write=*/false, /*foreign_keys=*/false);
             SQLite::Statement query(db, s(QStringLiteral("SELECT CAST(a.\"Código\" AS TEXT) FROM alimentos a WHERE %1")
                                               .arg(sql_says_si(QStringLiteral("a"), diet_filter_))));
-            while (query.executeStep())
-                if (!query.getColumn(0).isNull()) fresh->codes.insert(column_bytes(query.getColumn(0)));
+            while (query.executeStep()) {
+                if (query.getColumn(0).isNull()) continue;
+                const QByteArray code = column_bytes(query.getColumn(0));
+                // As in the catalogue: a code of the person's kind is no food of the diet.
+                if (!personal_code_bytes(code)) fresh->codes.insert(code);
+            }
             admitted_ = std::move(fresh);
         }
         admitted = &admitted_->codes;

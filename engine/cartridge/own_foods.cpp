@@ -14,6 +14,7 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <cmath>
+#include <cstdint>
 
 using sqlite_util::s;
 
@@ -154,7 +155,7 @@ QList<Recipe> read_recipes(SQLite::Database& db)
 {
     QList<Recipe> out;
     if (!sqlite_util::table_exists(db, QStringLiteral("recipes"))) return out;
-    QHash<qint64, qsizetype> by_id;
+    QHash<int64_t, qsizetype> by_id;
     {
         SQLite::Statement query(db, "SELECT id, codigo, nom, porcions, notes, categoria, automatic FROM recipes "
                                     "WHERE codigo IS NOT NULL ORDER BY nom COLLATE NOCASE, id");
@@ -188,7 +189,7 @@ QString write_recipe(SQLite::Database& db, Recipe recipe)
     PersonalFoods::validate(recipe);
     if (recipe_name_taken(db, recipe.name, recipe.code))
         throw AppError(QStringLiteral("Ja hi ha una recepta que es diu «%1».").arg(recipe.name));
-    qint64 id = 0;
+    int64_t id = 0;
     if (recipe.code.isEmpty()) {
         SQLite::Statement insert(db, "INSERT INTO recipes (nom, porcions, notes, categoria, automatic) "
                                      "VALUES (?, ?, ?, ?, ?)");
@@ -291,7 +292,7 @@ QString PersonalFoods::save_food(OwnFood food) const
         SQLite::Statement insert(db, "INSERT INTO own_foods (nom) VALUES (?)");
         insert.bind(1, s(food.name_ca));
         insert.exec();
-        const qint64 id = db.getLastInsertRowid();
+        const int64_t id = db.getLastInsertRowid();
         food.code = OWN_FOOD_PREFIX + QString::number(id);
         SQLite::Statement code(db, "UPDATE own_foods SET codigo = ? WHERE id = ?");
         code.bind(1, s(food.code));
