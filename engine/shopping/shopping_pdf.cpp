@@ -4,6 +4,7 @@
 #include "engine/foundation/dates.h"
 #include "engine/foundation/palette.h"
 #include "engine/pdf/pdf_document.h"
+#include "engine/cartridge/food_repository.h"
 #include "engine/shopping/shopping_list.h"
 #include "engine/store/app_repository.h"
 

@@ -227,7 +227,7 @@ void TestShoppingList::recipes_and_own_foods_are_shopped_as_their_foods()
     const DayMenu menu = {{menu_item(dish, "Torrades", 60)}, {menu_item(own, "Melmelada casolana", 20)}};
     const QList<ShoppingEntry> entries = day_shopping_entries(menu, current_pantry_codes(*f.foods),
                                                               f.foods->recipe_book());
-    QCOMPARE(names(entries), (QStringList{"Melmelada casolana", "Pa"}));
+    QCOMPARE(names(entries), (QStringList{"Melmelada casolana", "Pan"}));  // the foods named as they are now
     QCOMPARE(entries[0].code, own);
     QCOMPARE(entries[0].grams, 15.0 + 20.0);
     QCOMPARE(entries[1].grams, 40.0);
@@ -238,7 +238,7 @@ void TestShoppingList::recipes_and_own_foods_are_shopped_as_their_foods()
     f.store->save_day(QStringLiteral("2026-03-11"), 1800, 2, {50, 50}, QString(), 0, {{menu_item(dish, "Torrades", 120)}, {}});
     const QList<ShoppingEntry> week =
         week_shopping_entries(*f.store, TUESDAY, current_pantry_codes(*f.foods), f.foods->recipe_book());
-    QCOMPARE(names(week), (QStringList{"Pa"}));
+    QCOMPARE(names(week), (QStringList{"Pan"}));
     QCOMPARE(week[0].grams, 40.0 + 80.0);
 
     // A deleted recipe is still bought as itself: nothing of the day is lost.
