@@ -256,7 +256,7 @@ private Q_SLOTS:
     void hovering_lights_the_whole_tile()
     {
         AppFixture f;
-        ModernNavButton* tile = tiles_of(f.part<QFrame>("header")).at(6);
+        ModernNavButton* tile = tiles_of(f.part<QFrame>("header")).at(7);
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(tile->canvas(), &enter);
         QCOMPARE(tile->current_background(), QColor("#EAF2FF"));
