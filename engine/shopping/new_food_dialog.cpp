@@ -106,16 +106,16 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     more_grid->setColumnStretch(1, 1);
     more_grid->setColumnStretch(3, 1);
     int cell = 0;
-    for (const NutrientSpec& spec : NUTRIENT_SPECS) {
-        if (MAIN_COLUMNS.contains(spec.column)) continue;
-        auto* edit = new QLineEdit(amount(spec.column, QString()), more_inner);
+    for (const NutrientSpec& nutrient : NUTRIENT_SPECS) {
+        if (MAIN_COLUMNS.contains(nutrient.column)) continue;
+        auto* edit = new QLineEdit(amount(nutrient.column, QString()), more_inner);
         edit->setPlaceholderText(QStringLiteral("sense dada"));
-        more_grid->addWidget(make_label(more_inner, spec.label + QStringLiteral(" (") + spec.unit +
+        more_grid->addWidget(make_label(more_inner, nutrient.label + QStringLiteral(" (") + nutrient.unit +
                                                         QStringLiteral(" / 100 g)"),
                                         ui_font(8, true), palette::caption),
                              cell / 2, (cell % 2) * 2);
         more_grid->addWidget(edit, cell / 2, (cell % 2) * 2 + 1);
-        more << std::make_pair(spec.column, edit);
+        more << std::make_pair(nutrient.column, edit);
         ++cell;
     }
     static_cast<QScrollArea*>(more_box)->setWidget(more_inner);

@@ -56,9 +56,9 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(dir_.isValid());
-        fixture::CartridgeSpec spec;
+        fixture::CartridgeSpec table;
         using fixture::food;
-        spec.foods = {
+        table.foods = {
             food("1001", "Pan blanco", "Cereales", 250, {{col::ALIMENTO_CAT, "Pa blanc"}}),
             food("1009", "Tomate", "Verduras", 20, {{col::ALIMENTO_CAT, "Tomàquet"}}),
             food("1010", "Tomate pera", "Verduras", 22, {{col::ALIMENTO_CAT, "Tomàquet"}}),
@@ -66,7 +66,7 @@ private Q_SLOTS:
             food("1030", "Jamón serrano", "Carnes", 240,
                  {{col::ALIMENTO_CAT, "Pernil serrà"}, {"filtro_prova", "NO"}}),
         };
-        food_db_ = fixture::build_cartridge(dir_.path(), spec);
+        food_db_ = fixture::build_cartridge(dir_.path(), table);
         QDir(dir_.path()).mkpath(QStringLiteral("data"));
         app_db_ = dir_.filePath(QStringLiteral("data/branvel_nerel.db"));
         QFile::remove(app_db_);

@@ -62,9 +62,9 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(dir_.isValid());
-        fixture::CartridgeSpec spec;
+        fixture::CartridgeSpec table;
         using fixture::food;
-        spec.foods = {
+        table.foods = {
             food("1001", "Pan blanco", "Cereales", 250,
                  {{col::ALIMENTO_CAT, "Pa blanc"}, {col::PROTEINAS, 8}, {col::HIDRATOS, 50}, {col::GRASA, 1},
                   {col::FIBRA, 3}, {QStringLiteral("Calcio_mg"), 20}, {QStringLiteral("VitC_mg"), "Tr."}}),
@@ -74,7 +74,7 @@ private Q_SLOTS:
             // A cartridge row dressed as an own food is no food of the diet.
             food("PROPI-1", "Pastel falso", "Cereales", 999),
         };
-        food_db_ = fixture::build_cartridge(dir_.path(), spec);
+        food_db_ = fixture::build_cartridge(dir_.path(), table);
         QDir(dir_.path()).mkpath("data");
         app_db_ = dir_.filePath("data/branvel_nerel.db");
         QFile::remove(app_db_);
