@@ -23,9 +23,22 @@ void BranvelApp::open_settings()
                           QStringLiteral("Dades de l'usuari i configuració guardades."));
 }
 
-void BranvelApp::make_automatic_backup() { ::make_automatic_backup(ctx_, *repo_); }
+void BranvelApp::make_automatic_backup()
+{
+    if (!backups_) backups_ = std::make_unique<BackgroundBackups>(ctx_, *repo_);
+    backups_->start_daily();
+}
 
-void BranvelApp::make_latest_backup() { ::make_latest_backup(ctx_); }
+void BranvelApp::make_latest_backup()
+{
+    if (!backups_) backups_ = std::make_unique<BackgroundBackups>(ctx_, *repo_);
+    backups_->start_latest();
+}
+
+void BranvelApp::wait_for_backups()
+{
+    if (backups_) backups_->wait();
+}
 
 void BranvelApp::help()
 {

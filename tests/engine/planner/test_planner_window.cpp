@@ -642,6 +642,7 @@ private Q_SLOTS:
         QVERIFY(f.app->save_current_day(false));
         QCOMPARE(f.repo().get_day_feedback("2026-03-11"), QStringLiteral("Bé"));
         QCOMPARE(Messages::shown().last().text, QStringLiteral("Dia guardat correctament."));
+        f.app->wait_for_backups();
         QVERIFY(QFile::exists(QDir(f.app->context().backup_dir).filePath("branvel_personal_ULTIM.db")));
 
         on_next_modal([](QWidget* modal) {
@@ -878,6 +879,40 @@ private Q_SLOTS:
         const QString log = test_env::read_text(ctx.error_log);
         QVERIFY2(log.contains("neteja backup antic: Esborrat: branvel_personal_backup_20250101_080000.db"), qPrintable(log));
         QVERIFY2(log.contains("neteja backup antic: Esborrat: branvel_personal_backup_20270301_080000.db"), qPrintable(log));
+    }
+
+    // The copies made off the window's thread let saves through between their
+    // steps; a save during a copy is in the next one, and each copy is whole.
+    void background_copies_let_saves_through()
+    {
+        AppFixture f;
+        const EngineContext& ctx = f.app->context();
+        {
+            // Some megabytes, so that a copy takes many steps.
+            SQLite::Database db = sqlite_util::open(ctx.app_db);
+            for (int i = 0; i < 24; ++i)
+                db.exec(QStringLiteral("INSERT INTO settings (key, value) VALUES ('llast_%1', zeroblob(262144))")
+                            .arg(i)
+                            .toStdString());
+        }
+        BackgroundBackups backups(ctx, f.repo());
+        backups.start_daily();
+        backups.start_latest();
+        for (int day = 1; day <= 5; ++day)
+            f.repo().save_day(QStringLiteral("2026-03-%1").arg(day, 2, 10, QLatin1Char('0')), 1500, 5, {}, "x", 0,
+                              {{}, {}, {}, {}, {}});
+        backups.start_latest();
+        backups.wait();
+
+        const QDir dir(ctx.backup_dir);
+        const QStringList daily = dir.entryList({"branvel_personal_backup_*.db"}, QDir::Files);
+        QCOMPARE(daily.size(), 1);
+        QVERIFY(sqlite_integrity_ok(dir.filePath(daily.first())).first);
+        const QString latest = dir.filePath("branvel_personal_ULTIM.db");
+        QVERIFY(sqlite_integrity_ok(latest).first);
+        QVERIFY(AppRepository(latest).day_exists("2026-03-05"));
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary left
+        QVERIFY(!QFile::exists(ctx.error_log));
     }
 
     void latest_backup_replaces_a_leftover_temporary()
