@@ -49,6 +49,8 @@ public:
     void start_latest();
     // Returns once every copy asked for so far is done.
     void wait();
+    // Whether no copy is under way or waiting.
+    bool idle() const { return pool_.activeThreadCount() == 0; }
 
 private:
     EngineContext context_;
