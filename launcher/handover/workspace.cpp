@@ -17,11 +17,17 @@
 
 namespace {
 
-QString running_motor_text(qint64 pid)
+// Whose session the running engine holds, in words a person knows: never a
+// process number or a folder name.
+QString running_motor_text(const std::optional<UserRecord>& owner)
 {
-    return QStringLiteral("BRANVEL encara està obert (procés %1) i fa servir la carpeta MOTOR.\n\n"
-                          "Tanca'l i torna-ho a provar: mentre està obert no es toca cap fitxer d'aquesta carpeta.")
-        .arg(pid);
+    if (owner)
+        return QStringLiteral("BRANVEL ja és obert amb la sessió de %1: ara és al davant de tot.\n\n"
+                              "Abans d'obrir-lo per a una altra persona, %1 l'ha de tancar des de la seva finestra "
+                              "(les dades es guarden en tancar-lo).")
+            .arg(owner->name);
+    return QStringLiteral("BRANVEL ja és obert en aquest ordinador: ara és al davant de tot.\n\n"
+                          "Tanca'l des de la seva finestra (les dades es guarden en tancar-lo) i torna-ho a provar.");
 }
 
 std::optional<UserRecord> pending_owner(const LauncherPaths& paths)
@@ -52,8 +58,34 @@ void mirror_backups(const QString& motor_backups, const QString& user_backups, b
 
 void ensure_motor_not_running(const LauncherPaths& paths)
 {
-    if (const auto pid = live_motor_pid(paths.motor_dir()))
-        throw AppError(running_motor_text(*pid), QStringLiteral("MotorObert"));
+    const auto pid = live_motor_pid(paths.motor_dir());
+    if (!pid) return;
+    std::optional<UserRecord> owner;
+    try {
+        owner = pending_owner(paths);
+    } catch (const std::exception& e) {
+        // The refusal stands without the name.
+        append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("sessió oberta"), error_kind(e),
+                            error_text(e));
+    }
+    request_motor_to_front(paths);
+    append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("sessió oberta"), MOTOR_RUNNING_KIND,
+                        QStringLiteral("BRANVEL (procés %1) és obert%2.")
+                            .arg(*pid)
+                            .arg(owner ? QStringLiteral(" amb la sessió de %1 (%2)").arg(owner->name, owner->user_id)
+                                       : QString()));
+    throw AppError(running_motor_text(owner), MOTOR_RUNNING_KIND);
+}
+
+void request_motor_to_front(const LauncherPaths& paths)
+{
+    const QString request = paths.motor_file(MOTOR_FRONT_REQUEST_FILE);
+    try {
+        write_file_atomic(request, request + QStringLiteral(".tmp"), QByteArrayLiteral("front"));
+    } catch (const std::exception& e) {
+        append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("portar al davant"), error_kind(e),
+                            error_text(e));
+    }
 }
 
 namespace {
@@ -188,15 +220,19 @@ void prepare_user_workspace(const LauncherPaths& paths, const UserRecord& user)
     if (sealed) require_data_key(user);
     clear_motor_personal_workspace(paths);
     ready_user_folders(paths, user);
+    // The engine shows whose diary is open by the profile's name; a person's
+    // first session gets a database holding just that name, so it never shows
+    // the engine's default.
     if (sealed) {
         hand_in_sealed(paths, user);
-        stamp_hand_in(paths, user, QFileInfo(paths.motor_db()).isFile());
+        name_profile_at_hand_in(paths, user);
+        stamp_hand_in(paths, user, true);
         write_session_marker(paths, user);
         return;
     }
-    const bool with_database = QFileInfo(user.db_path(paths)).isFile();
-    if (with_database) sqlite_copy(user.db_path(paths), paths.motor_db());
-    stamp_hand_in(paths, user, with_database);
+    if (QFileInfo(user.db_path(paths)).isFile()) sqlite_copy(user.db_path(paths), paths.motor_db());
+    name_profile_at_hand_in(paths, user);
+    stamp_hand_in(paths, user, true);
     copy_dir_files(user.backup_dir(paths), paths.motor_file(QStringLiteral("backups")));
     copy_dir_files(user.export_dir(paths), paths.motor_file(QStringLiteral("exports")));
     if (is_plain_file(user.log_path(paths)))

@@ -16,6 +16,8 @@
 #include "launcher/screens/lanczos.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -108,8 +110,10 @@ QString resource_file(const QString& root, const QString& relative)
 DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindow* root)
     : QObject(root), paths(std::move(launcher_paths)), root_(root), covers_(std::move(covers))
 {
-    run_new_user_dialog = [this](bool import_allowed) -> std::optional<NewUserDialog::Result> {
+    run_new_user_dialog = [this](bool import_allowed,
+                                 const std::optional<NewUserDialog::Result>& typed) -> std::optional<NewUserDialog::Result> {
         NewUserDialog dialog(root_, import_allowed);
+        if (typed) dialog.fill(*typed);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.result_value();
     };
@@ -266,6 +270,10 @@ void DovedovaApp::_end_launcher()
 void DovedovaApp::show_login()
 {
     _on_final_cover = false;
+    // What the exit cover said belonged to the session that ended.
+    exit_note_text_.clear();
+    exit_note_failed_ = false;
+    session_name_.clear();
     current_user_.reset();
     clear_screen();
     _unbind_keys();
@@ -555,16 +563,28 @@ void DovedovaApp::new_user()
     } catch (const std::exception& e) {
         _log(QStringLiteral("nou usuari"), e);
     }
-    const auto result = run_new_user_dialog(import_allowed);
-    if (!result) return;
     UserRecord user;
     QString motor_left;
+    // A refusal (a name already taken) opens the dialog again with what was
+    // typed, so nothing has to be typed twice.
+    std::optional<NewUserDialog::Result> typed;
+    for (;;) {
+        const auto result = run_new_user_dialog(import_allowed, typed);
+        if (!result) return;
+        try {
+            user = create_user(paths, result->name, result->password, import_allowed && result->import_data);
+        } catch (const std::exception& e) {
+            Messages::error(root_, QStringLiteral("Nou usuari"), error_text(e));
+            typed = result;
+            continue;
+        }
+        break;
+    }
     try {
-        user = create_user(paths, result->name, result->password, import_allowed && result->import_data);
         motor_left = clear_motor_after_new_user(paths);
     } catch (const std::exception& e) {
-        Messages::error(root_, QStringLiteral("Nou usuari"), error_text(e));
-        return;
+        _log(QStringLiteral("nou usuari"), e);
+        motor_left = error_text(e);
     }
     QString text = QStringLiteral("Usuari %1 creat correctament.").arg(user.name);
     if (!motor_left.isEmpty()) text += QStringLiteral("\n\n") + motor_left;
@@ -814,6 +834,19 @@ bool DovedovaApp::_show_cover(const QString& picture, CoverBox main_area, std::f
     connect(cover_canvas_, &CoverCanvas::resized, this, &DovedovaApp::_render_cover);
     connect(cover_canvas_, &CoverCanvas::pressed, this, &DovedovaApp::_cover_click);
     connect(cover_canvas_, &CoverCanvas::moved, this, &DovedovaApp::_cover_motion);
+    if (final) {
+        exit_note_label_ = new QLabel(cover_canvas_);
+        exit_note_label_->setObjectName(QStringLiteral("exit_note"));
+        make_plain(exit_note_label_);
+        exit_note_label_->setAlignment(Qt::AlignCenter);
+        exit_note_label_->setWordWrap(true);
+        switch_user_button_ = new QPushButton(QStringLiteral("CANVIAR D'USUARI"), cover_canvas_);
+        switch_user_button_->setObjectName(QStringLiteral("switch_user"));
+        switch_user_button_->setCursor(Qt::PointingHandCursor);
+        switch_user_button_->setFocusPolicy(Qt::NoFocus);
+        connect(switch_user_button_, &QPushButton::clicked, this, &DovedovaApp::switch_user);
+        _update_exit_overlay();
+    }
     screen->show();
 
     _bind(Qt::Key_Return, [this] { if (_cover_action) _cover_action(); });
@@ -837,9 +870,63 @@ void DovedovaApp::_render_cover()
         if (photo.isNull()) return;
         cover_canvas_->set_photo(photo, QPoint(geom.x, geom.y));
         _cover_geom = geom;
+        _place_cover_overlay();
     } catch (...) {
         // The next resize tries again.
     }
+}
+
+void DovedovaApp::_update_exit_overlay()
+{
+    if (exit_note_label_) {
+        exit_note_label_->setText(exit_note_text_);
+        exit_note_label_->setVisible(!exit_note_text_.isEmpty());
+    }
+    // Only once the session's data is home (or known not to be), and only for a launcher that goes on.
+    if (switch_user_button_)
+        switch_user_button_->setVisible(!session_name_.isEmpty() && !motor_running() && !_final_close_requested &&
+                                        users_db_error_.isEmpty());
+    _place_cover_overlay();
+}
+
+void DovedovaApp::_place_cover_overlay()
+{
+    if (!_cover_geom || !cover_canvas_ || _cover_geom->source_width <= 0) return;
+    const CoverGeom& g = *_cover_geom;
+    const double scale = double(g.scaled_width) / g.source_width;
+    // Picture pixels to canvas pixels: the overlay follows the picture at any size.
+    const auto place = [&](QWidget* widget, QRectF box) {
+        widget->setGeometry(QRectF(g.x + box.x() * scale, g.y + box.y() * scale, box.width() * scale,
+                                   box.height() * scale)
+                                .toRect());
+    };
+    if (exit_note_label_) {
+        QFont font = ui_font(10);
+        font.setPixelSize(std::max(10, int(30 * scale)));
+        exit_note_label_->setFont(font);
+        exit_note_label_->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
+                                            .arg(exit_note_failed_ ? QStringLiteral("#9f1239") : QStringLiteral("#5b4a36")));
+        place(exit_note_label_, QRectF(120, 722, 1296, 84));
+    }
+    if (switch_user_button_) {
+        QFont font = ui_font(10, true);
+        font.setPixelSize(std::max(10, int(24 * scale)));
+        switch_user_button_->setFont(font);
+        switch_user_button_->setStyleSheet(QStringLiteral(
+            "QPushButton { background: #fffaf3; color: #8a3b2e; border: 2px solid #8a3b2e; border-radius: %1px;"
+            " padding: 0px; }"
+            "QPushButton:hover { background: #f6e7da; }")
+                                               .arg(int(24 * scale)));
+        place(switch_user_button_, QRectF(598, 814, 342, 54));
+    }
+}
+
+void DovedovaApp::switch_user()
+{
+    if (motor_running() || _final_close_requested || session_name_.isEmpty()) return;
+    if (root_->windowFlags() & Qt::WindowStaysOnTopHint) root_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    _restore_normal_window();
+    show_login();
 }
 
 bool DovedovaApp::_cover_point_in_box(QPointF p, const std::optional<CoverBox>& box) const
@@ -952,7 +1039,12 @@ void DovedovaApp::open_selected()
             not_returned = QStringLiteral("\n\nA més, les dades no s'han pogut tornar a la carpeta de l'usuari (") +
                            error_text(failure) + QStringLiteral("). Es tornarà a provar en obrir el programa.");
         }
-        if (permission)
+        if (error_kind(e) == MOTOR_RUNNING_KIND) {
+            // Someone else's session: their window was asked to come forward;
+            // once this box is answered it is asked again, over this window.
+            Messages::warning(root_, QStringLiteral("Branvel"), text + not_returned);
+            request_motor_to_front(paths);
+        } else if (permission)
             Messages::error(root_, QStringLiteral("Branvel"),
                             QStringLiteral("No puc preparar les dades o el cartutx.\n\nComprova que BRANVEL no estigui ja obert.") +
                                 not_returned);
@@ -972,6 +1064,9 @@ void DovedovaApp::open_selected()
     _motor_window_seen = false;
     _final_cover_prepared = false;
     _final_close_requested = false;
+    session_name_ = current_user_->name;
+    exit_note_text_.clear();
+    exit_note_failed_ = false;
     QTimer::singleShot(25, this, &DovedovaApp::watch_motor);
 }
 
@@ -1024,6 +1119,14 @@ void DovedovaApp::watch_motor()
         }
     }
     delete_motor_markers(paths);
+    exit_note_failed_ = !failure.isEmpty();
+    if (!session_name_.isEmpty())
+        exit_note_text_ = failure.isEmpty()
+                              ? QStringLiteral("Les dades de %1 queden desades al seu espai privat.").arg(session_name_)
+                              : QStringLiteral("Les dades de %1 no s'han pogut desar al seu espai privat: revisa-les "
+                                               "abans de tornar a obrir BRANVEL.")
+                                    .arg(session_name_);
+    _update_exit_overlay();
     if (!failure.isEmpty())
         Messages::error(root_, QStringLiteral("Branvel"),
                         QStringLiteral("El programa s'ha tancat però hi ha hagut un problema guardant les dades de "
@@ -1040,6 +1143,8 @@ void DovedovaApp::_prepare_final_cover_immediately()
 {
     if (_final_cover_prepared) return;
     _final_cover_prepared = true;
+    if (!session_name_.isEmpty())
+        exit_note_text_ = QStringLiteral("S'estan desant les dades de %1…").arg(session_name_);
     if (!_show_cover(covers_.exit, EXIT_MAIN_AREA, [this] { _request_close_from_final(); }, true)) {
         _final_close_requested = true;
         return;
@@ -1056,6 +1161,7 @@ void DovedovaApp::_request_close_from_final()
 {
     if (motor_running()) {
         _final_close_requested = true;
+        _update_exit_overlay();
         return;
     }
     _end_launcher();

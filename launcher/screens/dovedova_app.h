@@ -28,6 +28,7 @@ class QFrame;
 class QMainWindow;
 class QVBoxLayout;
 class QProcess;
+class QPushButton;
 
 inline const QString LAUNCHER_APP_TITLE = QStringLiteral("BRANVEL");
 
@@ -84,9 +85,15 @@ public:
     void _prepare_final_cover_immediately();
     void _request_close_from_final();
     bool motor_running() const;
+    // "CANVIAR D'USUARI" on the exit cover once a session has ended and its
+    // data is home: back to the login for the next person.
+    void switch_user();
 
     // Dialog seams: tests answer them without a modal loop.
-    std::function<std::optional<NewUserDialog::Result>(bool import_allowed)> run_new_user_dialog;
+    // `typed`: what the person typed before a refusal, shown again to correct.
+    std::function<std::optional<NewUserDialog::Result>(bool import_allowed,
+                                                       const std::optional<NewUserDialog::Result>& typed)>
+        run_new_user_dialog;
     std::function<std::optional<PasswordDialog::Result>()> run_password_dialog;
     std::function<std::optional<RecoverPasswordDialog::Result>(const QString& name)> run_recover_dialog;
     // Shows a recovery code once (with the offer to save the kit).
@@ -114,6 +121,9 @@ public:
     QComboBox* user_combo() const { return user_combo_; }
     QTreeWidget* cartutx_list() const { return cartutx_list_; }
     QString screen_name() const { return screen_name_; }
+    // What the exit cover says about the session that just ended (empty: nothing).
+    QString exit_note() const { return exit_note_text_; }
+    QPushButton* switch_user_button() const { return switch_user_button_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,6 +137,9 @@ private:
     void _show_users_unreadable(QWidget* screen, QVBoxLayout* outer, QFrame* card, const QString& detail);
     // One line in the launcher's own log, for a failure nobody else reports.
     void _log(const QString& area, const std::exception& e) const;
+    // The exit cover's own words and its "CANVIAR D'USUARI", laid over the picture.
+    void _update_exit_overlay();
+    void _place_cover_overlay();
     void _watch_foreign_motor();
     // Once per installation, on the entry cover: the folders ignore modes.
     void _warn_if_folders_readable();
@@ -166,6 +179,12 @@ private:
     bool _on_final_cover = false;
     bool _frameless_fallback = false;
     QPointer<CoverCanvas> cover_canvas_;
+    QPointer<QLabel> exit_note_label_;
+    QPointer<QPushButton> switch_user_button_;
+    QString exit_note_text_;
+    bool exit_note_failed_ = false;
+    // Whose session the exit cover closes, while it is up.
+    QString session_name_;
 
     // Engine session.
     QProcess* motor_process_ = nullptr;

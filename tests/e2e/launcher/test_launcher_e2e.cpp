@@ -463,7 +463,7 @@ private slots:
         QCOMPARE(test_env::db_values(paths_.motor_db()), (QStringList{"abans", "sessió"}));
         // A new user leaves MOTOR as it is, and the person is told.
         app_->logout();
-        app_->run_new_user_dialog = [](bool) { return std::optional(NewUserDialog::Result{"Carles", "clau-carles", false}); };
+        app_->run_new_user_dialog = [](bool, const auto&) { return std::optional(NewUserDialog::Result{"Carles", "clau-carles", false}); };
         app_->new_user();
         QVERIFY2(last_text().startsWith("Usuari Carles creat correctament.\n\nLa carpeta MOTOR encara guarda les dades "
                                         "pendents de Anna"),
