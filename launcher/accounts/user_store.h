@@ -28,6 +28,8 @@ struct UserRecord {
     QString salt_hex;
     QString password_hash_hex;
     int iterations = PBKDF2_ITERATIONS;
+    // now_text() of the last successful login, empty until then.
+    QString last_login;
     // The person's data key, present only in a record unlocked by their
     // password or recovery code (or just created); never stored as it is.
     std::shared_ptr<const DataKey> data_key = nullptr;
@@ -74,6 +76,10 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
 // Needs an unlocked record: the data key is wrapped again under the new password.
 void change_password(const LauncherPaths& paths, UserRecord& user, const QString& new_password);
 void register_login(const LauncherPaths& paths, const UserRecord& user);
+// A new display name for the same account (id, folder and data stay); the
+// caller checks the password. Refused like a new user's name; the record
+// takes the new name.
+void rename_user(const LauncherPaths& paths, UserRecord& user, const QString& new_name);
 // The cartridge (its file name in CARTUTXOS) each person last opened, so the
 // list offers it first: a person who always uses another diet than the first
 // one listed must not change diet (and empty today's menu) by pressing Enter.

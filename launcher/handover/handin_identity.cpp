@@ -1,6 +1,7 @@
 #include "launcher/handover/handin_identity.h"
 
 #include "common/errors.h"
+#include "common/library_error.h"
 #include "common/file_util.h"
 #include "common/sqlite_util.h"
 
@@ -63,8 +64,9 @@ void stamp_hand_in(const LauncherPaths& paths, const UserRecord& user, bool with
             store.bind(2, sqlite_util::s(identity_of(user, token)));
             store.exec();
         } catch (const std::exception& e) {
-            throw AppError(QStringLiteral("No s'ha pogut marcar la base lliurada a MOTOR: %1").arg(error_text(e)),
-                           error_kind(e));
+            throw LibraryError(QStringLiteral("No s'ha pogut preparar la base de dades per a BRANVEL. %1")
+                               .arg(as_person_error(e).message()),
+                           error_kind(e), error_detail(e));
         }
     }
     make_dirs(user.folder(paths));
@@ -115,9 +117,9 @@ void name_profile_at_hand_in(const LauncherPaths& paths, const UserRecord& user)
         }
         transaction.commit();
     } catch (const std::exception& e) {
-        throw AppError(QStringLiteral("No s'ha pogut posar el nom de %1 a les dades lliurades a BRANVEL: %2")
-                           .arg(user.name, error_text(e)),
-                       error_kind(e));
+        throw LibraryError(QStringLiteral("No s'han pogut preparar les dades de %1 per a BRANVEL. %2")
+                           .arg(user.name, as_person_error(e).message()),
+                       error_kind(e), error_detail(e));
     }
 }
 

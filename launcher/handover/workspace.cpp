@@ -1,6 +1,7 @@
 #include "launcher/handover/workspace.h"
 
 #include "common/errors.h"
+#include "common/library_error.h"
 #include "common/file_util.h"
 #include "common/motor_lock.h"
 #include "common/sqlite_copy.h"
@@ -198,15 +199,15 @@ void prepare_user_workspace(const LauncherPaths& paths, const UserRecord& user)
                                                  : IntegrityVerdict{};
             if (owner->user_id != user.user_id || !verdict.damaged()) {
                 const bool in_use = error_kind(e) == PERMISSION_ERROR_KIND;
-                throw AppError(QStringLiteral("Les dades de la sessió anterior de %1 encara són a la carpeta MOTOR i no "
+                throw LibraryError(QStringLiteral("Les dades de la sessió anterior de %1 encara són a la carpeta MOTOR i no "
                                               "s'han pogut guardar a la seva carpeta:\n%2\n\nNo s'obrirà cap sessió fins "
                                               "que estiguin guardades. %3")
-                                   .arg(owner->name, error_text(e),
+                                   .arg(owner->name, as_person_error(e).message(),
                                         in_use ? QStringLiteral("Tanca el programa que fa servir aquests fitxers i "
                                                                 "torna-ho a provar.")
                                                : QStringLiteral("Comprova que hi hagi espai al disc i que la carpeta "
                                                                 "USUARIS es pugui escriure, i torna-ho a provar.")),
-                               QStringLiteral("SessioPendent"));
+                               QStringLiteral("SessioPendent"), error_detail(e));
             }
             // Even a damaged file is kept, as it was, for whoever can mend it.
             keep_motor_aside(paths, owner->user_id,
@@ -317,7 +318,7 @@ QString recover_stale_session(const LauncherPaths& paths)
                             error_text(e));
         return QStringLiteral("Hi ha dades d'una sessió pendent a la carpeta MOTOR, però no s'ha pogut llegir la llista "
                               "d'usuaris per saber de qui són: %1\nEs queden on són fins que es pugui.")
-            .arg(error_text(e));
+            .arg(as_person_error(e).message());
     }
     if (!user) return QStringLiteral("S'ha trobat una sessió antiga que no es pot identificar.");
     if (live_motor_pid(paths.motor_dir()))
@@ -332,7 +333,9 @@ QString recover_stale_session(const LauncherPaths& paths)
     try {
         result = save_user_workspace(paths, *user);
     } catch (const std::exception& e) {
-        return QStringLiteral("No s'ha pogut recuperar la sessió anterior de %1: %2").arg(user->name, error_text(e));
+        append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("recuperació de sessió"), error_kind(e),
+                            error_text(e) + QLatin1Char(' ') + error_detail(e));
+        return QStringLiteral("No s'ha pogut recuperar la sessió anterior de %1: %2").arg(user->name, as_person_error(e).message());
     }
     if (!result.kept_aside.isEmpty())
         return QStringLiteral("Les dades que hi havia a la carpeta MOTOR no són les que es van lliurar a %1: no s'han "

@@ -12,6 +12,7 @@
 #include "launcher/screens/recovery_kit.h"
 
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -28,6 +29,8 @@ class QFrame;
 class QMainWindow;
 class QVBoxLayout;
 class QProcess;
+class QFileSystemWatcher;
+class QTimer;
 class QPushButton;
 
 inline const QString LAUNCHER_APP_TITLE = QStringLiteral("BRANVEL");
@@ -35,6 +38,12 @@ inline const QString LAUNCHER_APP_TITLE = QStringLiteral("BRANVEL");
 // The folder's mode keeps other computer accounts out (always true where
 // files have no POSIX modes).
 bool folder_is_private(const QString& path);
+
+// When a person last logged in, for the login screen: "avui", "ahir" or the
+// date, with the hour; `stamp` as now_text() wrote it.
+QString last_login_text(const QString& stamp, qint64 now_ms);
+// A now_text() stamp as dd/mm/yyyy.
+QString cat_stamp(const QString& stamp);
 
 // ROOT/<relative> when that file exists, else the packaged copy (":/<relative>"),
 // else empty.
@@ -63,6 +72,8 @@ public:
     void reload_cartutxos();
     std::optional<Cartutx> selected() const;
     void change_current_password();
+    // "CANVIAR EL NOM": a new name for the logged-in person, with their password.
+    void rename_current_user();
     void logout();
     void safe_exit();
     // Covers.
@@ -137,10 +148,13 @@ private:
     void _show_users_unreadable(QWidget* screen, QVBoxLayout* outer, QFrame* card, const QString& detail);
     // One line in the launcher's own log, for a failure nobody else reports.
     void _log(const QString& area, const std::exception& e) const;
+    // What the person reads of a failure: Catalan, with the library's own text logged.
+    QString _shown(const std::exception& e) const;
     // The exit cover's own words and its "CANVIAR D'USUARI", laid over the picture.
     void _update_exit_overlay();
     void _place_cover_overlay();
     void _watch_foreign_motor();
+    void _watch_cartutx_folder();
     // Once per installation, on the entry cover: the folders ignore modes.
     void _warn_if_folders_readable();
     // The password check of login, deactivation and password change (waits,
@@ -196,5 +210,10 @@ private:
     QPointer<QComboBox> user_combo_;
     QPointer<QLineEdit> password_field_;
     QPointer<QTreeWidget> cartutx_list_;
+    bool cartutx_list_filled_ = false;
+    QFileSystemWatcher* cartutx_watcher_ = nullptr;
+    QTimer* cartutx_reload_timer_ = nullptr;
+    QSet<QString> warned_cartutx_errors_;
+    QSet<QString> logged_cartutx_details_;
     QPointer<QLabel> status_line_;
 };
