@@ -29,7 +29,7 @@ struct UserRecord {
     QString password_hash_hex;
     int iterations = PBKDF2_ITERATIONS;
     // now_text() of the last successful login, empty until then.
-    QString last_login;
+    QString last_login = QString();
     // The person's data key, present only in a record unlocked by their
     // password or recovery code (or just created); never stored as it is.
     std::shared_ptr<const DataKey> data_key = nullptr;

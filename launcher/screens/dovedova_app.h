@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 class QFrame;
@@ -31,7 +32,6 @@ class QVBoxLayout;
 class QProcess;
 class QFileSystemWatcher;
 class QTimer;
-class QPushButton;
 
 inline const QString LAUNCHER_APP_TITLE = QStringLiteral("BRANVEL");
 

@@ -670,22 +670,22 @@ private slots:
         start_app();
         log_in("Anna", "clau-anna");
         bool typed = false;
+        int tries = 0;
         std::function<void()> type_in;
         type_in = [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                QTimer::singleShot(50, type_in);
-                return;
-            }
-            dialog->activateWindow();
             QWidget* focus = QApplication::focusWidget();
-            const auto type = [&](const QString& text) {
-                QTest::keyClicks(QApplication::focusWidget(), text);
-            };
-            if (!focus || focus->window() != dialog) {
+            if (!dialog || !focus || focus->window() != dialog) {
+                if (dialog) dialog->activateWindow();
+                // Never left waiting: a dialog that takes no keys fails the test.
+                if (++tries > 200) {
+                    if (dialog) dialog->reject();
+                    return;
+                }
                 QTimer::singleShot(50, type_in);
                 return;
             }
+            const auto type = [&](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
             type("clau-anna");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             type("clau-nova-2027");

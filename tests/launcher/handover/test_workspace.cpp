@@ -100,7 +100,13 @@ private slots:
     {
         const UserRecord u = make_user(paths_, "Nou");
         prepare_user_workspace(paths_, u);
-        QVERIFY(motor_is_clean(paths_));
+        // Nothing but a database holding the person's name, for the engine to show and complete.
+        QCOMPARE(files(paths_.motor_file("data")), QStringList{"branvel_nerel.db"});
+        {
+            SQLite::Database db = sqlite_util::open(paths_.motor_db(), false);
+            QCOMPARE(read_profile_name(db), QStringLiteral("Nou"));
+        }
+        QVERIFY(files(paths_.motor_file("backups")).isEmpty() && files(paths_.motor_file("exports")).isEmpty());
         QVERIFY(QFileInfo::exists(paths_.session_marker()));
         add_db_value(paths_.motor_db(), "creada pel motor");
         save_user_workspace(paths_, u);
