@@ -320,10 +320,24 @@ bool migration_import_available(const LauncherPaths& paths)
     return !any_user(paths);
 }
 
+void insert_user_row(SQLite::Database& db, const UserRecord& user)
+{
+    SQLite::Statement insert(db,
+                             "INSERT INTO users (user_id, name, name_norm, salt_hex, password_hash_hex, "
+                             "iterations, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    insert.bind(1, s(user.user_id));
+    insert.bind(2, s(user.name));
+    insert.bind(3, s(normalize_name(user.name)));
+    insert.bind(4, s(user.salt_hex));
+    insert.bind(5, s(user.password_hash_hex));
+    insert.bind(6, user.iterations);
+    insert.bind(7, s(now_text()));
+    insert.exec();
+}
+
 UserRecord create_user(const LauncherPaths& paths, const QString& name, const QString& password, bool import_migration)
 {
     const QString display = collapse_name(name);
-    const QString norm = normalize_name(name);
     if (code_points(display) < 2) throw AppError(QStringLiteral("El nom ha de tenir almenys 2 caràcters."));
     if (code_points(password) < MIN_PASSWORD_LENGTH)
         throw AppError(QStringLiteral("La contrasenya ha de tenir almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
@@ -362,17 +376,7 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
     try {
         SQLite::Database db = open_users(paths);
         SQLite::Transaction tx(db);
-        SQLite::Statement insert(db,
-                                 "INSERT INTO users (user_id, name, name_norm, salt_hex, password_hash_hex, "
-                                 "iterations, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
-        insert.bind(1, s(user.user_id));
-        insert.bind(2, s(user.name));
-        insert.bind(3, s(norm));
-        insert.bind(4, s(user.salt_hex));
-        insert.bind(5, s(user.password_hash_hex));
-        insert.bind(6, user.iterations);
-        insert.bind(7, s(now_text()));
-        insert.exec();
+        insert_user_row(db, user);
         write_key_row(db, keys.row);
         tx.commit();
     } catch (...) {

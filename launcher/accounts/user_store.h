@@ -14,6 +14,9 @@
 #include <optional>
 
 class DataKey;
+namespace SQLite {
+class Database;
+}
 
 inline constexpr int PBKDF2_ITERATIONS = 310000;
 
@@ -73,6 +76,8 @@ std::optional<UserRecord> get_user_by_name(const LauncherPaths& paths, const QSt
 // and a sealed folder (vault.h).
 UserRecord create_user(const LauncherPaths& paths, const QString& name, const QString& password,
                        bool import_migration = false);
+// The user's row as the record holds it (name normalised, created now), on an open connection.
+void insert_user_row(SQLite::Database& db, const UserRecord& user);
 // Needs an unlocked record: the data key is wrapped again under the new password.
 void change_password(const LauncherPaths& paths, UserRecord& user, const QString& new_password);
 void register_login(const LauncherPaths& paths, const UserRecord& user);

@@ -690,17 +690,7 @@ UserRecord reactivate_user(const LauncherPaths& paths, const ArchivedUser& archi
     try {
         SQLite::Database db = sqlite_util::open(paths.users_db());
         SQLite::Transaction tx(db);
-        SQLite::Statement insert(db,
-                                 "INSERT INTO users (user_id, name, name_norm, salt_hex, password_hash_hex, "
-                                 "iterations, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
-        insert.bind(1, s(user.user_id));
-        insert.bind(2, s(user.name));
-        insert.bind(3, s(normalize_name(user.name)));
-        insert.bind(4, s(user.salt_hex));
-        insert.bind(5, s(user.password_hash_hex));
-        insert.bind(6, user.iterations);
-        insert.bind(7, s(now_text()));
-        insert.exec();
+        insert_user_row(db, user);
         tx.commit();
     } catch (...) {
         std::error_code ignored;

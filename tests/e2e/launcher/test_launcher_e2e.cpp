@@ -692,6 +692,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             type("clau-nova-2027");
             typed = true;
+            // A dialog that refuses what was typed stays open: close it, so the test fails instead of waiting.
+            QTimer::singleShot(3000, dialog, &QDialog::reject);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         };
         QTimer::singleShot(0, type_in);
