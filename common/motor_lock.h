@@ -14,6 +14,12 @@ class QLockFile;
 
 inline const QString MOTOR_LOCK_FILE = QStringLiteral(".branvel_en_marxa.lock");
 
+// Left in the engine's folder by a launcher that refuses to start a second
+// session: the running engine, which polls for it, removes it and brings its
+// window to the front, so the person sees whose session is open.
+inline const QString MOTOR_FRONT_REQUEST_FILE = QStringLiteral(".portar_al_davant.flag");
+constexpr int MOTOR_FRONT_REQUEST_POLL_MS = 300;
+
 // Engine: the held lock, or null when another live engine holds it. Waits a
 // moment, so that a launcher that only looks at the lock never makes a
 // starting engine give up.

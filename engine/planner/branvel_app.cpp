@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/message_box.h"
+#include "common/motor_lock.h"
 #include "common/window_placement.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
@@ -12,6 +13,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -89,6 +92,20 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
     root_->installEventFilter(this);
     running_ = true;
     root_->show();
+
+    // A launcher that refused someone else's session asks for this window to
+    // come forward, so nobody types into a diary they take for their own.
+    front_request_timer_ = new QTimer(this);
+    front_request_timer_->setInterval(MOTOR_FRONT_REQUEST_POLL_MS);
+    connect(front_request_timer_, &QTimer::timeout, this, [this]() {
+        const QString request = QDir(ctx_.root_dir).filePath(MOTOR_FRONT_REQUEST_FILE);
+        if (!running_ || closing_ || !QFileInfo::exists(request)) return;
+        QFile::remove(request);
+        if (root_->isMinimized()) root_->showMaximized();
+        root_->raise();
+        root_->activateWindow();
+    });
+    front_request_timer_->start();
 
     QTimer::singleShot(0, this, [this]() {
         maximize_window(root_);

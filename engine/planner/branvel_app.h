@@ -255,6 +255,7 @@ private:
     bool running_ = false;
     bool closing_ = false;
     QTimer* recovery_timer_ = nullptr;
+    QTimer* front_request_timer_ = nullptr;
     bool recovery_ready_ = false;
     // What the start had to do to the person's data (a change of diet, a
     // mended file), shown in the status bar for the whole session.

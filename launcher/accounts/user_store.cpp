@@ -92,7 +92,7 @@ SQLite::Database open_users(const LauncherPaths& paths)
     }
 }
 
-const char* SELECT_USER = "SELECT user_id, name, salt_hex, password_hash_hex, iterations FROM users";
+const char* SELECT_USER = "SELECT user_id, name, salt_hex, password_hash_hex, iterations, last_login FROM users";
 
 std::optional<UserRecord> row_to_user(SQLite::Statement& q)
 {
@@ -102,6 +102,7 @@ std::optional<UserRecord> row_to_user(SQLite::Statement& q)
     user.salt_hex = sqlite_util::text(q.getColumn(2));
     user.password_hash_hex = sqlite_util::text(q.getColumn(3));
     user.iterations = q.getColumn(4).getInt();
+    user.last_login = sqlite_util::text(q.getColumn(5));
     // A row whose id could name a folder outside USUARIS is not a user we can serve.
     if (!valid_user_id(user.user_id)) return std::nullopt;
     return user;
@@ -319,10 +320,24 @@ bool migration_import_available(const LauncherPaths& paths)
     return !any_user(paths);
 }
 
+void insert_user_row(SQLite::Database& db, const UserRecord& user)
+{
+    SQLite::Statement insert(db,
+                             "INSERT INTO users (user_id, name, name_norm, salt_hex, password_hash_hex, "
+                             "iterations, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    insert.bind(1, s(user.user_id));
+    insert.bind(2, s(user.name));
+    insert.bind(3, s(normalize_name(user.name)));
+    insert.bind(4, s(user.salt_hex));
+    insert.bind(5, s(user.password_hash_hex));
+    insert.bind(6, user.iterations);
+    insert.bind(7, s(now_text()));
+    insert.exec();
+}
+
 UserRecord create_user(const LauncherPaths& paths, const QString& name, const QString& password, bool import_migration)
 {
     const QString display = collapse_name(name);
-    const QString norm = normalize_name(name);
     if (code_points(display) < 2) throw AppError(QStringLiteral("El nom ha de tenir almenys 2 caràcters."));
     if (code_points(password) < MIN_PASSWORD_LENGTH)
         throw AppError(QStringLiteral("La contrasenya ha de tenir almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
@@ -361,17 +376,7 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
     try {
         SQLite::Database db = open_users(paths);
         SQLite::Transaction tx(db);
-        SQLite::Statement insert(db,
-                                 "INSERT INTO users (user_id, name, name_norm, salt_hex, password_hash_hex, "
-                                 "iterations, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
-        insert.bind(1, s(user.user_id));
-        insert.bind(2, s(user.name));
-        insert.bind(3, s(norm));
-        insert.bind(4, s(user.salt_hex));
-        insert.bind(5, s(user.password_hash_hex));
-        insert.bind(6, user.iterations);
-        insert.bind(7, s(now_text()));
-        insert.exec();
+        insert_user_row(db, user);
         write_key_row(db, keys.row);
         tx.commit();
     } catch (...) {
@@ -389,6 +394,23 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
 void change_password(const LauncherPaths& paths, UserRecord& user, const QString& new_password)
 {
     rewrap_for_new_password(paths, user, new_password);
+}
+
+void rename_user(const LauncherPaths& paths, UserRecord& user, const QString& new_name)
+{
+    const QString display = collapse_name(new_name);
+    const QString norm = normalize_name(new_name);
+    if (code_points(display) < 2) throw AppError(QStringLiteral("El nom ha de tenir almenys 2 caràcters."));
+    // The same person may change only the case or the spacing of their name.
+    if (const auto other = get_user_by_name(paths, display); other && other->user_id != user.user_id)
+        throw AppError(QStringLiteral("Ja existeix un usuari amb aquest nom."));
+    SQLite::Database db = open_users(paths);
+    SQLite::Statement update(db, "UPDATE users SET name = ?, name_norm = ? WHERE user_id = ?");
+    update.bind(1, s(display));
+    update.bind(2, s(norm));
+    update.bind(3, s(user.user_id));
+    if (update.exec() != 1) throw AppError(QStringLiteral("Aquest usuari ja no existeix."));
+    user.name = display;
 }
 
 void register_login(const LauncherPaths& paths, const UserRecord& user)

@@ -14,6 +14,9 @@
 #include <optional>
 
 class DataKey;
+namespace SQLite {
+class Database;
+}
 
 inline constexpr int PBKDF2_ITERATIONS = 310000;
 
@@ -28,6 +31,8 @@ struct UserRecord {
     QString salt_hex;
     QString password_hash_hex;
     int iterations = PBKDF2_ITERATIONS;
+    // now_text() of the last successful login, empty until then.
+    QString last_login = QString();
     // The person's data key, present only in a record unlocked by their
     // password or recovery code (or just created); never stored as it is.
     std::shared_ptr<const DataKey> data_key = nullptr;
@@ -71,9 +76,15 @@ std::optional<UserRecord> get_user_by_name(const LauncherPaths& paths, const QSt
 // and a sealed folder (vault.h).
 UserRecord create_user(const LauncherPaths& paths, const QString& name, const QString& password,
                        bool import_migration = false);
+// The user's row as the record holds it (name normalised, created now), on an open connection.
+void insert_user_row(SQLite::Database& db, const UserRecord& user);
 // Needs an unlocked record: the data key is wrapped again under the new password.
 void change_password(const LauncherPaths& paths, UserRecord& user, const QString& new_password);
 void register_login(const LauncherPaths& paths, const UserRecord& user);
+// A new display name for the same account (id, folder and data stay); the
+// caller checks the password. Refused like a new user's name; the record
+// takes the new name.
+void rename_user(const LauncherPaths& paths, UserRecord& user, const QString& new_name);
 // The cartridge (its file name in CARTUTXOS) each person last opened, so the
 // list offers it first: a person who always uses another diet than the first
 // one listed must not change diet (and empty today's menu) by pressing Enter.

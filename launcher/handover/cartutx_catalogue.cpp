@@ -4,6 +4,7 @@
 #include "common/cartridge_db.h"
 #include "common/cartridge_names.h"
 #include "common/errors.h"
+#include "common/library_error.h"
 #include "common/file_util.h"
 #include "common/sqlite_util.h"
 #include "launcher/accounts/user_store.h"
@@ -48,10 +49,8 @@ Cartutx read_cartutx(const QString& path, std::chrono::milliseconds budget)
             c.foods = check_food_table(db, c.diet_filter);
             return c;
         });
-    } catch (const AppError&) {
-        throw;
     } catch (const std::exception& e) {
-        throw AppError(error_text(e), error_kind(e));
+        throw as_person_error(e);
     }
 }
 
@@ -70,6 +69,7 @@ CartutxScan scan_cartutxos(const LauncherPaths& paths)
             scan.good << read_cartutx(info.absoluteFilePath());
         } catch (const std::exception& e) {
             scan.errors << info.fileName() + QStringLiteral(": ") + error_text(e);
+            if (!error_detail(e).isEmpty()) scan.details << info.fileName() + QStringLiteral(": ") + error_detail(e);
         }
     }
     std::stable_sort(scan.good.begin(), scan.good.end(), [](const Cartutx& a, const Cartutx& b) {

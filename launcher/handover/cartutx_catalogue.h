@@ -26,7 +26,8 @@ Cartutx read_cartutx(const QString& path, std::chrono::milliseconds budget = CAR
 
 struct CartutxScan {
     QList<Cartutx> good;
-    QStringList errors;  // "<file name>: <reason>"
+    QStringList errors;  // "<file name>: <reason>", Catalan
+    QStringList details;  // "<file name>: <the library's own words>", for the log
 };
 CartutxScan scan_cartutxos(const LauncherPaths& paths);
 

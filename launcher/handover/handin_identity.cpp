@@ -1,11 +1,15 @@
 #include "launcher/handover/handin_identity.h"
 
 #include "common/errors.h"
+#include "common/library_error.h"
 #include "common/file_util.h"
 #include "common/sqlite_util.h"
 
+#include <SQLiteCpp/Transaction.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 
 namespace {
@@ -17,6 +21,34 @@ QString record_path(const LauncherPaths& paths, const UserRecord& user)
 
 QString identity_of(const UserRecord& user, const QString& token) { return user.user_id + QLatin1Char(' ') + token; }
 
+// The engine's own tables, as it creates them: a database made here for a
+// person's first session must be one the engine takes as its own and only
+// completes.
+const char* const ENGINE_SETTINGS_TABLE = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+const char* const ENGINE_PROFILE_TABLE =
+    "CREATE TABLE IF NOT EXISTS user_profile ("
+    " id INTEGER PRIMARY KEY CHECK (id = 1),"
+    " name TEXT NOT NULL DEFAULT 'Nerel',"
+    " birth_date TEXT DEFAULT '',"
+    " sex TEXT DEFAULT '',"
+    " height_cm REAL)";
+
+// The names the engine gives a profile nobody named: its default, and what it
+// stores for a blank name.
+bool placeholder_name(const QString& name)
+{
+    const QString n = name.trimmed();
+    return n.isEmpty() || n == QStringLiteral("Nerel") || n == QStringLiteral("Usuari");
+}
+
+QString setting(SQLite::Database& db, const QString& key)
+{
+    if (!sqlite_util::table_exists(db, QStringLiteral("settings"))) return QString();
+    SQLite::Statement query(db, "SELECT value FROM settings WHERE key = ?");
+    query.bind(1, sqlite_util::s(key));
+    return query.executeStep() ? sqlite_util::text(query.getColumn(0)) : QString();
+}
+
 }  // namespace
 
 void stamp_hand_in(const LauncherPaths& paths, const UserRecord& user, bool with_database)
@@ -26,14 +58,15 @@ void stamp_hand_in(const LauncherPaths& paths, const UserRecord& user, bool with
         try {
             SQLite::Database db = sqlite_util::open(paths.motor_db(), /*read_write=*/true, /*foreign_keys=*/false);
             // The engine's own settings table, made here only for a file so old it has none.
-            db.exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+            db.exec(ENGINE_SETTINGS_TABLE);
             SQLite::Statement store(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
             store.bind(1, sqlite_util::s(HANDED_IN_SETTING));
             store.bind(2, sqlite_util::s(identity_of(user, token)));
             store.exec();
         } catch (const std::exception& e) {
-            throw AppError(QStringLiteral("No s'ha pogut marcar la base lliurada a MOTOR: %1").arg(error_text(e)),
-                           error_kind(e));
+            throw LibraryError(QStringLiteral("No s'ha pogut preparar la base de dades per a BRANVEL. %1")
+                               .arg(as_person_error(e).message()),
+                           error_kind(e), error_detail(e));
         }
     }
     make_dirs(user.folder(paths));
@@ -52,12 +85,42 @@ std::optional<HandInRecord> read_hand_in_record(const LauncherPaths& paths, cons
 
 void delete_hand_in_record(const LauncherPaths& paths, const UserRecord& user) { safe_remove(record_path(paths, user)); }
 
-QString read_handed_in_identity(SQLite::Database& db)
+QString read_handed_in_identity(SQLite::Database& db) { return setting(db, HANDED_IN_SETTING); }
+
+QString read_profile_name(SQLite::Database& db)
 {
-    if (!sqlite_util::table_exists(db, QStringLiteral("settings"))) return QString();
-    SQLite::Statement query(db, "SELECT value FROM settings WHERE key = ?");
-    query.bind(1, sqlite_util::s(HANDED_IN_SETTING));
+    if (!sqlite_util::table_exists(db, QStringLiteral("user_profile"))) return QString();
+    SQLite::Statement query(db, "SELECT name FROM user_profile WHERE id = 1");
     return query.executeStep() ? sqlite_util::text(query.getColumn(0)) : QString();
+}
+
+void name_profile_at_hand_in(const LauncherPaths& paths, const UserRecord& user)
+{
+    try {
+        make_dirs(QFileInfo(paths.motor_db()).absolutePath());
+        SQLite::Database db = sqlite_util::open(paths.motor_db(), /*read_write=*/true, /*foreign_keys=*/false);
+        SQLite::Transaction transaction(db);
+        db.exec(ENGINE_SETTINGS_TABLE);
+        db.exec(ENGINE_PROFILE_TABLE);
+        db.exec("INSERT OR IGNORE INTO user_profile (id, name, birth_date, sex, height_cm) VALUES (1, 'Nerel', '', '', NULL)");
+        const QString current = read_profile_name(db);
+        // A name the person typed in the engine stays; the engine's defaults
+        // and the name written here last time (before a rename) give way.
+        if (placeholder_name(current) || current == setting(db, LAUNCHER_PROFILE_NAME_SETTING)) {
+            SQLite::Statement rename(db, "UPDATE user_profile SET name = ? WHERE id = 1");
+            rename.bind(1, sqlite_util::s(user.name));
+            rename.exec();
+            SQLite::Statement remember(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
+            remember.bind(1, sqlite_util::s(LAUNCHER_PROFILE_NAME_SETTING));
+            remember.bind(2, sqlite_util::s(user.name));
+            remember.exec();
+        }
+        transaction.commit();
+    } catch (const std::exception& e) {
+        throw LibraryError(QStringLiteral("No s'han pogut preparar les dades de %1 per a BRANVEL. %2")
+                           .arg(user.name, as_person_error(e).message()),
+                       error_kind(e), error_detail(e));
+    }
 }
 
 bool identity_matches(const UserRecord& user, const HandInRecord& record, const QString& identity)

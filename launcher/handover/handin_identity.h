@@ -34,6 +34,18 @@ struct HandInRecord {
 // record into the user's folder. Raises AppError on any failure.
 void stamp_hand_in(const LauncherPaths& paths, const UserRecord& user, bool with_database);
 
+// The settings key that remembers the name the launcher last wrote into the
+// engine's profile, so that a name the person typed there is told apart.
+inline const QString LAUNCHER_PROFILE_NAME_SETTING = QStringLiteral("launcher_profile_name");
+
+// Writes the account's name into the engine's profile in `motor_db`, creating
+// a database that holds only the profile when the person has none yet, unless
+// the person chose another name in the engine. Raises AppError on any failure.
+void name_profile_at_hand_in(const LauncherPaths& paths, const UserRecord& user);
+
+// The profile name in an open personal database ("" when it has none).
+QString read_profile_name(SQLite::Database& db);
+
 // The record written by the last hand-in for this user, or nothing.
 std::optional<HandInRecord> read_hand_in_record(const LauncherPaths& paths, const UserRecord& user);
 void delete_hand_in_record(const LauncherPaths& paths, const UserRecord& user);

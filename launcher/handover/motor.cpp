@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/file_util.h"
+#include "common/motor_lock.h"
 #include "launcher/accounts/session_marker.h"
 #include "launcher/handover/workspace.h"
 
@@ -75,7 +76,9 @@ QProcess* start_motor(const LauncherPaths& paths, QObject* parent)
 
 void delete_motor_markers(const LauncherPaths& paths)
 {
-    for (const QString& marker : {paths.motor_ready_marker(), paths.motor_closing_marker()}) {
+    // A request to come forward that no engine answered must not raise the next one.
+    for (const QString& marker :
+         {paths.motor_ready_marker(), paths.motor_closing_marker(), paths.motor_file(MOTOR_FRONT_REQUEST_FILE)}) {
         try {
             safe_remove(marker);
         } catch (const std::exception&) {

@@ -1,6 +1,7 @@
 #include "launcher/handover/workspace.h"
 
 #include "common/errors.h"
+#include "common/library_error.h"
 #include "common/file_util.h"
 #include "common/motor_lock.h"
 #include "common/sqlite_copy.h"
@@ -17,11 +18,17 @@
 
 namespace {
 
-QString running_motor_text(qint64 pid)
+// Whose session the running engine holds, in words a person knows: never a
+// process number or a folder name.
+QString running_motor_text(const std::optional<UserRecord>& owner)
 {
-    return QStringLiteral("BRANVEL encara està obert (procés %1) i fa servir la carpeta MOTOR.\n\n"
-                          "Tanca'l i torna-ho a provar: mentre està obert no es toca cap fitxer d'aquesta carpeta.")
-        .arg(pid);
+    if (owner)
+        return QStringLiteral("BRANVEL ja és obert amb la sessió de %1: ara és al davant de tot.\n\n"
+                              "Abans d'obrir-lo per a una altra persona, %1 l'ha de tancar des de la seva finestra "
+                              "(les dades es guarden en tancar-lo).")
+            .arg(owner->name);
+    return QStringLiteral("BRANVEL ja és obert en aquest ordinador: ara és al davant de tot.\n\n"
+                          "Tanca'l des de la seva finestra (les dades es guarden en tancar-lo) i torna-ho a provar.");
 }
 
 std::optional<UserRecord> pending_owner(const LauncherPaths& paths)
@@ -52,8 +59,34 @@ void mirror_backups(const QString& motor_backups, const QString& user_backups, b
 
 void ensure_motor_not_running(const LauncherPaths& paths)
 {
-    if (const auto pid = live_motor_pid(paths.motor_dir()))
-        throw AppError(running_motor_text(*pid), QStringLiteral("MotorObert"));
+    const auto pid = live_motor_pid(paths.motor_dir());
+    if (!pid) return;
+    std::optional<UserRecord> owner;
+    try {
+        owner = pending_owner(paths);
+    } catch (const std::exception& e) {
+        // The refusal stands without the name.
+        append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("sessió oberta"), error_kind(e),
+                            error_text(e));
+    }
+    request_motor_to_front(paths);
+    append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("sessió oberta"), MOTOR_RUNNING_KIND,
+                        QStringLiteral("BRANVEL (procés %1) és obert%2.")
+                            .arg(*pid)
+                            .arg(owner ? QStringLiteral(" amb la sessió de %1 (%2)").arg(owner->name, owner->user_id)
+                                       : QString()));
+    throw AppError(running_motor_text(owner), MOTOR_RUNNING_KIND);
+}
+
+void request_motor_to_front(const LauncherPaths& paths)
+{
+    const QString request = paths.motor_file(MOTOR_FRONT_REQUEST_FILE);
+    try {
+        write_file_atomic(request, request + QStringLiteral(".tmp"), QByteArrayLiteral("front"));
+    } catch (const std::exception& e) {
+        append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("portar al davant"), error_kind(e),
+                            error_text(e));
+    }
 }
 
 namespace {
@@ -166,15 +199,15 @@ void prepare_user_workspace(const LauncherPaths& paths, const UserRecord& user)
                                                  : IntegrityVerdict{};
             if (owner->user_id != user.user_id || !verdict.damaged()) {
                 const bool in_use = error_kind(e) == PERMISSION_ERROR_KIND;
-                throw AppError(QStringLiteral("Les dades de la sessió anterior de %1 encara són a la carpeta MOTOR i no "
+                throw LibraryError(QStringLiteral("Les dades de la sessió anterior de %1 encara són a la carpeta MOTOR i no "
                                               "s'han pogut guardar a la seva carpeta:\n%2\n\nNo s'obrirà cap sessió fins "
                                               "que estiguin guardades. %3")
-                                   .arg(owner->name, error_text(e),
+                                   .arg(owner->name, as_person_error(e).message(),
                                         in_use ? QStringLiteral("Tanca el programa que fa servir aquests fitxers i "
                                                                 "torna-ho a provar.")
                                                : QStringLiteral("Comprova que hi hagi espai al disc i que la carpeta "
                                                                 "USUARIS es pugui escriure, i torna-ho a provar.")),
-                               QStringLiteral("SessioPendent"));
+                               QStringLiteral("SessioPendent"), error_detail(e));
             }
             // Even a damaged file is kept, as it was, for whoever can mend it.
             keep_motor_aside(paths, owner->user_id,
@@ -188,15 +221,19 @@ void prepare_user_workspace(const LauncherPaths& paths, const UserRecord& user)
     if (sealed) require_data_key(user);
     clear_motor_personal_workspace(paths);
     ready_user_folders(paths, user);
+    // The engine shows whose diary is open by the profile's name; a person's
+    // first session gets a database holding just that name, so it never shows
+    // the engine's default.
     if (sealed) {
         hand_in_sealed(paths, user);
-        stamp_hand_in(paths, user, QFileInfo(paths.motor_db()).isFile());
+        name_profile_at_hand_in(paths, user);
+        stamp_hand_in(paths, user, true);
         write_session_marker(paths, user);
         return;
     }
-    const bool with_database = QFileInfo(user.db_path(paths)).isFile();
-    if (with_database) sqlite_copy(user.db_path(paths), paths.motor_db());
-    stamp_hand_in(paths, user, with_database);
+    if (QFileInfo(user.db_path(paths)).isFile()) sqlite_copy(user.db_path(paths), paths.motor_db());
+    name_profile_at_hand_in(paths, user);
+    stamp_hand_in(paths, user, true);
     copy_dir_files(user.backup_dir(paths), paths.motor_file(QStringLiteral("backups")));
     copy_dir_files(user.export_dir(paths), paths.motor_file(QStringLiteral("exports")));
     if (is_plain_file(user.log_path(paths)))
@@ -281,7 +318,7 @@ QString recover_stale_session(const LauncherPaths& paths)
                             error_text(e));
         return QStringLiteral("Hi ha dades d'una sessió pendent a la carpeta MOTOR, però no s'ha pogut llegir la llista "
                               "d'usuaris per saber de qui són: %1\nEs queden on són fins que es pugui.")
-            .arg(error_text(e));
+            .arg(as_person_error(e).message());
     }
     if (!user) return QStringLiteral("S'ha trobat una sessió antiga que no es pot identificar.");
     if (live_motor_pid(paths.motor_dir()))
@@ -296,7 +333,9 @@ QString recover_stale_session(const LauncherPaths& paths)
     try {
         result = save_user_workspace(paths, *user);
     } catch (const std::exception& e) {
-        return QStringLiteral("No s'ha pogut recuperar la sessió anterior de %1: %2").arg(user->name, error_text(e));
+        append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("recuperació de sessió"), error_kind(e),
+                            error_text(e) + QLatin1Char(' ') + error_detail(e));
+        return QStringLiteral("No s'ha pogut recuperar la sessió anterior de %1: %2").arg(user->name, as_person_error(e).message());
     }
     if (!result.kept_aside.isEmpty())
         return QStringLiteral("Les dades que hi havia a la carpeta MOTOR no són les que es van lliurar a %1: no s'han "

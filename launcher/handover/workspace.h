@@ -21,7 +21,13 @@
 
 // Raises AppError with a message for the person while an engine holds its
 // lock on MOTOR.
+// The refusal names the person whose session is open and asks the engine to
+// bring its window to the front.
 void ensure_motor_not_running(const LauncherPaths& paths);
+inline const QString MOTOR_RUNNING_KIND = QStringLiteral("MotorObert");
+
+// Asks a running engine to bring its window to the front (a file it polls for).
+void request_motor_to_front(const LauncherPaths& paths);
 
 void clear_motor_personal_workspace(const LauncherPaths& paths);
 // Refuses (AppError) while another person's session waits to be taken back

@@ -84,7 +84,8 @@ PasswordDialog::PasswordDialog(QWidget* parent, const QString& title, bool ask_c
     new_field = add_field(QStringLiteral("Nova contrasenya"));
     repeat_field = add_field(QStringLiteral("Repeteix la contrasenya"));
     add_dialog_buttons(this, layout, QStringLiteral("ACCEPTAR"), [this] { accept_clicked(); });
-    new_field->setFocus();
+    // Typed in the order shown: current, Tab, new, Tab, repeat, Return.
+    (current_field ? current_field : new_field)->setFocus();
     center_window(this);
 }
 
@@ -142,6 +143,16 @@ NewUserDialog::NewUserDialog(QWidget* parent, bool import_allowed) : QDialog(par
     add_dialog_buttons(this, layout, QStringLiteral("CREAR USUARI"), [this] { accept_clicked(); });
     name_field->setFocus();
     center_window(this);
+}
+
+void NewUserDialog::fill(const Result& typed)
+{
+    name_field->setText(typed.name);
+    password_field->setText(typed.password);
+    repeat_field->setText(typed.password);
+    if (import_box) import_box->setChecked(typed.import_data);
+    name_field->setFocus();
+    name_field->selectAll();
 }
 
 void NewUserDialog::accept_clicked()

@@ -38,6 +38,9 @@ public:
         bool import_data = false;
     };
     NewUserDialog(QWidget* parent, bool import_allowed);
+    // Puts back what was typed before a refusal (a name already taken), with
+    // the name selected for correcting.
+    void fill(const Result& typed);
     void accept_clicked();
     const std::optional<Result>& result_value() const { return result_; }
 

@@ -1,6 +1,7 @@
 #include "launcher/screens/dovedova_app.h"
 
 #include "common/errors.h"
+#include "common/library_error.h"
 #include "common/file_util.h"
 #include "common/fonts.h"
 #include "common/message_box.h"
@@ -16,11 +17,14 @@
 #include "launcher/screens/lanczos.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -43,6 +47,9 @@ namespace {
 
 const QString BACKGROUND = QStringLiteral("#f3f4f6");
 constexpr int FOREIGN_MOTOR_POLL_MS = 500;
+// How long the cartridge folder must stay quiet before the list is read again
+// (a large file being copied in changes many times).
+constexpr int CARTUTX_QUIET_MS = 400;
 const QString USERS_DB_ADVICE = QStringLiteral(
     "\n\nNo s'ha modificat res. Restaura una còpia de seguretat d'aquest fitxer abans de tornar a obrir el programa.");
 const QString USERS_DB_IN_USE_ADVICE = QStringLiteral(
@@ -84,6 +91,23 @@ int char_width(const QFont& font, int chars) { return QFontMetrics(font).horizon
 
 }  // namespace
 
+QString cat_stamp(const QString& stamp)
+{
+    const QDateTime when = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return when.isValid() ? when.toString(QStringLiteral("dd/MM/yyyy")) : stamp;
+}
+
+QString last_login_text(const QString& stamp, qint64 now_ms)
+{
+    const QDateTime when = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!when.isValid()) return QStringLiteral("Encara no ha entrat mai.");
+    const QDate today = QDateTime::fromMSecsSinceEpoch(now_ms).date();
+    const QString hour = when.toString(QStringLiteral("HH:mm"));
+    if (when.date() == today) return QStringLiteral("Darrera entrada: avui a les %1").arg(hour);
+    if (when.date() == today.addDays(-1)) return QStringLiteral("Darrera entrada: ahir a les %1").arg(hour);
+    return QStringLiteral("Darrera entrada: %1 a les %2").arg(when.toString(QStringLiteral("dd/MM/yyyy")), hour);
+}
+
 bool folder_is_private(const QString& path)
 {
 #ifdef Q_OS_UNIX
@@ -108,8 +132,10 @@ QString resource_file(const QString& root, const QString& relative)
 DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindow* root)
     : QObject(root), paths(std::move(launcher_paths)), root_(root), covers_(std::move(covers))
 {
-    run_new_user_dialog = [this](bool import_allowed) -> std::optional<NewUserDialog::Result> {
+    run_new_user_dialog = [this](bool import_allowed,
+                                 const std::optional<NewUserDialog::Result>& typed) -> std::optional<NewUserDialog::Result> {
         NewUserDialog dialog(root_, import_allowed);
+        if (typed) dialog.fill(*typed);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.result_value();
     };
@@ -153,7 +179,7 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
     try {
         init_users_db(paths);
     } catch (const std::exception& e) {
-        users_db_error_ = error_text(e);
+        users_db_error_ = _shown(e);
         users_db_advice_ = users_db_advice(e);
         _log(QStringLiteral("llista d'usuaris"), e);
         Messages::error(root_, QStringLiteral("Branvel"), users_db_error_ + users_db_advice_);
@@ -165,7 +191,7 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
             prepare_initial_migration_copy(paths);
         } catch (const std::exception& e) {
             Messages::warning(root_, QStringLiteral("Branvel"),
-                              QStringLiteral("No he pogut preparar la còpia de les dades antigues:\n\n") + error_text(e));
+                              QStringLiteral("No he pogut preparar la còpia de les dades antigues:\n\n") + _shown(e));
         }
         QStringList notes;
         try {
@@ -190,7 +216,20 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
 
 void DovedovaApp::_log(const QString& area, const std::exception& e) const
 {
-    append_launcher_log(paths, QDateTime::currentDateTime(), area, error_kind(e), error_text(e));
+    const QString detail = error_detail(e);
+    append_launcher_log(paths, QDateTime::currentDateTime(), area, error_kind(e),
+                        detail.isEmpty() ? error_text(e) : QStringLiteral("%1 [%2]").arg(error_text(e), detail));
+}
+
+QString DovedovaApp::_shown(const std::exception& e) const
+{
+    // A library's own words (often English) go to the log; the person reads
+    // the Catalan sentence that says what to do.
+    const LibraryError told = as_person_error(e);
+    if (!told.detail().isEmpty())
+        append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("missatge mostrat"), told.kind(),
+                            QStringLiteral("%1 [%2]").arg(told.message(), told.detail()));
+    return told.message();
 }
 
 DovedovaApp::~DovedovaApp()
@@ -266,6 +305,10 @@ void DovedovaApp::_end_launcher()
 void DovedovaApp::show_login()
 {
     _on_final_cover = false;
+    // What the exit cover said belonged to the session that ended.
+    exit_note_text_.clear();
+    exit_note_failed_ = false;
+    session_name_.clear();
     current_user_.reset();
     clear_screen();
     _unbind_keys();
@@ -275,7 +318,7 @@ void DovedovaApp::show_login()
         try {
             users_ = list_users(paths);
         } catch (const std::exception& e) {
-            unreadable = error_text(e);
+            unreadable = _shown(e);
             users_db_advice_ = users_db_advice(e);
             _log(QStringLiteral("llista d'usuaris"), e);
         }
@@ -324,25 +367,39 @@ void DovedovaApp::show_login()
     user_combo_->setEditable(false);
     user_combo_->setFont(ui_font(14));
     user_combo_->setMinimumWidth(char_width(user_combo_->font(), 30));
-    for (const UserRecord& u : users_) user_combo_->addItem(u.name);
-    user_combo_->setCurrentIndex(0);
+    // The person who used it last comes first: in a family, usually the one at the keyboard again.
+    int last = 0;
+    for (int i = 0; i < users_.size(); ++i) {
+        user_combo_->addItem(users_[i].name);
+        if (users_[i].last_login > users_[last].last_login) last = i;
+    }
+    user_combo_->setCurrentIndex(last);
     grid->addWidget(user_combo_, 0, 1);
-    grid->addWidget(label(QStringLiteral("Contrasenya"), 13, true, QStringLiteral("#111827"), card), 1, 0);
+    auto* last_login = label(QString(), 11, false, QStringLiteral("#4b5563"), card);
+    last_login->setObjectName(QStringLiteral("last_login"));
+    grid->addWidget(last_login, 1, 1);
+    const auto show_last_login = [this, last_login](int index) {
+        last_login->setText(index >= 0 && index < users_.size() ? last_login_text(users_[index].last_login, now_ms())
+                                                                 : QString());
+    };
+    connect(user_combo_, &QComboBox::currentIndexChanged, last_login, show_last_login);
+    show_last_login(last);
+    grid->addWidget(label(QStringLiteral("Contrasenya"), 13, true, QStringLiteral("#111827"), card), 2, 0);
     password_field_ = new QLineEdit(card);
     password_field_->setFont(ui_font(15));
     password_field_->setMinimumWidth(char_width(password_field_->font(), 32));
     make_password_field(password_field_);
-    grid->addWidget(password_field_, 1, 1);
-    grid->addWidget(button(QStringLiteral("ENTRAR"), card, [this] { login(); }), 2, 0, 1, 2);
-    grid->addWidget(button(QStringLiteral("NOU USUARI"), card, [this] { new_user(); }), 3, 0);
-    grid->addWidget(button(QStringLiteral("DONAR DE BAIXA"), card, [this] { deactivate_selected_user(); }), 3, 1);
-    grid->addWidget(button(QStringLiteral("SORTIR"), card, [this] { safe_exit(); }), 4, 0, 1, 2);
+    grid->addWidget(password_field_, 2, 1);
+    grid->addWidget(button(QStringLiteral("ENTRAR"), card, [this] { login(); }), 3, 0, 1, 2);
+    grid->addWidget(button(QStringLiteral("NOU USUARI"), card, [this] { new_user(); }), 4, 0);
+    grid->addWidget(button(QStringLiteral("DONAR DE BAIXA"), card, [this] { deactivate_selected_user(); }), 4, 1);
+    grid->addWidget(button(QStringLiteral("SORTIR"), card, [this] { safe_exit(); }), 5, 0, 1, 2);
     auto* forgot = button(QStringLiteral("He oblidat la contrasenya"), card, [this] { forgot_password(); });
     forgot->setObjectName(QStringLiteral("forgot_password"));
     forgot->setFlat(true);
     forgot->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: #1f4f7a; font-size: 12pt;"
                                          " font-weight: normal; text-decoration: underline; padding: 4px; }"));
-    grid->addWidget(forgot, 5, 0, 1, 2, Qt::AlignRight);
+    grid->addWidget(forgot, 6, 0, 1, 2, Qt::AlignRight);
 
     // Always there, hidden while empty, so that a recovery finished later can still be told here.
     recovery_label_ = label(recovery_message_, 11, false, QStringLiteral("#374151"), screen);
@@ -395,7 +452,7 @@ void DovedovaApp::login()
     try {
         user = get_user_by_name(paths, user_combo_->currentText());
     } catch (const std::exception& e) {
-        Messages::error(root_, QStringLiteral("Entrada"), error_text(e));
+        Messages::error(root_, QStringLiteral("Entrada"), _shown(e));
         return;
     }
     if (!user) {
@@ -417,7 +474,7 @@ void DovedovaApp::login()
     try {
         register_login(paths, *unlocked.user);
     } catch (const std::exception& e) {
-        Messages::error(root_, QStringLiteral("Entrada"), error_text(e));
+        Messages::error(root_, QStringLiteral("Entrada"), _shown(e));
         return;
     }
     current_user_ = unlocked.user;
@@ -442,7 +499,7 @@ std::optional<Unlock> DovedovaApp::_unlock(const UserRecord& user, const QString
     } catch (const std::exception& e) {
         // A failure of the hash or of the key itself is not a wrong password: say so.
         _log(area, e);
-        Messages::error(root_, title, QStringLiteral("No s'ha pogut comprovar la contrasenya:\n\n") + error_text(e));
+        Messages::error(root_, title, QStringLiteral("No s'ha pogut comprovar la contrasenya:\n\n") + _shown(e));
         return std::nullopt;
     }
 }
@@ -464,7 +521,7 @@ void DovedovaApp::_offer_recovery_code(const UserRecord& user)
         run_recovery_code_dialog(user, code);
         mark_recovery_code_shown(paths, user.user_id);
     } catch (const std::exception& e) {
-        Messages::error(root_, QStringLiteral("Codi de recuperació"), error_text(e));
+        Messages::error(root_, QStringLiteral("Codi de recuperació"), _shown(e));
     }
 }
 
@@ -479,7 +536,7 @@ void DovedovaApp::_take_back_own_pending_session(const UserRecord& user)
     } catch (const std::exception& e) {
         Messages::warning(root_, QStringLiteral("Entrada"),
                           QStringLiteral("No s'han pogut guardar les dades de la sessió anterior de %1:\n\n%2")
-                              .arg(user.name, error_text(e)));
+                              .arg(user.name, _shown(e)));
     }
 }
 
@@ -501,7 +558,7 @@ void DovedovaApp::forgot_password()
     try {
         reset = reset_password_with_recovery_code(paths, *user, result->code, result->new_password, now_ms());
     } catch (const std::exception& e) {
-        Messages::error(root_, title, error_text(e));
+        Messages::error(root_, title, _shown(e));
         return;
     }
     if (!reset.user) {
@@ -555,16 +612,58 @@ void DovedovaApp::new_user()
     } catch (const std::exception& e) {
         _log(QStringLiteral("nou usuari"), e);
     }
-    const auto result = run_new_user_dialog(import_allowed);
-    if (!result) return;
     UserRecord user;
     QString motor_left;
+    // A refusal (a name already taken) opens the dialog again with what was
+    // typed, so nothing has to be typed twice.
+    std::optional<NewUserDialog::Result> typed;
+    for (;;) {
+        const auto result = run_new_user_dialog(import_allowed, typed);
+        if (!result) return;
+        std::optional<ArchivedUser> archived;
+        try {
+            archived = find_archived_user(paths, result->name);
+        } catch (const std::exception& e) {
+            _log(QStringLiteral("nou usuari"), e);
+        }
+        // Someone given a deactivation comes back: their data waits in _BAIXES.
+        if (archived &&
+            Messages::ask_yes_no(
+                root_, QStringLiteral("Nou usuari"),
+                QStringLiteral("%1 es va donar de baixa el %2 i les seves dades encara es guarden a USUARIS\\_BAIXES."
+                               "\n\nVols recuperar-les? Estan xifrades amb la contrasenya que tenia llavors: la "
+                               "contrasenya que has escrit ha de ser aquella.\n\nSi dius que no, es crearà un usuari "
+                               "nou sense dades i les antigues es quedaran on són.")
+                    .arg(archived->name, cat_stamp(archived->deactivated_at)))) {
+            try {
+                user = reactivate_user(paths, *archived, result->password);
+            } catch (const std::exception& e) {
+                Messages::error(root_, QStringLiteral("Nou usuari"), _shown(e));
+                typed = result;
+                continue;
+            }
+            Messages::information(root_, QStringLiteral("Nou usuari"),
+                                  QStringLiteral("S'han recuperat les dades de %1. Ja pot entrar amb la seva contrasenya.")
+                                      .arg(user.name));
+            show_login();
+            if (user_combo_) user_combo_->setCurrentIndex(std::max(0, user_combo_->findText(user.name)));
+            if (password_field_) password_field_->setFocus();
+            return;
+        }
+        try {
+            user = create_user(paths, result->name, result->password, import_allowed && result->import_data);
+        } catch (const std::exception& e) {
+            Messages::error(root_, QStringLiteral("Nou usuari"), _shown(e));
+            typed = result;
+            continue;
+        }
+        break;
+    }
     try {
-        user = create_user(paths, result->name, result->password, import_allowed && result->import_data);
         motor_left = clear_motor_after_new_user(paths);
     } catch (const std::exception& e) {
-        Messages::error(root_, QStringLiteral("Nou usuari"), error_text(e));
-        return;
+        _log(QStringLiteral("nou usuari"), e);
+        motor_left = _shown(e);
     }
     QString text = QStringLiteral("Usuari %1 creat correctament.").arg(user.name);
     if (!motor_left.isEmpty()) text += QStringLiteral("\n\n") + motor_left;
@@ -586,7 +685,7 @@ void DovedovaApp::deactivate_selected_user()
     } catch (const std::exception& e) {
         _log(QStringLiteral("donar de baixa"), e);
         Messages::error(root_, QStringLiteral("Donar de baixa"),
-                        QStringLiteral("No s'ha pogut llegir la llista d'usuaris:\n\n") + error_text(e));
+                        QStringLiteral("No s'ha pogut llegir la llista d'usuaris:\n\n") + _shown(e));
         return;
     }
     if (!user) {
@@ -620,7 +719,7 @@ void DovedovaApp::deactivate_selected_user()
         Messages::information(root_, QStringLiteral("Usuari donat de baixa"), text);
     } catch (const std::exception& e) {
         Messages::error(root_, QStringLiteral("Donar de baixa"),
-                        QStringLiteral("No s'ha pogut donar de baixa l'usuari:\n\n") + error_text(e));
+                        QStringLiteral("No s'ha pogut donar de baixa l'usuari:\n\n") + _shown(e));
         return;
     }
     show_login();
@@ -643,6 +742,7 @@ void DovedovaApp::show_cartutxos()
     outer->addWidget(label(QStringLiteral("Usuari: ") + current_user_->name, 15, true, QStringLiteral("#1f4f7a"), screen));
     outer->addWidget(label(QStringLiteral("Tria la dieta / cartutx"), 14, false, QStringLiteral("#374151"), screen));
 
+    cartutx_list_filled_ = false;
     cartutx_list_ = new QTreeWidget(screen);
     cartutx_list_->setColumnCount(3);
     cartutx_list_->setHeaderLabels({QStringLiteral("DIETA / CARTUTX"), QStringLiteral("ALIMENTS"), QStringLiteral("VERSIÓ")});
@@ -664,6 +764,7 @@ void DovedovaApp::show_cartutxos()
     auto* row = new QHBoxLayout();
     row->addWidget(button(QStringLiteral("OBRIR BRANVEL"), screen, [this] { open_selected(); }));
     row->addWidget(button(QStringLiteral("CANVIAR CONTRASENYA"), screen, [this] { change_current_password(); }));
+    row->addWidget(button(QStringLiteral("CANVIAR EL NOM"), screen, [this] { rename_current_user(); }));
     row->addStretch();
     row->addWidget(button(QStringLiteral("SORTIR"), screen, [this] { safe_exit(); }));
     row->addWidget(button(QStringLiteral("TANCAR SESSIÓ"), screen, [this] { logout(); }));
@@ -674,11 +775,48 @@ void DovedovaApp::show_cartutxos()
     _bind(Qt::Key_Escape, [this] { logout(); });
 }
 
+void DovedovaApp::_watch_cartutx_folder()
+{
+    // The folder, for files added, removed or renamed, and each file in it,
+    // for one still being copied: a reload waits until they are quiet.
+    if (!cartutx_watcher_) {
+        cartutx_watcher_ = new QFileSystemWatcher(this);
+        cartutx_reload_timer_ = new QTimer(this);
+        cartutx_reload_timer_->setSingleShot(true);
+        cartutx_reload_timer_->setInterval(CARTUTX_QUIET_MS);
+        connect(cartutx_reload_timer_, &QTimer::timeout, this, [this] {
+            if (screen_name_ == QStringLiteral("cartutxos") && cartutx_list_) reload_cartutxos();
+        });
+        const auto changed = [this] { cartutx_reload_timer_->start(); };
+        connect(cartutx_watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
+        connect(cartutx_watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+    }
+    const QStringList watched = cartutx_watcher_->files() + cartutx_watcher_->directories();
+    if (!watched.isEmpty()) cartutx_watcher_->removePaths(watched);
+    if (!QFileInfo(paths.cartutxos_dir()).isDir()) return;
+    QStringList wanted{paths.cartutxos_dir()};
+    for (const QFileInfo& info : QDir(paths.cartutxos_dir()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        wanted << info.absoluteFilePath();
+    cartutx_watcher_->addPaths(wanted);
+}
+
 void DovedovaApp::reload_cartutxos()
 {
     if (!cartutx_list_) return;
+    // A reload while the list is shown keeps the row the person chose.
+    QString kept;
+    if (const auto chosen = selected()) kept = QFileInfo(chosen->path).fileName();
+    const bool first_fill = cartutx_list_->topLevelItemCount() == 0 && !cartutx_list_filled_;
+    cartutx_list_filled_ = true;
     cartutx_list_->clear();
+    _watch_cartutx_folder();
     const CartutxScan scan = scan_cartutxos(paths);
+    for (const QString& detail : scan.details)
+        if (!logged_cartutx_details_.contains(detail)) {
+            logged_cartutx_details_.insert(detail);
+            append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("cartutxos"),
+                                QStringLiteral("CartutxIncorrecte"), detail);
+        }
     cartutxos_ = scan.good;
     for (int i = 0; i < cartutxos_.size(); ++i) {
         const Cartutx& c = cartutxos_[i];
@@ -691,7 +829,10 @@ void DovedovaApp::reload_cartutxos()
     if (!cartutxos_.isEmpty()) {
         // The person's last diet, so that Enter never changes it by accident.
         int preselected = 0;
-        if (current_user_) {
+        if (!first_fill && !kept.isEmpty()) {
+            for (int i = 0; i < cartutxos_.size(); ++i)
+                if (QFileInfo(cartutxos_[i].path).fileName() == kept) preselected = i;
+        } else if (current_user_) {
             try {
                 const QString last = last_cartutx(paths, *current_user_);
                 for (int i = 0; i < cartutxos_.size(); ++i)
@@ -708,9 +849,17 @@ void DovedovaApp::reload_cartutxos()
     QString status = QStringLiteral("%1 cartutxos correctes").arg(cartutxos_.size());
     if (!scan.errors.isEmpty()) {
         status += QStringLiteral(" · %1 amb error").arg(scan.errors.size());
-        Messages::warning(root_, QStringLiteral("Cartutxos amb error"),
-                          QStringLiteral("S'han trobat cartutxos que no es poden utilitzar:\n\n") +
-                              scan.errors.mid(0, 12).join(QLatin1Char('\n')));
+        // Told once per launcher run and file: a family logging in one after
+        // another is not warned at every login about the same broken file.
+        QStringList fresh;
+        for (const QString& error : scan.errors)
+            if (!warned_cartutx_errors_.contains(error)) fresh << error;
+        if (!fresh.isEmpty()) {
+            for (const QString& error : fresh) warned_cartutx_errors_.insert(error);
+            Messages::warning(root_, QStringLiteral("Cartutxos amb error"),
+                              QStringLiteral("S'han trobat cartutxos que no es poden utilitzar:\n\n") +
+                                  fresh.mid(0, 12).join(QLatin1Char('\n')));
+        }
     }
     if (status_line_) status_line_->setText(status);
     if (cartutx_list_) cartutx_list_->setFocus();
@@ -741,10 +890,45 @@ void DovedovaApp::change_current_password()
     try {
         change_password(paths, *current_user_, result->new_password);
     } catch (const std::exception& e) {
-        Messages::error(root_, QStringLiteral("Contrasenya"), error_text(e));
+        Messages::error(root_, QStringLiteral("Contrasenya"), _shown(e));
         return;
     }
     Messages::information(root_, QStringLiteral("Contrasenya"), QStringLiteral("Contrasenya canviada."));
+}
+
+void DovedovaApp::rename_current_user()
+{
+    const QString title = QStringLiteral("Canviar el nom");
+    if (!current_user_) return;
+    if (motor_running()) {
+        Messages::warning(root_, QStringLiteral("Branvel"), QStringLiteral("Primer has de sortir de BRANVEL."));
+        return;
+    }
+    const auto name = Messages::ask_text(root_, title, QStringLiteral("Nom nou de %1:").arg(current_user_->name),
+                                         current_user_->name, false);
+    if (!name || collapse_name(*name) == current_user_->name) return;
+    const auto password = Messages::ask_text(root_, title, QStringLiteral("Escriu la contrasenya de %1:").arg(current_user_->name),
+                                             QString(), true);
+    if (!password) return;
+    const auto unlocked = _unlock(*current_user_, *password, title, QStringLiteral("canvi de nom"));
+    if (!unlocked) return;
+    if (!unlocked->user) {
+        Messages::warning(root_, title,
+                          unlocked->waiting ? unlocked->refusal
+                                            : QStringLiteral("La contrasenya no és correcta. No s'ha fet cap canvi."));
+        return;
+    }
+    const QString before = current_user_->name;
+    try {
+        rename_user(paths, *current_user_, *name);
+    } catch (const std::exception& e) {
+        Messages::error(root_, title, _shown(e));
+        return;
+    }
+    Messages::information(root_, title,
+                          QStringLiteral("%1 ara es diu %2. BRANVEL mostrarà el nom nou a la pròxima sessió.")
+                              .arg(before, current_user_->name));
+    show_cartutxos();
 }
 
 void DovedovaApp::logout()
@@ -814,6 +998,19 @@ bool DovedovaApp::_show_cover(const QString& picture, CoverBox main_area, std::f
     connect(cover_canvas_, &CoverCanvas::resized, this, &DovedovaApp::_render_cover);
     connect(cover_canvas_, &CoverCanvas::pressed, this, &DovedovaApp::_cover_click);
     connect(cover_canvas_, &CoverCanvas::moved, this, &DovedovaApp::_cover_motion);
+    if (final) {
+        exit_note_label_ = new QLabel(cover_canvas_);
+        exit_note_label_->setObjectName(QStringLiteral("exit_note"));
+        make_plain(exit_note_label_);
+        exit_note_label_->setAlignment(Qt::AlignCenter);
+        exit_note_label_->setWordWrap(true);
+        switch_user_button_ = new QPushButton(QStringLiteral("CANVIAR D'USUARI"), cover_canvas_);
+        switch_user_button_->setObjectName(QStringLiteral("switch_user"));
+        switch_user_button_->setCursor(Qt::PointingHandCursor);
+        switch_user_button_->setFocusPolicy(Qt::NoFocus);
+        connect(switch_user_button_, &QPushButton::clicked, this, &DovedovaApp::switch_user);
+        _update_exit_overlay();
+    }
     screen->show();
 
     _bind(Qt::Key_Return, [this] { if (_cover_action) _cover_action(); });
@@ -837,9 +1034,63 @@ void DovedovaApp::_render_cover()
         if (photo.isNull()) return;
         cover_canvas_->set_photo(photo, QPoint(geom.x, geom.y));
         _cover_geom = geom;
+        _place_cover_overlay();
     } catch (...) {
         // The next resize tries again.
     }
+}
+
+void DovedovaApp::_update_exit_overlay()
+{
+    if (exit_note_label_) {
+        exit_note_label_->setText(exit_note_text_);
+        exit_note_label_->setVisible(!exit_note_text_.isEmpty());
+    }
+    // Only once the session's data is home (or known not to be), and only for a launcher that goes on.
+    if (switch_user_button_)
+        switch_user_button_->setVisible(!session_name_.isEmpty() && !motor_running() && !_final_close_requested &&
+                                        users_db_error_.isEmpty());
+    _place_cover_overlay();
+}
+
+void DovedovaApp::_place_cover_overlay()
+{
+    if (!_cover_geom || !cover_canvas_ || _cover_geom->source_width <= 0) return;
+    const CoverGeom& g = *_cover_geom;
+    const double scale = double(g.scaled_width) / g.source_width;
+    // Picture pixels to canvas pixels: the overlay follows the picture at any size.
+    const auto place = [&](QWidget* widget, QRectF box) {
+        widget->setGeometry(QRectF(g.x + box.x() * scale, g.y + box.y() * scale, box.width() * scale,
+                                   box.height() * scale)
+                                .toRect());
+    };
+    if (exit_note_label_) {
+        QFont font = ui_font(10);
+        font.setPixelSize(std::max(10, int(30 * scale)));
+        exit_note_label_->setFont(font);
+        exit_note_label_->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
+                                            .arg(exit_note_failed_ ? QStringLiteral("#9f1239") : QStringLiteral("#5b4a36")));
+        place(exit_note_label_, QRectF(120, 722, 1296, 84));
+    }
+    if (switch_user_button_) {
+        QFont font = ui_font(10, true);
+        font.setPixelSize(std::max(10, int(24 * scale)));
+        switch_user_button_->setFont(font);
+        switch_user_button_->setStyleSheet(QStringLiteral(
+            "QPushButton { background: #fffaf3; color: #8a3b2e; border: 2px solid #8a3b2e; border-radius: %1px;"
+            " padding: 0px; }"
+            "QPushButton:hover { background: #f6e7da; }")
+                                               .arg(int(24 * scale)));
+        place(switch_user_button_, QRectF(598, 814, 342, 54));
+    }
+}
+
+void DovedovaApp::switch_user()
+{
+    if (motor_running() || _final_close_requested || session_name_.isEmpty()) return;
+    if (root_->windowFlags() & Qt::WindowStaysOnTopHint) root_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    _restore_normal_window();
+    show_login();
 }
 
 bool DovedovaApp::_cover_point_in_box(QPointF p, const std::optional<CoverBox>& box) const
@@ -940,7 +1191,7 @@ void DovedovaApp::open_selected()
         motor_process_ = start_motor(paths, this);
     } catch (const std::exception& e) {
         motor_process_ = nullptr;
-        const QString text = error_text(e);
+        const QString text = _shown(e);
         const bool permission = is_permission_failure(e);
         _log(QStringLiteral("obrir"), e);
         QString not_returned;
@@ -950,9 +1201,14 @@ void DovedovaApp::open_selected()
             // The marker stays: the next start tries again. The person is told now.
             _log(QStringLiteral("retorn de dades"), failure);
             not_returned = QStringLiteral("\n\nA més, les dades no s'han pogut tornar a la carpeta de l'usuari (") +
-                           error_text(failure) + QStringLiteral("). Es tornarà a provar en obrir el programa.");
+                           _shown(failure) + QStringLiteral("). Es tornarà a provar en obrir el programa.");
         }
-        if (permission)
+        if (error_kind(e) == MOTOR_RUNNING_KIND) {
+            // Someone else's session: their window was asked to come forward;
+            // once this box is answered it is asked again, over this window.
+            Messages::warning(root_, QStringLiteral("Branvel"), text + not_returned);
+            request_motor_to_front(paths);
+        } else if (permission)
             Messages::error(root_, QStringLiteral("Branvel"),
                             QStringLiteral("No puc preparar les dades o el cartutx.\n\nComprova que BRANVEL no estigui ja obert.") +
                                 not_returned);
@@ -972,6 +1228,9 @@ void DovedovaApp::open_selected()
     _motor_window_seen = false;
     _final_cover_prepared = false;
     _final_close_requested = false;
+    session_name_ = current_user_->name;
+    exit_note_text_.clear();
+    exit_note_failed_ = false;
     QTimer::singleShot(25, this, &DovedovaApp::watch_motor);
 }
 
@@ -1020,10 +1279,18 @@ void DovedovaApp::watch_motor()
                               .arg(QDir::toNativeSeparators(taken.kept_aside));
         } catch (const std::exception& e) {
             _log(QStringLiteral("presa de dades"), e);
-            failure = error_text(e);
+            failure = _shown(e);
         }
     }
     delete_motor_markers(paths);
+    exit_note_failed_ = !failure.isEmpty();
+    if (!session_name_.isEmpty())
+        exit_note_text_ = failure.isEmpty()
+                              ? QStringLiteral("Les dades de %1 queden desades al seu espai privat.").arg(session_name_)
+                              : QStringLiteral("Les dades de %1 no s'han pogut desar al seu espai privat: revisa-les "
+                                               "abans de tornar a obrir BRANVEL.")
+                                    .arg(session_name_);
+    _update_exit_overlay();
     if (!failure.isEmpty())
         Messages::error(root_, QStringLiteral("Branvel"),
                         QStringLiteral("El programa s'ha tancat però hi ha hagut un problema guardant les dades de "
@@ -1040,6 +1307,8 @@ void DovedovaApp::_prepare_final_cover_immediately()
 {
     if (_final_cover_prepared) return;
     _final_cover_prepared = true;
+    if (!session_name_.isEmpty())
+        exit_note_text_ = QStringLiteral("S'estan desant les dades de %1…").arg(session_name_);
     if (!_show_cover(covers_.exit, EXIT_MAIN_AREA, [this] { _request_close_from_final(); }, true)) {
         _final_close_requested = true;
         return;
@@ -1056,6 +1325,7 @@ void DovedovaApp::_request_close_from_final()
 {
     if (motor_running()) {
         _final_close_requested = true;
+        _update_exit_overlay();
         return;
     }
     _end_launcher();

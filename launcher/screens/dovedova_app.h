@@ -12,6 +12,7 @@
 #include "launcher/screens/recovery_kit.h"
 
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -22,18 +23,27 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 class QFrame;
 class QMainWindow;
 class QVBoxLayout;
 class QProcess;
+class QFileSystemWatcher;
+class QTimer;
 
 inline const QString LAUNCHER_APP_TITLE = QStringLiteral("BRANVEL");
 
 // The folder's mode keeps other computer accounts out (always true where
 // files have no POSIX modes).
 bool folder_is_private(const QString& path);
+
+// When a person last logged in, for the login screen: "avui", "ahir" or the
+// date, with the hour; `stamp` as now_text() wrote it.
+QString last_login_text(const QString& stamp, qint64 now_ms);
+// A now_text() stamp as dd/mm/yyyy.
+QString cat_stamp(const QString& stamp);
 
 // ROOT/<relative> when that file exists, else the packaged copy (":/<relative>"),
 // else empty.
@@ -62,6 +72,8 @@ public:
     void reload_cartutxos();
     std::optional<Cartutx> selected() const;
     void change_current_password();
+    // "CANVIAR EL NOM": a new name for the logged-in person, with their password.
+    void rename_current_user();
     void logout();
     void safe_exit();
     // Covers.
@@ -84,9 +96,15 @@ public:
     void _prepare_final_cover_immediately();
     void _request_close_from_final();
     bool motor_running() const;
+    // "CANVIAR D'USUARI" on the exit cover once a session has ended and its
+    // data is home: back to the login for the next person.
+    void switch_user();
 
     // Dialog seams: tests answer them without a modal loop.
-    std::function<std::optional<NewUserDialog::Result>(bool import_allowed)> run_new_user_dialog;
+    // `typed`: what the person typed before a refusal, shown again to correct.
+    std::function<std::optional<NewUserDialog::Result>(bool import_allowed,
+                                                       const std::optional<NewUserDialog::Result>& typed)>
+        run_new_user_dialog;
     std::function<std::optional<PasswordDialog::Result>()> run_password_dialog;
     std::function<std::optional<RecoverPasswordDialog::Result>(const QString& name)> run_recover_dialog;
     // Shows a recovery code once (with the offer to save the kit).
@@ -114,6 +132,9 @@ public:
     QComboBox* user_combo() const { return user_combo_; }
     QTreeWidget* cartutx_list() const { return cartutx_list_; }
     QString screen_name() const { return screen_name_; }
+    // What the exit cover says about the session that just ended (empty: nothing).
+    QString exit_note() const { return exit_note_text_; }
+    QPushButton* switch_user_button() const { return switch_user_button_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,7 +148,13 @@ private:
     void _show_users_unreadable(QWidget* screen, QVBoxLayout* outer, QFrame* card, const QString& detail);
     // One line in the launcher's own log, for a failure nobody else reports.
     void _log(const QString& area, const std::exception& e) const;
+    // What the person reads of a failure: Catalan, with the library's own text logged.
+    QString _shown(const std::exception& e) const;
+    // The exit cover's own words and its "CANVIAR D'USUARI", laid over the picture.
+    void _update_exit_overlay();
+    void _place_cover_overlay();
     void _watch_foreign_motor();
+    void _watch_cartutx_folder();
     // Once per installation, on the entry cover: the folders ignore modes.
     void _warn_if_folders_readable();
     // The password check of login, deactivation and password change (waits,
@@ -166,6 +193,12 @@ private:
     bool _on_final_cover = false;
     bool _frameless_fallback = false;
     QPointer<CoverCanvas> cover_canvas_;
+    QPointer<QLabel> exit_note_label_;
+    QPointer<QPushButton> switch_user_button_;
+    QString exit_note_text_;
+    bool exit_note_failed_ = false;
+    // Whose session the exit cover closes, while it is up.
+    QString session_name_;
 
     // Engine session.
     QProcess* motor_process_ = nullptr;
@@ -177,5 +210,10 @@ private:
     QPointer<QComboBox> user_combo_;
     QPointer<QLineEdit> password_field_;
     QPointer<QTreeWidget> cartutx_list_;
+    bool cartutx_list_filled_ = false;
+    QFileSystemWatcher* cartutx_watcher_ = nullptr;
+    QTimer* cartutx_reload_timer_ = nullptr;
+    QSet<QString> warned_cartutx_errors_;
+    QSet<QString> logged_cartutx_details_;
     QPointer<QLabel> status_line_;
 };

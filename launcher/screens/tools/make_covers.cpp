@@ -221,9 +221,8 @@ QImage exit_cover()
     p.setPen(QColor(122, 52, 40));
     p.setFont(font(110, 700, true));
     p.drawText(QRectF(0, 590, W, 140), Qt::AlignCenter, QStringLiteral("Fins aviat!"));
-    p.setPen(QColor(91, 74, 54));
-    p.setFont(font(34, 400));
-    p.drawText(QRectF(0, 735, W, 60), Qt::AlignCenter, QStringLiteral("Les teves dades queden desades al teu espai privat."));
+    // The line under it is the launcher's own, true to what happened: the
+    // picture shows the same cover whether anyone's data was saved or not.
 
     // Closing button inside 541,880 – 996,952.
     pill_button(p, QRectF(560, 888, 418, 58), QColor(138, 59, 46), QStringLiteral("TANCAR"));

@@ -1,14 +1,17 @@
 // Developer tool, not a test: draws the launcher's entry cover, login screen,
 // cartridge screen (listing the real demo cartridges) and exit cover into PNG
-// files, for the README, and two states worth looking at: a login screen
-// beside a still-running engine, and a damaged users database.
-//   xvfb-run -a -s "-screen 0 1920x1080x24" shoot_launcher_screens <output folder>
+// files, for the README, and states worth looking at: a login screen beside a
+// still-running engine, a damaged users database, and the exit cover after a
+// real session of the engine (when BRANVEL is built beside this tool).
+//   xvfb-run -a -s "-screen 0 1920x1080x24" shoot_launcher_screens <output folder> [<width>x<height>]
 #include "common/fonts.h"
 #include "common/message_box.h"
 #include "common/motor_lock.h"
+#include "launcher/handover/motor.h"
 #include "launcher/handover/workspace.h"
 #include "launcher/screens/dovedova_app.h"
 #include "tests/support/cartridge_fixture.h"
+#include "tests/support/test_env.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +22,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 int main(int argc, char* argv[])
 {
@@ -43,11 +48,17 @@ int main(int argc, char* argv[])
     QTest::qWait(1500);
     root->grab().save(QDir(out).filePath("launcher_entry_cover.png"));
 
+    // The window's size: the whole screen when one is given, as the launcher maximised on it.
+    QSize size(1280, 800);
+    if (argc > 2) {
+        const QStringList wh = QString::fromLocal8Bit(argv[2]).split(QLatin1Char('x'));
+        if (wh.size() == 2) size = QSize(wh[0].toInt(), wh[1].toInt());
+    }
     dovedova->enter_from_cover();
     root->showNormal();
-    root->resize(1280, 800);
+    root->setGeometry(QRect(QPoint(0, 0), size));
     QTest::qWait(800);
-    root->resize(1280, 800);
+    root->setGeometry(QRect(QPoint(0, 0), size));
     QTest::qWait(300);
     root->grab().save(QDir(out).filePath("launcher_login.png"));
 
@@ -75,6 +86,30 @@ int main(int argc, char* argv[])
     dovedova->login();
     QTest::qWait(500);
     root->grab().save(QDir(out).filePath("launcher_cartridges.png"));
+
+    {
+        PasswordDialog dialog(root, QStringLiteral("Canviar contrasenya"), true);
+        dialog.show();
+        QTest::qWait(500);
+        dialog.grab().save(QDir(out).filePath("launcher_change_password.png"));
+    }
+
+    // A real session of the engine, when it is built beside this tool: the
+    // exit cover then says whose data was saved and offers the next person.
+    const QString engine = QDir(test_env::bin_dir()).filePath(QStringLiteral("BRANVEL"));
+    if (QFileInfo::exists(engine)) {
+        QDir().mkpath(paths.motor_dir());
+        QFile::copy(engine, motor_executable(paths));
+        dovedova->open_selected();
+        for (int i = 0; i < 400 && !dovedova->motor_window_seen(); ++i) QTest::qWait(50);
+        if (dovedova->motor_process()) ::kill(pid_t(dovedova->motor_process()->processId()), SIGTERM);
+        for (int i = 0; i < 400 && dovedova->motor_process(); ++i) QTest::qWait(50);
+        QTest::qWait(1500);
+        root->grab().save(QDir(out).filePath("launcher_exit_cover_after_session.png"));
+        dovedova->switch_user();
+        QTest::qWait(800);
+        root->grab().save(QDir(out).filePath("launcher_login_after_session.png"));
+    }
 
     dovedova->show_exit_cover();
     QTest::qWait(1500);

@@ -3,10 +3,13 @@
 // controller runs in this process so the test can log in and press buttons.
 #include "engine/cartridge/own_foods.h"
 #include "common/message_box.h"
+#include "common/motor_lock.h"
 #include "common/sqlite_copy.h"
 #include "common/sqlite_util.h"
 #include "launcher/accounts/session_marker.h"
 #include "launcher/handover/cartutx_catalogue.h"
+#include "launcher/handover/handin_identity.h"
+#include "launcher/handover/launcher_log.h"
 #include "launcher/handover/motor.h"
 #include "launcher/handover/workspace.h"
 #include "launcher/screens/dovedova_app.h"
@@ -25,7 +28,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -144,6 +151,20 @@ class TestLauncherE2E : public QObject {
         engine.setWorkingDirectory(paths_.motor_dir());
         engine.start();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(paths_.motor_ready_marker()), 20000);
+    }
+
+    // The profile name in the database the engine has open.
+    QString motor_profile_name()
+    {
+        SQLite::Database db = sqlite_util::open(paths_.motor_db(), false);
+        return read_profile_name(db);
+    }
+
+    void end_session()
+    {
+        ::kill(pid_t(app_->motor_process()->processId()), SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(!app_->motor_process(), 20000);
+        QVERIFY(app_->on_final_cover());
     }
 
     QProcess* start_launcher_binary()
@@ -432,13 +453,17 @@ private slots:
         QVERIFY(note);
         QCOMPARE(note->text(), QStringLiteral("BRANVEL encara està obert amb les dades de Anna. Es guardaran a la seva "
                                               "carpeta quan es tanqui."));
-        // It starts no second engine on the same folder.
+        // It starts no second engine on the same folder: the refusal names
+        // whose session is open, and the engine brings its window forward.
         log_in("Anna", "clau-anna");
         app_->open_selected();
         QVERIFY(!app_->motor_running());
-        QVERIFY2(last_text().startsWith(QStringLiteral("No s'ha pogut engegar el motor:\n\nBRANVEL encara està obert (procés %1)")
-                                            .arg(engine.processId())),
+        QCOMPARE(Messages::shown().last().title, QStringLiteral("Branvel"));
+        QVERIFY2(last_text().startsWith(QStringLiteral("BRANVEL ja és obert amb la sessió de Anna: ara és al davant de tot.")),
                  qPrintable(last_text()));
+        QVERIFY(!last_text().contains(QString::number(engine.processId())) && !last_text().contains("MOTOR"));
+        // The running engine answers the request (it removes it once its window is raised).
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(paths_.motor_file(MOTOR_FRONT_REQUEST_FILE)), 10000);
         QCOMPARE(test_env::db_values(paths_.motor_db()), QStringList{"abans"});
         QCOMPARE(engine.state(), QProcess::Running);
 
@@ -499,7 +524,7 @@ private slots:
         QCOMPARE(test_env::db_values(paths_.motor_db()), (QStringList{"abans", "sessió"}));
         // A new user leaves MOTOR as it is, and the person is told.
         app_->logout();
-        app_->run_new_user_dialog = [](bool) { return std::optional(NewUserDialog::Result{"Carles", "clau-carles", false}); };
+        app_->run_new_user_dialog = [](bool, const auto&) { return std::optional(NewUserDialog::Result{"Carles", "clau-carles", false}); };
         app_->new_user();
         QVERIFY2(last_text().startsWith("Usuari Carles creat correctament.\n\nLa carpeta MOTOR encara guarda les dades "
                                         "pendents de Anna"),
@@ -561,6 +586,303 @@ private slots:
         auto* note = root_->findChild<QLabel*>("recovery_message");
         QVERIFY(note);
         QCOMPARE(note->text(), QStringLiteral("S'han recuperat les dades pendents de Anna."));
+    }
+
+    // Each person's engine shows their own name: the account's, written at
+    // hand-in, until the person chooses another in the engine; a rename of
+    // the account reaches a profile that still carries the launcher's name.
+    void engine_shows_whose_diary_is_open()
+    {
+        make_tree();
+        start_app();
+        open_session();
+        QCOMPARE(motor_profile_name(), QStringLiteral("Anna"));
+        end_session();
+        QVERIFY(db_ok(opened()));
+
+        // Renamed with her password: the next session shows the new name.
+        app_->switch_user();
+        log_in("Anna", "clau-anna");
+        Messages::push_answer(QStringLiteral("  Anna   Puig "));
+        Messages::push_answer(QStringLiteral("clau-anna"));
+        app_->rename_current_user();
+        QCOMPARE(last_text(), QStringLiteral("Anna ara es diu Anna Puig. BRANVEL mostrarà el nom nou a la pròxima sessió."));
+        QCOMPARE(app_->current_user()->name, QStringLiteral("Anna Puig"));
+        QVERIFY(!get_user_by_name(paths_, "Anna"));
+        QCOMPARE(get_user_by_name(paths_, "anna puig")->user_id, user_.user_id);
+        app_->open_selected();
+        QVERIFY(app_->motor_running());
+        QTRY_VERIFY_WITH_TIMEOUT(app_->motor_window_seen(), 20000);
+        QCOMPARE(motor_profile_name(), QStringLiteral("Anna Puig"));
+        // She names herself in the engine's settings: that name stays.
+        {
+            SQLite::Database db = sqlite_util::open(paths_.motor_db());
+            db.exec("UPDATE user_profile SET name = 'Aneta' WHERE id = 1");
+        }
+        end_session();
+        app_->switch_user();
+        log_in("Anna Puig", "clau-anna");
+        app_->open_selected();
+        QTRY_VERIFY_WITH_TIMEOUT(app_->motor_window_seen(), 20000);
+        QCOMPARE(motor_profile_name(), QStringLiteral("Aneta"));
+        end_session();
+    }
+
+    void rename_is_refused_without_the_password_or_with_a_taken_name()
+    {
+        make_tree();
+        create_user(paths_, "Bernat", "clau-bernat");
+        start_app();
+        log_in("Anna", "clau-anna");
+        Messages::push_answer(QStringLiteral("Annota"));
+        Messages::push_answer(QStringLiteral("clau-errada"));
+        app_->rename_current_user();
+        QCOMPARE(last_text(), QStringLiteral("La contrasenya no és correcta. No s'ha fet cap canvi."));
+        Messages::push_answer(QStringLiteral("BERNAT"));
+        Messages::push_answer(QStringLiteral("clau-anna"));
+        app_->rename_current_user();
+        QCOMPARE(Messages::shown().last().kind, Messages::Kind::Error);
+        QCOMPARE(last_text(), QStringLiteral("Ja existeix un usuari amb aquest nom."));
+        QCOMPARE(get_user_by_id(paths_, user_.user_id)->name, QStringLiteral("Anna"));
+        QCOMPARE(app_->current_user()->name, QStringLiteral("Anna"));
+    }
+
+    // After a session the exit cover says what became of the data and offers
+    // the next person the login; one launcher serves a whole family.
+    void switch_user_after_a_session()
+    {
+        make_tree();
+        create_user(paths_, "Bernat", "clau-bernat");
+        start_app();
+        open_session();
+        end_session();
+        QCOMPARE(app_->exit_note(), QStringLiteral("Les dades de Anna queden desades al seu espai privat."));
+        auto* note = root_->findChild<QLabel*>("exit_note");
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), app_->exit_note());
+        QVERIFY(app_->switch_user_button() && app_->switch_user_button()->isVisible());
+        QCOMPARE(app_->switch_user_button()->text(), QStringLiteral("CANVIAR D'USUARI"));
+        app_->switch_user_button()->click();
+        QCOMPARE(app_->screen_name(), QStringLiteral("login"));
+        QVERIFY(!app_->current_user());
+        QVERIFY(!(root_->windowFlags() & Qt::WindowStaysOnTopHint));
+
+        // Bernat's session in the same launcher run: his name, his data.
+        log_in("Bernat", "clau-bernat");
+        app_->open_selected();
+        QVERIFY2(app_->motor_running(), qPrintable(last_text()));
+        QTRY_VERIFY_WITH_TIMEOUT(app_->motor_window_seen(), 20000);
+        QCOMPARE(motor_profile_name(), QStringLiteral("Bernat"));
+        end_session();
+        QCOMPARE(app_->exit_note(), QStringLiteral("Les dades de Bernat queden desades al seu espai privat."));
+        QVERIFY(motor_is_clean(paths_));
+
+        // Leaving without a session claims nothing about anybody's data.
+        app_->switch_user();
+        app_->safe_exit();
+        QVERIFY(app_->on_final_cover());
+        QCOMPARE(app_->exit_note(), QString());
+        QVERIFY(!root_->findChild<QLabel*>("exit_note")->isVisible());
+        QVERIFY(!app_->switch_user_button()->isVisible());
+    }
+
+    void exit_cover_tells_a_failed_take_back()
+    {
+        make_tree();
+        start_app();
+        open_session();
+        // Anna's folder takes no copy, as a full disk would.
+        QVERIFY(QDir().mkpath(user_.db_path(paths_) + SEALED_SUFFIX + ".tmp/ple"));
+        end_session();
+        QCOMPARE(app_->exit_note(), QStringLiteral("Les dades de Anna no s'han pogut desar al seu espai privat: "
+                                                   "revisa-les abans de tornar a obrir BRANVEL."));
+        QVERIFY(app_->switch_user_button()->isVisible());
+    }
+
+    // Typed in the order shown: current, Tab, new, Tab, repeat, Return.
+    void change_password_typed_in_order()
+    {
+        make_tree();
+        start_app();
+        log_in("Anna", "clau-anna");
+        bool typed = false;
+        int tries = 0;
+        std::function<void()> type_in;
+        type_in = [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QWidget* focus = QApplication::focusWidget();
+            if (!dialog || !focus || focus->window() != dialog) {
+                if (dialog) dialog->activateWindow();
+                // Never left waiting: a dialog that takes no keys fails the test.
+                if (++tries > 200) {
+                    if (dialog) dialog->reject();
+                    return;
+                }
+                QTimer::singleShot(50, type_in);
+                return;
+            }
+            const auto type = [&](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+            type("clau-anna");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            type("clau-nova-2027");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            type("clau-nova-2027");
+            typed = true;
+            // A dialog that refuses what was typed stays open: close it, so the test fails instead of waiting.
+            QTimer::singleShot(3000, dialog, &QDialog::reject);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        QTimer::singleShot(0, type_in);
+        app_->change_current_password();
+        QVERIFY(typed);
+        QCOMPARE(last_text(), QStringLiteral("Contrasenya canviada."));
+        app_->logout();
+        log_in("Anna", "clau-nova-2027");
+        // Her data still opens with the new password.
+        QVERIFY(app_->current_user()->data_key);
+    }
+
+    // The login offers the person who used it last and says when each did.
+    void login_remembers_who_came_last()
+    {
+        make_tree();
+        const UserRecord bernat = create_user(paths_, "Bernat", "clau-bernat");
+        start_app();
+        QCOMPARE(app_->user_combo()->currentText(), QStringLiteral("Anna"));  // nobody yet: the first
+        auto* when = root_->findChild<QLabel*>("last_login");
+        QVERIFY(when);
+        QCOMPARE(when->text(), QStringLiteral("Encara no ha entrat mai."));
+        log_in("Bernat", "clau-bernat");
+        app_->logout();
+        QCOMPARE(app_->user_combo()->currentText(), QStringLiteral("Bernat"));
+        when = root_->findChild<QLabel*>("last_login");
+        QVERIFY2(when->text().startsWith(QStringLiteral("Darrera entrada: avui a les ")), qPrintable(when->text()));
+        app_->user_combo()->setCurrentText("Anna");
+        QCOMPARE(when->text(), QStringLiteral("Encara no ha entrat mai."));
+        // And the next launcher too: it comes from usuaris.db.
+        delete root_;
+        drain();
+        start_app();
+        QCOMPARE(app_->user_combo()->currentText(), QStringLiteral("Bernat"));
+    }
+
+    void last_login_text_data()
+    {
+        QTest::addColumn<QString>("stamp");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("today") << "2026-03-10 08:05:09" << "Darrera entrada: avui a les 08:05";
+        QTest::newRow("yesterday") << "2026-03-09 23:59:59" << "Darrera entrada: ahir a les 23:59";
+        QTest::newRow("earlier") << "2026-02-28 21:40:00" << "Darrera entrada: 28/02/2026 a les 21:40";
+        QTest::newRow("never") << "" << "Encara no ha entrat mai.";
+        QTest::newRow("unreadable") << "ahir" << "Encara no ha entrat mai.";
+    }
+    void last_login_text()
+    {
+        QFETCH(QString, stamp);
+        QFETCH(QString, shown);
+        const qint64 now = QDateTime(QDate(2026, 3, 10), QTime(12, 0)).toMSecsSinceEpoch();
+        QCOMPARE(::last_login_text(stamp, now), shown);
+    }
+
+    // A cartridge copied in while the list is shown appears, the choice made
+    // stays; a broken one is told once, in Catalan, its SQLite words logged.
+    void cartridge_list_follows_its_folder()
+    {
+        make_tree();
+        create_user(paths_, "Bernat", "clau-bernat");
+        start_app();
+        log_in("Anna", "clau-anna");
+        QCOMPARE(app_->cartutx_list()->topLevelItemCount(), 1);
+        const QString staged = dir_->filePath("preparat");
+        QDir().mkpath(staged);
+        const QString other = fixture::build_minimal_cartridge(staged, "CARTUTX_ALTRA.db");
+        {
+            SQLite::Database db = sqlite_util::open(other);
+            db.exec("UPDATE cartutx_meta SET value = 'Altra Dieta' WHERE key = 'diet_name'");
+        }
+        QVERIFY(QFile::copy(other, QDir(paths_.cartutxos_dir()).filePath("CARTUTX_ALTRA.db")));
+        QTRY_COMPARE_WITH_TIMEOUT(app_->cartutx_list()->topLevelItemCount(), 2, 5000);
+        QCOMPARE(app_->selected()->visible_name(), QStringLiteral("DIETA PROVA"));
+        QCOMPARE(app_->status_line()->text(), QStringLiteral("2 cartutxos correctes"));
+
+        Messages::clear();
+        QVERIFY(plant_file(QDir(paths_.cartutxos_dir()).filePath("CARTUTX_TRENCAT.db"), QString(4096, QLatin1Char('z'))));
+        QTRY_COMPARE_WITH_TIMEOUT(app_->status_line()->text(), QStringLiteral("2 cartutxos correctes · 1 amb error"), 5000);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown().first().title, QStringLiteral("Cartutxos amb error"));
+        const QString told = Messages::shown().first().text;
+        QVERIFY2(told.contains("CARTUTX_TRENCAT.db: El fitxer no és una base de dades que es pugui llegir"), qPrintable(told));
+        QVERIFY2(!told.contains("not a database"), qPrintable(told));
+        const QString log = test_env::read_text(launcher_error_log(paths_));
+        QVERIFY2(log.contains("CARTUTX_TRENCAT.db: file is not a database"), qPrintable(log));
+
+        // The next person's login is not warned again about the same file.
+        app_->logout();
+        log_in("Bernat", "clau-bernat");
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(app_->status_line()->text(), QStringLiteral("2 cartutxos correctes · 1 amb error"));
+        // A removed cartridge leaves the list.
+        QVERIFY(QFile::remove(QDir(paths_.cartutxos_dir()).filePath("CARTUTX_ALTRA.db")));
+        QTRY_COMPARE_WITH_TIMEOUT(app_->cartutx_list()->topLevelItemCount(), 1, 5000);
+    }
+
+    // A person given a deactivation and created again gets their data back,
+    // with the password their sealed data belongs to; a new password gets a
+    // new, empty account only when asked for.
+    void recreated_name_brings_archived_data_back()
+    {
+        make_tree();
+        start_app();
+        open_session();
+        test_env::add_db_value(paths_.motor_db(), "de l'Anna");
+        end_session();
+        app_->switch_user();
+        QVERIFY(deactivate_user(paths_, user_));
+        app_->show_login();
+
+        QList<std::optional<NewUserDialog::Result>> given;
+        app_->run_new_user_dialog = [&](bool, const std::optional<NewUserDialog::Result>& typed) {
+            given << typed;
+            if (given.size() == 1) return std::optional(NewUserDialog::Result{"anna", "clau-nova-9999", false});
+            if (given.size() == 2) return std::optional(NewUserDialog::Result{"anna", "clau-anna", false});
+            return std::optional<NewUserDialog::Result>();
+        };
+        Messages::clear();
+        Messages::push_answer(true);  // bring it back (wrong password: refused, nothing changed)
+        Messages::push_answer(true);  // again, with her old password
+        app_->new_user();
+        QCOMPARE(given.size(), 2);
+        QCOMPARE(given[1]->password, QStringLiteral("clau-nova-9999"));  // shown again as typed
+        QVERIFY2(Messages::shown()[0].text.startsWith("Anna es va donar de baixa el "), qPrintable(Messages::shown()[0].text));
+        QVERIFY2(Messages::shown()[1].text.startsWith("Aquesta no és la contrasenya que tenia Anna"),
+                 qPrintable(Messages::shown()[1].text));
+        QCOMPARE(last_text(), QStringLiteral("S'han recuperat les dades de Anna. Ja pot entrar amb la seva contrasenya."));
+        const auto back = get_user_by_name(paths_, "Anna");
+        QVERIFY(back);
+        QCOMPARE(back->user_id, user_.user_id);
+        QVERIFY(QDir(paths_.archive_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        QCOMPARE(app_->user_combo()->currentText(), QStringLiteral("Anna"));
+        log_in("Anna", "clau-anna");
+        QCOMPARE(test_env::db_values(opened()), QStringList{"de l'Anna"});
+        QCOMPARE(sealed_fix::plain_files(user_.folder(paths_)), QStringList());
+
+        // Deactivated again and created with no wish to bring anything back: a new, empty account.
+        app_->logout();
+        QVERIFY(deactivate_user(paths_, *back));
+        app_->show_login();
+        given.clear();
+        app_->run_new_user_dialog = [&](bool, const std::optional<NewUserDialog::Result>& typed) {
+            given << typed;
+            return given.size() == 1 ? std::optional(NewUserDialog::Result{"Anna", "clau-nova-9999", false})
+                                     : std::optional<NewUserDialog::Result>();
+        };
+        Messages::clear();
+        Messages::push_answer(false);
+        app_->new_user();
+        const auto fresh = get_user_by_name(paths_, "Anna");
+        QVERIFY(fresh && fresh->user_id != user_.user_id);
+        QVERIFY(!QFileInfo::exists(fresh->db_path(paths_) + SEALED_SUFFIX));
+        QCOMPARE(QDir(paths_.archive_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
     }
 
     void second_launcher_is_refused_while_the_first_runs()

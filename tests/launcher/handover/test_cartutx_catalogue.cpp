@@ -94,8 +94,11 @@ private slots:
         QCOMPARE(QFileInfo(scan.good[1].path).fileName(), QStringLiteral("CARTUTX_C.db"));
         QCOMPARE(scan.good[2].visible_name(), QString::fromUtf8("ÀPAT"));
         QCOMPARE(scan.errors.size(), 1);
-        QVERIFY2(scan.errors[0].startsWith("CARTUTX_X.db: ") && scan.errors[0].contains("not a database"),
-                 qPrintable(scan.errors[0]));
+        // Told in Catalan with what to do; SQLite's own words kept apart, for the log.
+        QCOMPARE(scan.errors[0], QStringLiteral("CARTUTX_X.db: El fitxer no és una base de dades que es pugui llegir "
+                                                "(potser està a mig copiar o és un altre tipus de fitxer). Torna'l a "
+                                                "copiar o treu-lo de la carpeta."));
+        QCOMPARE(scan.details, QStringList{"CARTUTX_X.db: file is not a database"});
     }
 
     void activation_leaves_exactly_one_verified_copy()

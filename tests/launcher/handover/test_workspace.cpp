@@ -3,6 +3,7 @@
 #include "common/motor_lock.h"
 #include "launcher/accounts/session_marker.h"
 #include "launcher/handover/launcher_log.h"
+#include "launcher/handover/handin_identity.h"
 #include "launcher/handover/workspace.h"
 #include "workspace_fixture.h"
 
@@ -99,7 +100,13 @@ private slots:
     {
         const UserRecord u = make_user(paths_, "Nou");
         prepare_user_workspace(paths_, u);
-        QVERIFY(motor_is_clean(paths_));
+        // Nothing but a database holding the person's name, for the engine to show and complete.
+        QCOMPARE(files(paths_.motor_file("data")), QStringList{"branvel_nerel.db"});
+        {
+            SQLite::Database db = sqlite_util::open(paths_.motor_db(), false);
+            QCOMPARE(read_profile_name(db), QStringLiteral("Nou"));
+        }
+        QVERIFY(files(paths_.motor_file("backups")).isEmpty() && files(paths_.motor_file("exports")).isEmpty());
         QVERIFY(QFileInfo::exists(paths_.session_marker()));
         add_db_value(paths_.motor_db(), "creada pel motor");
         save_user_workspace(paths_, u);
@@ -173,7 +180,8 @@ private slots:
             const auto engine = lock_motor_folder(paths_.motor_dir());
             QVERIFY(engine);
             QCOMPARE(live_motor_pid(paths_.motor_dir()), std::optional<qint64>(QCoreApplication::applicationPid()));
-            const QString running = QStringLiteral("BRANVEL encara està obert (procés %1)").arg(QCoreApplication::applicationPid());
+            // Whose session is open, in words a person knows; the process goes to the log.
+            const QString running = QStringLiteral("BRANVEL ja és obert amb la sessió de Anna: ara és al davant de tot.");
             const QList<std::function<void()>> refused = {
                 [&] { prepare_user_workspace(paths_, bernat); },
                 [&] { prepare_user_workspace(paths_, anna); },
@@ -186,8 +194,14 @@ private slots:
                     QFAIL("MOTOR touched under a running engine");
                 } catch (const AppError& e) {
                     QVERIFY2(e.message().startsWith(running), qPrintable(e.message()));
+                    QVERIFY(!e.message().contains(QString::number(QCoreApplication::applicationPid())));
                 }
+                // Each refusal asks the engine to bring its window forward.
+                QVERIFY(QFile::remove(paths_.motor_file(MOTOR_FRONT_REQUEST_FILE)));
             }
+            QVERIFY(test_env::read_text(launcher_error_log(paths_))
+                        .contains(QStringLiteral("BRANVEL (procés %1) és obert amb la sessió de Anna")
+                                      .arg(QCoreApplication::applicationPid())));
             QCOMPARE(recover_stale_session(paths_),
                      QStringLiteral("BRANVEL encara està obert amb les dades de Anna. Es guardaran a la seva carpeta quan es tanqui."));
             QCOMPARE(clear_motor_after_new_user(paths_), QStringLiteral("BRANVEL està obert: la carpeta MOTOR no s'ha netejat."));
@@ -247,7 +261,9 @@ private slots:
         prepare_user_workspace(paths_, bernat);
         QCOMPARE(db_values(anna.db_path(paths_)), (QStringList{"v1", "v2"}));
         QCOMPARE(read_session_marker(paths_), std::optional<QString>(bernat.user_id));
-        QVERIFY(!QFileInfo::exists(paths_.motor_db()));  // Bernat has no database yet
+        // Bernat has no database yet: he gets one holding only his name, for the engine to show.
+        SQLite::Database db = sqlite_util::open(paths_.motor_db(), false);
+        QCOMPARE(read_profile_name(db), QStringLiteral("Bernat"));
     }
 
     // Only a check that ran and found damage may let a hand-in clear MOTOR: a

@@ -230,7 +230,7 @@ private slots:
         }
         start();
         QList<bool> offered;
-        app_->run_new_user_dialog = [&](bool allowed) -> std::optional<NewUserDialog::Result> {
+        app_->run_new_user_dialog = [&](bool allowed, const auto&) -> std::optional<NewUserDialog::Result> {
             offered << allowed;
             return NewUserDialog::Result{offered.size() == 1 ? "Primer" : "Segon", "abcdefgh", true};
         };
@@ -250,15 +250,42 @@ private slots:
         QCOMPARE(app_->user_combo()->currentText(), QStringLiteral("Segon"));
     }
 
-    void new_user_failure_is_shown()
+    // A name already taken is refused and the dialog comes back with what was
+    // typed; corrected there, the account is made.
+    void new_user_failure_keeps_what_was_typed()
     {
         create_user(paths_, "Anna", "abcdefgh");
         start();
-        app_->run_new_user_dialog = [](bool) { return std::optional(NewUserDialog::Result{"ANNA", "abcdefgh", false}); };
+        QList<std::optional<NewUserDialog::Result>> given;
+        app_->run_new_user_dialog = [&](bool, const std::optional<NewUserDialog::Result>& typed) {
+            given << typed;
+            if (given.size() == 1) return std::optional(NewUserDialog::Result{"ANNA", "clau-de-la-Anna-2", false});
+            return std::optional(NewUserDialog::Result{"Anna Puig", typed->password, false});
+        };
         find_button(root_, "NOU USUARI")->click();
-        QCOMPARE(Messages::shown().last().kind, Messages::Kind::Error);
-        QCOMPARE(Messages::shown().last().title, QStringLiteral("Nou usuari"));
-        QCOMPARE(last_text(), QStringLiteral("Ja existeix un usuari amb aquest nom."));
+        QCOMPARE(given.size(), 2);
+        QVERIFY(!given[0]);
+        QVERIFY(given[1]);
+        QCOMPARE(given[1]->name, QStringLiteral("ANNA"));
+        QCOMPARE(given[1]->password, QStringLiteral("clau-de-la-Anna-2"));
+        QCOMPARE(Messages::shown().first().kind, Messages::Kind::Error);
+        QCOMPARE(Messages::shown().first().title, QStringLiteral("Nou usuari"));
+        QCOMPARE(Messages::shown().first().text, QStringLiteral("Ja existeix un usuari amb aquest nom."));
+        const auto made = get_user_by_name(paths_, "Anna Puig");
+        QVERIFY(made);
+        QVERIFY(verify_password(*made, "clau-de-la-Anna-2"));
+        QCOMPARE(app_->user_combo()->currentText(), QStringLiteral("Anna Puig"));
+
+        // The real dialog shows it all again, the name ready to be corrected.
+        NewUserDialog dialog(nullptr, false);
+        dialog.fill(*given[1]);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.name_field->text(), QStringLiteral("ANNA"));
+        QCOMPARE(dialog.password_field->text(), QStringLiteral("clau-de-la-Anna-2"));
+        QCOMPARE(dialog.repeat_field->text(), QStringLiteral("clau-de-la-Anna-2"));
+        QCOMPARE(QApplication::focusWidget(), dialog.name_field);
+        QCOMPARE(dialog.name_field->selectedText(), QStringLiteral("ANNA"));
     }
 
     void new_user_dialog_checks_data()
@@ -609,7 +636,7 @@ private slots:
         QVERIFY(secrecy->text().contains("no es podran obrir mai més"));
 
         start();
-        app_->run_new_user_dialog = [](bool) { return std::optional(NewUserDialog::Result{"Anna", "clau-anna", false}); };
+        app_->run_new_user_dialog = [](bool, const auto&) { return std::optional(NewUserDialog::Result{"Anna", "clau-anna", false}); };
         find_button(root_, "CREAR PRIMER USUARI")->click();
         QCOMPARE(codes_shown_.size(), 1);
         QVERIFY2(QRegularExpression("^Anna: ([0-9A-Z]{4}-){5}[0-9A-Z]{4}$").match(codes_shown_.first()).hasMatch(),
