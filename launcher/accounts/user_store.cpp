@@ -396,23 +396,6 @@ void change_password(const LauncherPaths& paths, UserRecord& user, const QString
     rewrap_for_new_password(paths, user, new_password);
 }
 
-void rename_user(const LauncherPaths& paths, UserRecord& user, const QString& new_name)
-{
-    const QString display = collapse_name(new_name);
-    const QString norm = normalize_name(new_name);
-    if (code_points(display) < 2) throw AppError(QStringLiteral("El nom ha de tenir almenys 2 caràcters."));
-    // The same person may change only the case or the spacing of their name.
-    if (const auto other = get_user_by_name(paths, display); other && other->user_id != user.user_id)
-        throw AppError(QStringLiteral("Ja existeix un usuari amb aquest nom."));
-    SQLite::Database db = open_users(paths);
-    SQLite::Statement update(db, "UPDATE users SET name = ?, name_norm = ? WHERE user_id = ?");
-    update.bind(1, s(display));
-    update.bind(2, s(norm));
-    update.bind(3, s(user.user_id));
-    if (update.exec() != 1) throw AppError(QStringLiteral("Aquest usuari ja no existeix."));
-    user.name = display;
-}
-
 void register_login(const LauncherPaths& paths, const UserRecord& user)
 {
     SQLite::Database db = open_users(paths);

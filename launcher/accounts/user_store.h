@@ -81,10 +81,6 @@ void insert_user_row(SQLite::Database& db, const UserRecord& user);
 // Needs an unlocked record: the data key is wrapped again under the new password.
 void change_password(const LauncherPaths& paths, UserRecord& user, const QString& new_password);
 void register_login(const LauncherPaths& paths, const UserRecord& user);
-// A new display name for the same account (id, folder and data stay); the
-// caller checks the password. Refused like a new user's name; the record
-// takes the new name.
-void rename_user(const LauncherPaths& paths, UserRecord& user, const QString& new_name);
 // The cartridge (its file name in CARTUTXOS) each person last opened, so the
 // list offers it first: a person who always uses another diet than the first
 // one listed must not change diet (and empty today's menu) by pressing Enter.

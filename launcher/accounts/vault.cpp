@@ -5,8 +5,6 @@
 #include "common/sqlite_util.h"
 
 #include <QDir>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -19,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 
 using sqlite_util::s;
 
@@ -612,98 +609,4 @@ void clear_login_failures(const LauncherPaths& paths, const QString& user_id)
     SQLite::Statement q(db, "DELETE FROM login_failures WHERE user_id = ?");
     q.bind(1, s(user_id));
     q.exec();
-}
-
-std::optional<ArchivedUser> find_archived_user(const LauncherPaths& paths, const QString& name)
-{
-    const QString wanted = normalize_name(name);
-    if (wanted.isEmpty()) return std::nullopt;
-    std::optional<ArchivedUser> newest;
-    const QDir archives(paths.archive_dir());
-    for (const QString& entry : archives.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString folder = archives.filePath(entry);
-        if (QFileInfo(folder).isSymLink()) continue;
-        QFile note(QDir(folder).filePath(QStringLiteral("BAIXA_USUARI.json")));
-        if (!note.open(QIODevice::ReadOnly)) continue;
-        const QJsonObject o = QJsonDocument::fromJson(note.read(65536)).object();
-        ArchivedUser found{o.value(QStringLiteral("user_id")).toString(), o.value(QStringLiteral("name")).toString(),
-                           folder, o.value(QStringLiteral("deactivated_at")).toString()};
-        // The note must belong to the folder it sits in (named after the id).
-        if (!valid_user_id(found.user_id) || !entry.contains(QStringLiteral("__") + found.user_id + QStringLiteral("__")))
-            continue;
-        if (normalize_name(found.name) != wanted) continue;
-        if (newest && newest->deactivated_at >= found.deactivated_at) continue;
-        newest = found;
-    }
-    if (newest && get_user_by_id(paths, newest->user_id)) return std::nullopt;
-    return newest;
-}
-
-UserRecord reactivate_user(const LauncherPaths& paths, const ArchivedUser& archived, const QString& password)
-{
-    namespace fs = std::filesystem;
-    if (get_user_by_name(paths, archived.name)) throw AppError(QStringLiteral("Ja existeix un usuari amb aquest nom."));
-    if (!valid_user_id(archived.user_id) || get_user_by_id(paths, archived.user_id))
-        throw AppError(QStringLiteral("Aquestes dades ja són d'un usuari actiu."));
-    UserRecord user;
-    user.user_id = archived.user_id;
-    user.name = collapse_name(archived.name);
-    user.iterations = 0;
-    const QString folder = user.folder(paths);
-    if (QFileInfo::exists(folder))
-        throw AppError(QStringLiteral("Ja existeix la carpeta %1: no s'hi poden tornar les dades.")
-                           .arg(QDir::toNativeSeparators(folder)));
-    if (!QFileInfo(archived.archive).isDir())
-        throw AppError(QStringLiteral("No es troben les dades guardades a %1.").arg(QDir::toNativeSeparators(archived.archive)));
-
-    // The archived files are sealed with the key the old password wraps:
-    // no other password can open them, so no other is taken.
-    const auto row = read_key_row(paths, user.user_id);
-    if (row && row->state == STATE_ACTIVE) {
-        user.data_key = unwrap_with_password(*row, password);
-        if (!user.data_key)
-            throw AppError(QStringLiteral("Aquesta no és la contrasenya que tenia %1 quan es va donar de baixa. Les "
-                                          "seves dades estan xifrades amb aquella contrasenya i només s'obren amb "
-                                          "ella. No s'ha fet cap canvi.")
-                               .arg(user.name),
-                           QStringLiteral("ContrasenyaAntiga"));
-        user.password_hash_hex = hash_password_argon2(password);
-    } else {
-        // An archive from before the keys comes back as an account of then,
-        // with this password: its first login seals the folder, the one way
-        // of sealing that survives being cut short.
-        if (static_cast<int>(password.toUcs4().size()) < MIN_PASSWORD_LENGTH)
-            throw AppError(QStringLiteral("La contrasenya ha de tenir almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
-        QByteArray salt(16, Qt::Uninitialized);
-        randombytes_buf(salt.data(), size_t(salt.size()));
-        user.salt_hex = QString::fromLatin1(salt.toHex());
-        user.iterations = PBKDF2_ITERATIONS;
-        user.password_hash_hex = QString::fromLatin1(derive_password(password, salt, PBKDF2_ITERATIONS).toHex());
-    }
-
-    std::error_code ec;
-    fs::rename(fs::path(archived.archive.toStdU16String()), fs::path(folder.toStdU16String()), ec);
-    if (ec)
-        throw AppError(QStringLiteral("No s'han pogut tornar les dades de %1 a la seva carpeta: %2")
-                           .arg(user.name, QString::fromLocal8Bit(ec.message().c_str())),
-                       PERMISSION_ERROR_KIND);
-    try {
-        SQLite::Database db = sqlite_util::open(paths.users_db());
-        SQLite::Transaction tx(db);
-        insert_user_row(db, user);
-        tx.commit();
-    } catch (...) {
-        std::error_code ignored;
-        fs::rename(fs::path(folder.toStdU16String()), fs::path(archived.archive.toStdU16String()), ignored);
-        throw;
-    }
-    // The note said the person had left; they are back.
-    try {
-        safe_remove(QDir(folder).filePath(QStringLiteral("BAIXA_USUARI.json")));
-        make_dirs(user.backup_dir(paths));
-        make_dirs(user.export_dir(paths));
-    } catch (const std::exception&) {
-        // The account is back; the hand-in makes the folders it needs.
-    }
-    return user;
 }

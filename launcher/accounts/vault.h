@@ -105,19 +105,3 @@ int failure_delay_seconds(int failures);
 int login_wait_seconds(const LauncherPaths& paths, const QString& user_id, qint64 now_ms);
 int record_login_failure(const LauncherPaths& paths, const QString& user_id, qint64 now_ms);
 void clear_login_failures(const LauncherPaths& paths, const QString& user_id);
-
-// A person given a deactivation, as its archive in USUARIS/_BAIXES says.
-struct ArchivedUser {
-    QString user_id;
-    QString name;
-    QString archive;         // the folder in _BAIXES
-    QString deactivated_at;  // now_text() of the deactivation
-};
-// The newest archive of a person with this name (compared as names are), whose
-// id no current user has; nothing when there is none.
-std::optional<ArchivedUser> find_archived_user(const LauncherPaths& paths, const QString& name);
-// Brings the archived person back: same id, their folder moved back from
-// _BAIXES. Their data stays sealed with the key the old password wraps, so
-// `password` must be that one (refused with an AppError otherwise, nothing
-// changed); an archive from before the keys gets a new key and is sealed.
-UserRecord reactivate_user(const LauncherPaths& paths, const ArchivedUser& archived, const QString& password);

@@ -105,7 +105,7 @@ void name_profile_at_hand_in(const LauncherPaths& paths, const UserRecord& user)
         db.exec("INSERT OR IGNORE INTO user_profile (id, name, birth_date, sex, height_cm) VALUES (1, 'Nerel', '', '', NULL)");
         const QString current = read_profile_name(db);
         // A name the person typed in the engine stays; the engine's defaults
-        // and the name written here last time (before a rename) give way.
+        // and the name written here last time give way.
         if (placeholder_name(current) || current == setting(db, LAUNCHER_PROFILE_NAME_SETTING)) {
             SQLite::Statement rename(db, "UPDATE user_profile SET name = ? WHERE id = 1");
             rename.bind(1, sqlite_util::s(user.name));

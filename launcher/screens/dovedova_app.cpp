@@ -91,12 +91,6 @@ int char_width(const QFont& font, int chars) { return QFontMetrics(font).horizon
 
 }  // namespace
 
-QString cat_stamp(const QString& stamp)
-{
-    const QDateTime when = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return when.isValid() ? when.toString(QStringLiteral("dd/MM/yyyy")) : stamp;
-}
-
 QString last_login_text(const QString& stamp, qint64 now_ms)
 {
     const QDateTime when = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -620,36 +614,6 @@ void DovedovaApp::new_user()
     for (;;) {
         const auto result = run_new_user_dialog(import_allowed, typed);
         if (!result) return;
-        std::optional<ArchivedUser> archived;
-        try {
-            archived = find_archived_user(paths, result->name);
-        } catch (const std::exception& e) {
-            _log(QStringLiteral("nou usuari"), e);
-        }
-        // Someone given a deactivation comes back: their data waits in _BAIXES.
-        if (archived &&
-            Messages::ask_yes_no(
-                root_, QStringLiteral("Nou usuari"),
-                QStringLiteral("%1 es va donar de baixa el %2 i les seves dades encara es guarden a USUARIS\\_BAIXES."
-                               "\n\nVols recuperar-les? Estan xifrades amb la contrasenya que tenia llavors: la "
-                               "contrasenya que has escrit ha de ser aquella.\n\nSi dius que no, es crearà un usuari "
-                               "nou sense dades i les antigues es quedaran on són.")
-                    .arg(archived->name, cat_stamp(archived->deactivated_at)))) {
-            try {
-                user = reactivate_user(paths, *archived, result->password);
-            } catch (const std::exception& e) {
-                Messages::error(root_, QStringLiteral("Nou usuari"), _shown(e));
-                typed = result;
-                continue;
-            }
-            Messages::information(root_, QStringLiteral("Nou usuari"),
-                                  QStringLiteral("S'han recuperat les dades de %1. Ja pot entrar amb la seva contrasenya.")
-                                      .arg(user.name));
-            show_login();
-            if (user_combo_) user_combo_->setCurrentIndex(std::max(0, user_combo_->findText(user.name)));
-            if (password_field_) password_field_->setFocus();
-            return;
-        }
         try {
             user = create_user(paths, result->name, result->password, import_allowed && result->import_data);
         } catch (const std::exception& e) {
@@ -764,7 +728,6 @@ void DovedovaApp::show_cartutxos()
     auto* row = new QHBoxLayout();
     row->addWidget(button(QStringLiteral("OBRIR BRANVEL"), screen, [this] { open_selected(); }));
     row->addWidget(button(QStringLiteral("CANVIAR CONTRASENYA"), screen, [this] { change_current_password(); }));
-    row->addWidget(button(QStringLiteral("CANVIAR EL NOM"), screen, [this] { rename_current_user(); }));
     row->addStretch();
     row->addWidget(button(QStringLiteral("SORTIR"), screen, [this] { safe_exit(); }));
     row->addWidget(button(QStringLiteral("TANCAR SESSIÓ"), screen, [this] { logout(); }));
@@ -894,41 +857,6 @@ void DovedovaApp::change_current_password()
         return;
     }
     Messages::information(root_, QStringLiteral("Contrasenya"), QStringLiteral("Contrasenya canviada."));
-}
-
-void DovedovaApp::rename_current_user()
-{
-    const QString title = QStringLiteral("Canviar el nom");
-    if (!current_user_) return;
-    if (motor_running()) {
-        Messages::warning(root_, QStringLiteral("Branvel"), QStringLiteral("Primer has de sortir de BRANVEL."));
-        return;
-    }
-    const auto name = Messages::ask_text(root_, title, QStringLiteral("Nom nou de %1:").arg(current_user_->name),
-                                         current_user_->name, false);
-    if (!name || collapse_name(*name) == current_user_->name) return;
-    const auto password = Messages::ask_text(root_, title, QStringLiteral("Escriu la contrasenya de %1:").arg(current_user_->name),
-                                             QString(), true);
-    if (!password) return;
-    const auto unlocked = _unlock(*current_user_, *password, title, QStringLiteral("canvi de nom"));
-    if (!unlocked) return;
-    if (!unlocked->user) {
-        Messages::warning(root_, title,
-                          unlocked->waiting ? unlocked->refusal
-                                            : QStringLiteral("La contrasenya no és correcta. No s'ha fet cap canvi."));
-        return;
-    }
-    const QString before = current_user_->name;
-    try {
-        rename_user(paths, *current_user_, *name);
-    } catch (const std::exception& e) {
-        Messages::error(root_, title, _shown(e));
-        return;
-    }
-    Messages::information(root_, title,
-                          QStringLiteral("%1 ara es diu %2. BRANVEL mostrarà el nom nou a la pròxima sessió.")
-                              .arg(before, current_user_->name));
-    show_cartutxos();
 }
 
 void DovedovaApp::logout()

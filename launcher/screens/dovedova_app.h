@@ -42,8 +42,6 @@ bool folder_is_private(const QString& path);
 // When a person last logged in, for the login screen: "avui", "ahir" or the
 // date, with the hour; `stamp` as now_text() wrote it.
 QString last_login_text(const QString& stamp, qint64 now_ms);
-// A now_text() stamp as dd/mm/yyyy.
-QString cat_stamp(const QString& stamp);
 
 // ROOT/<relative> when that file exists, else the packaged copy (":/<relative>"),
 // else empty.
@@ -72,8 +70,6 @@ public:
     void reload_cartutxos();
     std::optional<Cartutx> selected() const;
     void change_current_password();
-    // "CANVIAR EL NOM": a new name for the logged-in person, with their password.
-    void rename_current_user();
     void logout();
     void safe_exit();
     // Covers.

@@ -589,8 +589,7 @@ private slots:
     }
 
     // Each person's engine shows their own name: the account's, written at
-    // hand-in, until the person chooses another in the engine; a rename of
-    // the account reaches a profile that still carries the launcher's name.
+    // hand-in, until the person chooses another in the engine.
     void engine_shows_whose_diary_is_open()
     {
         make_tree();
@@ -600,51 +599,23 @@ private slots:
         end_session();
         QVERIFY(db_ok(opened()));
 
-        // Renamed with her password: the next session shows the new name.
+        // She names herself in the engine's settings: that name stays.
         app_->switch_user();
         log_in("Anna", "clau-anna");
-        Messages::push_answer(QStringLiteral("  Anna   Puig "));
-        Messages::push_answer(QStringLiteral("clau-anna"));
-        app_->rename_current_user();
-        QCOMPARE(last_text(), QStringLiteral("Anna ara es diu Anna Puig. BRANVEL mostrarà el nom nou a la pròxima sessió."));
-        QCOMPARE(app_->current_user()->name, QStringLiteral("Anna Puig"));
-        QVERIFY(!get_user_by_name(paths_, "Anna"));
-        QCOMPARE(get_user_by_name(paths_, "anna puig")->user_id, user_.user_id);
         app_->open_selected();
         QVERIFY(app_->motor_running());
         QTRY_VERIFY_WITH_TIMEOUT(app_->motor_window_seen(), 20000);
-        QCOMPARE(motor_profile_name(), QStringLiteral("Anna Puig"));
-        // She names herself in the engine's settings: that name stays.
         {
             SQLite::Database db = sqlite_util::open(paths_.motor_db());
             db.exec("UPDATE user_profile SET name = 'Aneta' WHERE id = 1");
         }
         end_session();
         app_->switch_user();
-        log_in("Anna Puig", "clau-anna");
+        log_in("Anna", "clau-anna");
         app_->open_selected();
         QTRY_VERIFY_WITH_TIMEOUT(app_->motor_window_seen(), 20000);
         QCOMPARE(motor_profile_name(), QStringLiteral("Aneta"));
         end_session();
-    }
-
-    void rename_is_refused_without_the_password_or_with_a_taken_name()
-    {
-        make_tree();
-        create_user(paths_, "Bernat", "clau-bernat");
-        start_app();
-        log_in("Anna", "clau-anna");
-        Messages::push_answer(QStringLiteral("Annota"));
-        Messages::push_answer(QStringLiteral("clau-errada"));
-        app_->rename_current_user();
-        QCOMPARE(last_text(), QStringLiteral("La contrasenya no és correcta. No s'ha fet cap canvi."));
-        Messages::push_answer(QStringLiteral("BERNAT"));
-        Messages::push_answer(QStringLiteral("clau-anna"));
-        app_->rename_current_user();
-        QCOMPARE(Messages::shown().last().kind, Messages::Kind::Error);
-        QCOMPARE(last_text(), QStringLiteral("Ja existeix un usuari amb aquest nom."));
-        QCOMPARE(get_user_by_id(paths_, user_.user_id)->name, QStringLiteral("Anna"));
-        QCOMPARE(app_->current_user()->name, QStringLiteral("Anna"));
     }
 
     // After a session the exit cover says what became of the data and offers
@@ -829,62 +800,6 @@ private slots:
     // A person given a deactivation and created again gets their data back,
     // with the password their sealed data belongs to; a new password gets a
     // new, empty account only when asked for.
-    void recreated_name_brings_archived_data_back()
-    {
-        make_tree();
-        start_app();
-        open_session();
-        test_env::add_db_value(paths_.motor_db(), "de l'Anna");
-        end_session();
-        app_->switch_user();
-        QVERIFY(deactivate_user(paths_, user_));
-        app_->show_login();
-
-        QList<std::optional<NewUserDialog::Result>> given;
-        app_->run_new_user_dialog = [&](bool, const std::optional<NewUserDialog::Result>& typed) {
-            given << typed;
-            if (given.size() == 1) return std::optional(NewUserDialog::Result{"anna", "clau-nova-9999", false});
-            if (given.size() == 2) return std::optional(NewUserDialog::Result{"anna", "clau-anna", false});
-            return std::optional<NewUserDialog::Result>();
-        };
-        Messages::clear();
-        Messages::push_answer(true);  // bring it back (wrong password: refused, nothing changed)
-        Messages::push_answer(true);  // again, with her old password
-        app_->new_user();
-        QCOMPARE(given.size(), 2);
-        QCOMPARE(given[1]->password, QStringLiteral("clau-nova-9999"));  // shown again as typed
-        QVERIFY2(Messages::shown()[0].text.startsWith("Anna es va donar de baixa el "), qPrintable(Messages::shown()[0].text));
-        QVERIFY2(Messages::shown()[1].text.startsWith("Aquesta no és la contrasenya que tenia Anna"),
-                 qPrintable(Messages::shown()[1].text));
-        QCOMPARE(last_text(), QStringLiteral("S'han recuperat les dades de Anna. Ja pot entrar amb la seva contrasenya."));
-        const auto back = get_user_by_name(paths_, "Anna");
-        QVERIFY(back);
-        QCOMPARE(back->user_id, user_.user_id);
-        QVERIFY(QDir(paths_.archive_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
-        QCOMPARE(app_->user_combo()->currentText(), QStringLiteral("Anna"));
-        log_in("Anna", "clau-anna");
-        QCOMPARE(test_env::db_values(opened()), QStringList{"de l'Anna"});
-        QCOMPARE(sealed_fix::plain_files(user_.folder(paths_)), QStringList());
-
-        // Deactivated again and created with no wish to bring anything back: a new, empty account.
-        app_->logout();
-        QVERIFY(deactivate_user(paths_, *back));
-        app_->show_login();
-        given.clear();
-        app_->run_new_user_dialog = [&](bool, const std::optional<NewUserDialog::Result>& typed) {
-            given << typed;
-            return given.size() == 1 ? std::optional(NewUserDialog::Result{"Anna", "clau-nova-9999", false})
-                                     : std::optional<NewUserDialog::Result>();
-        };
-        Messages::clear();
-        Messages::push_answer(false);
-        app_->new_user();
-        const auto fresh = get_user_by_name(paths_, "Anna");
-        QVERIFY(fresh && fresh->user_id != user_.user_id);
-        QVERIFY(!QFileInfo::exists(fresh->db_path(paths_) + SEALED_SUFFIX));
-        QCOMPARE(QDir(paths_.archive_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
-    }
-
     void second_launcher_is_refused_while_the_first_runs()
     {
         make_tree(true, true);
