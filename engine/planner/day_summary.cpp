@@ -13,8 +13,8 @@ const QString DANGER = palette::danger;
 const QString SLATE = QStringLiteral("#435267");
 const QString BLUE = palette::blue;
 
-QString f0(double v) { return fmt::fixed(v, 0); }
-QString f1(double v) { return fmt::fixed(v, 1); }
+QString f0(double v) { return fmt::shown_fixed(v, 0); }
+QString f1(double v) { return fmt::shown_fixed(v, 1); }
 
 bool is_bread(const QString& name)
 {
@@ -26,7 +26,7 @@ bool is_bread(const QString& name)
 
 QString signed_fixed(double value, int decimals)
 {
-    const QString digits = fmt::fixed(std::fabs(value), decimals);
+    const QString digits = fmt::shown_fixed(std::fabs(value), decimals);
     return (std::signbit(value) ? QStringLiteral("-") : QStringLiteral("+")) + digits;
 }
 

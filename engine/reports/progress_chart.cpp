@@ -43,8 +43,8 @@ ProgressChartLayout progress_chart_layout(const QList<WeightRow>& weights, int w
         const double y = 12 + (h - 46) * (hi - weights[i].weight) / (hi - lo);
         chart.points << QPointF(x, y);
     }
-    chart.hi_text = fmt::fixed(hi, 1) + QStringLiteral(" kg");
-    chart.lo_text = fmt::fixed(lo, 1) + QStringLiteral(" kg");
+    chart.hi_text = fmt::shown_fixed(hi, 1) + QStringLiteral(" kg");
+    chart.lo_text = fmt::shown_fixed(lo, 1) + QStringLiteral(" kg");
     chart.first_date = day_month(weights.first().day);
     chart.last_date = day_month(weights.last().day);
     return chart;

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "engine/cartridge/food_repository.h"
+#include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/widgets/widgets.h"
@@ -93,11 +94,10 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
 
 double NewFoodDialog::_num(const QString& text, const QString& field)
 {
-    const QString t = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty()) return 0.0;
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) throw AppError(QStringLiteral("Valor incorrecte a ") + field + QStringLiteral("."));
+    const fmt::TypedNumber typed = fmt::parse_typed(text);
+    if (!typed.ok) throw AppError(QStringLiteral("Valor incorrecte a ") + field + QStringLiteral("."));
+    if (!typed.value) return 0.0;
+    const double value = *typed.value;
     if (value < 0) throw AppError(field + QStringLiteral(" no pot ser negatiu."));
     return value;
 }

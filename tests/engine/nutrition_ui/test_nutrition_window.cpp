@@ -7,6 +7,7 @@
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
 #include "engine/foundation/dates.h"
+#include "engine/store/eaten_days.h"
 #include "engine/nutrition/nutrition_lab_dialog.h"
 #include "engine/nutrition/nutrition_reference_dialog.h"
 #include "engine/nutrients/nutrition_rules.h"
@@ -94,7 +95,8 @@ void TestNutritionWindow::seven_calendar_days_four_recorded()
     QCOMPARE(window->end_edit->text(), QStringLiteral("10/03/2026"));
     QCOMPARE(window->summary_lbl->text(),
              QStringLiteral("Període: 04/03/2026 → 10/03/2026  ·  7 dies de calendari  ·  4 dies amb menú/registre"));
-    QVERIFY(window->explain_lbl->text().startsWith(QStringLiteral("La mitjana es divideix pels dies realment")));
+    QVERIFY(window->explain_lbl->text().startsWith(eaten_day_rule_text()));
+    QVERIFY(window->explain_lbl->text().contains(QStringLiteral("La mitjana es divideix pels dies realment")));
     QCOMPARE(window->table->rowCount(), 42);
 
     // Totals over the four days, averages divided by 4 (not by 7).

@@ -14,6 +14,7 @@
 namespace {
 
 const QDateTime CREATED(QDate(2026, 3, 10), QTime(9, 30));
+const QString FAR_TODAY = QStringLiteral("2030-01-01");  // every stored day counts as eaten
 
 MenuItem food(const QString& name, double grams, double kcal, const QString& category = QStringLiteral("Frutas"))
 {
@@ -37,7 +38,7 @@ struct Store {
     QString pdf(const QString& start, const QString& end)
     {
         const QString path = dir.filePath(QStringLiteral("exports/") + total_report_file_name(start, end));
-        create_total_report_pdf(path, repo->period_report(start, end), CREATED);
+        create_total_report_pdf(path, repo->period_report(start, end, FAR_TODAY), CREATED);
         return path;
     }
 };
@@ -278,7 +279,7 @@ void TestTotalReport::unwritable_path()
     QVERIFY(QDir().mkpath(path));
     QVERIFY_THROWS_EXCEPTION(std::exception, create_total_report_pdf(path, s.repo->period_report(
                                                                                QStringLiteral("2026-03-01"),
-                                                                               QStringLiteral("2026-03-31")),
+                                                                               QStringLiteral("2026-03-31"), FAR_TODAY),
                                                                      CREATED));
     QVERIFY(QFileInfo(path).isDir());
 }
@@ -291,7 +292,7 @@ void TestTotalReport::progress_and_cancel()
     for (int d = 0; d < 30; ++d)
         s.repo->save_day(QDate(2026, 1, 1).addDays(d).toString(Qt::ISODate), 1500, 3, {25, 40, 35}, QString(), 0,
                          {{food(QStringLiteral("Poma"), 150, 78)}, {}, {}});
-    const PeriodReport report = s.repo->period_report(QStringLiteral("2026-01-01"), QStringLiteral("2026-01-30"));
+    const PeriodReport report = s.repo->period_report(QStringLiteral("2026-01-01"), QStringLiteral("2026-01-30"), FAR_TODAY);
     const QString path = s.dir.filePath(QStringLiteral("exports/informe.pdf"));
 
     QList<int> seen;
