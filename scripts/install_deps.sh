@@ -9,7 +9,7 @@ PACKAGES=(
   libssl-dev
   libbenchmark-dev
   fonts-open-sans fonts-noto-core fonts-dejavu-core fonts-urw-base35 fonts-liberation fonts-noto-color-emoji
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils desktop-file-utils
   qt6-translations-l10n
   libxlsxwriter-dev python3-openpyxl
 )
