@@ -270,41 +270,6 @@ private Q_SLOTS:
         QCOMPARE(dump(store.db_path()), before);
     }
 
-    void diag_week_tolerance()
-    {
-        for (int meals : {3, 4, 5}) {
-            WeekSettings settings;
-            settings.total_kcal = 1500;
-            settings.meal_count = meals;
-            settings.distribution = DEFAULT_DISTRIBUTIONS.value(meals);
-            QList<double> per_index(7, 0.0), worst(7, 0.0);
-            double single_worst = 0, single_sum = 0;
-            int n = 0;
-            for (int seed = 1; seed <= 15; ++seed) {
-                const AppRepository store = fx_.store(QStringLiteral("diag-%1-%2.db").arg(meals).arg(seed));
-                MenuGenerator::Engine engine(seed);
-                const QList<WeekDay> week = generate_week(store, fx_.foods, {}, START, settings, {}, &engine);
-                for (int d = 0; d < week.size(); ++d) {
-                    double total = 0;
-                    for (const Meal& meal : week[d].menu) total += MenuGenerator::_total(meal);
-                    per_index[d] += (total - 1500) / 15;
-                    worst[d] = std::max(worst[d], std::fabs(total - 1500));
-                }
-                for (int k = 0; k < 7; ++k) {
-                    MenuGenerator g(fx_.foods, {}, MenuGenerator::Engine(seed * 100 + k));
-                    const GeneratedDay day = g.generate(1500, meals, settings.distribution);
-                    double total = 0;
-                    for (const Meal& meal : day.menu) total += MenuGenerator::_total(meal);
-                    single_worst = std::max(single_worst, std::fabs(total - 1500));
-                    single_sum += total - 1500;
-                    ++n;
-                }
-            }
-            qInfo() << "meals" << meals << "week mean by day" << per_index << "worst" << worst << "single mean"
-                    << single_sum / n << "single worst" << single_worst;
-        }
-    }
-
     void a_day_that_cannot_be_made_stops_the_week_before_anything_is_stored()
     {
         const AppRepository store = fx_.store(QStringLiteral("empty.db"));

@@ -179,7 +179,7 @@ void TestNutritionPeriod::sums_match_item_by_item_reference()
 {
     QFETCH(bool, one_old_item);
     Fixture f;
-    const QDate first(2026, 2, 1);
+    const QDate first(2026, 1, 20);  // forty days that all lie before today
     for (int d = 0; d < 40; ++d) {
         DayMenu menu(3);
         for (int i = 0; i < 7; ++i) menu[i % 3] << item(i % 2 ? "1" : "2", 10.1 + d * 3.7 + i * 0.33);
@@ -227,9 +227,9 @@ void TestNutritionPeriod::limit_text_data()
     QTest::addColumn<OptDouble>("value");
     QTest::addColumn<QString>("expected");
     QTest::newRow("absent") << OptDouble() << QString();
-    QTest::newRow("four decimals") << OptDouble(1.0 / 3.0) << QStringLiteral("0.3333");
+    QTest::newRow("four decimals") << OptDouble(1.0 / 3.0) << QStringLiteral("0,3333");
     QTest::newRow("whole number") << OptDouble(25.0) << QStringLiteral("25");
-    QTest::newRow("trailing zeros") << OptDouble(168.75) << QStringLiteral("168.75");
+    QTest::newRow("trailing zeros") << OptDouble(168.75) << QStringLiteral("168,75");
     QTest::newRow("minus zero") << OptDouble(-0.00001) << QStringLiteral("0");
 }
 

@@ -80,8 +80,8 @@ private Q_SLOTS:
         QCOMPARE(d.summary, QStringLiteral("Kcal menjades:   300\nPica-pica:          200\nObjectiu:          1500\n"
                                            "Diferència:       +1000 kcal"));
         QCOMPARE(d.live_kcal, QStringLiteral("500 / 1500"));
-        QCOMPARE(d.macros, QStringLiteral("Proteïnes:  20.2 g\nGreixos:      3.0 g\nHidrats:      40.0 g\n"
-                                          "Fibra:         2.0 g"));
+        QCOMPARE(d.macros, QStringLiteral("Proteïnes:  20,2 g\nGreixos:      3,0 g\nHidrats:      40,0 g\n"
+                                          "Fibra:         2,0 g"));
         QCOMPARE(d.pica_today, QStringLiteral("200 kcal"));
         QCOMPARE(pica_total_text(450), QStringLiteral("000450 kcal"));
         QCOMPARE(pica_total_text(1234567), QStringLiteral("1234567 kcal"));

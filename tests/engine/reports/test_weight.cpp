@@ -67,8 +67,8 @@ private Q_SLOTS:
         QCOMPARE(rows.last().weight, 80.5);
         QCOMPARE(repo.load_measurements("2026-03-11")->cintura.value(), 92.0);
         WeightDialog again(nullptr, repo, "2026-03-11");
-        QCOMPARE(again.cintura_edit->text(), QStringLiteral("92.0"));
-        QCOMPARE(again.weight_edit->text(), QStringLiteral("80.5"));  // the day's own weight
+        QCOMPARE(again.cintura_edit->text(), QStringLiteral("92,0"));
+        QCOMPARE(again.weight_edit->text(), QStringLiteral("80,5"));  // the day's own weight
     }
 
     // What one save stores, with an earlier weight of another day: no weight
@@ -111,7 +111,7 @@ private Q_SLOTS:
         AppRepository repo(dir.filePath("p.db"));
         repo.save_measurements("2026-03-11", 90.0, std::nullopt, 100.0, std::nullopt, std::nullopt, "abans");
         WeightDialog dialog(nullptr, repo, "2026-03-11");
-        QCOMPARE(dialog.pit_edit->text(), QStringLiteral("100.0"));
+        QCOMPARE(dialog.pit_edit->text(), QStringLiteral("100,0"));
         for (QLineEdit* e : {dialog.weight_edit, dialog.cintura_edit, dialog.pit_edit}) e->clear();
         dialog.altres_text->clear();
         QVERIFY(dialog.save());
@@ -139,10 +139,10 @@ private Q_SLOTS:
     {
         QCOMPARE(weight_history_text({}), QStringLiteral("Encara no hi ha pesos registrats."));
         QCOMPARE(weight_history_text({{"2026-03-01", 80}}),
-                 QStringLiteral("Pes actual:   80.0 kg\nPrimer del gràfic: 80.0 kg\nCanvi:        +0.0 kg\n"
+                 QStringLiteral("Pes actual:   80,0 kg\nPrimer del gràfic: 80,0 kg\nCanvi:        +0,0 kg\n"
                                 "Registres mostrats: 1"));
         QCOMPARE(weight_history_text({{"2026-03-01", 84.25}, {"2026-03-02", 83.0}, {"2026-03-03", 82.75}}),
-                 QStringLiteral("Pes actual:   82.8 kg\nPrimer del gràfic: 84.2 kg\nCanvi:        -1.5 kg\n"
+                 QStringLiteral("Pes actual:   82,8 kg\nPrimer del gràfic: 84,2 kg\nCanvi:        -1,5 kg\n"
                                 "Registres mostrats: 3"));
     }
 
@@ -160,8 +160,8 @@ private Q_SLOTS:
             weight_chart_layout({{"2026-03-01", 80}, {"2026-03-02", 80}, {"2026-03-03", 80}}, 100, 90);
         QVERIFY(chart.enough);
         QCOMPARE(chart.width, 220);
-        QCOMPARE(chart.hi_text, QStringLiteral("81.0"));
-        QCOMPARE(chart.lo_text, QStringLiteral("79.0"));
+        QCOMPARE(chart.hi_text, QStringLiteral("81,0"));
+        QCOMPARE(chart.lo_text, QStringLiteral("79,0"));
         QCOMPARE(chart.points, (QList<QPointF>{{18, 45}, {110, 45}, {202, 45}}));
     }
 

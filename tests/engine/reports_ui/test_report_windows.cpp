@@ -120,15 +120,15 @@ void TestReportWindows::cards_with_weights()
     f.repo->set_day_feedback(QStringLiteral("2026-03-03"), QStringLiteral("He tingut gana"));
 
     auto* window = open_report(nullptr, f.ctx, *f.repo);
-    QCOMPARE(window->card_values[0]->text(), QStringLiteral("80.7 kg"));
-    QCOMPARE(window->card_details[0]->text(), QStringLiteral("Canvi total: -3.3 kg"));
+    QCOMPARE(window->card_values[0]->text(), QStringLiteral("80,7 kg"));
+    QCOMPARE(window->card_details[0]->text(), QStringLiteral("Canvi total: -3,3 kg"));
     // 12/03 against the last weight on or before 05/03; against 10/02 for 30 days.
-    QCOMPARE(window->card_values[1]->text(), QStringLiteral("-0.5 kg"));
+    QCOMPARE(window->card_values[1]->text(), QStringLiteral("-0,5 kg"));
     QCOMPARE(window->card_values[2]->text(), QStringLiteral("2"));
     QCOMPARE(window->card_details[2]->text(), QStringLiteral("≤ objectiu: 1"));
     QCOMPARE(window->card_values[3]->text(), QStringLiteral("1500"));  // 1500.25 → 1500
     QCOMPARE(window->ratings_lbl->text(),
-             QStringLiteral("🟢 Bé: 1\n\n🟡 He tingut gana: 1\n\n🔴 M'ha costat: 0\n\nCanvi 30 dies: -3.3 kg"));
+             QStringLiteral("🟢 Bé: 1\n\n🟡 He tingut gana: 1\n\n🔴 M'ha costat: 0\n\nCanvi 30 dies: -3,3 kg"));
     delete window;
 }
 
@@ -158,9 +158,9 @@ void TestReportWindows::chart_geometry_data()
     QTest::addColumn<double>("lo");
     QTest::addColumn<double>("hi");
     QTest::addColumn<QString>("hi_text");
-    QTest::newRow("two equal weights") << QList<double>{80.0, 80.0} << 79.5 << 80.5 << "80.5 kg";
-    QTest::newRow("small spread keeps half a kilo") << QList<double>{80.0, 81.0} << 79.5 << 81.5 << "81.5 kg";
-    QTest::newRow("wide spread adds 15 %") << QList<double>{90.0, 80.0, 85.0} << 78.5 << 91.5 << "91.5 kg";
+    QTest::newRow("two equal weights") << QList<double>{80.0, 80.0} << 79.5 << 80.5 << "80,5 kg";
+    QTest::newRow("small spread keeps half a kilo") << QList<double>{80.0, 81.0} << 79.5 << 81.5 << "81,5 kg";
+    QTest::newRow("wide spread adds 15 %") << QList<double>{90.0, 80.0, 85.0} << 78.5 << 91.5 << "91,5 kg";
 }
 
 void TestReportWindows::chart_geometry()

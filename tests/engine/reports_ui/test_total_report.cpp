@@ -146,8 +146,8 @@ void TestTotalReport::whole_report()
     QVERIFY(summary.contains(QStringLiteral("Mitjana kcal/dia 174 Pica-pica total 50 kcal")));
     QVERIFY(summary.contains(QStringLiteral("Dies: Bé 0 Dies: He tingut gana 0")));
     QVERIFY(summary.contains(QStringLiteral("Dies: M'ha costat 0 Setmanes bones 1")));
-    QVERIFY(summary.contains(QStringLiteral("Pes inicial període 82.4 kg Pes final període 81.9 kg")));
-    QVERIFY(summary.contains(QStringLiteral("Canvi de pes -0.5 kg Registres de pes 2")));
+    QVERIFY(summary.contains(QStringLiteral("Pes inicial període 82,4 kg Pes final període 81,9 kg")));
+    QVERIFY(summary.contains(QStringLiteral("Canvi de pes -0,5 kg Registres de pes 2")));
 
     const QStringList daily = between(lines, QStringLiteral("RESUM DIARI"), QStringLiteral("PES"));
     const QStringList expected_daily = {
@@ -158,8 +158,8 @@ void TestTotalReport::whole_report()
     };
     QCOMPARE(daily, expected_daily);
     QCOMPARE(between(lines, QStringLiteral("PES"), QStringLiteral("MESURES")),
-             QStringList({QStringLiteral("Data Pes"), QStringLiteral("02/03/2026 82.4 kg"),
-                          QStringLiteral("04/03/2026 81.9 kg")}));
+             QStringList({QStringLiteral("Data Pes"), QStringLiteral("02/03/2026 82,4 kg"),
+                          QStringLiteral("04/03/2026 81,9 kg")}));
     QCOMPARE(between(lines, QStringLiteral("MESURES"), QStringLiteral("ALIMENTS MÉS UTILITZATS")),
              QStringList({QStringLiteral("Data Cintura Maluc Pit Cuixa Braç Altres"),
                           QStringLiteral("03/03/2026 92 80.5 - - - x<y")}));
@@ -230,11 +230,11 @@ void TestTotalReport::weights_without_days()
     QVERIFY(lines.contains(QStringLiteral("Dies registrats 0 Dies <= objectiu 0")));
     QVERIFY(lines.contains(QStringLiteral("Mitjana kcal/dia - Pica-pica total 0 kcal")));
     QVERIFY(lines.contains(QStringLiteral("Proteïnes mitjanes - Hidrats mitjans -")));
-    QVERIFY(lines.contains(QStringLiteral("Pes inicial període 80.0 kg Pes final període 79.2 kg")));  // 79.25 → 79.2
-    QVERIFY(lines.contains(QStringLiteral("Canvi de pes -0.8 kg Registres de pes 2")));  // −0.75 → −0.8
+    QVERIFY(lines.contains(QStringLiteral("Pes inicial període 80,0 kg Pes final període 79,2 kg")));  // 79.25 → 79.2
+    QVERIFY(lines.contains(QStringLiteral("Canvi de pes -0,8 kg Registres de pes 2")));  // −0.75 → −0.8
     QVERIFY(lines.contains(QStringLiteral("No hi ha dies de menú guardats dins d'aquest període.")));
     QVERIFY(lines.contains(QStringLiteral("No hi ha aliments registrats dins d'aquest període.")));
-    QVERIFY(lines.contains(QStringLiteral("09/03/2026 79.2 kg")));
+    QVERIFY(lines.contains(QStringLiteral("09/03/2026 79,2 kg")));
     QVERIFY(!lines.contains(QStringLiteral("DETALL DELS MENÚS")));
     QCOMPARE(readback::pages(path), 1);
 }

@@ -71,7 +71,7 @@ void TestShoppingPdf::list_lines_and_metadata()
     const QStringList lines = readback::lines(path);
     QVERIFY2(lines.contains(QStringLiteral("[ ] Pa & mantega 40 g")), qPrintable(lines.join(u'|')));
     QVERIFY(lines.contains(QStringLiteral("[ ] <Llet> semi 250 g")));
-    QVERIFY(lines.contains(QStringLiteral("[ ] Oli d'oliva 1.5 g")));
+    QVERIFY(lines.contains(QStringLiteral("[ ] Oli d'oliva 1,5 g")));
     QCOMPARE(product_count(lines), 3);
 }
 
@@ -79,9 +79,9 @@ void TestShoppingPdf::amounts_in_general_form_data()
 {
     QTest::addColumn<double>("grams");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("one and a half") << 1.5 << "1.5 g";
+    QTest::newRow("one and a half") << 1.5 << "1,5 g";
     QTest::newRow("two hundred and fifty") << 250.0 << "250 g";
-    QTest::newRow("above a million") << 2500000.0 << "2.5e+06 g";
+    QTest::newRow("above a million") << 2500000.0 << "2,5e+06 g";
 }
 
 void TestShoppingPdf::amounts_in_general_form()

@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(w.table()->item(0, 1)->text(), QStringLiteral("★"));
         QCOMPARE(w.table()->item(0, 3)->text(), QStringLiteral("Pa blanc"));
         QCOMPARE(w.table()->item(0, 5)->text(), QStringLiteral("3.5"));
-        QCOMPARE(w.table()->item(0, 6)->text(), QStringLiteral("12.5 g"));
+        QCOMPARE(w.table()->item(0, 6)->text(), QStringLiteral("12,5 g"));
         w.search()->setText(QStringLiteral("Fruta 2"));
         QCOMPARE(w.table()->item(0, 5)->text(), QStringLiteral("42.0"));
         QCOMPARE(w.table()->item(0, 6)->text(), QString());

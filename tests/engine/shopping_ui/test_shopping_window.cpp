@@ -62,7 +62,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Llista de la compra"));
         QCOMPARE(column(w->table(), 1), (QStringList{QStringLiteral("Pa integral"), QStringLiteral("Poma")}));
-        QCOMPARE(column(w->table(), 2), (QStringList{QStringLiteral("60 g"), QStringLiteral("270.5 g")}));
+        QCOMPARE(column(w->table(), 2), (QStringList{QStringLiteral("60 g"), QStringLiteral("270,5 g")}));
         QCOMPARE(column(w->table(), 0), (QStringList{QStringLiteral("☐"), QStringLiteral("☐")}));
         QCOMPARE(w->count_label()->text(), QStringLiteral("2 productes a la llista."));
     }
