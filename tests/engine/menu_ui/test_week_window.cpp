@@ -121,15 +121,17 @@ private Q_SLOTS:
         QCOMPARE(list->scope_key(), QStringLiteral("W:") + iso(TODAY));
         QVERIFY(list->info_label()->text().startsWith(QStringLiteral("Setmana: ") + dmy(TODAY) +
                                                       QStringLiteral(" - ") + dmy(TODAY.addDays(6))));
-        double listed = 0, planned = 0;
-        for (const ShoppingEntry& e : list->rows()) listed += e.grams;
+        // Its products are those of Wednesday to Tuesday; the Monday-to-Sunday
+        // week of the day on screen (which misses the 16th and 17th) differs.
         const QSet<QString> pantry = current_pantry_codes(*f.app->foods());
-        for (int c = 0; c < 7; ++c)
-            for (const Meal& meal : f.repo().load_day(iso(TODAY.addDays(c)))->items)
-                for (const MenuItem& it : meal)
-                    if (it.code && !pantry.contains(*it.code)) planned += it.grams;
-        QVERIFY(listed > 0);
-        QVERIFY(qAbs(listed - planned) < 1e-6);
+        auto text = [](const QList<ShoppingEntry>& entries) {
+            QStringList out;
+            for (const ShoppingEntry& e : entries) out << e.code + QLatin1Char(' ') + QString::number(e.grams);
+            return out;
+        };
+        QVERIFY(!list->rows().isEmpty());
+        QCOMPARE(text(list->rows()), text(seven_days_shopping_entries(f.repo(), TODAY, pantry)));
+        QVERIFY(text(list->rows()) != text(week_shopping_entries(f.repo(), TODAY, pantry)));
     }
 
     void days_that_hold_foods_are_listed_data()

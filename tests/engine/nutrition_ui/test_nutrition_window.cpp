@@ -188,6 +188,7 @@ void TestNutritionWindow::window_dates()
     QFETCH(QString, warning);
     Fixture f;
     f.save(QStringLiteral("2026-03-10"), {{item("1", 100)}, {}, {}});
+    f.screen.items = {{item("1", 100)}, {}, {}};  // the screen shows the saved day
     NutritionWindow window(nullptr, f.inputs());
     QVERIFY(window.calculate());
     const QString before = window.summary_lbl->text();
@@ -215,6 +216,7 @@ void TestNutritionWindow::period_buttons()
     f.save(QStringLiteral("2025-11-20"), {{item("1", 100)}, {}, {}});
     f.save(QStringLiteral("2026-03-01"), {{item("1", 100)}, {}, {}});
     f.save(QStringLiteral("2026-03-10"), {{item("1", 100)}, {}, {}});
+    f.screen.items = {{item("1", 100)}, {}, {}};  // the screen shows the saved day
     NutritionWindow window(nullptr, f.inputs());
     struct Case {
         std::function<void()> press;
@@ -245,6 +247,7 @@ void TestNutritionWindow::sodium_reference_and_original_value()
 {
     Fixture f;
     f.save(QStringLiteral("2026-03-10"), {{item("1", 100)}, {}, {}});
+    f.screen.items = {{item("1", 100)}, {}, {}};  // the screen shows the saved day
     NutritionWindow window(nullptr, f.inputs());
     QVERIFY(window.calculate());
     const int sodium = index_of(window.rows(), QStringLiteral("Sodio_mg"));
@@ -350,6 +353,7 @@ void TestNutritionWindow::iron_blood_test()
 {
     Fixture f;
     f.save(QStringLiteral("2026-03-10"), {{item("1", 100)}, {}, {}});
+    f.screen.items = {{item("1", 100)}, {}, {}};  // the screen shows the saved day
     NutritionWindow window(nullptr, f.inputs());
     QVERIFY(window.calculate());
     const int iron = index_of(window.rows(), QStringLiteral("Ferro_mg"));
@@ -443,6 +447,7 @@ void TestNutritionWindow::double_click_dispatch()
     QFETCH(int, opened);
     Fixture f;
     f.save(QStringLiteral("2026-03-10"), {{item("1", 100)}, {}, {}});
+    f.screen.items = {{item("1", 100)}, {}, {}};  // the screen shows the saved day
     NutritionWindow window(nullptr, f.inputs());
     QVERIFY(window.calculate());
     int index = -1;
