@@ -100,23 +100,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<double>("grams");
         QTest::addColumn<QString>("groups");
-        const QString none = QStringLiteral("Racions aprox.  Fruita: 0.0   ·   Verdura: 0.0\n");
+        const QString none = QStringLiteral("Racions aprox.  Fruita: 0,0   ·   Verdura: 0,0\n");
         QTest::newRow("cheese 80 g") << "Lácteos" << "Formatge fresc" << 80.0
-                                     << none + "Làctics: 2.0   ·   Proteïna: 0.0\nCereals: 0.0";
+                                     << none + "Làctics: 2,0   ·   Proteïna: 0,0\nCereals: 0,0";
         QTest::newRow("yogurt 125 g") << "Lácteos" << "Iogurt natural" << 125.0
-                                      << none + "Làctics: 1.0   ·   Proteïna: 0.0\nCereals: 0.0";
+                                      << none + "Làctics: 1,0   ·   Proteïna: 0,0\nCereals: 0,0";
         QTest::newRow("bread 'pa '") << "Cereales" << "Pa integral" << 100.0
-                                     << none + "Làctics: 0.0   ·   Proteïna: 0.0\nCereals: 2.0";
+                                     << none + "Làctics: 0,0   ·   Proteïna: 0,0\nCereals: 2,0";
         QTest::newRow("'pan' without a space") << "Cereales" << "Panellets" << 120.0
-                                               << none + "Làctics: 0.0   ·   Proteïna: 0.0\nCereals: 2.0";
-        QTest::newRow("eggs") << "Huevos" << "Ou" << 120.0 << none + "Làctics: 0.0   ·   Proteïna: 2.0\nCereals: 0.0";
+                                               << none + "Làctics: 0,0   ·   Proteïna: 0,0\nCereals: 2,0";
+        QTest::newRow("eggs") << "Huevos" << "Ou" << 120.0 << none + "Làctics: 0,0   ·   Proteïna: 2,0\nCereals: 0,0";
         QTest::newRow("fruit and negative grams") << "Frutas" << "Poma" << -50.0
-                                                  << none + "Làctics: 0.0   ·   Proteïna: 0.0\nCereals: 0.0";
+                                                  << none + "Làctics: 0,0   ·   Proteïna: 0,0\nCereals: 0,0";
         QTest::newRow("vegetables") << "Verduras" << "Tomàquet" << 300.0
-                                    << "Racions aprox.  Fruita: 0.0   ·   Verdura: 2.0\n"
-                                       "Làctics: 0.0   ·   Proteïna: 0.0\nCereals: 0.0";
+                                    << "Racions aprox.  Fruita: 0,0   ·   Verdura: 2,0\n"
+                                       "Làctics: 0,0   ·   Proteïna: 0,0\nCereals: 0,0";
         QTest::newRow("other category") << "Grasas" << "Oli" << 100.0
-                                        << none + "Làctics: 0.0   ·   Proteïna: 0.0\nCereals: 0.0";
+                                        << none + "Làctics: 0,0   ·   Proteïna: 0,0\nCereals: 0,0";
     }
     void servings()
     {
