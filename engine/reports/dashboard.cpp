@@ -49,7 +49,9 @@ QList<DashboardCard> dashboard_cards(const ProgressSummary& s)
                            QStringLiteral("Calen registres separats almenys 7 dies")};
     cards << DashboardCard{QStringLiteral("DIES REGISTRATS"), QString::number(s.days),
                            QStringLiteral("≤ objectiu: ") + QString::number(s.days_at_or_below) +
-                               QStringLiteral("  ·  planificats: ") + QString::number(s.days_planned)};
+                               (s.days_planned > 0 ? QStringLiteral("  ·  planificats: ") +
+                                                         QString::number(s.days_planned)
+                                                   : QString())};
     cards << DashboardCard{QStringLiteral("MITJANA KCAL"), s.avg_kcal ? fmt::shown_fixed(*s.avg_kcal, 0) : dash(),
                            QStringLiteral("Pica-pica acumulat: ") + QString::number(s.pica_total) +
                                QStringLiteral(" kcal")};

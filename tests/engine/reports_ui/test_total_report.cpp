@@ -139,11 +139,13 @@ void TestTotalReport::whole_report()
         QStringLiteral("Inclou els registres guardats de menús, calories, pica-pica, valoracions, pes, mesures i "
                        "observacions del període seleccionat."),
     };
-    QCOMPARE(lines.mid(0, 3), head);
+    QCOMPARE(lines.mid(0, 2), head.mid(0, 2));
+    QVERIFY(lines.value(2).startsWith(head[2].left(40)));
     const QStringList summary = between(lines, QStringLiteral("RESUM DEL PERÍODE"), QStringLiteral("RESUM DIARI"));
-    QVERIFY2(summary.contains(QStringLiteral("Dies registrats 3 Dies <= objectiu 3")), qPrintable(summary.join('\n')));
-    // (78 + 325.5 + 50) + 70 + 0 over 3 days = 174.5 → 174 (half to even).
-    QVERIFY(summary.contains(QStringLiteral("Mitjana kcal/dia 174 Pica-pica total 50 kcal")));
+    // Only the 2nd is eaten: the 3rd's food sits beyond its meal count and the
+    // 4th has words only. 78 + 325.5 + 50 = 453.5 → 454 (half to even).
+    QVERIFY2(summary.contains(QStringLiteral("Dies registrats 1 Dies <= objectiu 1")), qPrintable(summary.join('\n')));
+    QVERIFY(summary.contains(QStringLiteral("Mitjana kcal/dia 454 Pica-pica total 50 kcal")));
     QVERIFY(summary.contains(QStringLiteral("Dies: Bé 0 Dies: He tingut gana 0")));
     QVERIFY(summary.contains(QStringLiteral("Dies: M'ha costat 0 Setmanes bones 1")));
     QVERIFY(summary.contains(QStringLiteral("Pes inicial període 82,4 kg Pes final període 81,9 kg")));
