@@ -4,6 +4,7 @@
 #include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/reports/energy_plan.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,12 @@ struct Table {
 
 QVariant number(double value) { return QVariant(value); }
 QVariant number(std::optional<double> value) { return value ? QVariant(*value) : QVariant(); }
+
+template <typename T>
+QJsonValue optional_json(const std::optional<T>& value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
 
 QString kind_text(DayKind kind)
 {
@@ -147,6 +154,12 @@ PeriodExport read_period_export(const AppRepository& repo, const QString& start,
     data.weights = report.weights;
     data.measurements = report.measurements;
     data.eaten = summarize_eaten(data.days);
+    if (const std::optional<QDate> as_of = parse_iso(today)) {
+        const EnergyPlan plan = energy_plan(repo, *as_of);
+        data.trend_weight_kg = plan.trend_weight;
+        data.estimated_maintenance_kcal = plan.learnt.kcal;
+        data.suggested_target_kcal = plan.suggested_target();
+    }
     return data;
 }
 
@@ -222,10 +235,7 @@ QString write_export_xlsx(const PeriodExport& data, const QString& path)
 QByteArray export_json(const PeriodExport& data, const QList<QPair<QString, QString>>& extra)
 {
     const EatenSummary& s = data.eaten;
-    auto average = [&s](double sum) {
-        const std::optional<double> value = s.per_day(sum);
-        return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-    };
+    auto average = [&s](double sum) { return optional_json(s.per_day(sum)); };
     QJsonArray weights;
     for (const WeightRow& row : data.weights)
         weights.append(QJsonObject{{QStringLiteral("day"), row.day}, {QStringLiteral("kg"), row.weight}});
@@ -245,6 +255,9 @@ QByteArray export_json(const PeriodExport& data, const QList<QPair<QString, QStr
     out.insert(QStringLiteral("pica_kcal_total"), s.pica_total);
     out.insert(QStringLiteral("items"), int(data.items.size()));
     out.insert(QStringLiteral("weights"), weights);
+    out.insert(QStringLiteral("trend_weight_kg"), optional_json(data.trend_weight_kg));
+    out.insert(QStringLiteral("estimated_maintenance_kcal"), optional_json(data.estimated_maintenance_kcal));
+    out.insert(QStringLiteral("suggested_target_kcal"), optional_json(data.suggested_target_kcal));
     for (const auto& [key, value] : extra) out.insert(key, value);
     return QJsonDocument(out).toJson(QJsonDocument::Indented);
 }

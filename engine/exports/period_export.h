@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct PeriodExport {
     QString start;  // YYYY-MM-DD, both included
     QString end;
@@ -22,6 +24,11 @@ struct PeriodExport {
     QList<WeightRow> weights;         // date order
     QList<MeasurementRow> measurements;
     EatenSummary eaten;               // over the eaten days
+    // The energy figures of the suggested target as of `today`, as the main
+    // window shows them; each absent when the record cannot give it.
+    std::optional<double> trend_weight_kg;
+    std::optional<double> estimated_maintenance_kcal;  // learnt from the record only
+    std::optional<int> suggested_target_kcal;
 };
 
 // Reads the period from the store. Dates are YYYY-MM-DD (swapped when given
@@ -44,7 +51,8 @@ QStringList write_export_csv(const PeriodExport& data, const QString& folder);
 QString write_export_xlsx(const PeriodExport& data, const QString& path);
 
 // One JSON object: the period, days_recorded, days_planned, average_kcal and
-// average_protein_g (per recorded day; null without one), the other averages
-// and the weights as {"day", "kg"} in date order. `extra` fields (the
+// average_protein_g (per recorded day; null without one), the other averages,
+// the weights as {"day", "kg"} in date order, and trend_weight_kg,
+// estimated_maintenance_kcal and suggested_target_kcal (null when absent). `extra` fields (the
 // cartridge's diet, for instance) are added as given.
 QByteArray export_json(const PeriodExport& data, const QList<QPair<QString, QString>>& extra = {});

@@ -1,5 +1,6 @@
 #include "engine/planner/day_summary.h"
 
+#include "common/plural.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 
@@ -143,9 +144,9 @@ QString status_line(const QString& diet_name, const CartridgeCounts& counts, int
                     const QString& cartridge_file, const QString& version)
 {
     const QString bar = QStringLiteral("     |     ");
-    return QStringLiteral("Cartutx %1: %2 aliments · Auto: %3 · Rebost: %4")
+    return QStringLiteral("Cartutx %1: %2 · Auto: %3 · Rebost: %4")
                .arg(diet_name)
-               .arg(counts.diet)
+               .arg(count_text(counts.diet, QStringLiteral("aliment"), QStringLiteral("aliments")))
                .arg(counts.automatic)
                .arg(pantry) +
            bar + QStringLiteral("Dia: ") + day_dmy + bar + cartridge_file + QStringLiteral(" · V") +

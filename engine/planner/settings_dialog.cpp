@@ -127,7 +127,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     const QString stored_rate = repo.get_setting(setting_key::weekly_rate_kg, QString()).toString();
     auto shown = [](const QString& stored) {
         const fmt::TypedNumber value = fmt::parse_typed(stored);
-        return value.value ? fmt::general(*value.value) : QString();
+        return value.value ? fmt::shown_general(*value.value) : QString();
     };
     goal_edit = new QLineEdit(shown(stored_goal), panel);
     rate_edit = new QLineEdit(shown(stored_rate), panel);

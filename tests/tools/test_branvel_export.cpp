@@ -5,6 +5,7 @@
 // dashboard) are compared too: both count through the same calculation.
 #include "engine/exports/period_export.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/store/setting_keys.h"
 #include "engine/store/app_repository.h"
 #include "tests/support/cartridge_fixture.h"
 #include "tests/support/test_env.h"
@@ -96,6 +97,15 @@ QList<QStringList> parse_csv(const QString& text)
         }
     }
     return rows;
+}
+
+MenuItem menu_item(const QString& name, double kcal)
+{
+    MenuItem m;
+    m.name = name;
+    m.grams = 100;
+    m.kcal = kcal;
+    return m;
 }
 
 struct Run {
@@ -191,6 +201,14 @@ private Q_SLOTS:
             QCOMPARE(weights[i].toObject().value("kg").toDouble(), WEIGHTS[i].second);
         }
 
+        // The energy figures as of --today: the trend over the three weigh-ins
+        // (81.4; + 0.1 × (80.9 − 81.4); + 0.1 × (80.2 − 81.35)); two weigh-in
+        // days and four eaten days are too short a record to learn from, and
+        // without sex, age or height there is no estimate to suggest from.
+        QVERIFY(qAbs(json.value("trend_weight_kg").toDouble() - 81.235) < 1e-9);
+        QVERIFY(json.contains("estimated_maintenance_kcal") && json.value("estimated_maintenance_kcal").isNull());
+        QVERIFY(json.contains("suggested_target_kcal") && json.value("suggested_target_kcal").isNull());
+
         // With the planned days inside the period they are counted apart.
         const Run ahead = run(base() << QStringLiteral("--to") << QStringLiteral("2026-03-31"));
         QCOMPARE(ahead.code, 0);
@@ -204,6 +222,61 @@ private Q_SLOTS:
         const ProgressSummary dashboard = repo.progress_summary(TODAY);
         QCOMPARE(dashboard.days, recorded);
         QCOMPARE(*dashboard.avg_kcal, json.value("average_kcal").toDouble());
+    }
+
+    // A record long enough to learn from, worked out by hand: 28 eaten days
+    // of 2000 kcal (1900 in meals, 100 of pica-pica) up to today, weigh-ins
+    // 40 days back (81.0), 27 days back (80.0) and today (79.0). The trend:
+    // 81.0, then 80.9 and 80.71; from the first to the last weigh-in of the
+    // window it fell 0.19 kg in 27 days, so the body spent 0.19 × 7700 / 27
+    // kcal a day more than the 2000 eaten. A planned day of 5000 kcal and a
+    // meal beyond a day's count change nothing.
+    void energy_figures_from_a_known_record()
+    {
+        const QDate today = QDate::fromString(TODAY, Qt::ISODate);
+        const QString db = dir_.filePath(QStringLiteral("energia/branvel_anna.db"));
+        {
+            AppRepository repo(db);
+            repo.save_user_profile(QStringLiteral("Anna"), QStringLiteral("1990-05-20"), QStringLiteral("Dona"), 168);
+            repo.set_setting(setting_key::goal_weight_kg, QStringLiteral("70"));
+            repo.set_setting(setting_key::weekly_rate_kg, QStringLiteral("0,5"));
+            for (int back = 0; back < 28; ++back) {
+                DayMenu menu(4);
+                menu[0] << menu_item(QStringLiteral("Esmorzar"), 500);
+                menu[1] << menu_item(QStringLiteral("Dinar"), 900);
+                menu[2] << menu_item(QStringLiteral("Sopar"), 500);
+                menu[3] << menu_item(QStringLiteral("Fora del compte"), 3000);
+                repo.save_day(today.addDays(-back).toString(Qt::ISODate), 1800, 3, {}, QString(), 100, menu);
+            }
+            DayMenu planned(3);
+            planned[0] << menu_item(QStringLiteral("Pla"), 5000);
+            repo.save_day(today.addDays(1).toString(Qt::ISODate), 1800, 3, {}, QString(), 0, planned);
+            repo.save_weight(today.addDays(-40).toString(Qt::ISODate), 81.0);
+            repo.save_weight(today.addDays(-27).toString(Qt::ISODate), 80.0);
+            repo.save_weight(TODAY, 79.0);
+        }
+        const Run r = run({db, "--cartridge", cartridge_, "--today", TODAY, "--to", "2026-03-31"});
+        QCOMPARE(r.code, 0);
+        const QJsonObject json = QJsonDocument::fromJson(r.out).object();
+        QCOMPARE(json.value("days_recorded").toInt(), 28);
+        QCOMPARE(json.value("days_planned").toInt(), 1);
+        QVERIFY(qAbs(json.value("average_kcal").toDouble() - 2000.0) < 1e-9);
+        QVERIFY(qAbs(json.value("trend_weight_kg").toDouble() - 80.71) < 1e-9);
+        const double maintenance = 2000.0 + 0.19 * 7700.0 / 27.0;  // 2054.19
+        QVERIFY2(qAbs(json.value("estimated_maintenance_kcal").toDouble() - maintenance) < 1e-6,
+                 qPrintable(QString::number(json.value("estimated_maintenance_kcal").toDouble())));
+        // Losing 0.5 kg a week takes 0.5 × 7700 / 7 = 550 kcal a day off.
+        QCOMPARE(json.value("suggested_target_kcal").toInt(), qRound(maintenance - 550.0));
+        QVERIFY(json.value("suggested_target_kcal").isDouble());
+
+        // A day before the fourteenth eaten day the same record is too short:
+        // the suggestion falls back to the formula, the learnt figure is null.
+        const Run early = run({db, "--cartridge", cartridge_, "--today", today.addDays(-15).toString(Qt::ISODate)});
+        QCOMPARE(early.code, 0);
+        const QJsonObject before = QJsonDocument::fromJson(early.out).object();
+        QVERIFY(before.value("estimated_maintenance_kcal").isNull());
+        QVERIFY(qAbs(before.value("trend_weight_kg").toDouble() - 80.9) < 1e-9);
+        QVERIFY(before.value("suggested_target_kcal").isDouble());
     }
 
     // The CSV files read back: one row per stored item of the eaten days,

@@ -341,7 +341,7 @@ void TestNutritionWindow::reference_editor_starts_from_general_reference()
     row.unit = QStringLiteral("g");
     // 0.45 × 1500 / 4 = 168.75 and 0.60 × 1500 / 4 = 225; no target on screen counts as 1500.
     NutritionReferenceDialog dialog(nullptr, *f.repo, row, 0);
-    QCOMPARE(dialog.min_edit->text(), QStringLiteral("168.75"));
+    QCOMPARE(dialog.min_edit->text(), QStringLiteral("168,75"));  // shown with the decimal comma
     QCOMPARE(dialog.max_edit->text(), QStringLiteral("225"));
     row.ref_key = QStringLiteral("Proteinas_g");
     NutritionReferenceDialog none(nullptr, *f.repo, row, 1500);

@@ -402,7 +402,7 @@ private Q_SLOTS:
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Afegir aliment"));
             QTest::keyClicks(dialog->search_edit, "poma");
-            QCOMPARE(dialog->result_lbl->text(), QStringLiteral("1 aliments visibles"));
+            QCOMPARE(dialog->result_lbl->text(), QStringLiteral("1 aliment visible"));
             QTest::keyClick(dialog->search_edit, Qt::Key_Return);
             QVERIFY(dialog->grams_edit->hasFocus() || dialog->grams_edit->selectedText() == "100");
             QTest::keyClicks(dialog->grams_edit, "150");

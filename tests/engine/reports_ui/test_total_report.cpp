@@ -141,6 +141,9 @@ void TestTotalReport::whole_report()
     };
     QCOMPARE(lines.mid(0, 2), head.mid(0, 2));
     QVERIFY(lines.value(2).startsWith(head[2].left(40)));
+    // The rule behind every figure, said once under the heading.
+    QCOMPARE(lines.value(3), QStringLiteral("Només compten els dies fins avui amb aliments o pica-pica; els dies "
+                                            "posteriors a avui són planificats i no compten."));
     const QStringList summary = between(lines, QStringLiteral("RESUM DEL PERÍODE"), QStringLiteral("RESUM DIARI"));
     // Only the 2nd is eaten: the 3rd's food sits beyond its meal count and the
     // 4th has words only. 78 + 325.5 + 50 = 453.5 → 454 (half to even).
@@ -155,7 +158,7 @@ void TestTotalReport::whole_report()
     const QStringList expected_daily = {
         QStringLiteral("Data Menjar Pica Total Objectiu Dif. Com ha anat"),
         QStringLiteral("02/03/2026 404 50 454 1500 -1046 Bé & <molt> bé"),  // 403.5 → 404, 453.5 → 454
-        QStringLiteral("03/03/2026 70 0 70 1600 -1530 -"),
+        // The 3rd is an empty day with no words: not listed. The 4th is listed for its notes.
         QStringLiteral("04/03/2026 0 0 0 1500 -1500 -"),
     };
     QCOMPARE(daily, expected_daily);
@@ -164,10 +167,10 @@ void TestTotalReport::whole_report()
                           QStringLiteral("04/03/2026 81,9 kg")}));
     QCOMPARE(between(lines, QStringLiteral("MESURES"), QStringLiteral("ALIMENTS MÉS UTILITZATS")),
              QStringList({QStringLiteral("Data Cintura Maluc Pit Cuixa Braç Altres"),
-                          QStringLiteral("03/03/2026 92 80.5 - - - x<y")}));
+                          QStringLiteral("03/03/2026 92 80,5 - - - x<y")}));
     QCOMPARE(between(lines, QStringLiteral("ALIMENTS MÉS UTILITZATS"), QStringLiteral("DETALL DELS MENÚS")),
              QStringList({QStringLiteral("Aliment Grup Vegades Grams totals"), QStringLiteral("Arròs Frutas 1 250 g"),
-                          QStringLiteral("Poma Frutas 1 150 g"), QStringLiteral("Iogurt Lácteos 1 125 g")}));
+                          QStringLiteral("Poma Frutas 1 150 g")}));  // the yogurt beyond its day's meals is not eaten
     const QStringList detail = between(lines, QStringLiteral("DETALL DELS MENÚS"), QString());
     const QStringList expected_detail = {
         QStringLiteral("02/03/2026"),
@@ -177,14 +180,7 @@ void TestTotalReport::whole_report()
         QStringLiteral("A < B & C"),
         QStringLiteral("Àpat Aliment Grams Kcal"),
         QStringLiteral("ESMORZAR Poma 150 78"),
-        // The first day's table continues on page 2 under its repeated header.
-        QStringLiteral("Àpat Aliment Grams Kcal"),
         QStringLiteral("DINAR Arròs 250 326"),
-        QStringLiteral("03/03/2026"),
-        QStringLiteral("Objectiu: 1600 kcal Menjar: 70 kcal Pica-pica: 0 kcal Total: 70 kcal Diferència: -1530 kcal"),
-        QStringLiteral("Com ha anat: -"),
-        QStringLiteral("Àpat Aliment Grams Kcal"),
-        QStringLiteral("Àpat 5 Iogurt 125 70"),
         QStringLiteral("04/03/2026"),
         QStringLiteral("Objectiu: 1500 kcal Menjar: 0 kcal Pica-pica: 0 kcal Total: 0 kcal Diferència: -1500 kcal"),
         QStringLiteral("Com ha anat: -"),
@@ -193,8 +189,6 @@ void TestTotalReport::whole_report()
         QStringLiteral("Sense aliments registrats."),
     };
     QCOMPARE(detail.join(u'\n'), expected_detail.join(u'\n'));
-    QCOMPARE(readback::lines(path, 2).mid(0, 2),
-             QStringList({QStringLiteral("Àpat Aliment Grams Kcal"), QStringLiteral("DINAR Arròs 250 326")}));
     // Every page carries its footer.
     const QStringList all = readback::lines(path);
     const int pages = readback::pages(path);
