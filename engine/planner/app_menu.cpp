@@ -74,7 +74,7 @@ void generate_auto_menu(BranvelApp& app, const QSet<QString>& required, bool eco
             // The menu is made and on screen; the stored list is only a copy of
             // what it needs, rewritten at the day's next change.
             app.context().log_error(QStringLiteral("llista de la compra"), e);
-            entries = day_shopping_entries(app.current_items(), current_pantry_codes(*app.foods()));
+            entries = day_shopping_entries(app.current_items(), current_pantry_codes(*app.foods()), app.foods()->recipe_book());
         }
 
         QStringList adaptation;

@@ -36,8 +36,7 @@ void BranvelApp::help()
         QStringLiteral("3. Tria 3, 4 o 5 àpats."),
         QStringLiteral("4. MENÚ AUTOMÀTIC usa primer el REBOST i completa amb la BASE."),
         QStringLiteral("5. Pots editar, afegir o treure aliments."),
-        QStringLiteral("6. Els aliments venen del cartutx: no se n'afegeixen de nous des de la DESPENSA; s'incorporen "
-                       "a la base mestra i es torna a generar el cartutx."),
+        QStringLiteral("6. A DESPENSA, AFEGIR ALIMENT NOU guarda un aliment propi a les teves dades (no al cartutx)."),
         QStringLiteral("7. Pots guardar RACIONS HABITUALS i FAVORITS."),
         QStringLiteral("8. CANVIAR mostra fins a %1 alternatives i substitueix només l'aliment seleccionat.")
             .arg(MAX_REPLACEMENTS),
@@ -53,7 +52,8 @@ void BranvelApp::help()
         QStringLiteral("16. El menú automàtic recorda repeticions, freqüència i varietat setmanal."),
         QStringLiteral("17. Si has tingut gana o t'ha costat, el següent automàtic s'hi adapta."),
         QStringLiteral("18. PDF DE CUINA crea directament un A4 per imprimir."),
-        QStringLiteral("19. ALIMENTS mostra tota la base i permet buscar o consultar la fitxa completa."),
+        QStringLiteral("19. ALIMENTS mostra la base i els teus aliments propis; RECEPTES guarda les teves receptes, que "
+                       "s'afegeixen als àpats per racions."),
         QStringLiteral("20. Hi ha còpia diària i una còpia ULTIM de l'estat més recent."),
         QStringLiteral("21. Des del MENÚ AUTOMÀTIC, GENERAR SETMANA fa els set dies a partir del dia en pantalla i obre "
                        "MENÚ DE LA SETMANA, on pots obrir cada dia, canviar un aliment, fer la LLISTA DE LA COMPRA "

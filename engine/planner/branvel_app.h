@@ -110,6 +110,7 @@ public:
     void manual_menu();
     void pantry();
     void open_food_database();
+    void open_recipes();
 
     // --- Weight ---------------------------------------------------------
     void record_weight_and_measurements();

@@ -4,6 +4,7 @@
 #include "engine/foundation/dates.h"
 #include "engine/foundation/palette.h"
 #include "engine/pdf/pdf_document.h"
+#include "engine/cartridge/food_repository.h"
 #include "engine/shopping/shopping_list.h"
 #include "engine/store/app_repository.h"
 
@@ -117,7 +118,7 @@ QString export_week_shopping_list_pdf(const AppRepository& store, const FoodRepo
 {
     const QSet<QString> codes = left_out_codes(leave_out, store.shopping_excluded_codes(seven_days_scope_key(first)));
     const QList<ShoppingEntry> entries =
-        without_codes(seven_days_shopping_entries(store, first, current_pantry_codes(foods)), codes);
+        without_codes(seven_days_shopping_entries(store, first, current_pantry_codes(foods), foods.recipe_book()), codes);
     const QString period = dmy(first) + QStringLiteral(" - ") + dmy(first.addDays(6));
     const QString path = QDir(export_dir).filePath(week_shopping_pdf_file_name(first));
     const QString span = first.dayOfWeek() == 1 ? QStringLiteral("de dilluns a diumenge")

@@ -1,6 +1,7 @@
 // The main window driven as the person drives it: target and meals, the food
 // dialog, loading and saving days, copies, the rating, settings and backups.
 #include "tests/support/app_fixture.h"
+#include "engine/cartridge/own_foods.h"
 
 #include "common/sqlite_copy.h"
 #include "common/sqlite_util.h"
@@ -117,14 +118,14 @@ private Q_SLOTS:
                  QStringLiteral("0 aliments DIETA PROVA marcats a casa.\nPrioritat: REBOST → CARTUTX DIETA PROVA."));
         QCOMPARE(f.shown("weight_history"), QStringLiteral("Encara no hi ha pesos registrats."));
         const QList<ModernNavButton*> tiles = tiles_of(f.part<QFrame>("header"));
-        QCOMPARE(tiles.size(), 13);
+        QCOMPARE(tiles.size(), 14);
         QVERIFY(tiles.first()->active());
         QCOMPARE(tiles.first()->current_background(), QColor("#EAF2FF"));
         QCOMPARE(tiles[1]->current_background(), QColor("white"));
         // Pressing a tile runs its operation at once.
         QTest::mousePress(tiles[2], Qt::LeftButton);
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Menú manual"));
-        QTest::mousePress(tiles[11]->label(), Qt::LeftButton);
+        QTest::mousePress(tiles[12]->label(), Qt::LeftButton);
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Ajuda"));
         // The help tells the program as it is: 30 alternatives, no new foods
         // from the pantry, the week window, planned days, the export.
@@ -261,7 +262,7 @@ private Q_SLOTS:
     void hovering_lights_the_whole_tile()
     {
         AppFixture f;
-        ModernNavButton* tile = tiles_of(f.part<QFrame>("header")).at(6);
+        ModernNavButton* tile = tiles_of(f.part<QFrame>("header")).at(7);
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(tile->canvas(), &enter);
         QCOMPARE(tile->current_background(), QColor("#EAF2FF"));
@@ -505,6 +506,54 @@ private Q_SLOTS:
         QCOMPARE(f.card(2)->table->item(0, 0)->text(), f.card(2)->items()[0].name);
         const double kcal = f.card(2)->items()[0].kcal + f.card(2)->items()[1].kcal;
         QCOMPARE(f.shown("live_kcal"), fmt_kcal(kcal) + QStringLiteral(" / 1500"));
+    }
+
+    // A recipe goes into a meal from AFEGIR like any food, by portions; the
+    // day's shopping list then asks for its foods.
+    void recipe_added_to_a_meal_by_portions()
+    {
+        AppFixture f;
+        const QString app_db = f.app->context().app_db;
+        Recipe salad;
+        salad.name = QStringLiteral("Amanida de llenties");
+        salad.portions = 4;
+        salad.ingredients = {{QStringLiteral("60105"), QString(), 400}, {QStringLiteral("80110"), QString(), 200}};
+        const QString code = PersonalFoods(app_db).save_recipe(salad);
+        bool seen = false;
+        on_next_modal<FoodDialog>(
+            [](FoodDialog* dialog) {
+                dialog->search_edit->setText(QStringLiteral("amanida de"));
+                QVERIFY(dialog->selected_food);
+                QCOMPARE(dialog->table->item(0, 0)->text(), QStringLiteral("Amanida de llenties · recepta"));
+                QVERIFY(dialog->portions_edit->isEnabled());
+                QCOMPARE(dialog->portions_edit->text(), QStringLiteral("0.666667"));  // 100 g of 150 g
+                dialog->portions_edit->clear();
+                QTest::keyClicks(dialog->portions_edit, QStringLiteral("2"));
+                QCOMPARE(dialog->grams_edit->text(), QStringLiteral("300"));
+                // (400 × 116 + 200 × 18) / 100 kcal in 600 g: 300 g are 250 kcal.
+                QCOMPARE(dialog->calc_lbl->text(), QStringLiteral("250 kcal"));
+                QVERIFY(dialog->save());
+            },
+            &seen, ModalEnd::reject_if_open);
+        f.card(1)->add_item();
+        QVERIFY(seen);
+        QCOMPARE(f.card(1)->items().size(), 1);
+        const MenuItem& item = f.card(1)->items()[0];
+        QCOMPARE(item.code_text(), code);
+        QCOMPARE(item.name, QStringLiteral("Amanida de llenties"));
+        QVERIFY(qFuzzyCompare(item.kcal, 250.0));
+        QVERIFY(qFuzzyCompare(item.protein, (400 * 9.0 + 200 * 0.9) / 100.0 / 2.0));
+        // A cartridge food selected: no portions to type.
+        FoodDialog other(f.root, f.app->foods(), f.app->context());
+        other.search_edit->setText(QStringLiteral("poma"));
+        QVERIFY(!other.portions_edit->isEnabled());
+
+        SQLite::Database db = sqlite_util::open(app_db, false);
+        SQLite::Statement rows(db, "SELECT food_code, grams FROM shopping_list ORDER BY food_code");
+        QStringList stored;
+        while (rows.executeStep())
+            stored << QStringLiteral("%1=%2").arg(sqlite_util::text(rows.getColumn(0))).arg(rows.getColumn(1).getDouble());
+        QCOMPARE(stored, (QStringList{"60105=200", "80110=100"}));
     }
 
     void editing_keeps_the_edited_food_selected()
