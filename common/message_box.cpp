@@ -97,7 +97,8 @@ std::optional<double> read_number(const QString& typed, bool whole)
 
 QString range_text(double value, bool whole)
 {
-    return whole ? QString::number(qlonglong(value)) : QString::number(value, 'g', 10);
+    // Decimals are shown with the Catalan comma, as every window shows them.
+    return whole ? QString::number(qlonglong(value)) : QString::number(value, 'g', 10).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString refusal_text(double minimum, double maximum, bool whole)
@@ -217,6 +218,8 @@ std::optional<double> Messages::ask_real(QWidget* parent, const QString& title, 
         while (initial.endsWith(QLatin1Char('0'))) initial.chop(1);
         if (initial.endsWith(QLatin1Char('.'))) initial.chop(1);
     }
+    // Shown with the Catalan comma; the prompt reads a comma or a point.
+    initial.replace(QLatin1Char('.'), QLatin1Char(','));
     return ask_number(parent, title, label, initial, minimum, maximum, false, Kind::RealPrompt);
 }
 

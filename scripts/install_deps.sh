@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-open-sans fonts-noto-core fonts-dejavu-core fonts-urw-base35 fonts-liberation fonts-noto-color-emoji
   xvfb xauth poppler-utils desktop-file-utils
   qt6-translations-l10n
+  libxlsxwriter-dev python3-openpyxl
 )
 
 missing=()

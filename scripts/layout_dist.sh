@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Lays out the portable program tree from a build folder:
-#   DIST/DOVEDOVA  DIST/MOTOR/BRANVEL  DIST/CARTUTXOS/CARTUTX_*.db  DIST/PORTADES/*.png  DIST/EINES/ (tools for cartridge authors)
+#   DIST/DOVEDOVA  DIST/MOTOR/BRANVEL  DIST/CARTUTXOS/CARTUTX_*.db  DIST/PORTADES/*.png  DIST/EINES/ (tools for cartridge authors, branvel_export for dietitians)
 #   DIST/LLEGEIX-ME.md (for the people who use it)  DIST/dovedova.svg (the icon)
 # Programs, cartridges and covers are refreshed; user data (USUARIS/, MOTOR/data …) is never touched.
 # Programs are laid out stripped; their debug symbols go apart, to DIST-simbols/,

@@ -13,6 +13,7 @@
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/day_workflows.h"
 #include "engine/reports/dashboard.h"
+#include "engine/foundation/dates.h"
 #include "engine/reports/energy_plan.h"
 #include "engine/reports/total_report_pdf.h"
 #include "engine/shopping/food_browser.h"
@@ -120,7 +121,7 @@ void BM_total_report(benchmark::State& state)
     const QString start = h.first.toString(Qt::ISODate), end = h.last.toString(Qt::ISODate);
     const QString path = QDir(h.ctx.export_dir).filePath(total_report_file_name(start, end));
     for (auto _ : state) {
-        const PeriodReport report = h.repo->period_report(start, end);
+        const PeriodReport report = h.repo->period_report(start, end, end);
         create_total_report_pdf(path, report, h.ctx.now());
     }
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
@@ -142,7 +143,7 @@ void BM_period_report(benchmark::State& state)
 {
     SavedHistory& h = history(int(state.range(0)));
     const QString start = h.first.toString(Qt::ISODate), end = h.last.toString(Qt::ISODate);
-    for (auto _ : state) benchmark::DoNotOptimize(h.repo->period_report(start, end).items_by_day.size());
+    for (auto _ : state) benchmark::DoNotOptimize(h.repo->period_report(start, end, end).items_by_day.size());
 }
 BENCHMARK(BM_period_report)->Apply(sizes)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -151,7 +152,7 @@ void BM_history_window(benchmark::State& state)
 {
     SavedHistory& h = history(int(state.range(0)));
     for (auto _ : state) {
-        HistoryWindow window(nullptr, h.repo->days_history(160));
+        HistoryWindow window(nullptr, h.repo->days_history(iso(h.last), 160));
         if (window.table->rowCount() != 160) state.SkipWithError("the history was not filled");
     }
 }
@@ -163,7 +164,7 @@ BENCHMARK(BM_history_window)->Apply(sizes)->Repetitions(5)->ReportAggregatesOnly
 void BM_dashboard(benchmark::State& state)
 {
     SavedHistory& h = history(int(state.range(0)));
-    const QList<WeightRow> weights = h.repo->progress_summary().weights;
+    const QList<WeightRow> weights = h.repo->progress_summary(iso(h.last)).weights;
     for (auto _ : state) {
         std::unique_ptr<ProgressDashboard> window(open_report(nullptr, h.ctx, *h.repo));
         if (!window) {
@@ -336,7 +337,7 @@ int engine_peak(const QString& folder, const QDate& first, const QDate& last)
     {
         const QString start = first.toString(Qt::ISODate), end = last.toString(Qt::ISODate);
         const QString path = QDir(ctx.export_dir).filePath(total_report_file_name(start, end));
-        const PeriodReport report = app.repo()->period_report(start, end);
+        const PeriodReport report = app.repo()->period_report(start, end, end);
         mark("read");
         create_total_report_pdf(path, report, ctx.now());
         if (QFileInfo(path).size() < 1000000) return fail("no total report written");

@@ -81,6 +81,15 @@ QString shortest(double value)
     return QString::fromLatin1(out.c_str());
 }
 
+QString plain(double value)
+{
+    if (std::isnan(value)) return QStringLiteral("nan");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return strip_negative_zero(QString::fromLatin1(buffer.data(), int(result.ptr - buffer.data())));
+}
+
 QString group_thousands(const QString& number, QChar decimal_mark, QChar group_mark)
 {
     int start = number.startsWith(QLatin1Char('-')) ? 1 : 0;
@@ -97,6 +106,22 @@ QString catalan(double value, int decimals)
     text.replace(QLatin1Char('.'), QLatin1Char(','));
     return group_thousands(text, QLatin1Char(','), QLatin1Char('.'));
 }
+
+namespace {
+
+QString with_comma(QString text)
+{
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
+}  // namespace
+
+QString shown_fixed(double value, int decimals) { return with_comma(fixed(value, decimals)); }
+
+QString shown_general(double value, int precision) { return with_comma(general(value, precision)); }
+
+QString shown_shortest(double value) { return with_comma(shortest(value)); }
 
 TypedNumber parse_typed(const QString& text)
 {

@@ -101,6 +101,13 @@ QString frequency_class(const QVariant& value)
     return FREQ_HABITUAL;
 }
 
+QString meal_name(int meal_count, int index)
+{
+    const QStringList names = MEAL_NAMES.value(MEAL_NAMES.contains(meal_count) ? meal_count : 5);
+    if (index >= 0 && index < names.size()) return names[index];
+    return QStringLiteral("Àpat ") + QString::number(index + 1);
+}
+
 QString fmt_kcal(double value) { return fmt::fixed(value, 0); }
 
 QString cat_weekday(const QDate& date) { return WEEKDAYS.value(date.dayOfWeek() - 1); }

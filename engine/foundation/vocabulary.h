@@ -22,6 +22,10 @@ inline const QMap<int, QStringList> MEAL_NAMES = {
       QStringLiteral("SOPAR")}},
 };
 
+// The name of meal `index` in a day of `meal_count` meals; "Àpat <index + 1>"
+// beyond the names. A count other than 3, 4 or 5 uses the five-meal names.
+QString meal_name(int meal_count, int index);
+
 // Whole percentages per meal; a QList is copied on assignment, so callers
 // always work on their own copy.
 inline const QMap<int, QList<int>> DEFAULT_DISTRIBUTIONS = {

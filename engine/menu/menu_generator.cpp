@@ -1584,6 +1584,12 @@ void MenuGenerator::_rebalance_meal(Meal& items, double target, const QSet<QStri
         if (best_item < 0) return;
         MenuItem& chosen = items[best_item];
         if (std::fabs(best_grams - chosen.grams) < 0.1) return;
+        // Taking a fat down to nothing means the meal goes without it: the
+        // item leaves the meal rather than staying on the menu as "0 g".
+        if (best_grams <= 0.0) {
+            items.removeAt(best_item);
+            continue;
+        }
         rescale_menu_item(chosen, best_grams, chosen.kcal / chosen.grams);
     }
 }

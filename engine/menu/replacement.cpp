@@ -103,7 +103,7 @@ QList<ReplacementCandidate> replacement_candidates(const QList<FoodRow>& foods, 
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const ReplacementCandidate& a, const ReplacementCandidate& b) { return a.score < b.score; });
-    if (out.size() > 30) out.resize(30);
+    if (out.size() > MAX_REPLACEMENTS) out.resize(MAX_REPLACEMENTS);
     return out;
 }
 

@@ -44,9 +44,12 @@ ReplacementTarget replacement_target(const MenuItem& current, const DayMenu& day
 // food, already in the day, or no energy).
 std::optional<ReplacementCandidate> build_candidate(const FoodRow& food, const ReplacementTarget& target);
 
+// The most alternatives a replacement offers (the help box says so too).
+inline constexpr int MAX_REPLACEMENTS = 30;
+
 // Same-family foods first; when fewer than 5 come out, others are added (each
 // 500 worse) up to 12 in all. Sorted by score, equal scores in search order,
-// at most 30.
+// at most MAX_REPLACEMENTS.
 QList<ReplacementCandidate> replacement_candidates(const QList<FoodRow>& foods, const ReplacementTarget& target);
 
 // The item that takes the replaced one's place.

@@ -1,4 +1,5 @@
 #include "engine/menu/replacement_dialog.h"
+#include "common/plural.h"
 
 #include "common/message_box.h"
 #include "engine/foundation/format.h"
@@ -28,7 +29,7 @@ ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, Q
                                 QStringLiteral("CANVIAR — ") + (name.isEmpty() ? QStringLiteral("ALIMENT") : name),
                                 ui_font(14, true), palette::heading));
     info_ = make_label(host,
-                       QStringLiteral("Actual: ") + fmt::general(current.grams) + QStringLiteral(" g · ") +
+                       QStringLiteral("Actual: ") + fmt::shown_general(current.grams) + QStringLiteral(" g · ") +
                            fmt_kcal(current.kcal) +
                            QStringLiteral(" kcal. Primer tens les opcions del rebost; després les de la base general."),
                        ui_font(9), palette::muted);
@@ -48,7 +49,7 @@ ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, Q
     for (const ReplacementCandidate& c : candidates_) {
         auto* item = new QTreeWidgetItem(QStringList{
             food_display_name(c.food, QString()), c.food.al_rebost ? QStringLiteral("REBOST") : QStringLiteral("BASE"),
-            fmt::general(c.grams) + QStringLiteral(" g"), fmt_kcal(c.kcal), categoria_visible(c.food.categoria)});
+            fmt::shown_general(c.grams) + QStringLiteral(" g"), fmt_kcal(c.kcal), categoria_visible(c.food.categoria)});
         for (int i = 1; i <= 3; ++i) item->setTextAlignment(i, Qt::AlignCenter);
         list_->addTopLevelItem(item);
     }
@@ -56,7 +57,10 @@ ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, Q
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this]() { apply_selected(); });
     panel->addWidget(list_, 1);
 
-    count_ = make_label(host, QString::number(candidates_.size()) + QStringLiteral(" alternatives disponibles."),
+    count_ = make_label(host,
+                        count_text(candidates_.size(), QStringLiteral("alternativa disponible"),
+                                   QStringLiteral("alternatives disponibles")) +
+                            QStringLiteral("."),
                         ui_font(9, true), palette::caption);
     panel->addWidget(count_);
 

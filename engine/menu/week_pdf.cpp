@@ -28,7 +28,7 @@ constexpr double PAD = 4.0;
 QString food_line(const MenuItem& item)
 {
     // The amount never breaks away from its food's last word nor from its unit.
-    return item.name + QStringLiteral("\u00A0—\u00A0") + fmt::general(item.grams) + QStringLiteral("\u00A0g");
+    return item.name + QStringLiteral("\u00A0—\u00A0") + fmt::shown_general(item.grams) + QStringLiteral("\u00A0g");
 }
 
 QString meal_kcal(const Meal& meal)

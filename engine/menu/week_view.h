@@ -12,6 +12,7 @@
 struct WeekViewDay {
     QDate date;
     bool stored = false;     // false: nothing saved for this day
+    bool planned = false;    // after today with food: a plan, not yet eaten
     int target_kcal = 0;
     QStringList meal_names;  // one per meal, as the day's cards name them
     DayMenu items;

@@ -32,7 +32,7 @@ QString week_meal_text(const Meal& meal)
     QStringList lines;
     double total = 0.0;
     for (const MenuItem& item : meal) {
-        lines << item.name + QStringLiteral(" · ") + fmt::general(item.grams) + QStringLiteral(" g · ") +
+        lines << item.name + QStringLiteral(" · ") + fmt::shown_general(item.grams) + QStringLiteral(" g · ") +
                      fmt_kcal(item.kcal) + QStringLiteral(" kcal");
         total += item.kcal;
     }
@@ -109,7 +109,8 @@ void WeekWindow::fill()
     table_->setRowCount(meal_rows_ + 1);
     QStringList headers;
     for (const WeekViewDay& day : std::as_const(days_))
-        headers << cat_weekday(day.date) + QStringLiteral("\n") + short_date(day.date);
+        headers << cat_weekday(day.date) + QStringLiteral("\n") + short_date(day.date) +
+                       (day.planned ? QStringLiteral("\nPLANIFICAT") : QString());
     table_->setHorizontalHeaderLabels(headers);
     table_->setVerticalHeaderLabels(row_names << QStringLiteral("TOTAL"));
 
@@ -144,7 +145,8 @@ void WeekWindow::fill()
         range_->setText(QStringLiteral("Del ") + cat_date(days_.first().date) + QStringLiteral(" al ") +
                         cat_date(days_.last().date) +
                         QStringLiteral(". Doble clic en un dia per obrir-lo; clic dret en un àpat per canviar-ne "
-                                       "un aliment."));
+                                       "un aliment. Els dies posteriors a avui són planificats: no compten com a "
+                                       "menjats als informes fins que arribin."));
 }
 
 QString WeekWindow::cell_text(int column, int row) const

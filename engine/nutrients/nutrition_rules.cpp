@@ -49,13 +49,9 @@ std::optional<double> limit_number(const QVariant& limit)
 {
     if (!limit.isValid() || limit.isNull()) return std::nullopt;
     if (limit.typeId() == QMetaType::QString) {
-        QString text = limit.toString().trimmed();
-        if (text.isEmpty()) return std::nullopt;
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        if (!ok) throw AppError(QStringLiteral("El mínim i el màxim han de ser números."));
-        return value;
+        const fmt::TypedNumber typed = fmt::parse_typed(limit.toString());
+        if (!typed.ok) throw AppError(QStringLiteral("El mínim i el màxim han de ser números."));
+        return typed.value;
     }
     bool ok = false;
     const double value = limit.toDouble(&ok);
@@ -158,7 +154,5 @@ QString format_nutrient(std::optional<double> value, const QString& unit)
     // Below a thousand there is never a grouping mark, even when rounding
     // reaches it (999.96 g → "1000,0").
     const int decimals = size >= 100 ? 1 : size >= 10 ? 2 : 3;
-    QString text = fmt::fixed(v, decimals);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
+    return fmt::shown_fixed(v, decimals);
 }

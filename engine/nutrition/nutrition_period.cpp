@@ -1,4 +1,5 @@
 #include "engine/nutrition/nutrition_period.h"
+#include "common/plural.h"
 
 #include "common/cartridge_db.h"
 #include "common/sqlite_util.h"
@@ -8,9 +9,11 @@
 #include "engine/nutrients/nutrient_table.h"
 #include "engine/nutrients/nutrition_rules.h"
 #include "engine/store/app_repository.h"
+#include "engine/store/eaten_days.h"
 
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 
 #include <SQLiteCpp/Database.h>
 
@@ -33,7 +36,7 @@ QString coverage_text(double coverage)
 {
     // 99.6 already reads as complete, though it still counts as partial data.
     if (coverage >= 99.95) return QStringLiteral("100%");
-    return fmt::fixed(coverage, 0) + QLatin1Char('%');
+    return fmt::shown_fixed(coverage, 0) + QLatin1Char('%');
 }
 
 QString lab_text(const LabResult& result)
@@ -73,16 +76,21 @@ struct PeriodSums {
 // what was last saved of it, so its saved items give way to the live ones.
 struct ScreenInPeriod {
     bool inside = false;
+    bool eaten = false;  // the screen's day counts as eaten as it stands now
     QString iso;
-    QList<PeriodItemRow> live;  // the screen's items, empty when outside
+    QList<PeriodItemRow> live;  // the screen's items, empty when outside or not eaten
 };
 
-ScreenInPeriod screen_in_period(const ScreenDay& screen, const QDate& start, const QDate& end)
+ScreenInPeriod screen_in_period(const ScreenDay& screen, const QDate& start, const QDate& end, const QDate& today)
 {
     ScreenInPeriod in;
     in.inside = screen.date.isValid() && start <= screen.date && screen.date <= end;
     in.iso = screen.date.toString(Qt::ISODate);
     if (!in.inside) return in;
+    int items = 0;
+    for (const QList<MenuItem>& meal : screen.items) items += int(meal.size());
+    in.eaten = day_kind(screen.date, today, items, screen.pica_kcal) == DayKind::eaten;
+    if (!in.eaten) return in;
     for (int meal = 0; meal < screen.items.size(); ++meal) {
         for (const MenuItem& item : screen.items[meal]) {
             PeriodItemRow row;
@@ -136,23 +144,30 @@ QList<NutrientSnapshot> snapshots_of(const QList<PeriodItemRow>& rows, const QSt
 
 struct PeriodItems {
     PeriodSums sums{int(NUTRIENT_SPECS.size())};
-    QList<PeriodDayRow> days;  // the saved days of the period
 };
 
-// The period's items summed in order, the screen's in place of its saved day.
+// The period's items of eaten days summed in order, the screen's in place of
+// its saved day. `eaten` holds the saved eaten days (YYYY-MM-DD).
 // Saved items are summed straight from the database's own text of their
 // snapshots: years of items are never copied out. An item without a readable
 // snapshot (saved by an older version) needs the cartridge, so the period is
 // then read whole and summed again in the same order.
 PeriodItems sum_period_items(const AppRepository& repo, const QString& food_db, const QString& from,
-                             const QString& to, const ScreenInPeriod& screen)
+                             const QString& to, const ScreenInPeriod& screen, const QSet<QByteArray>& eaten)
 {
     PeriodItems period;
     bool every_snapshot_stored = true;
     {
         const QByteArray skipped_day = screen.inside ? screen.iso.toUtf8() : QByteArray();
-        period.days = repo.for_each_period_item(from, to, [&](const PeriodItemSnapshot& item) {
+        QByteArray last_day;
+        bool counted = false;
+        repo.for_each_period_item(from, to, [&](const PeriodItemSnapshot& item) {
             if (screen.inside && item.day == skipped_day) return true;
+            if (item.day != last_day) {
+                last_day = item.day.toByteArray();
+                counted = eaten.contains(last_day);
+            }
+            if (!counted) return true;
             const std::optional<NutrientSnapshot> snapshot = parse_snapshot_utf8(item.nutrition_json);
             if (!snapshot) {
                 every_snapshot_stored = false;
@@ -169,8 +184,9 @@ PeriodItems sum_period_items(const AppRepository& repo, const QString& food_db, 
         return period;
     }
     NutritionPeriodRows data = repo.nutrition_period_rows(from, to);
-    period.days = data.days;
-    if (screen.inside) data.items.removeIf([&screen](const PeriodItemRow& row) { return row.day == screen.iso; });
+    data.items.removeIf([&screen, &eaten](const PeriodItemRow& row) {
+        return (screen.inside && row.day == screen.iso) || !eaten.contains(row.day.toUtf8());
+    });
     data.items << screen.live;
     const QList<NutrientSnapshot> snapshots = snapshots_of(data.items, food_db, repo.db_path());
     period.sums = PeriodSums(int(NUTRIENT_SPECS.size()));
@@ -183,17 +199,17 @@ struct DayState {
     int target = 0;
 };
 
-// The days that count for the averages: every saved day of the period, and
-// the day on screen when it holds anything, with its live pica-pica.
-QMap<QString, DayState> recorded_days(const QList<PeriodDayRow>& saved, const ScreenDay& screen,
+// The days that count for the averages: the eaten days of the period, the
+// day on screen as it stands now in place of its saved self.
+QMap<QString, DayState> recorded_days(const QList<ReportDayRow>& saved, const ScreenDay& screen,
                                       const ScreenInPeriod& in)
 {
     const int screen_target = fallback_target(screen.target_kcal);
     QMap<QString, DayState> recorded;
-    for (const PeriodDayRow& day : saved)
-        recorded.insert(day.day, {day.pica_kcal, day.target_kcal > 0 ? day.target_kcal : screen_target});
-    if (in.inside && (!in.live.isEmpty() || screen.pica_kcal > 0))
-        recorded.insert(in.iso, {screen.pica_kcal, screen_target});
+    for (const ReportDayRow& day : saved)
+        if (day.kind == DayKind::eaten && !(in.inside && day.day == in.iso))
+            recorded.insert(day.day, {day.pica_kcal, day.target_kcal > 0 ? day.target_kcal : screen_target});
+    if (in.inside && in.eaten) recorded.insert(in.iso, {screen.pica_kcal, screen_target});
     return recorded;
 }
 
@@ -262,18 +278,23 @@ QList<NutritionRow> nutrition_rows(const RowJudge& judge, const PeriodSums& sums
 int fallback_target(int screen_target) { return screen_target > 0 ? screen_target : 1500; }
 
 NutritionResult calculate_nutrition(const AppRepository& repo, const QString& food_db, const QDate& start,
-                                    const QDate& end, const ScreenDay& screen)
+                                    const QDate& end, const ScreenDay& screen, const QDate& today)
 {
     NutritionResult result;
     result.calendar_days = int(start.daysTo(end)) + 1;
-    const ScreenInPeriod in = screen_in_period(screen, start, end);
-    const PeriodItems period =
-        sum_period_items(repo, food_db, start.toString(Qt::ISODate), end.toString(Qt::ISODate), in);
+    const QString from = start.toString(Qt::ISODate);
+    const QString to = end.toString(Qt::ISODate);
+    const ScreenInPeriod in = screen_in_period(screen, start, end, today);
+    const QList<ReportDayRow> saved_days = repo.day_totals(from, to, today.toString(Qt::ISODate));
+    QSet<QByteArray> eaten;
+    for (const ReportDayRow& day : saved_days)
+        if (day.kind == DayKind::eaten) eaten.insert(day.day.toUtf8());
+    const PeriodItems period = sum_period_items(repo, food_db, from, to, in, eaten);
     RowJudge judge;
     judge.targets = repo.nutrition_targets();
     judge.labs = repo.latest_lab_results();
 
-    const QMap<QString, DayState> recorded = recorded_days(period.days, screen, in);
+    const QMap<QString, DayState> recorded = recorded_days(saved_days, screen, in);
     if (recorded.isEmpty()) {
         result.summary = QStringLiteral("No hi ha cap dia registrat en aquest període.");
         return result;
@@ -290,20 +311,23 @@ NutritionResult calculate_nutrition(const AppRepository& repo, const QString& fo
     result.rows = nutrition_rows(judge, period.sums, pica_total);
 
     result.summary = QStringLiteral("Període: ") + dmy(start) + QStringLiteral(" → ") + dmy(end) +
-                     QStringLiteral("  ·  ") + QString::number(result.calendar_days) +
-                     QStringLiteral(" dies de calendari  ·  ") + QString::number(judge.days) +
-                     QStringLiteral(" dies amb menú/registre");
-    result.explanation = EXPLANATION;
+                     QStringLiteral("  ·  ") +
+                     count_text(result.calendar_days, QStringLiteral("dia de calendari"),
+                                QStringLiteral("dies de calendari")) +
+                     QStringLiteral("  ·  ") +
+                     count_text(judge.days, QStringLiteral("dia amb menú/registre"),
+                                QStringLiteral("dies amb menú/registre"));
+    result.explanation = eaten_day_rule_text() + QLatin1Char(' ') + EXPLANATION;
     return result;
 }
 
 QString limit_text(std::optional<double> value)
 {
     if (!value || !std::isfinite(*value)) return QString();
-    QString text = fmt::fixed(*value, 4);
-    if (text.contains(QLatin1Char('.'))) {
+    QString text = fmt::shown_fixed(*value, 4);
+    if (text.contains(QLatin1Char(','))) {
         while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+        if (text.endsWith(QLatin1Char(','))) text.chop(1);
     }
     if (text == QLatin1String("-0")) text = QStringLiteral("0");
     return text;

@@ -55,13 +55,13 @@ struct NutritionResult {
 // The target that stands for a day without one: the screen's, else 1500.
 int fallback_target(int screen_target);
 
-// The calculation of one period, screen state included. Throws what the
-// store or the cartridge throws.
+// The calculation of one period, screen state included, over the days eaten
+// by `today` (eaten_days.h). Throws what the store or the cartridge throws.
 NutritionResult calculate_nutrition(const AppRepository& repo, const QString& food_db, const QDate& start,
-                                    const QDate& end, const ScreenDay& screen);
+                                    const QDate& end, const ScreenDay& screen, const QDate& today);
 
 // A limit as the reference editor shows it: rounded to 4 decimals, decimal
-// point, no trailing zeros or point; empty when absent.
+// comma, no trailing zeros or comma; empty when absent.
 QString limit_text(std::optional<double> value);
 
 // A typed limit: trimmed, comma read as a point; `ok` false when not a number.

@@ -223,7 +223,8 @@ bool NutritionWindow::calculate()
     }
     NutritionResult result;
     try {
-        result = calculate_nutrition(*inputs_.repo, inputs_.context->food_db, *start, *end, inputs_.screen());
+        result = calculate_nutrition(*inputs_.repo, inputs_.context->food_db, *start, *end, inputs_.screen(),
+                                     inputs_.context->today());
     } catch (const std::exception& e) {
         // The table keeps the last good figures rather than a half-built set.
         Messages::error(this, TITLE, error_text(e));

@@ -2,6 +2,7 @@
 // them: the dialogs live with the menu subsystem, this file only moves data
 // between them and the day on screen.
 #include "engine/planner/app_menu.h"
+#include "common/plural.h"
 #include "engine/planner/app_week.h"
 
 #include "common/errors.h"
@@ -96,8 +97,9 @@ void generate_auto_menu(BranvelApp& app, const QSet<QString>& required, bool eco
                 (economic_mode ? QStringLiteral("ACTIVAT") : QStringLiteral("DESACTIVAT")) + QStringLiteral("."),
             QStringLiteral("Adaptació: ") + adapted + QStringLiteral("."),
             QString(),
-            QStringLiteral("Repeticions: es miren els últims ") + QString::number(repeat_days) +
-                QStringLiteral(" dies."),
+            (repeat_days == 1 ? QStringLiteral("Repeticions: es mira l'últim ")
+                              : QStringLiteral("Repeticions: es miren els últims ")) +
+                count_text(repeat_days, QStringLiteral("dia"), QStringLiteral("dies")) + QStringLiteral("."),
             QStringLiteral("També es controla la varietat i la freqüència durant la setmana."),
         };
         Messages::information(root, AUTO_TITLE, lines.join(QLatin1Char('\n')));

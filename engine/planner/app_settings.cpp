@@ -2,6 +2,7 @@
 #include "engine/planner/branvel_app.h"
 
 #include "common/message_box.h"
+#include "engine/menu/replacement.h"
 #include "engine/planner/backups.h"
 #include "engine/planner/settings_dialog.h"
 
@@ -50,7 +51,8 @@ void BranvelApp::help()
         QStringLiteral("5. Pots editar, afegir o treure aliments."),
         QStringLiteral("6. A DESPENSA, AFEGIR ALIMENT NOU guarda un aliment propi a les teves dades (no al cartutx)."),
         QStringLiteral("7. Pots guardar RACIONS HABITUALS i FAVORITS."),
-        QStringLiteral("8. CANVIAR mostra fins a 8 alternatives i substitueix només l'aliment seleccionat."),
+        QStringLiteral("8. CANVIAR mostra fins a %1 alternatives i substitueix només l'aliment seleccionat.")
+            .arg(MAX_REPLACEMENTS),
         QStringLiteral("9. Pots copiar un DIA o una SETMANA sencera."),
         QStringLiteral("10. Marca SETMANES BONES per reutilitzar-les."),
         QStringLiteral("11. PES I MESURES guarda kg i centímetres."),
@@ -66,6 +68,14 @@ void BranvelApp::help()
         QStringLiteral("19. ALIMENTS mostra la base i els teus aliments propis; RECEPTES guarda les teves receptes, que "
                        "s'afegeixen als àpats per racions."),
         QStringLiteral("20. Hi ha còpia diària i una còpia ULTIM de l'estat més recent."),
+        QStringLiteral("21. Des del MENÚ AUTOMÀTIC, GENERAR SETMANA fa els set dies a partir del dia en pantalla i obre "
+                       "MENÚ DE LA SETMANA, on pots obrir cada dia, canviar un aliment, fer la LLISTA DE LA COMPRA "
+                       "d'aquells set dies i el PDF."),
+        QStringLiteral("22. Els dies posteriors a avui són PLANIFICATS: no compten als informes, al quadre de progrés "
+                       "ni al control nutricional fins que arriben. Passar per un dia buit amb les fletxes no el "
+                       "guarda."),
+        QStringLiteral("23. A INFORMES, INFORME TOTAL PDF també pot EXPORTAR el període en CSV i .xlsx per a la "
+                       "dietista."),
     };
     Messages::information(root_, QStringLiteral("Ajuda"), lines.join(QLatin1Char('\n')));
 }

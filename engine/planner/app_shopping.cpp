@@ -90,7 +90,7 @@ void export_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QStr
     open_pdf(path);
 }
 
-void export_week_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out, QWidget* window)
+void export_week_shopping_list_pdf(BranvelApp& app, const QDate& first, const QSet<QString>& leave_out, QWidget* window)
 {
     QWidget* parent = window ? window : app.root();
     const QString title = QStringLiteral("Llista setmanal");
@@ -98,7 +98,7 @@ void export_week_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet
     app.save_current_day(true);
     QString path;
     try {
-        path = ::export_week_shopping_list_pdf(*app.repo(), *app.foods(), app.context().export_dir, day, leave_out);
+        path = ::export_week_shopping_list_pdf(*app.repo(), *app.foods(), app.context().export_dir, first, leave_out);
     } catch (const std::exception& e) {
         Messages::error(parent, title, error_text(e));
         return;
@@ -106,12 +106,22 @@ void export_week_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet
     open_pdf(path);
 }
 
-void BranvelApp::open_shopping_list()
+void BranvelApp::open_shopping_list() { _open_shopping_window(monday_of_week(current_date_)); }
+
+ShoppingWindow* BranvelApp::open_week_shopping_list(const QDate& first)
+{
+    ShoppingWindow* window = _open_shopping_window(first);
+    window->set_mode(ShoppingWindow::Mode::Week);
+    return window;
+}
+
+ShoppingWindow* BranvelApp::_open_shopping_window(const QDate& week_first)
 {
     ShoppingInputs in;
     in.store = repo_.get();
     in.foods = foods_.get();
     in.day = current_date_;
+    in.week_first = week_first;
     // One window, one day: everything it shows, stores and prints is the day
     // it was opened on, even after the main window has moved to another day.
     // While the main window still shows that day its cards (saved or not)
@@ -121,20 +131,21 @@ void BranvelApp::open_shopping_list()
         if (current_date_ == day) return ::sync_shopping_list(*repo_, *foods_, day, current_items());
         return day_shopping_entries(menu_of_day(*this, day), current_pantry_codes(*foods_), foods_->recipe_book());
     };
-    in.week_entries = [this, day]() {
+    in.week_entries = [this, week_first]() {
         save_current_day(true);
-        return week_shopping_entries(*repo_, day, current_pantry_codes(*foods_), foods_->recipe_book());
+        return seven_days_shopping_entries(*repo_, week_first, current_pantry_codes(*foods_), foods_->recipe_book());
     };
     in.update_statusbar = [this]() { update_statusbar(); };
     in.export_day = [this, day](QWidget* from, const QSet<QString>& codes) {
         ::export_shopping_list_pdf(*this, day, codes, from);
     };
-    in.export_week = [this, day](QWidget* from, const QSet<QString>& codes) {
-        ::export_week_shopping_list_pdf(*this, day, codes, from);
+    in.export_week = [this, week_first](QWidget* from, const QSet<QString>& codes) {
+        ::export_week_shopping_list_pdf(*this, week_first, codes, from);
     };
     auto* window = new ShoppingWindow(root_, std::move(in));
     window->setAttribute(Qt::WA_DeleteOnClose);
     maximize_window(window);
+    return window;
 }
 
 void BranvelApp::pantry()

@@ -13,6 +13,6 @@ class QWidget;
 // on `window` (the main window when null).
 void export_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out = {},
                               QWidget* window = nullptr);
-// "PDF / IMPRIMIR" of the list of the week of `day`.
-void export_week_shopping_list_pdf(BranvelApp& app, const QDate& day, const QSet<QString>& leave_out = {},
+// "PDF / IMPRIMIR" of the week list of the seven days from `first`.
+void export_week_shopping_list_pdf(BranvelApp& app, const QDate& first, const QSet<QString>& leave_out = {},
                                    QWidget* window = nullptr);

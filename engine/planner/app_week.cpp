@@ -13,6 +13,7 @@
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/day_summary.h"
 #include "engine/shopping/shopping_window.h"
+#include "engine/store/eaten_days.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ QString listed_day(const QDate& date)
 
 }  // namespace
 
-QList<WeekViewDay> load_week_view(const AppRepository& store, const QDate& start)
+QList<WeekViewDay> load_week_view(const AppRepository& store, const QDate& start, const QDate& today)
 {
     QList<WeekViewDay> days;
     for (const QDate& date : week_dates(start)) {
@@ -46,6 +47,9 @@ QList<WeekViewDay> load_week_view(const AppRepository& store, const QDate& start
             view.total_text = summary.live_kcal;
             view.balance_text = summary.live_balance;
             view.color = summary.balance_color;
+            int items = 0;
+            for (const Meal& meal : record->items) items += int(meal.size());
+            view.planned = day_kind(date, today, items, record->pica_kcal) == DayKind::planned;
         }
         days << view;
     }
@@ -141,7 +145,7 @@ void export_week_menu_pdf(BranvelApp& app, const QDate& start)
     app.save_current_day(true);
     const QString path = QDir(app.context().export_dir).filePath(week_menu_pdf_file_name(start));
     try {
-        write_week_menu_pdf(path, load_week_view(*app.repo(), start), app.context().diet_name);
+        write_week_menu_pdf(path, load_week_view(*app.repo(), start, app.context().today()), app.context().diet_name);
     } catch (const std::exception& e) {
         Messages::error(app.root(), title, QStringLiteral("No s'ha pogut crear el PDF.\n\n") + error_text(e));
         return;
@@ -159,7 +163,7 @@ WeekWindow* open_week_window(BranvelApp& app, const QDate& start)
     in.start = start;
     in.load = [&app, start]() {
         app.save_current_day(true);
-        return load_week_view(*app.repo(), start);
+        return load_week_view(*app.repo(), start, app.context().today());
     };
     in.open_day = [&app](const QDate& day) {
         if (app.go_to_day(day)) {
@@ -169,15 +173,10 @@ WeekWindow* open_week_window(BranvelApp& app, const QDate& start)
     };
     in.replace = [&app](const QDate& day, int meal, int item) { return replace_week_food(app, day, meal, item); };
     in.shopping_list = [&app, start]() {
-        // The existing week scope is the week of the day on screen.
+        // The list of the week shown, which need not start on a Monday; its
+        // day list is the week's first day.
         if (app.current_date() != start && !app.go_to_day(start)) return;
-        app.open_shopping_list();
-        // The window just opened is the main window's newest child of its type
-        // (it has no meta-object of its own, hence the C++ cast).
-        ShoppingWindow* opened = nullptr;
-        for (QWidget* child : app.root()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (auto* shopping = dynamic_cast<ShoppingWindow*>(child)) opened = shopping;
-        if (opened) opened->set_mode(ShoppingWindow::Mode::Week);
+        app.open_week_shopping_list(start);
     };
     in.print = [&app, start]() { export_week_menu_pdf(app, start); };
     auto* window = new WeekWindow(app.root(), std::move(in));

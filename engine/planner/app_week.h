@@ -23,7 +23,7 @@ WeekWindow* open_week_window(BranvelApp& app, const QDate& start);
 
 // The seven days from `start` as stored, with each day's total and the
 // difference from its target in the main window's words and colours.
-QList<WeekViewDay> load_week_view(const AppRepository& store, const QDate& start);
+QList<WeekViewDay> load_week_view(const AppRepository& store, const QDate& start, const QDate& today);
 
 // "PDF" of the week: written in the exports folder and opened when done.
 void export_week_menu_pdf(BranvelApp& app, const QDate& start);

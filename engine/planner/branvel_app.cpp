@@ -180,7 +180,7 @@ void BranvelApp::close_app()
     try {
         // Silent: nobody is there to answer a box any more, so a failure goes
         // to the log and the close goes on.
-        _store_day();
+        _store_day(true);
         _mark_stored(true);
     } catch (const std::exception& e) {
         ctx_.log_error(QStringLiteral("tancament"), e);

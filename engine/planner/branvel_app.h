@@ -28,6 +28,7 @@ class QPlainTextEdit;
 class QTimer;
 class QWidget;
 class MealCard;
+class ShoppingWindow;
 struct DayDraft;
 class TargetSpinBox;
 class TargetSuggestion;
@@ -127,6 +128,8 @@ public:
     // --- Filled in by the windows that come later -----------------------
     void auto_menu();
     void open_shopping_list();
+    // The shopping window showing the week list of the seven days from `first`.
+    ShoppingWindow* open_week_shopping_list(const QDate& first);
     void open_nutrition_control();
     void open_report();
     void export_cooking_sheet();
@@ -210,8 +213,13 @@ private:
     // The screen now matches the store: the recovery copy is not needed.
     void _mark_stored(bool remove_copy);
     DayDraft _screen_draft() const;
-    // Writes the day on screen to the store and the two settings; throws on failure.
-    void _store_day();
+    // Writes the day on screen to the store and the two settings; throws on
+    // failure. A silent store of a blank day that has no row writes only the
+    // settings.
+    void _store_day(bool silent);
+    ShoppingWindow* _open_shopping_window(const QDate& week_first);
+    // No food, pica-pica or notes on screen.
+    bool _screen_is_blank() const;
 
     // Day state.
     QDate current_date_;

@@ -1,6 +1,7 @@
 // Moving between days, loading and saving the day shown, emptying it, the
 // pica-pica, the live summary and the status bar.
 #include "engine/planner/branvel_app.h"
+#include "common/plural.h"
 
 #include "common/errors.h"
 #include "common/message_box.h"
@@ -283,10 +284,18 @@ bool BranvelApp::offer_recovery()
     return true;
 }
 
-void BranvelApp::_store_day()
+void BranvelApp::_store_day(bool silent)
 {
     const int target = safe_target();
     const int count = meal_count();
+    if (silent && _screen_is_blank() && !repo_->day_exists(iso(current_date_))) {
+        // Walking through days with ▶ or closing on a day never written to
+        // leaves no empty day behind; its target and meal count still become
+        // the ones the next day starts from.
+        repo_->set_setting(setting_key::target_kcal, QString::number(target));
+        repo_->set_setting(setting_key::meal_count, QString::number(count));
+        return;
+    }
     // One transaction: a failure leaves the stored day and both settings as
     // they were.
     repo_->save_day(iso(current_date_), target, count, distribution_, notes().trimmed(), pica_, current_items(),
@@ -294,10 +303,18 @@ void BranvelApp::_store_day()
                      {setting_key::meal_count, QString::number(count)}});
 }
 
+bool BranvelApp::_screen_is_blank() const
+{
+    if (pica_ != 0 || !notes().trimmed().isEmpty()) return false;
+    for (const MealCard* card : meal_cards_)
+        if (!card->items().isEmpty()) return false;
+    return true;
+}
+
 bool BranvelApp::save_current_day(bool silent)
 {
     try {
-        _store_day();
+        _store_day(silent);
     } catch (const std::exception& e) {
         Messages::error(root_, QStringLiteral("Guardar"),
                         store_failure(QStringLiteral("No s'ha pogut guardar el dia ") +
@@ -430,9 +447,11 @@ void BranvelApp::update_statusbar()
         pantry_count = 0;
         _log_once(QStringLiteral("barra d'estat"), e);
     }
-    pantry_summary_lbl_->setText(QStringLiteral("%1 aliments %2 marcats a casa.\nPrioritat: REBOST → CARTUTX %2.")
-                                    .arg(pantry_count)
-                                    .arg(ctx_.diet_name));
+    pantry_summary_lbl_->setText(
+        count_text(pantry_count, QStringLiteral("aliment"), QStringLiteral("aliments")) +
+        QStringLiteral(" %1 ").arg(ctx_.diet_name) +
+        (pantry_count == 1 ? QStringLiteral("marcat") : QStringLiteral("marcats")) +
+        QStringLiteral(" a casa.\nPrioritat: REBOST → CARTUTX %1.").arg(ctx_.diet_name));
     QString line = status_line(ctx_.diet_name, counts, pantry_count, dmy(current_date_),
                                QFileInfo(ctx_.food_db).fileName(), ctx_.cartridge_version);
     if (!start_notice_.isEmpty()) line += QStringLiteral("     |     ") + start_notice_;

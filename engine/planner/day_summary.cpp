@@ -1,5 +1,6 @@
 #include "engine/planner/day_summary.h"
 
+#include "common/plural.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 
@@ -13,8 +14,8 @@ const QString DANGER = palette::danger;
 const QString SLATE = QStringLiteral("#435267");
 const QString BLUE = palette::blue;
 
-QString f0(double v) { return fmt::fixed(v, 0); }
-QString f1(double v) { return fmt::fixed(v, 1); }
+QString f0(double v) { return fmt::shown_fixed(v, 0); }
+QString f1(double v) { return fmt::shown_fixed(v, 1); }
 
 bool is_bread(const QString& name)
 {
@@ -26,7 +27,7 @@ bool is_bread(const QString& name)
 
 QString signed_fixed(double value, int decimals)
 {
-    const QString digits = fmt::fixed(std::fabs(value), decimals);
+    const QString digits = fmt::shown_fixed(std::fabs(value), decimals);
     return (std::signbit(value) ? QStringLiteral("-") : QStringLiteral("+")) + digits;
 }
 
@@ -143,9 +144,9 @@ QString status_line(const QString& diet_name, const CartridgeCounts& counts, int
                     const QString& cartridge_file, const QString& version)
 {
     const QString bar = QStringLiteral("     |     ");
-    return QStringLiteral("Cartutx %1: %2 aliments · Auto: %3 · Rebost: %4")
+    return QStringLiteral("Cartutx %1: %2 · Auto: %3 · Rebost: %4")
                .arg(diet_name)
-               .arg(counts.diet)
+               .arg(count_text(counts.diet, QStringLiteral("aliment"), QStringLiteral("aliments")))
                .arg(counts.automatic)
                .arg(pantry) +
            bar + QStringLiteral("Dia: ") + day_dmy + bar + cartridge_file + QStringLiteral(" · V") +

@@ -1,4 +1,5 @@
 #include "engine/planner/day_workflows.h"
+#include "common/plural.h"
 
 #include "common/errors.h"
 #include "common/message_box.h"
@@ -8,6 +9,7 @@
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/branvel_app.h"
+#include "engine/store/eaten_days.h"
 #include "engine/widgets/widgets.h"
 
 #include <algorithm>
@@ -91,7 +93,8 @@ QStringList history_cells(const HistoryRow& row)
     notes.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     notes.replace(QLatin1Char('\n'), QLatin1Char(' '));
     notes.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return {day ? dmy(*day) : row.day,
+    const QString date = day ? dmy(*day) : row.day;
+    return {row.kind == DayKind::planned ? date + QStringLiteral(" (planificat)") : date,
             fmt_kcal(row.total_kcal),
             QString::number(row.target_kcal),
             QString::number(row.pica_kcal),
@@ -116,9 +119,13 @@ HistoryWindow::HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows)
     column->setSpacing(0);
     column->addWidget(make_label(panel, QStringLiteral("HISTORIAL DE DIES"), ui_font(15, true), palette::heading));
     column->addSpacing(2);
-    column->addWidget(make_label(
-        panel, QStringLiteral("Doble clic en un dia per tornar-hi. INFORMES queda separat per veure el progrés."),
-        ui_font(9), palette::muted));
+    QLabel* hint = make_label(
+        panel,
+        QStringLiteral("Doble clic en un dia per tornar-hi. INFORMES queda separat per veure el progrés. ") +
+            eaten_day_rule_text(),
+        ui_font(9), palette::muted);
+    hint->setWordWrap(true);
+    column->addWidget(hint);
     column->addSpacing(10);
 
     table = new QTableWidget(rows.size(), 6, panel);
@@ -255,9 +262,11 @@ void BranvelApp::copy_week_dialog()
         for (int i = 0; i < 7; ++i) stored += repo_->day_exists(iso(target->addDays(i))) ? 1 : 0;
         if (stored > 0 &&
             !Messages::ask_yes_no(root_, title,
-                                  QStringLiteral("Hi ha %1 dies ja guardats a la setmana de destí.\n\nVols substituir "
-                                                 "els dies que coincideixin?")
-                                      .arg(stored)))
+                                  QStringLiteral("Hi ha ") +
+                                      count_text(stored, QStringLiteral("dia ja guardat"),
+                                                 QStringLiteral("dies ja guardats")) +
+                                      QStringLiteral(" a la setmana de destí.\n\nVols substituir els dies que "
+                                                     "coincideixin?")))
             return;
         copied = repo_->copy_week(iso(*source), iso(*target));
     } catch (const std::exception& e) {
@@ -271,7 +280,8 @@ void BranvelApp::copy_week_dialog()
     load_current_day();
     Messages::information(
         root_, title,
-        QStringLiteral("Setmana copiada: %1 dies.\n\nNo s'han copiat pesos, mesures, pica-pica ni observacions.").arg(copied));
+        QStringLiteral("Setmana copiada: ") + count_text(copied, QStringLiteral("dia"), QStringLiteral("dies")) +
+            QStringLiteral(".\n\nNo s'han copiat pesos, mesures, pica-pica ni observacions."));
 }
 
 void BranvelApp::mark_current_week_good()
@@ -307,7 +317,7 @@ void BranvelApp::history()
 {
     QList<HistoryRow> rows;
     try {
-        rows = repo_->days_history(160);
+        rows = repo_->days_history(iso(ctx_.today()), 160);
     } catch (const std::exception& e) {
         Messages::error(root_, QStringLiteral("Historial"),
                         QStringLiteral("No s'ha pogut llegir l'historial.\n\n") + error_text(e));

@@ -2,6 +2,7 @@
 
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/format.h"
 #include "engine/foundation/amount_bounds.h"
 #include "engine/foundation/palette.h"
 #include "engine/widgets/widgets.h"
@@ -23,9 +24,9 @@ int bounded_target(const QString& text)
     bool ok = false;
     long long value = t.toLongLong(&ok);
     if (!ok) {
-        const double real = t.toDouble(&ok);
-        if (ok && std::isfinite(real))
-            value = static_cast<long long>(std::clamp(std::trunc(real), -1e12, 1e12));
+        const fmt::TypedNumber real = fmt::parse_typed(t);
+        if (real.ok && real.value)
+            value = static_cast<long long>(std::clamp(std::trunc(*real.value), -1e12, 1e12));
         else
             value = 1500;
     }

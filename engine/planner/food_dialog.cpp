@@ -1,4 +1,5 @@
 #include "engine/planner/food_dialog.h"
+#include "common/plural.h"
 
 #include "common/errors.h"
 #include "common/message_box.h"
@@ -38,17 +39,15 @@ QString shown_name(const FoodRow& food)
 // The shortest form with at least one decimal (52 → "52.0").
 QString per100_text(double value)
 {
-    return fmt::shortest(value);
+    return fmt::shown_shortest(value);
 }
 
 }  // namespace
 
 std::optional<double> parse_grams(const QString& text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
+    // Read as every number field reads: "12,5" and "12.5" alike.
+    return fmt::parse_typed(text).value;
 }
 
 FoodDialog::FoodDialog(QWidget* parent, FoodRepository* foods, const EngineContext& context,
@@ -159,7 +158,7 @@ FoodDialog::FoodDialog(QWidget* parent, FoodRepository* foods, const EngineConte
     grams_edit->installEventFilter(this);
 
     if (existing) {
-        grams_edit->setText(fmt::general(existing->grams));
+        grams_edit->setText(fmt::shown_general(existing->grams));
         search_edit->setText(existing->name);  // searches with the first-row rule
         refresh_search(false);
     } else {
@@ -242,7 +241,7 @@ void FoodDialog::refresh_search(bool select_first)
     QStringList filters;
     if (only_pantry_check->isChecked()) filters << QStringLiteral("rebost");
     if (only_auto_check->isChecked()) filters << QStringLiteral("habituals");
-    QString line = QStringLiteral("%1 aliments visibles").arg(rows.size());
+    QString line = count_text(rows.size(), QStringLiteral("aliment visible"), QStringLiteral("aliments visibles"));
     if (!filters.isEmpty()) line += QStringLiteral(" · ") + filters.join(QStringLiteral(" + "));
     result_lbl->setText(line);
     table->setUpdatesEnabled(true);

@@ -130,7 +130,7 @@ void MealCard::refresh()
         auto* food = new QTableWidgetItem(item.name);
         // Narrow cards (five meals on a small screen) elide long names.
         food->setToolTip(plain_tooltip(item.name));
-        auto* grams = new QTableWidgetItem(fmt::general(item.grams));
+        auto* grams = new QTableWidgetItem(fmt::shown_general(item.grams));
         auto* kcal = new QTableWidgetItem(fmt_kcal(item.kcal));
         grams->setTextAlignment(Qt::AlignCenter);
         kcal->setTextAlignment(Qt::AlignCenter);

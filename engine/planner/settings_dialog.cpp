@@ -38,10 +38,9 @@ std::variant<QString, ProfileInput> check_profile(const QString& name_in, const 
     }
     QString height = height_in.trimmed();
     if (!height.isEmpty()) {
-        height.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const double value = height.toDouble(&ok);
-        if (!ok || !std::isfinite(value)) return QStringLiteral("L'alçada ha de ser un número.");
+        const fmt::TypedNumber typed = fmt::parse_typed(height);
+        if (!typed.ok || !typed.value) return QStringLiteral("L'alçada ha de ser un número.");
+        const double value = *typed.value;
         if (value < 80 || value > 250) return QStringLiteral("Revisa l'alçada: ha d'estar entre 80 i 250 cm.");
         out.height_cm = value;
     }
@@ -94,7 +93,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     QString birth = profile.birth_date;
     if (const auto date = parse_iso(birth)) birth = dmy(*date);
     birth_edit = new QLineEdit(birth, panel);
-    height_edit = new QLineEdit(profile.height_cm ? fmt::general(*profile.height_cm) : QString(), panel);
+    height_edit = new QLineEdit(profile.height_cm ? fmt::shown_general(*profile.height_cm) : QString(), panel);
     for (QLineEdit* edit : {name_edit, birth_edit, height_edit}) edit->setFixedWidth(char_width * 28 + 12);
     sex_box = new QComboBox(panel);
     sex_box->addItems({QStringLiteral("No indicat"), QStringLiteral("Home"), QStringLiteral("Dona")});
@@ -128,7 +127,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     const QString stored_rate = repo.get_setting(setting_key::weekly_rate_kg, QString()).toString();
     auto shown = [](const QString& stored) {
         const fmt::TypedNumber value = fmt::parse_typed(stored);
-        return value.value ? fmt::general(*value.value) : QString();
+        return value.value ? fmt::shown_general(*value.value) : QString();
     };
     goal_edit = new QLineEdit(shown(stored_goal), panel);
     rate_edit = new QLineEdit(shown(stored_rate), panel);

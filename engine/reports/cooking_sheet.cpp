@@ -99,11 +99,11 @@ QString create_cooking_pdf(const QString& output_path, const QDate& day, int tar
             const MenuItem& item = meal.items[i];
             const double kcal = amount(item.kcal);
             total += kcal;
-            rows.append({Cell(escape(item.name), cell), Cell(fmt::general(amount(item.grams)) + QStringLiteral(" g"), plain),
-                         Cell(fmt::fixed(kcal, 0), plain)});
+            rows.append({Cell(escape(item.name), cell), Cell(fmt::shown_general(amount(item.grams)) + QStringLiteral(" g"), plain),
+                         Cell(fmt::shown_fixed(kcal, 0), plain)});
             for (const RecipeIngredient& part : meal.parts.value(i))
                 rows.append({Cell(QStringLiteral("<i>") + QString(2, QChar(0xA0)) + QStringLiteral("· ") + escape(part.name) + QStringLiteral("</i>"), cell),
-                             Cell(fmt::general(amount(part.grams)) + QStringLiteral(" g"), plain), Cell(QString(), plain)});
+                             Cell(fmt::shown_general(amount(part.grams)) + QStringLiteral(" g"), plain), Cell(QString(), plain)});
         }
         if (meal.items.isEmpty())
             rows.append({Cell(QStringLiteral("<i>Sense aliments</i>"), cell), Cell(QString(), plain),
@@ -118,7 +118,7 @@ QString create_cooking_pdf(const QString& output_path, const QDate& day, int tar
     // little from the sum of the rounded rows. It closes the last meal's block
     // so that it never sits alone at the top of a page.
     Story closing = {spacer(mm(2)),
-                     paragraph(QStringLiteral("<b>Total del menú:</b> ") + fmt::fixed(total, 0) + QStringLiteral(" kcal") +
+                     paragraph(QStringLiteral("<b>Total del menú:</b> ") + fmt::shown_fixed(total, 0) + QStringLiteral(" kcal") +
                                    NBSP4 + QStringLiteral("<b>Objectiu:</b> ") + QString::number(target_kcal) +
                                    QStringLiteral(" kcal"),
                                info)};

@@ -8,6 +8,7 @@
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/reports/total_report_dialog.h"
+#include "engine/store/eaten_days.h"
 #include "engine/reports/weight_chart.h"
 #include "engine/widgets/widgets.h"
 
@@ -32,14 +33,14 @@ QString dash() { return QStringLiteral("—"); }
 
 QString signed_kg(double value)
 {
-    return (std::signbit(value) ? QStringLiteral("-") : QStringLiteral("+")) + fmt::fixed(std::fabs(value), 1);
+    return (std::signbit(value) ? QStringLiteral("-") : QStringLiteral("+")) + fmt::shown_fixed(std::fabs(value), 1);
 }
 
 QList<DashboardCard> dashboard_cards(const ProgressSummary& s)
 {
     QList<DashboardCard> cards;
     if (s.current_weight)
-        cards << DashboardCard{QStringLiteral("PES ACTUAL"), fmt::fixed(*s.current_weight, 1) + QStringLiteral(" kg"),
+        cards << DashboardCard{QStringLiteral("PES ACTUAL"), fmt::shown_fixed(*s.current_weight, 1) + QStringLiteral(" kg"),
                                QStringLiteral("Canvi total: ") + signed_kg(s.weight_change.value_or(0.0)) +
                                    QStringLiteral(" kg")};
     else
@@ -48,8 +49,11 @@ QList<DashboardCard> dashboard_cards(const ProgressSummary& s)
                            s.change_7 ? signed_kg(*s.change_7) + QStringLiteral(" kg") : dash(),
                            QStringLiteral("Calen registres separats almenys 7 dies")};
     cards << DashboardCard{QStringLiteral("DIES REGISTRATS"), QString::number(s.days),
-                           QStringLiteral("≤ objectiu: ") + QString::number(s.days_at_or_below)};
-    cards << DashboardCard{QStringLiteral("MITJANA KCAL"), s.avg_kcal ? fmt::fixed(*s.avg_kcal, 0) : dash(),
+                           QStringLiteral("≤ objectiu: ") + QString::number(s.days_at_or_below) +
+                               (s.days_planned > 0 ? QStringLiteral("  ·  planificats: ") +
+                                                         QString::number(s.days_planned)
+                                                   : QString())};
+    cards << DashboardCard{QStringLiteral("MITJANA KCAL"), s.avg_kcal ? fmt::shown_fixed(*s.avg_kcal, 0) : dash(),
                            QStringLiteral("Pica-pica acumulat: ") + QString::number(s.pica_total) +
                                QStringLiteral(" kcal")};
     return cards;
@@ -73,7 +77,7 @@ QList<QStringList> recent_day_rows(const ProgressSummary& s)
         const HistoryRow& day = s.recent_days[i];
         const std::optional<QDate> date = parse_iso(day.day);
         rows << QStringList{date ? dmy(*date) : day.day,
-                            fmt::fixed(day.total_kcal, 0), QString::number(day.target_kcal),
+                            fmt::shown_fixed(day.total_kcal, 0), QString::number(day.target_kcal),
                             day.feedback.isEmpty() ? dash() : day.feedback};
     }
     return rows;
@@ -218,6 +222,9 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
         cards_row->addWidget(frame, 1);
     }
     outer->addLayout(cards_row);
+    QLabel* rule = make_label(this, eaten_day_rule_text(), ui_font(8), palette::muted);
+    rule->setWordWrap(true);
+    outer->addWidget(rule);
 
     auto* middle = new QHBoxLayout();
     middle->setSpacing(8);
@@ -332,7 +339,7 @@ ProgressDashboard* open_report(QWidget* parent, const EngineContext& context, co
     ProgressSummary summary;
     EnergyPlan plan;
     try {
-        summary = repo.progress_summary();
+        summary = repo.progress_summary(iso(context.today()));
         plan = energy_plan(repo, context.today());
     } catch (const std::exception& e) {
         Messages::error(parent, QStringLiteral("Progrés"), error_text(e));

@@ -1,7 +1,9 @@
 #include "engine/reports/energy_plan.h"
 
+#include "common/plural.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
+#include "engine/store/eaten_days.h"
 #include "engine/store/setting_keys.h"
 
 #include <algorithm>
@@ -50,22 +52,13 @@ QString short_date(const QString& iso_day) { return dmy(iso_day); }
 QList<energy::EatenDay> eaten_days(const AppRepository& repo, const QDate& start, const QDate& end,
                                    const QDate& today)
 {
-    // A day counts as the main window shows it: the items of the meals below
-    // its meal count (others stay stored but are not shown) plus pica-pica.
+    // The store's eaten-day rule, the one every other figure follows: up to
+    // today, with items in the meals the day shows or with pica-pica.
     QList<energy::EatenDay> out;
     const QDate last = std::min(end, today);
-    for (QDate day = start; day <= last; day = day.addDays(1)) {
-        const std::optional<DayRecord> record = repo.load_day(iso(day));
-        if (!record) continue;
-        double total = record->pica_kcal;
-        bool has_items = false;
-        for (const QList<MenuItem>& meal : record->items)
-            for (const MenuItem& item : meal) {
-                has_items = true;
-                total += item.kcal;
-            }
-        if (has_items || record->pica_kcal > 0) out << energy::EatenDay{iso(day), total};
-    }
+    if (last < start) return out;
+    for (const ReportDayRow& row : repo.day_totals(iso(start), iso(last), iso(today)))
+        if (row.kind == DayKind::eaten) out << energy::EatenDay{row.day, row.total_kcal};
     return out;
 }
 
@@ -198,11 +191,11 @@ QString maintenance_explanation(const EnergyPlan& plan)
             moved = QStringLiteral("el pes tendència ha pujat %1 kg").arg(kg(change));
             balance = QStringLiteral("el cos ha gastat unes %1 kcal al dia menys del que has menjat").arg(kcal(per_day));
         }
-        return QStringLiteral("Après del teu registre: del %1 al %2 has menjat de mitjana %3 kcal al dia (%4 dies "
+        return QStringLiteral("Après del teu registre: del %1 al %2 has menjat de mitjana %3 kcal al dia (%4 "
                               "amb menjar registrat) i %5. Cada kg són unes 7.700 kcal: %6, és a dir, el teu "
                               "manteniment és d'unes %7 kcal al dia.")
             .arg(short_date(l.first_day), short_date(l.last_day), kcal(l.intake))
-            .arg(l.eaten_between)
+            .arg(count_text(l.eaten_between, QStringLiteral("dia"), QStringLiteral("dies")))
             .arg(moved, balance, kcal(*plan.maintenance));
     }
     if (plan.starting_estimate) return starting_estimate_text(plan) + QLatin1Char(' ') + learnt_why_not(l);

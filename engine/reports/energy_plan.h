@@ -39,8 +39,8 @@ struct EnergyPlan {
     }
 };
 
-// The eaten days from `start` to `end` (never past `today`): the days with
-// items in the meals they show or with pica-pica, each with those kcal.
+// The eaten days from `start` to `end` (never past `today`), by the store's
+// eaten-day rule (eaten_days.h), each with its kcal: items plus pica-pica.
 QList<energy::EatenDay> eaten_days(const AppRepository& repo, const QDate& start, const QDate& end,
                                    const QDate& today);
 

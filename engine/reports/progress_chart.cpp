@@ -51,8 +51,8 @@ ProgressChartLayout progress_chart_layout(const QList<WeightRow>& weights, int w
         chart.points << QPointF(x, y);
         if (with_trend) chart.trend_points << QPointF(x, 12 + (h - 46) * (hi - trend[i]) / (hi - lo));
     }
-    chart.hi_text = fmt::fixed(hi, 1) + QStringLiteral(" kg");
-    chart.lo_text = fmt::fixed(lo, 1) + QStringLiteral(" kg");
+    chart.hi_text = fmt::shown_fixed(hi, 1) + QStringLiteral(" kg");
+    chart.lo_text = fmt::shown_fixed(lo, 1) + QStringLiteral(" kg");
     chart.first_date = day_month(weights.first().day);
     chart.last_date = day_month(weights.last().day);
     return chart;

@@ -6,9 +6,11 @@
 #include "engine/foundation/dates.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/exports/period_export.h"
 #include "engine/pdf/pdf_document.h"
 #include "engine/reports/dashboard.h"
 #include "engine/reports/total_report_pdf.h"
+#include "engine/store/eaten_days.h"
 #include "engine/widgets/widgets.h"
 
 #include <QDir>
@@ -52,7 +54,8 @@ TotalReportDialog::TotalReportDialog(QWidget* parent, const EngineContext& conte
     auto* intro = make_label(panel,
                              QStringLiteral("Pots fer l'informe entre dues dates o deixar les dates completes que ja "
                                             "surten posades. Les dates completes van del primer registre fins a "
-                                            "l'últim."),
+                                            "avui. ") +
+                                 eaten_day_rule_text(),
                              ui_font(9), palette::muted);
     intro->setWordWrap(true);
     intro->setMaximumWidth(550);
@@ -94,6 +97,11 @@ TotalReportDialog::TotalReportDialog(QWidget* parent, const EngineContext& conte
     auto* cancel = button(QStringLiteral("CANCEL·LAR"), false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel);
+    auto* exporter = button(QStringLiteral("EXPORTAR"), false);
+    exporter->setToolTip(QStringLiteral("Desa el període a la carpeta exports com a fitxers CSV i un llibre .xlsx "
+                                        "per a la dietista o altres programes."));
+    connect(exporter, &QPushButton::clicked, this, [this]() { export_period(); });
+    buttons->addWidget(exporter);
     auto* create = button(QStringLiteral("CREAR PDF"), true);
     connect(create, &QPushButton::clicked, this, [this]() { create_pdf(); });
     buttons->addWidget(create);
@@ -119,20 +127,55 @@ void TotalReportDialog::whole_period()
     from_edit->selectAll();
 }
 
-bool TotalReportDialog::create_pdf()
+std::optional<std::pair<QString, QString>> TotalReportDialog::_typed_period()
 {
     const std::optional<QDate> start = parse_dmy(from_edit->text());
     const std::optional<QDate> end = parse_dmy(to_edit->text());
     if (!start || !end) {
         Messages::warning(this, TITLE, QStringLiteral("Escriu les dates com dd/mm/aaaa."));
-        return false;
+        return std::nullopt;
     }
     if (*start > *end) {
         Messages::warning(this, TITLE, QStringLiteral("La data DES DE no pot ser posterior a la data FINS A."));
+        return std::nullopt;
+    }
+    return std::make_pair(start->toString(Qt::ISODate), end->toString(Qt::ISODate));
+}
+
+bool TotalReportDialog::export_period()
+{
+    const auto period = _typed_period();
+    if (!period) return false;
+    const QString title = QStringLiteral("Exportar");
+    QStringList written;
+    try {
+        const PeriodExport data = read_period_export(repo_, period->first, period->second, iso(context_.today()));
+        written = write_export_csv(data, context_.export_dir);
+        written << write_export_xlsx(
+            data, QDir(context_.export_dir).filePath(export_file_stem(data) + QStringLiteral(".xlsx")));
+    } catch (const std::exception& e) {
+        context_.log_error(QStringLiteral("exportar"), e);
+        Messages::error(this, title, QStringLiteral("No s'ha pogut exportar el període.\n\n") + error_text(e));
         return false;
     }
-    const QString from = start->toString(Qt::ISODate);
-    const QString to = end->toString(Qt::ISODate);
+    exported_paths = written;
+    QStringList names;
+    for (const QString& path : written) names << QStringLiteral("  • ") + QFileInfo(path).fileName();
+    Messages::information(this, title,
+                          QStringLiteral("S'ha exportat el període a la carpeta ") +
+                              QDir::toNativeSeparators(context_.export_dir) + QStringLiteral(":\n\n") +
+                              names.join(QLatin1Char('\n')) +
+                              QStringLiteral("\n\nEls aliments són els dels dies menjats; els dies, pesos i mesures "
+                                             "van en fitxers a part."));
+    return true;
+}
+
+bool TotalReportDialog::create_pdf()
+{
+    const auto period = _typed_period();
+    if (!period) return false;
+    const QString from = period->first;
+    const QString to = period->second;
     const QString path = QDir(context_.export_dir).filePath(total_report_file_name(from, to));
     // Years of records take seconds: past about half a second a progress
     // window shows how far the report is and lets the person give it up.
@@ -145,7 +188,7 @@ bool TotalReportDialog::create_pdf()
     progress.setAutoClose(false);
     progress.setValue(0);
     try {
-        const PeriodReport report = repo_.period_report(from, to);
+        const PeriodReport report = repo_.period_report(from, to, iso(context_.today()));
         if (report.daily.isEmpty() && report.weights.isEmpty() && report.measurements.isEmpty()) {
             progress.cancel();
             Messages::information(this, TITLE, QStringLiteral("No hi ha registres guardats dins d'aquest període."));
@@ -182,7 +225,7 @@ void open_total_report_dialog(QWidget* parent, const EngineContext& context, con
 {
     ReportBounds bounds;
     try {
-        bounds = repo.report_bounds();
+        bounds = repo.report_bounds(iso(context.today()));
     } catch (const std::exception& e) {
         Messages::error(parent, TITLE, error_text(e));
         return;

@@ -4,6 +4,10 @@
 #include "engine/store/app_repository.h"
 
 #include <QDialog>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
 
 class QLineEdit;
 
@@ -19,12 +23,21 @@ public:
     // False when something was refused or failed (a box was shown and the
     // dialog stays open).
     bool create_pdf();
+    // "EXPORTAR": checks the dates and writes the period to `exports` as CSV
+    // files and an .xlsx workbook, then says where; the dialog stays open.
+    // False when something was refused or failed (a box was shown).
+    bool export_period();
 
     QLineEdit* from_edit = nullptr;
     QLineEdit* to_edit = nullptr;
-    QString created_path;  // the last PDF written
+    QString created_path;        // the last PDF written
+    QStringList exported_paths;  // the files of the last export
 
 private:
+    // The two dates typed, as YYYY-MM-DD; absent (a warning was shown) when
+    // one is not a date or they are the wrong way round.
+    std::optional<std::pair<QString, QString>> _typed_period();
+
     const EngineContext& context_;
     const AppRepository& repo_;
     QString first_;

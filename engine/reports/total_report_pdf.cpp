@@ -5,7 +5,7 @@
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/pdf/pdf_document.h"
-
+#include "engine/store/eaten_days.h"
 
 #include <cmath>
 
@@ -15,20 +15,21 @@ using namespace pdf;
 
 const QString DASH = QStringLiteral("-");
 const QString NBSP = QString(QChar(0xA0));
+const QString PLANNED = QStringLiteral("Dia planificat");
 
-QString whole(double value) { return fmt::fixed(value, 0); }
+QString whole(double value) { return fmt::shown_fixed(value, 0); }
 
 QString with_sign(double value, int decimals)
 {
-    return (std::signbit(value) ? QStringLiteral("-") : QStringLiteral("+")) + fmt::fixed(std::fabs(value), decimals);
+    return (std::signbit(value) ? QStringLiteral("-") : QStringLiteral("+")) + fmt::shown_fixed(std::fabs(value), decimals);
 }
 
 QString grams_or_dash(std::optional<double> value, const QString& unit)
 {
-    return value ? fmt::fixed(*value, 1) + unit : DASH;
+    return value ? fmt::shown_fixed(*value, 1) + unit : DASH;
 }
 
-QString measure(std::optional<double> value) { return value ? fmt::general(*value) : DASH; }
+QString measure(std::optional<double> value) { return value ? fmt::shown_general(*value) : DASH; }
 
 // Text from the database, printed as written.
 QString literal(const QString& text) { return text.trimmed().isEmpty() ? DASH : escape(text); }
@@ -121,12 +122,6 @@ QString total_report_file_name(const QString& start, const QString& end)
     return QStringLiteral("informe_total_%1_a_%2.pdf").arg(start, end);
 }
 
-QString report_meal_name(int meal_count, int index)
-{
-    const QStringList names = MEAL_NAMES.value(MEAL_NAMES.contains(meal_count) ? meal_count : 5);
-    if (index >= 0 && index < names.size()) return names[index];
-    return QStringLiteral("Àpat ") + QString::number(index + 1);
-}
 
 namespace {
 
@@ -143,6 +138,8 @@ void add_summary(Document& doc, const Styles& st, const PeriodReport& report)
     rows << Row{Cell(QStringLiteral("RESUM DEL PERÍODE"), banner, 4)};
     rows << pair_row(QStringLiteral("Dies registrats"), QString::number(s.days), QStringLiteral("Dies <= objectiu"),
                      QString::number(s.days_at_or_below));
+    if (s.days_planned > 0)
+        rows << pair_row(QStringLiteral("Dies planificats"), QString::number(s.days_planned), QString(), QString());
     rows << pair_row(QStringLiteral("Mitjana kcal/dia"), s.avg_kcal ? whole(*s.avg_kcal) : DASH,
                      QStringLiteral("Pica-pica total"), QString::number(s.pica_total) + QStringLiteral(" kcal"));
     rows << pair_row(QStringLiteral("Proteïnes mitjanes"), grams_or_dash(s.avg_protein, QStringLiteral(" g")),
@@ -190,7 +187,7 @@ void add_daily(Document& doc, const Styles& st, const PeriodReport& report)
                         Cell(whole(d.total_kcal), st.body_centred),
                         Cell(QString::number(d.target_kcal), st.body_centred),
                         Cell(with_sign(d.total_kcal - d.target_kcal, 0), st.body_centred),
-                        Cell(literal(d.feedback), st.small)};
+                        Cell(d.kind == DayKind::planned ? escape(PLANNED) : literal(d.feedback), st.small)};
         }
         doc.add(table(widths_mm({24, 20, 16, 19, 22, 17, 59}), rows, grid_table(4, 4, Qt::AlignHCenter)));
     } else {
@@ -205,7 +202,7 @@ void add_weights(Document& doc, const Styles& st, const PeriodReport& report)
         QList<Row> rows;
         rows << Row{Cell(QStringLiteral("Data"), st.header), Cell(QStringLiteral("Pes"), st.header)};
         for (const WeightRow& w : report.weights)
-            rows << Row{Cell(dmy(w.day), st.body), Cell(fmt::fixed(w.weight, 1) + QStringLiteral(" kg"), st.body)};
+            rows << Row{Cell(dmy(w.day), st.body), Cell(fmt::shown_fixed(w.weight, 1) + QStringLiteral(" kg"), st.body)};
         doc.add(table(widths_mm({50, 50}), rows, grid_table(6, 4, Qt::AlignLeft)));
     } else {
         doc.add(paragraph(QStringLiteral("No hi ha registres de pes dins d'aquest període."), st.normal));
@@ -274,7 +271,10 @@ void add_menu_details(Document& doc, const Styles& st, const PeriodReport& repor
                               QStringLiteral(" kcal") + gap + QStringLiteral("<b>Diferència:</b> ") +
                               with_sign(d.total_kcal - d.target_kcal, 0) + QStringLiteral(" kcal"),
                           st.day_line));
-        doc.add(paragraph(QStringLiteral("<b>Com ha anat:</b> ") + literal(d.feedback), st.day_line));
+        if (d.kind == DayKind::planned)
+            doc.add(paragraph(QStringLiteral("<b>") + escape(PLANNED) + QStringLiteral("</b>"), st.day_line));
+        else
+            doc.add(paragraph(QStringLiteral("<b>Com ha anat:</b> ") + literal(d.feedback), st.day_line));
         if (!d.notes.trimmed().isEmpty())
             doc.add(paragraph(QStringLiteral("<b>Observacions:</b> ") + escape_lines(d.notes), st.day_line));
 
@@ -289,7 +289,7 @@ void add_menu_details(Document& doc, const Styles& st, const PeriodReport& repor
             const QList<PeriodItemRow> items = report.items_by_day.value(d.day);
             for (const PeriodItemRow& item : items)
                 rows << Row{Cell(escape(report_meal_name(d.meal_count, item.meal_index)), st.body),
-                            Cell(literal(item.food_name), st.body), Cell(fmt::general(item.grams), centred),
+                            Cell(literal(item.food_name), st.body), Cell(fmt::shown_general(item.grams), centred),
                             Cell(whole(item.kcal), centred)};
             if (items.isEmpty())
                 rows << Row{Cell(QString(), st.body), Cell(QStringLiteral("Sense aliments registrats."), st.body),
@@ -317,8 +317,9 @@ QString create_total_report_pdf(const QString& output_path, const PeriodReport& 
     doc.add(paragraph(QStringLiteral("<b>Període:</b> ") + period + NBSP + NBSP + NBSP + QStringLiteral("<b>Generat:</b> ") +
                           created.toString(QStringLiteral("dd/MM/yyyy HH:mm")),
                       st.normal));
-    doc.add(paragraph(QStringLiteral("Inclou els registres guardats de menús, calories, pica-pica, valoracions, pes, "
-                                     "mesures i observacions del període seleccionat."),
+    doc.add(paragraph(escape(QStringLiteral("Inclou els registres guardats de menús, calories, pica-pica, "
+                                            "valoracions, pes, mesures i observacions del període seleccionat. ") +
+                             eaten_day_rule_text()),
                       st.normal));
     doc.add(spacer(mm(2)));
 

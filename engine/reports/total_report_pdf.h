@@ -2,6 +2,7 @@
 // The total report: everything stored between two dates on A4 pages — a
 // summary, one line per day, weights, measurements, the most used foods and
 // the full menu of every day.
+#include "engine/foundation/vocabulary.h"
 #include "engine/store/records.h"
 
 #include <QDate>
@@ -15,9 +16,9 @@
 QString total_report_period_text(const PeriodReport& report);
 // "informe_total_<start>_a_<end>.pdf" with ISO dates.
 QString total_report_file_name(const QString& start, const QString& end);
-// The name of meal `index` in a day of `meal_count` meals; "Àpat <index + 1>"
-// beyond the names. A count other than 3, 4 or 5 uses the five-meal names.
-QString report_meal_name(int meal_count, int index);
+// The name of meal `index` in a day of `meal_count` meals, as every export
+// names it (meal_name of the vocabulary).
+inline QString report_meal_name(int meal_count, int index) { return meal_name(meal_count, index); }
 
 // Writes the report to `output_path` (folder created when missing, an older
 // file replaced, never left half-written) and returns the path. `created`

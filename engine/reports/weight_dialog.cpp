@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/dates.h"
 #include "engine/foundation/palette.h"
 #include "engine/reports/weight_history.h"
 #include "engine/widgets/widgets.h"
@@ -26,6 +27,7 @@ WeightDialog::WeightDialog(QWidget* parent, const AppRepository& repo, const QSt
     setStyleSheet(QStringLiteral("QDialog#weight_dialog { background: #F5F7FA; }"));
 
     const QList<WeightRow> latest = repo.recent_weights(1);
+    const std::optional<double> own_weight = repo.load_weight(day);
     const std::optional<MeasurementRow> measures = repo.load_measurements(day);
 
     auto* outer = new QVBoxLayout(this);
@@ -48,8 +50,13 @@ WeightDialog::WeightDialog(QWidget* parent, const AppRepository& repo, const QSt
         grid->addWidget(edit, row, 1);
         return edit;
     };
-    weight_edit = field(0, QStringLiteral("Pes (kg)"),
-                        latest.isEmpty() ? QString() : measure_text(latest.last().weight));
+    // Only the day's own weight fills the field: the last weight ever
+    // recorded is a hint, or saving a waist alone would store a weigh-in
+    // that never happened.
+    weight_edit = field(0, QStringLiteral("Pes (kg)"), measure_text(own_weight));
+    if (!own_weight && !latest.isEmpty())
+        weight_edit->setPlaceholderText(QStringLiteral("Últim: ") + measure_text(latest.last().weight) +
+                                        QStringLiteral(" kg (") + dmy(latest.last().day) + QStringLiteral(")"));
     cintura_edit = field(1, QStringLiteral("Cintura (cm)"), measure_text(measures ? measures->cintura : std::nullopt));
     maluc_edit = field(2, QStringLiteral("Maluc (cm)"), measure_text(measures ? measures->maluc : std::nullopt));
     pit_edit = field(3, QStringLiteral("Pit (cm)"), measure_text(measures ? measures->pit : std::nullopt));
@@ -90,7 +97,10 @@ bool WeightDialog::save()
         }
     }
     try {
-        if (values[0].value) repo_.save_weight(day_, *values[0].value);
+        if (values[0].value)
+            repo_.save_weight(day_, *values[0].value);
+        else
+            repo_.delete_weight(day_);  // an emptied field takes the day's weight away
         repo_.save_measurements(day_, values[1].value, values[2].value, values[3].value, values[4].value,
                                 values[5].value, altres_text->toPlainText().trimmed());
     } catch (const std::exception& e) {

@@ -9,7 +9,7 @@ namespace {
 
 QString signed_one_decimal(double value)
 {
-    return (std::signbit(value) ? QStringLiteral("-") : QStringLiteral("+")) + fmt::fixed(std::fabs(value), 1);
+    return (std::signbit(value) ? QStringLiteral("-") : QStringLiteral("+")) + fmt::shown_fixed(std::fabs(value), 1);
 }
 
 }  // namespace
@@ -17,7 +17,7 @@ QString signed_one_decimal(double value)
 QString measure_text(std::optional<double> value)
 {
     if (!value || *value == 0.0) return QString();
-    return fmt::shortest(*value);
+    return fmt::shown_shortest(*value);
 }
 
 QString weight_history_text(const QList<WeightRow>& rows)
@@ -26,7 +26,7 @@ QString weight_history_text(const QList<WeightRow>& rows)
     const double current = rows.last().weight;
     const double first = rows.first().weight;
     return QStringLiteral("Pes actual:   %1 kg\nPrimer del gràfic: %2 kg\nCanvi:        %3 kg\nRegistres mostrats: %4")
-        .arg(fmt::fixed(current, 1), fmt::fixed(first, 1), signed_one_decimal(current - first))
+        .arg(fmt::shown_fixed(current, 1), fmt::shown_fixed(first, 1), signed_one_decimal(current - first))
         .arg(rows.size());
 }
 
@@ -62,7 +62,7 @@ WeightChartLayout weight_chart_layout(const QList<WeightRow>& rows, int width, i
         chart.points << QPointF(x, y);
         if (with_trend) chart.trend_points << QPointF(x, margin + (chart.height - 2 * margin) * (hi - trend[i]) / (hi - lo));
     }
-    chart.hi_text = fmt::fixed(hi, 1);
-    chart.lo_text = fmt::fixed(lo, 1);
+    chart.hi_text = fmt::shown_fixed(hi, 1);
+    chart.lo_text = fmt::shown_fixed(lo, 1);
     return chart;
 }

@@ -1,4 +1,5 @@
 #include "engine/shopping/food_browser.h"
+#include "common/plural.h"
 
 #include "common/errors.h"
 #include "common/message_box.h"
@@ -194,7 +195,7 @@ QString FoodDatabaseWindow::_fmt_num(const QVariant& value)
     bool ok = false;
     const double number = value.toString().trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(number)) return QStringLiteral("0");
-    return fmt::general(number);
+    return fmt::shown_general(number);
 }
 
 void FoodDatabaseWindow::clear_filters()
@@ -230,9 +231,9 @@ void FoodDatabaseWindow::refresh()
     model_->end();
     if (!failure.isEmpty()) Messages::error(this, QStringLiteral("Aliments"), failure);
     const int shown = rows_.size();
-    counter_->setText(shown == total ? QString::number(total) + QStringLiteral(" aliments")
-                                     : QString::number(shown) + QStringLiteral(" de ") + QString::number(total) +
-                                           QStringLiteral(" aliments"));
+    counter_->setText(shown == total ? count_text(total, QStringLiteral("aliment"), QStringLiteral("aliments"))
+                                     : QString::number(shown) + QStringLiteral(" de ") +
+                                           count_text(total, QStringLiteral("aliment"), QStringLiteral("aliments")));
 }
 
 std::optional<FoodRow> FoodDatabaseWindow::selected_row() const

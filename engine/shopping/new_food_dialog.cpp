@@ -28,7 +28,7 @@ namespace {
 // The five figures the form always asks for; the others are optional.
 const QStringList MAIN_COLUMNS = {col::PROTEINAS, col::HIDRATOS, col::FIBRA, col::GRASA};
 
-QString amount_text(const std::optional<double>& amount) { return amount ? fmt::general(*amount) : QString(); }
+QString amount_text(const std::optional<double>& amount) { return amount ? fmt::shown_general(*amount) : QString(); }
 
 }  // namespace
 
@@ -177,11 +177,10 @@ double NewFoodDialog::_num(const QString& text, const QString& field)
 
 std::optional<double> NewFoodDialog::_optional_num(const QString& text, const QString& field)
 {
-    const QString t = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) throw AppError(QStringLiteral("Valor incorrecte a ") + field + QStringLiteral("."));
+    const fmt::TypedNumber typed = fmt::parse_typed(text);
+    if (!typed.ok) throw AppError(QStringLiteral("Valor incorrecte a ") + field + QStringLiteral("."));
+    if (!typed.value) return std::nullopt;
+    const double value = *typed.value;
     if (value < 0) throw AppError(field + QStringLiteral(" no pot ser negatiu."));
     return value;
 }

@@ -1,4 +1,5 @@
 #include "engine/shopping/pantry_window.h"
+#include "common/plural.h"
 
 #include "common/errors.h"
 #include "common/message_box.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int PANTRY_LIMIT = 2000;
 
 // kcal as the search gives them, with at least one decimal; 0 for none.
-QString kcal_text(double kcal) { return kcal == 0.0 ? QStringLiteral("0") : fmt::shortest(kcal); }
+QString kcal_text(double kcal) { return kcal == 0.0 ? QStringLiteral("0") : fmt::shown_shortest(kcal); }
 
 }  // namespace
 
@@ -142,7 +143,7 @@ void PantryWindow::refresh()
             name,
             categoria_visible(f.categoria),
             kcal_text(f.energia_kcal),
-            f.racio_habitual_g ? fmt::general(*f.racio_habitual_g) + QStringLiteral(" g") : QString(),
+            f.racio_habitual_g ? fmt::shown_general(*f.racio_habitual_g) + QStringLiteral(" g") : QString(),
             frequencia_visible(f.frecuencia),
         };
         for (int c = 0; c < texts.size(); ++c) {
@@ -151,7 +152,8 @@ void PantryWindow::refresh()
             table_->setItem(i, c, item);
         }
     }
-    counter_->setText(QString::number(count) + QStringLiteral(" aliments al rebost"));
+    counter_->setText(count_text(count, QStringLiteral("aliment"), QStringLiteral("aliments")) +
+                      QStringLiteral(" al rebost"));
     if (update_statusbar_) update_statusbar_();
 }
 

@@ -36,10 +36,8 @@ constexpr int FOOD_SEARCH_LIMIT = 300;
 // A number typed by the person: decimal comma or point; absent when not a number.
 std::optional<double> typed_number(const QString& text)
 {
-    bool ok = false;
-    const double value = QString(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
+    const fmt::TypedNumber typed = fmt::parse_typed(text);
+    return typed.ok ? typed.value : std::nullopt;
 }
 
 QString missing_text(int missing)
@@ -75,9 +73,9 @@ QString portion_figures_text(const FoodRow& recipe)
     const double g = recipe.portion_g;
     const double f = g / 100.0;
     QString text = QStringLiteral("Per ració (%1 g): %2 kcal · proteïnes %3 g · hidrats %4 g · greix %5 g · fibra %6 g")
-                       .arg(fmt::general(g), fmt_kcal(recipe.energia_kcal * f), fmt::fixed(recipe.proteinas_g * f, 1),
-                            fmt::fixed(recipe.hidratos_g * f, 1), fmt::fixed(recipe.grasa_total_g * f, 1),
-                            fmt::fixed(recipe.fibra_g * f, 1));
+                       .arg(fmt::shown_general(g), fmt_kcal(recipe.energia_kcal * f), fmt::shown_fixed(recipe.proteinas_g * f, 1),
+                            fmt::shown_fixed(recipe.hidratos_g * f, 1), fmt::shown_fixed(recipe.grasa_total_g * f, 1),
+                            fmt::shown_fixed(recipe.fibra_g * f, 1));
     if (recipe.missing_ingredients > 0)
         text += QStringLiteral("\nAtenció: ") + missing_text(recipe.missing_ingredients) +
                 QStringLiteral(" (no compta a les xifres).");
@@ -105,7 +103,7 @@ RecipeDialog::RecipeDialog(QWidget* parent, const FoodRepository& foods, std::op
     grid->setVerticalSpacing(6);
     auto caption = [&](const QString& text) { return make_label(host, text, ui_font(9, true), palette::caption); };
     name = new QLineEdit(existing_ ? existing_->name : QString(), host);
-    portions = new QLineEdit(existing_ ? fmt::general(existing_->portions) : QStringLiteral("1"), host);
+    portions = new QLineEdit(existing_ ? fmt::shown_general(existing_->portions) : QStringLiteral("1"), host);
     portions->setMaximumWidth(80);
     category = category_combo(host, foods_, existing_ ? existing_->category : QString(), true);
     automatic = new QCheckBox(QStringLiteral("El menú automàtic la pot fer servir (com un aliment de la categoria)"),
@@ -209,7 +207,7 @@ void RecipeDialog::search_foods()
     found_table->setRowCount(int(found_.size()));
     for (int i = 0; i < found_.size(); ++i) {
         found_table->setItem(i, 0, table_cell(shown_food_name(found_[i]), false));
-        found_table->setItem(i, 1, table_cell(fmt::general(found_[i].energia_kcal), true));
+        found_table->setItem(i, 1, table_cell(fmt::shown_general(found_[i].energia_kcal), true));
     }
     if (!found_.isEmpty()) found_table->selectRow(0);
 }
@@ -257,7 +255,7 @@ void RecipeDialog::refresh()
                                       : shown_food_name(*food);
         QTableWidgetItem* food_cell = table_cell(shown, false);
         if (missing) food_cell->setForeground(QColor(palette::danger));
-        QTableWidgetItem* grams_cell = table_cell(fmt::general(ingredient.grams), true);
+        QTableWidgetItem* grams_cell = table_cell(fmt::shown_general(ingredient.grams), true);
         grams_cell->setFlags(grams_cell->flags() | Qt::ItemIsEditable);
         ingredients_table->setItem(i, 0, food_cell);
         ingredients_table->setItem(i, 1, grams_cell);
@@ -366,10 +364,10 @@ void RecipesWindow::refresh()
         QTableWidgetItem* warn = table_cell(missing_text(r.missing_ingredients), false);
         warn->setForeground(QColor(palette::danger));
         table_->setItem(i, 0, table_cell(r.alimento_cat, false));
-        table_->setItem(i, 1, table_cell(fmt::general(recipes_[i].portions), true));
-        table_->setItem(i, 2, table_cell(fmt::general(r.portion_g), true));
+        table_->setItem(i, 1, table_cell(fmt::shown_general(recipes_[i].portions), true));
+        table_->setItem(i, 2, table_cell(fmt::shown_general(r.portion_g), true));
         table_->setItem(i, 3, table_cell(fmt_kcal(r.energia_kcal * f), true));
-        table_->setItem(i, 4, table_cell(fmt::fixed(r.proteinas_g * f, 1) + QStringLiteral(" g"), true));
+        table_->setItem(i, 4, table_cell(fmt::shown_fixed(r.proteinas_g * f, 1) + QStringLiteral(" g"), true));
         table_->setItem(i, 5, warn);
     }
     counter_->setText(QStringLiteral("%1 receptes").arg(rows_.size()));

@@ -1,4 +1,5 @@
 #include "engine/shopping/shopping_list.h"
+#include "common/plural.h"
 
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/format.h"
@@ -70,10 +71,15 @@ QList<ShoppingEntry> day_shopping_entries(const DayMenu& menu, const QSet<QStrin
 QList<ShoppingEntry> week_shopping_entries(const AppRepository& store, const QDate& day, const QSet<QString>& pantry,
                                            const QHash<QString, Recipe>& recipes)
 {
+    return seven_days_shopping_entries(store, monday_of_week(day), pantry, recipes);
+}
+
+QList<ShoppingEntry> seven_days_shopping_entries(const AppRepository& store, const QDate& first,
+                                                 const QSet<QString>& pantry, const QHash<QString, Recipe>& recipes)
+{
     QList<ShoppingEntry> entries;
-    const QDate monday = monday_of_week(day);
     for (int offset = 0; offset < 7; ++offset) {
-        const auto record = store.load_day(monday.addDays(offset).toString(Qt::ISODate));
+        const auto record = store.load_day(first.addDays(offset).toString(Qt::ISODate));
         if (record) add_menu_to_entries(entries, record->items, pantry, recipes);
     }
     sort_shopping_entries(entries);
@@ -92,7 +98,9 @@ QDate monday_of_week(const QDate& day) { return day.addDays(1 - day.dayOfWeek())
 
 QString day_scope_key(const QDate& day) { return QStringLiteral("D:") + day.toString(Qt::ISODate); }
 
-QString week_scope_key(const QDate& day) { return QStringLiteral("W:") + monday_of_week(day).toString(Qt::ISODate); }
+QString week_scope_key(const QDate& day) { return seven_days_scope_key(monday_of_week(day)); }
+
+QString seven_days_scope_key(const QDate& first) { return QStringLiteral("W:") + first.toString(Qt::ISODate); }
 
 QList<ShoppingEntry> without_codes(const QList<ShoppingEntry>& entries, const QSet<QString>& codes)
 {
@@ -102,7 +110,7 @@ QList<ShoppingEntry> without_codes(const QList<ShoppingEntry>& entries, const QS
     return out;
 }
 
-QString shopping_amount_text(double grams) { return fmt::general(grams) + QStringLiteral(" g"); }
+QString shopping_amount_text(double grams) { return fmt::shown_general(grams) + QStringLiteral(" g"); }
 
 QString shopping_count_line(int rows, int marked, int taken_off)
 {
@@ -110,9 +118,13 @@ QString shopping_count_line(int rows, int marked, int taken_off)
     if (rows == 0)
         line = QStringLiteral("No falta res a la llista.");
     else if (marked > 0)
-        line = QStringLiteral("%1 productes a la llista · %2 marcats.").arg(rows).arg(marked);
+        line = count_text(rows, QStringLiteral("producte"), QStringLiteral("productes")) +
+               QStringLiteral(" a la llista · ") + count_text(marked, QStringLiteral("marcat"), QStringLiteral("marcats")) +
+               QStringLiteral(".");
     else
-        line = QStringLiteral("%1 productes a la llista.").arg(rows);
-    if (taken_off > 0) line += QStringLiteral(" · %1 trets manualment.").arg(taken_off);
+        line = count_text(rows, QStringLiteral("producte"), QStringLiteral("productes")) + QStringLiteral(" a la llista.");
+    if (taken_off > 0)
+        line += QStringLiteral(" · ") + count_text(taken_off, QStringLiteral("tret"), QStringLiteral("trets")) +
+                QStringLiteral(" manualment.");
     return line;
 }

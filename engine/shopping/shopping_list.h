@@ -40,6 +40,11 @@ QList<ShoppingEntry> day_shopping_entries(const DayMenu& menu, const QSet<QStrin
 // that its unsaved changes count.
 QList<ShoppingEntry> week_shopping_entries(const AppRepository& store, const QDate& day,
                                            const QSet<QString>& pantry, const QHash<QString, Recipe>& recipes = {});
+// The same over the seven days from `first` (the week the week window shows,
+// which starts on any day).
+QList<ShoppingEntry> seven_days_shopping_entries(const AppRepository& store, const QDate& first,
+                                                 const QSet<QString>& pantry,
+                                                 const QHash<QString, Recipe>& recipes = {});
 
 // The day's entries, after storing them as the day's shopping list.
 QList<ShoppingEntry> sync_shopping_list(const AppRepository& store, const FoodRepository& foods, const QDate& day,
@@ -50,6 +55,9 @@ QDate monday_of_week(const QDate& day);
 QString day_scope_key(const QDate& day);
 // "W:" + the week's Monday as YYYY-MM-DD
 QString week_scope_key(const QDate& day);
+// "W:" + `first` as YYYY-MM-DD: the scope of the seven days from `first`,
+// the same key as week_scope_key when `first` is a Monday.
+QString seven_days_scope_key(const QDate& first);
 
 // The entries whose code is not in `codes`, order kept.
 QList<ShoppingEntry> without_codes(const QList<ShoppingEntry>& entries, const QSet<QString>& codes);

@@ -38,9 +38,9 @@ QString shopping_pdf_file_name(const QDate& day)
     return QStringLiteral("llista_compra_%1.pdf").arg(day.toString(Qt::ISODate));
 }
 
-QString week_shopping_pdf_file_name(const QDate& day)
+QString week_shopping_pdf_file_name(const QDate& first)
 {
-    return QStringLiteral("llista_compra_setmana_%1.pdf").arg(monday_of_week(day).toString(Qt::ISODate));
+    return QStringLiteral("llista_compra_setmana_%1.pdf").arg(first.toString(Qt::ISODate));
 }
 
 QString create_shopping_pdf(const QString& output_path, const QDate& day, const QList<ShoppingEntry>& entries,
@@ -114,18 +114,19 @@ QString export_shopping_list_pdf(const AppRepository& store, const FoodRepositor
 }
 
 QString export_week_shopping_list_pdf(const AppRepository& store, const FoodRepository& foods,
-                                      const QString& export_dir, const QDate& day, const QSet<QString>& leave_out)
+                                      const QString& export_dir, const QDate& first, const QSet<QString>& leave_out)
 {
-    const QDate monday = monday_of_week(day);
-    const QSet<QString> codes = left_out_codes(leave_out, store.shopping_excluded_codes(week_scope_key(day)));
+    const QSet<QString> codes = left_out_codes(leave_out, store.shopping_excluded_codes(seven_days_scope_key(first)));
     const QList<ShoppingEntry> entries =
-        without_codes(week_shopping_entries(store, day, current_pantry_codes(foods), foods.recipe_book()), codes);
-    const QString period = dmy(monday) + QStringLiteral(" - ") + dmy(monday.addDays(6));
-    const QString path = QDir(export_dir).filePath(week_shopping_pdf_file_name(day));
+        without_codes(seven_days_shopping_entries(store, first, current_pantry_codes(foods), foods.recipe_book()), codes);
+    const QString period = dmy(first) + QStringLiteral(" - ") + dmy(first.addDays(6));
+    const QString path = QDir(export_dir).filePath(week_shopping_pdf_file_name(first));
+    const QString span = first.dayOfWeek() == 1 ? QStringLiteral("de dilluns a diumenge")
+                                                : QStringLiteral("dels set dies de la setmana");
     return write_or_explain([&] {
-        return create_shopping_pdf(path, monday, entries, QStringLiteral("Branvel - Llista de la compra setmanal"),
+        return create_shopping_pdf(path, first, entries, QStringLiteral("Branvel - Llista de la compra setmanal"),
                                    period,
-                                   QStringLiteral("Suma dels menús guardats de dilluns a diumenge, descomptant el que "
-                                                  "tens marcat al rebost."));
+                                   QStringLiteral("Suma dels menús guardats ") + span +
+                                       QStringLiteral(", descomptant el que tens marcat al rebost."));
     });
 }

@@ -25,9 +25,10 @@ QString create_shopping_pdf(const QString& output_path, const QDate& day, const 
                             const QString& description = QStringLiteral(
                                 "Productes necessaris que no consten al rebost."));
 
-// "llista_compra_<YYYY-MM-DD>.pdf" and "llista_compra_setmana_<Monday>.pdf"
+// "llista_compra_<YYYY-MM-DD>.pdf" and "llista_compra_setmana_<first day>.pdf"
+// (the first day is the Monday of the usual week)
 QString shopping_pdf_file_name(const QDate& day);
-QString week_shopping_pdf_file_name(const QDate& day);
+QString week_shopping_pdf_file_name(const QDate& first);
 
 // The day list: syncs the day's list (which stores it), leaves out `leave_out`
 // and the products taken off the day's scope, and writes the PDF in
@@ -36,9 +37,9 @@ QString week_shopping_pdf_file_name(const QDate& day);
 QString export_shopping_list_pdf(const AppRepository& store, const FoodRepository& foods, const QString& export_dir,
                                  const QDate& day, const DayMenu& menu, const QSet<QString>& leave_out = {});
 
-// The week list from the saved days of the week of `day` (the caller saves
-// the day on screen first), without `leave_out` and the products taken off
-// the week's scope. Same failure text as the day list.
+// The week list from the saved days of the seven days from `first` (the
+// caller saves the day on screen first), without `leave_out` and the products
+// taken off the scope of those days. Same failure text as the day list.
 QString export_week_shopping_list_pdf(const AppRepository& store, const FoodRepository& foods,
-                                      const QString& export_dir, const QDate& day,
+                                      const QString& export_dir, const QDate& first,
                                       const QSet<QString>& leave_out = {});

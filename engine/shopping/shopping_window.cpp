@@ -1,4 +1,5 @@
 #include "engine/shopping/shopping_window.h"
+#include "common/plural.h"
 
 #include "common/errors.h"
 #include "common/message_box.h"
@@ -90,7 +91,7 @@ ShoppingWindow::ShoppingWindow(QWidget* parent, ShoppingInputs inputs) : QWidget
 
 QString ShoppingWindow::scope_key() const
 {
-    return mode_ == Mode::Day ? day_scope_key(in_.day) : week_scope_key(in_.day);
+    return mode_ == Mode::Day ? day_scope_key(in_.day) : seven_days_scope_key(in_.week_first);
 }
 
 QList<ShoppingEntry> ShoppingWindow::_mode_rows(int& taken_off) const
@@ -177,9 +178,8 @@ void ShoppingWindow::set_mode(Mode mode)
     mode_ = mode;
     marked_.clear();
     if (mode == Mode::Week) {
-        const QDate monday = monday_of_week(in_.day);
-        info_->setText(QStringLiteral("Setmana: ") + dmy(monday) +
-                       QStringLiteral(" - ") + dmy(monday.addDays(6)) +
+        info_->setText(QStringLiteral("Setmana: ") + dmy(in_.week_first) +
+                       QStringLiteral(" - ") + dmy(in_.week_first.addDays(6)) +
                        QStringLiteral(". Suma els menús guardats; pots treure el que no vulguis comprar."));
     } else {
         info_->setText(DAY_INFO);
@@ -219,8 +219,9 @@ void ShoppingWindow::take_off()
     const QSet<QString> codes = _marked_shown();
     if (codes.isEmpty()) return;
     if (!Messages::ask_yes_no(this, title,
-                              QStringLiteral("Vols treure ") + QString::number(codes.size()) +
-                                  QStringLiteral(" producte(s) de la llista?\n\nNO es tocarà el menú i NO passaran al "
+                              QStringLiteral("Vols treure ") +
+                                  count_text(codes.size(), QStringLiteral("producte"), QStringLiteral("productes")) +
+                                  QStringLiteral(" de la llista?\n\nNO es tocarà el menú i NO passaran al "
                                                  "rebost.\nQuan tornis a obrir aquesta llista continuaran fora.")))
         return;
     try {
@@ -248,8 +249,9 @@ void ShoppingWindow::bring_back()
         return;
     }
     if (!Messages::ask_yes_no(this, QStringLiteral("Recuperar productes"),
-                              QStringLiteral("Vols recuperar els ") + QString::number(excluded.size()) +
-                                  QStringLiteral(" producte(s) que havies tret manualment?")))
+                              QStringLiteral("Vols recuperar ") +
+                                  count_text(excluded.size(), QStringLiteral("producte"), QStringLiteral("productes")) +
+                                  QStringLiteral(" que havies tret manualment?")))
         return;
     try {
         in_.store->clear_shopping_excluded(scope_key());

@@ -21,9 +21,12 @@ struct ShoppingInputs {
     const AppRepository* store = nullptr;
     const FoodRepository* foods = nullptr;
     QDate day;
+    // The first of the seven days of the week list: the Monday of `day`'s
+    // week, or the first day of the week the week window shows.
+    QDate week_first;
     // The day's entries after storing them as the day's list.
     std::function<QList<ShoppingEntry>()> day_entries;
-    // The week's entries from the saved days (the day on screen saved first).
+    // The entries of the seven days from `week_first` (the day on screen saved first).
     std::function<QList<ShoppingEntry>()> week_entries;
     std::function<void()> update_statusbar;
     // Write and open the PDF leaving out the marked codes; a failure is shown

@@ -9,6 +9,7 @@
 #include "engine/foundation/vocabulary.h"
 #include "engine/cartridge/own_foods.h"
 #include "engine/nutrients/nutrient_snapshot.h"
+#include "engine/store/eaten_days.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using sqlite_util::s;
 
@@ -174,19 +176,8 @@ QList<int> distribution_list(const QString& text)
     return shares;
 }
 
-const QString RATING_GOOD = QStringLiteral("Bé");
 const QString RATING_HUNGRY = QStringLiteral("He tingut gana");
 const QString RATING_HARD = QStringLiteral("M'ha costat");
-
-void count_rating(FeedbackCounts& counts, const QString& rating)
-{
-    if (rating == RATING_GOOD)
-        ++counts.good;
-    else if (rating == RATING_HUNGRY)
-        ++counts.hungry;
-    else if (rating == RATING_HARD)
-        ++counts.hard;
-}
 
 // Level 0, 1 or 2 of how strongly the next menu should answer a rating.
 int rating_level(int matching, int good, bool last_matches)
@@ -197,10 +188,14 @@ int rating_level(int matching, int good, bool last_matches)
     return level;
 }
 
-const char* const ITEM_COLUMNS =
-    "day, meal_index, food_code, food_name, grams, kcal, protein, carbs, fat, fiber, category, nutrition_json";
-const char* const ITEM_COLUMNS_WITHOUT_SNAPSHOT =
-    "day, meal_index, food_code, food_name, grams, kcal, protein, carbs, fat, fiber, category, ''";
+const char* const ITEM_COLUMNS = "m.day, m.meal_index, m.food_code, m.food_name, m.grams, m.kcal, m.protein, "
+                                 "m.carbs, m.fat, m.fiber, m.category, m.nutrition_json";
+const char* const ITEM_COLUMNS_WITHOUT_SNAPSHOT = "m.day, m.meal_index, m.food_code, m.food_name, m.grams, m.kcal, "
+                                                  "m.protein, m.carbs, m.fat, m.fiber, m.category, ''";
+// The items of the period's days as each day loads them: rows of meals at or
+// beyond a day's meal count stay stored but count for nothing.
+const char* const ITEMS_IN_MEALS = "FROM meal_items m JOIN days d ON d.day = m.day AND m.meal_index < d.meal_count "
+                                   "WHERE m.day BETWEEN ? AND ? ORDER BY m.day, m.meal_index, m.id";
 
 PeriodItemRow read_item_row(SQLite::Statement& query)
 {
@@ -244,6 +239,53 @@ QList<WeightRow> read_weights(SQLite::Statement& query)
     return rows;
 }
 
+// Every day row the query selects (columns of DAY_TOTALS_SELECT) with the
+// sums of the items in its meals, each with its kind as of `today`.
+const char* const DAY_TOTALS_SELECT =
+    "SELECT d.day, d.target_kcal, d.meal_count, d.distribution, d.pica_kcal, d.feedback, d.notes, "
+    "COALESCE(SUM(m.kcal), 0), COALESCE(SUM(m.protein), 0), COALESCE(SUM(m.carbs), 0), "
+    "COALESCE(SUM(m.fat), 0), COALESCE(SUM(m.fiber), 0), COUNT(m.id) "
+    "FROM days d LEFT JOIN meal_items m ON m.day = d.day AND m.meal_index < d.meal_count ";
+
+QList<ReportDayRow> read_day_totals(SQLite::Statement& query, const QString& today)
+{
+    QList<ReportDayRow> days;
+    while (query.executeStep()) {
+        ReportDayRow row;
+        row.day = sqlite_util::text(query.getColumn(0));
+        row.target_kcal = int_or_zero(query.getColumn(1));
+        row.meal_count = int_or_zero(query.getColumn(2));
+        row.distribution = sqlite_util::text(query.getColumn(3));
+        row.pica_kcal = int_or_zero(query.getColumn(4));
+        row.feedback = sqlite_util::text(query.getColumn(5));
+        row.notes = sqlite_util::text(query.getColumn(6));
+        row.food_kcal = double_or_zero(query.getColumn(7));
+        row.protein = double_or_zero(query.getColumn(8));
+        row.carbs = double_or_zero(query.getColumn(9));
+        row.fat = double_or_zero(query.getColumn(10));
+        row.fiber = double_or_zero(query.getColumn(11));
+        row.items = int_or_zero(query.getColumn(12));
+        row.total_kcal = row.food_kcal + row.pica_kcal;
+        row.kind = day_kind(row.day, today, row.items, row.pica_kcal);
+        days << row;
+    }
+    return days;
+}
+
+HistoryRow history_row(const ReportDayRow& day)
+{
+    HistoryRow row;
+    row.day = day.day;
+    row.target_kcal = day.target_kcal;
+    row.pica_kcal = day.pica_kcal;
+    row.feedback = day.feedback;
+    row.notes = day.notes;
+    row.food_kcal = day.food_kcal;
+    row.total_kcal = day.total_kcal;
+    row.kind = day.kind;
+    return row;
+}
+
 // The change from the last weight dated on or before `days` days before the
 // latest one; absent when no weight is that old.
 std::optional<double> weight_change_over(const QList<WeightRow>& weights, int days)
@@ -273,6 +315,26 @@ AppRepository::AppRepository(QString db_path, QString food_db, QString legacy_ap
     _migrate_existing_data();
     _cleanup_legacy_system_pause();
 }
+
+AppRepository::AppRepository(ReadOnly, QString db_path) : db_path_(std::move(db_path)), read_only_(true) {}
+
+AppRepository AppRepository::open_read_only(const QString& db_path)
+{
+    const QFileInfo info(db_path);
+    if (!info.isFile())
+        throw AppError(QStringLiteral("No existeix la base de dades ") + db_path + QStringLiteral("."),
+                       QStringLiteral("FileNotFoundError"));
+    AppRepository repo(ReadOnly{}, db_path);
+    SQLite::Database db = repo._connect();
+    for (const QString& table : {QStringLiteral("days"), QStringLiteral("meal_items"), QStringLiteral("weights"),
+                                 QStringLiteral("measurements")})
+        if (!sqlite_util::table_exists(db, table))
+            throw AppError(db_path + QStringLiteral(" no és una base de dades personal del programa."),
+                           QStringLiteral("DatabaseError"));
+    return repo;
+}
+
+SQLite::Database AppRepository::_connect() const { return sqlite_util::open(db_path_, !read_only_); }
 
 void AppRepository::_check_before_writing(const QString& damaged_copy_dir)
 {
@@ -323,7 +385,7 @@ void AppRepository::_check_before_writing(const QString& damaged_copy_dir)
 
 void AppRepository::_create_schema() const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Transaction tx(db);
     for (const char* statement : SCHEMA) db.exec(statement);
     ensure_own_food_tables(db);
@@ -366,7 +428,7 @@ bool AppRepository::_merge_from(const QString& source, const QString& marker, bo
     const QString source_path = source_info.canonicalFilePath();
     if (source_path == QFileInfo(db_path_).canonicalFilePath()) return false;
 
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     if (setting_exists(db, marker)) return false;
     bool attached = false;
     bool merged = false;
@@ -482,7 +544,7 @@ bool AppRepository::_merge_from(const QString& source, const QString& marker, bo
 
 void AppRepository::_cleanup_legacy_system_pause() const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     const QString marker = QStringLiteral("legacy_system_pause_breads_removed_v1");
     if (setting_exists(db, marker)) return;
     SQLite::Transaction tx(db);
@@ -508,7 +570,7 @@ void AppRepository::_cleanup_legacy_system_pause() const
 
 QVariant AppRepository::get_setting(const QString& key, const QVariant& fallback) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT value FROM settings WHERE key = ?");
     bind_text(query, 1, key);
     if (!query.executeStep()) return fallback;
@@ -517,7 +579,7 @@ QVariant AppRepository::get_setting(const QString& key, const QVariant& fallback
 
 void AppRepository::set_setting(const QString& key, const QVariant& value) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement upsert(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
     bind_text(upsert, 1, key);
     bind_text(upsert, 2, stored_text(value));
@@ -528,7 +590,7 @@ bool AppRepository::prepare_for_cartridge(const QString& identity, const QString
 {
     const QString current = identity.trimmed();
     if (current.isEmpty()) return false;
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Transaction tx(db);
     QString previous;
     {
@@ -570,7 +632,7 @@ bool AppRepository::cartridge_change_empties(const QString& identity, const QStr
 UserProfile AppRepository::get_user_profile() const
 {
     UserProfile profile;
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT name, birth_date, sex, height_cm FROM user_profile WHERE id = 1");
     if (!query.executeStep()) return profile;
     const QString name = sqlite_util::text(query.getColumn(0));
@@ -586,7 +648,7 @@ void AppRepository::save_user_profile(const QString& name, const QString& birth_
 {
     QString clean_name = name.trimmed();
     if (clean_name.isEmpty()) clean_name = QStringLiteral("Usuari");
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement upsert(db, "INSERT INTO user_profile (id, name, birth_date, sex, height_cm) "
                                  "VALUES (1, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET name = excluded.name, "
                                  "birth_date = excluded.birth_date, sex = excluded.sex, height_cm = excluded.height_cm");
@@ -600,7 +662,7 @@ void AppRepository::save_user_profile(const QString& name, const QString& birth_
 QSet<QString> AppRepository::paused_food_codes() const
 {
     QSet<QString> codes;
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT codigo FROM paused_foods");
     while (query.executeStep()) codes.insert(sqlite_util::text(query.getColumn(0)));
     return codes;
@@ -614,7 +676,7 @@ void AppRepository::save_paused_food_codes(const QStringList& codes) const
         if (!trimmed.isEmpty() && !clean.contains(trimmed)) clean << trimmed;
     }
     clean.sort();
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Transaction tx(db);
     db.exec("DELETE FROM paused_foods");
     SQLite::Statement insert(db, "INSERT INTO paused_foods (codigo) VALUES (?)");
@@ -701,7 +763,7 @@ void AppRepository::save_day(const QString& day, int target, int meal_count, con
                              const QString& notes, int pica_kcal, const DayMenu& items_by_meal,
                              const QMap<QString, QString>& settings) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Transaction tx(db);
     const std::unique_ptr<CartridgeConnection> cartridge = _open_cartridge();
     _write_day(db, cartridge.get(), day, target, meal_count, distribution_text(distribution), notes, pica_kcal,
@@ -717,7 +779,7 @@ void AppRepository::save_day(const QString& day, int target, int meal_count, con
 
 void AppRepository::save_days(const QList<DaySave>& days) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Transaction tx(db);
     const std::unique_ptr<CartridgeConnection> cartridge = _open_cartridge();
     for (const DaySave& d : days)
@@ -766,13 +828,13 @@ std::optional<DayRecord> AppRepository::_read_day(SQLite::Database& db, const QS
 
 std::optional<DayRecord> AppRepository::load_day(const QString& day) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     return _read_day(db, day);
 }
 
 bool AppRepository::day_exists(const QString& day) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT 1 FROM days WHERE day = ?");
     bind_text(query, 1, day);
     return query.executeStep();
@@ -797,7 +859,7 @@ bool AppRepository::copy_day(const QString& source, const QString& target, bool 
 {
     if (source == target)
         throw AppError(QStringLiteral("El dia d'origen i el de destí són el mateix."), QStringLiteral("ValueError"));
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Transaction tx(db);
     const std::unique_ptr<CartridgeConnection> cartridge = _open_cartridge();
     if (!_copy_day(db, cartridge.get(), source, target, copy_notes, copy_pica)) return false;
@@ -812,7 +874,7 @@ int AppRepository::copy_week(const QString& source_monday, const QString& target
     // A week copied onto itself would only lose its notes, pica-pica and ratings.
     if (source == target)
         throw AppError(QStringLiteral("La setmana d'origen i la de destí són la mateixa."), QStringLiteral("ValueError"));
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Transaction tx(db);
     const std::unique_ptr<CartridgeConnection> cartridge = _open_cartridge();
     int copied = 0;
@@ -825,7 +887,7 @@ int AppRepository::copy_week(const QString& source_monday, const QString& target
 
 std::optional<QString> AppRepository::first_saved_day() const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT MIN(day) FROM days");
     if (!query.executeStep()) return std::nullopt;
     return optional_text(query.getColumn(0));
@@ -833,7 +895,7 @@ std::optional<QString> AppRepository::first_saved_day() const
 
 void AppRepository::set_day_feedback(const QString& day, const QString& feedback) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement update(db, "UPDATE days SET feedback = ? WHERE day = ?");
     bind_text(update, 1, feedback);
     bind_text(update, 2, day);
@@ -842,7 +904,7 @@ void AppRepository::set_day_feedback(const QString& day, const QString& feedback
 
 QString AppRepository::get_day_feedback(const QString& day) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT feedback FROM days WHERE day = ?");
     bind_text(query, 1, day);
     if (!query.executeStep()) return QString();
@@ -851,7 +913,7 @@ QString AppRepository::get_day_feedback(const QString& day) const
 
 void AppRepository::mark_good_week(const QString& monday, const QString& note) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement upsert(db, "INSERT INTO good_weeks (monday, note) VALUES (?, ?) "
                                  "ON CONFLICT (monday) DO UPDATE SET note = excluded.note");
     bind_text(upsert, 1, monday);
@@ -862,7 +924,7 @@ void AppRepository::mark_good_week(const QString& monday, const QString& note) c
 QList<GoodWeek> AppRepository::good_weeks(int limit) const
 {
     QList<GoodWeek> weeks;
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT monday, note FROM good_weeks ORDER BY monday DESC LIMIT ?");
     query.bind(1, std::max(0, limit));
     while (query.executeStep())
@@ -872,7 +934,7 @@ QList<GoodWeek> AppRepository::good_weeks(int limit) const
 
 int AppRepository::pica_total_except(const QString& day) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT COALESCE(SUM(pica_kcal), 0) FROM days WHERE day <> ?");
     bind_text(query, 1, day);
     query.executeStep();
@@ -886,7 +948,7 @@ QSet<QString> AppRepository::recent_food_codes(const QString& before, int days_b
     QSet<QString> codes;
     if (days_back <= 0) return codes;
     const QDate end = date_or_throw(before);
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT DISTINCT food_code FROM meal_items "
                                 "WHERE day >= ? AND day < ? AND food_code IS NOT NULL");
     bind_text(query, 1, iso(end.addDays(-days_back)));
@@ -902,7 +964,7 @@ FeedbackProfile AppRepository::feedback_profile(const QString& before, int days_
     const QDate end = date_or_throw(before);
     FeedbackCounts counts;
     {
-        SQLite::Database db = sqlite_util::open(db_path_);
+        SQLite::Database db = _connect();
         SQLite::Statement query(db, "SELECT feedback FROM days WHERE day >= ? AND day < ? ORDER BY day");
         bind_text(query, 1, iso(end.addDays(-days_back)));
         bind_text(query, 2, iso(end));
@@ -926,7 +988,7 @@ WeekUsage AppRepository::week_usage(const QString& day) const
     const QDate date = date_or_throw(day);
     const QDate monday = date.addDays(1 - date.dayOfWeek());
     WeekUsage usage;
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT food_code, category FROM meal_items WHERE day >= ? AND day < ? AND day <> ?");
     bind_text(query, 1, iso(monday));
     bind_text(query, 2, iso(monday.addDays(7)));
@@ -943,7 +1005,7 @@ WeekUsage AppRepository::week_usage(const QString& day) const
 QList<UsageRow> AppRepository::usage_rows(const QString& start, const QString& end) const
 {
     QList<UsageRow> rows;
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT day, food_code, category FROM meal_items WHERE day >= ? AND day <= ? "
                                 "ORDER BY day, meal_index, id");
     bind_text(query, 1, start);
@@ -954,42 +1016,64 @@ QList<UsageRow> AppRepository::usage_rows(const QString& start, const QString& e
     return rows;
 }
 
-QList<HistoryRow> AppRepository::days_history(int limit) const
+QList<HistoryRow> AppRepository::days_history(const QString& today, int limit) const
 {
-    QList<HistoryRow> rows;
-    SQLite::Database db = sqlite_util::open(db_path_);
-    SQLite::Statement query(db, "SELECT d.day, d.target_kcal, d.pica_kcal, d.feedback, d.notes, "
-                                "(SELECT COALESCE(SUM(m.kcal), 0) FROM meal_items m WHERE m.day = d.day) "
-                                "FROM days d ORDER BY d.day DESC LIMIT ?");
+    SQLite::Database db = _connect();
+    SQLite::Statement query(db, std::string(DAY_TOTALS_SELECT) + "GROUP BY d.day ORDER BY d.day DESC LIMIT ?");
     query.bind(1, std::max(0, limit));
-    while (query.executeStep()) {
-        HistoryRow row;
-        row.day = sqlite_util::text(query.getColumn(0));
-        row.target_kcal = int_or_zero(query.getColumn(1));
-        row.pica_kcal = int_or_zero(query.getColumn(2));
-        row.feedback = sqlite_util::text(query.getColumn(3));
-        row.notes = sqlite_util::text(query.getColumn(4));
-        row.food_kcal = double_or_zero(query.getColumn(5));
-        row.total_kcal = row.food_kcal + row.pica_kcal;
-        rows << row;
-    }
+    QList<HistoryRow> rows;
+    for (const ReportDayRow& day : read_day_totals(query, today)) rows << history_row(day);
     return rows;
+}
+
+QList<ReportDayRow> AppRepository::day_totals(const QString& start, const QString& end, const QString& today) const
+{
+    SQLite::Database db = _connect();
+    SQLite::Statement query(db, std::string(DAY_TOTALS_SELECT) +
+                                    "WHERE d.day BETWEEN ? AND ? GROUP BY d.day ORDER BY d.day");
+    bind_text(query, 1, start);
+    bind_text(query, 2, end);
+    return read_day_totals(query, today);
+}
+
+QList<ReportDayRow> AppRepository::day_totals(const QString& today) const
+{
+    SQLite::Database db = _connect();
+    SQLite::Statement query(db, std::string(DAY_TOTALS_SELECT) + "GROUP BY d.day ORDER BY d.day");
+    return read_day_totals(query, today);
 }
 
 // --- Body records --------------------------------------------------------
 
 void AppRepository::save_weight(const QString& day, double weight) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement upsert(db, "INSERT OR REPLACE INTO weights (day, weight) VALUES (?, ?)");
     bind_text(upsert, 1, day);
     bind_amount(upsert, 2, weight);
     upsert.exec();
 }
 
+std::optional<double> AppRepository::load_weight(const QString& day) const
+{
+    SQLite::Database db = _connect();
+    SQLite::Statement query(db, "SELECT weight FROM weights WHERE day = ?");
+    bind_text(query, 1, day);
+    if (!query.executeStep()) return std::nullopt;
+    return optional_double(query.getColumn(0));
+}
+
+void AppRepository::delete_weight(const QString& day) const
+{
+    SQLite::Database db = _connect();
+    SQLite::Statement remove(db, "DELETE FROM weights WHERE day = ?");
+    bind_text(remove, 1, day);
+    remove.exec();
+}
+
 QList<WeightRow> AppRepository::recent_weights(int limit) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT day, weight FROM (SELECT day, weight FROM weights ORDER BY day DESC LIMIT ?) "
                                 "ORDER BY day");
     query.bind(1, std::max(0, limit));
@@ -1000,7 +1084,14 @@ void AppRepository::save_measurements(const QString& day, std::optional<double> 
                                       std::optional<double> pit, std::optional<double> cuixa,
                                       std::optional<double> brac, const QString& altres) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
+    if (!cintura && !maluc && !pit && !cuixa && !brac && altres.trimmed().isEmpty()) {
+        // Nothing measured: a row of blanks would print as a measurement.
+        SQLite::Statement remove(db, "DELETE FROM measurements WHERE day = ?");
+        bind_text(remove, 1, day);
+        remove.exec();
+        return;
+    }
     SQLite::Statement upsert(db, "INSERT OR REPLACE INTO measurements (day, cintura, maluc, pit, cuixa, brac, altres) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?)");
     bind_text(upsert, 1, day);
@@ -1015,7 +1106,7 @@ void AppRepository::save_measurements(const QString& day, std::optional<double> 
 
 std::optional<MeasurementRow> AppRepository::load_measurements(const QString& day) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT day, cintura, maluc, pit, cuixa, brac, altres FROM measurements WHERE day = ?");
     bind_text(query, 1, day);
     if (!query.executeStep()) return std::nullopt;
@@ -1027,7 +1118,7 @@ std::optional<MeasurementRow> AppRepository::load_measurements(const QString& da
 NutritionPeriodRows AppRepository::nutrition_period_rows(const QString& start, const QString& end) const
 {
     NutritionPeriodRows rows;
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     // A long period reads megabytes of snapshots; mapping the file spares
     // copying every page into this short-lived connection's cache.
     db.exec("PRAGMA mmap_size = 268435456");
@@ -1040,9 +1131,7 @@ NutritionPeriodRows AppRepository::nutrition_period_rows(const QString& start, c
             rows.days << PeriodDayRow{sqlite_util::text(query.getColumn(0)), int_or_zero(query.getColumn(1)),
                                       int_or_zero(query.getColumn(2))};
     }
-    SQLite::Statement query(db, s(QStringLiteral("SELECT %1 FROM meal_items WHERE day BETWEEN ? AND ? "
-                                                 "ORDER BY day, meal_index, id")
-                                      .arg(QLatin1String(ITEM_COLUMNS))));
+    SQLite::Statement query(db, std::string("SELECT ") + ITEM_COLUMNS + " " + ITEMS_IN_MEALS);
     bind_text(query, 1, start);
     bind_text(query, 2, end);
     while (query.executeStep()) rows.items << read_item_row(query);
@@ -1055,7 +1144,7 @@ QList<PeriodDayRow> AppRepository::for_each_period_item(
     QList<PeriodDayRow> days;
     // Read through SQLite's own small page cache rather than a memory map:
     // ten years of items would otherwise all count as the engine's memory.
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     {
         SQLite::Statement query(db, "SELECT day, target_kcal, pica_kcal FROM days WHERE day BETWEEN ? AND ? "
                                     "ORDER BY day");
@@ -1065,8 +1154,7 @@ QList<PeriodDayRow> AppRepository::for_each_period_item(
             days << PeriodDayRow{sqlite_util::text(query.getColumn(0)), int_or_zero(query.getColumn(1)),
                                  int_or_zero(query.getColumn(2))};
     }
-    SQLite::Statement query(db, "SELECT day, grams, kcal, nutrition_json FROM meal_items WHERE day BETWEEN ? AND ? "
-                                "ORDER BY day, meal_index, id");
+    SQLite::Statement query(db, std::string("SELECT m.day, m.grams, m.kcal, m.nutrition_json ") + ITEMS_IN_MEALS);
     bind_text(query, 1, start);
     bind_text(query, 2, end);
     auto view = [&query](int index) {
@@ -1088,7 +1176,7 @@ QList<PeriodDayRow> AppRepository::for_each_period_item(
 QMap<QString, NutritionTarget> AppRepository::nutrition_targets() const
 {
     QMap<QString, NutritionTarget> targets;
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT nutrient_key, min_value, max_value, unit FROM nutrition_targets");
     while (query.executeStep())
         targets.insert(sqlite_util::text(query.getColumn(0)),
@@ -1100,7 +1188,7 @@ QMap<QString, NutritionTarget> AppRepository::nutrition_targets() const
 void AppRepository::save_nutrition_target(const QString& nutrient_key, std::optional<double> min_value,
                                           std::optional<double> max_value, const QString& unit) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement upsert(db, "INSERT OR REPLACE INTO nutrition_targets (nutrient_key, min_value, max_value, unit) "
                                  "VALUES (?, ?, ?, ?)");
     bind_text(upsert, 1, nutrient_key);
@@ -1112,7 +1200,7 @@ void AppRepository::save_nutrition_target(const QString& nutrient_key, std::opti
 
 void AppRepository::delete_nutrition_target(const QString& nutrient_key) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement remove(db, "DELETE FROM nutrition_targets WHERE nutrient_key = ?");
     bind_text(remove, 1, nutrient_key);
     remove.exec();
@@ -1121,7 +1209,7 @@ void AppRepository::delete_nutrition_target(const QString& nutrient_key) const
 QMap<QString, LabResult> AppRepository::latest_lab_results() const
 {
     QMap<QString, LabResult> latest;
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT nutrient_key, analysis_date, value, unit, note, id FROM lab_results "
                                 "ORDER BY nutrient_key, analysis_date DESC, id DESC");
     while (query.executeStep()) {
@@ -1137,7 +1225,7 @@ QMap<QString, LabResult> AppRepository::latest_lab_results() const
 void AppRepository::add_lab_result(const QString& nutrient_key, const QString& analysis_date, double value,
                                    const QString& unit, const QString& note) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement insert(db, "INSERT INTO lab_results (nutrient_key, analysis_date, value, unit, note) "
                                  "VALUES (?, ?, ?, ?, ?)");
     bind_text(insert, 1, nutrient_key);
@@ -1152,7 +1240,7 @@ void AppRepository::add_lab_result(const QString& nutrient_key, const QString& a
 
 void AppRepository::save_shopping_list(const QString& day, const QList<ShoppingEntry>& entries) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Transaction tx(db);
     {
         SQLite::Statement remove(db, "DELETE FROM shopping_list WHERE day = ?");
@@ -1174,7 +1262,7 @@ void AppRepository::save_shopping_list(const QString& day, const QList<ShoppingE
 QSet<QString> AppRepository::shopping_excluded_codes(const QString& scope) const
 {
     QSet<QString> codes;
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT food_code FROM shopping_excluded WHERE scope_key = ?");
     bind_text(query, 1, scope);
     while (query.executeStep()) codes.insert(sqlite_util::text(query.getColumn(0)));
@@ -1187,7 +1275,7 @@ void AppRepository::add_shopping_excluded(const QString& scope, const QStringLis
     for (const QString& code : codes)
         if (!code.isEmpty()) clean << code;
     if (clean.isEmpty()) return;
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Transaction tx(db);
     SQLite::Statement insert(db, "INSERT OR IGNORE INTO shopping_excluded (scope_key, food_code) VALUES (?, ?)");
     for (const QString& code : clean) {
@@ -1206,7 +1294,7 @@ void AppRepository::add_shopping_excluded(const QString& scope, const QSet<QStri
 
 void AppRepository::clear_shopping_excluded(const QString& scope) const
 {
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement remove(db, "DELETE FROM shopping_excluded WHERE scope_key = ?");
     bind_text(remove, 1, scope);
     remove.exec();
@@ -1214,12 +1302,14 @@ void AppRepository::clear_shopping_excluded(const QString& scope) const
 
 // --- Reports -------------------------------------------------------------
 
-ReportBounds AppRepository::report_bounds() const
+ReportBounds AppRepository::report_bounds(const QString& today) const
 {
+    // Planned days lie ahead: the records end today at the latest.
     ReportBounds bounds;
-    SQLite::Database db = sqlite_util::open(db_path_);
+    SQLite::Database db = _connect();
     SQLite::Statement query(db, "SELECT MIN(d), MAX(d) FROM (SELECT day AS d FROM days UNION ALL "
-                                "SELECT day FROM weights UNION ALL SELECT day FROM measurements)");
+                                "SELECT day FROM weights UNION ALL SELECT day FROM measurements) WHERE d <= ?");
+    bind_text(query, 1, today);
     if (query.executeStep()) {
         bounds.first = optional_text(query.getColumn(0));
         bounds.last = optional_text(query.getColumn(1));
@@ -1229,80 +1319,55 @@ ReportBounds AppRepository::report_bounds() const
 
 namespace {
 
-// Every stored day of the period with its items' sums, in date order.
-QList<ReportDayRow> report_days(SQLite::Database& db, const QString& start, const QString& end)
+// How often each food was eaten over the eaten days, most eaten first. A
+// missing code and an empty one are the same "no code" food.
+QList<FoodUsageRow> report_food_usage(const PeriodReport& report)
 {
-    QList<ReportDayRow> days;
-    SQLite::Statement query(
-        db, "SELECT d.day, d.target_kcal, d.meal_count, d.distribution, d.pica_kcal, d.feedback, d.notes, "
-            "COALESCE(SUM(m.kcal), 0), COALESCE(SUM(m.protein), 0), COALESCE(SUM(m.carbs), 0), "
-            "COALESCE(SUM(m.fat), 0), COALESCE(SUM(m.fiber), 0) "
-            "FROM days d LEFT JOIN meal_items m ON m.day = d.day "
-            "WHERE d.day BETWEEN ? AND ? GROUP BY d.day ORDER BY d.day");
-    bind_text(query, 1, start);
-    bind_text(query, 2, end);
-    while (query.executeStep()) {
-        ReportDayRow row;
-        row.day = sqlite_util::text(query.getColumn(0));
-        row.target_kcal = int_or_zero(query.getColumn(1));
-        row.meal_count = int_or_zero(query.getColumn(2));
-        row.distribution = sqlite_util::text(query.getColumn(3));
-        row.pica_kcal = int_or_zero(query.getColumn(4));
-        row.feedback = sqlite_util::text(query.getColumn(5));
-        row.notes = sqlite_util::text(query.getColumn(6));
-        row.food_kcal = double_or_zero(query.getColumn(7));
-        row.protein = double_or_zero(query.getColumn(8));
-        row.carbs = double_or_zero(query.getColumn(9));
-        row.fat = double_or_zero(query.getColumn(10));
-        row.fiber = double_or_zero(query.getColumn(11));
-        row.total_kcal = row.food_kcal + row.pica_kcal;
-        days << row;
+    struct Key {
+        QString code, name, category;
+        bool operator<(const Key& o) const
+        {
+            return std::tie(code, name, category) < std::tie(o.code, o.name, o.category);
+        }
+    };
+    QMap<Key, FoodUsageRow> usage;
+    for (const ReportDayRow& day : report.daily) {
+        if (day.kind != DayKind::eaten) continue;
+        for (const PeriodItemRow& item : report.items_by_day.value(day.day)) {
+            const Key key{item.food_code.value_or(QString()), item.food_name, item.category};
+            FoodUsageRow& row = usage[key];
+            row.food_code = key.code;
+            row.food_name = key.name;
+            row.category = key.category;
+            ++row.n;
+            row.grams += item.grams;
+            row.kcal += item.kcal;
+        }
     }
-    return days;
+    QList<FoodUsageRow> rows = usage.values();
+    std::stable_sort(rows.begin(), rows.end(), [](const FoodUsageRow& a, const FoodUsageRow& b) {
+        if (a.n != b.n) return a.n > b.n;
+        if (a.grams != b.grams) return a.grams > b.grams;
+        return a.food_name.compare(b.food_name, Qt::CaseInsensitive) < 0;
+    });
+    return rows;
 }
 
-// How often each food was eaten over the period, most eaten first.
-QList<FoodUsageRow> report_food_usage(SQLite::Database& db, const QString& start, const QString& end)
-{
-    QList<FoodUsageRow> usage;
-    // A missing code and an empty one are the same "no code" food.
-    SQLite::Statement query(
-        db, "SELECT IFNULL(food_code, ''), food_name, IFNULL(category, ''), COUNT(*), "
-            "COALESCE(SUM(grams), 0), COALESCE(SUM(kcal), 0) FROM meal_items WHERE day BETWEEN ? AND ? "
-            "GROUP BY IFNULL(food_code, ''), food_name, IFNULL(category, '') "
-            "ORDER BY COUNT(*) DESC, SUM(grams) DESC, food_name COLLATE NOCASE");
-    bind_text(query, 1, start);
-    bind_text(query, 2, end);
-    while (query.executeStep())
-        usage << FoodUsageRow{sqlite_util::text(query.getColumn(0)), sqlite_util::text(query.getColumn(1)),
-                              sqlite_util::text(query.getColumn(2)), int(query.getColumn(3).getInt64()),
-                              double_or_zero(query.getColumn(4)), double_or_zero(query.getColumn(5))};
-    return usage;
-}
-
-// The period's counts and averages over its reported days, and its weight change.
+// The period's counts and averages over its eaten days, and its weight change.
 void summarize_report(PeriodReport& report)
 {
+    const EatenSummary eaten = summarize_eaten(report.daily);
     ReportSummary& summary = report.summary;
-    summary.days = int(report.daily.size());
-    double kcal = 0, protein = 0, carbs = 0, fat = 0, fiber = 0;
-    for (const ReportDayRow& row : report.daily) {
-        if (row.total_kcal <= double(row.target_kcal)) ++summary.days_at_or_below;
-        summary.pica_total += row.pica_kcal;
-        kcal += row.total_kcal;
-        protein += row.protein;
-        carbs += row.carbs;
-        fat += row.fat;
-        fiber += row.fiber;
-        count_rating(summary.feedback, row.feedback);
-    }
-    if (summary.days > 0) {
-        summary.avg_kcal = kcal / summary.days;
-        summary.avg_protein = protein / summary.days;
-        summary.avg_carbs = carbs / summary.days;
-        summary.avg_fat = fat / summary.days;
-        summary.avg_fiber = fiber / summary.days;
-    }
+    summary.days = eaten.days_recorded;
+    summary.days_planned = eaten.days_planned;
+    summary.days_at_or_below = eaten.days_at_or_below;
+    summary.pica_total = eaten.pica_total;
+    summary.feedback = eaten.feedback;
+    summary.avg_kcal = eaten.per_day(eaten.kcal);
+    summary.avg_protein = eaten.per_day(eaten.protein);
+    summary.avg_carbs = eaten.per_day(eaten.carbs);
+    summary.avg_fat = eaten.per_day(eaten.fat);
+    summary.avg_fiber = eaten.per_day(eaten.fiber);
     if (!report.weights.isEmpty()) {
         summary.first_weight = report.weights.first().weight;
         summary.last_weight = report.weights.last().weight;
@@ -1312,7 +1377,7 @@ void summarize_report(PeriodReport& report)
 
 }  // namespace
 
-PeriodReport AppRepository::period_report(const QString& start, const QString& end) const
+PeriodReport AppRepository::period_report(const QString& start, const QString& end, const QString& today) const
 {
     QDate from = date_or_throw(start);
     QDate to = date_or_throw(end);
@@ -1321,16 +1386,17 @@ PeriodReport AppRepository::period_report(const QString& start, const QString& e
     report.start = iso(from);
     report.end = iso(to);
 
-    QList<ReportDayRow> period_days;
+    // Eaten and planned days are listed, and empty days only for their words.
+    for (const ReportDayRow& row : day_totals(report.start, report.end, today))
+        if (row.kind != DayKind::empty || !row.feedback.trimmed().isEmpty() || !row.notes.trimmed().isEmpty())
+            report.daily << row;
     {
-        SQLite::Database db = sqlite_util::open(db_path_);
-        period_days = report_days(db, report.start, report.end);
+        SQLite::Database db = _connect();
         {
             // The report has no use for snapshots, the bulk of every item row:
             // they are not even copied out of the database.
-            SQLite::Statement query(db, s(QStringLiteral("SELECT %1 FROM meal_items WHERE day BETWEEN ? AND ? "
-                                                         "ORDER BY day, meal_index, id")
-                                              .arg(QLatin1String(ITEM_COLUMNS_WITHOUT_SNAPSHOT))));
+            SQLite::Statement query(db, std::string("SELECT ") + ITEM_COLUMNS_WITHOUT_SNAPSHOT + " " +
+                                            ITEMS_IN_MEALS);
             bind_text(query, 1, report.start);
             bind_text(query, 2, report.end);
             // Years of items name only a few hundred foods and categories:
@@ -1379,58 +1445,33 @@ PeriodReport AppRepository::period_report(const QString& start, const QString& e
                 report.good_weeks << GoodWeek{sqlite_util::text(query.getColumn(0)),
                                               sqlite_util::text(query.getColumn(1))};
         }
-        report.food_usage = report_food_usage(db, report.start, report.end);
     }
-
-    // A day is reported when something was recorded for it, even only words.
-    for (const ReportDayRow& row : period_days)
-        if (row.food_kcal > 0 || row.pica_kcal > 0 || !row.feedback.trimmed().isEmpty() || !row.notes.trimmed().isEmpty())
-            report.daily << row;
-
+    report.food_usage = report_food_usage(report);
     summarize_report(report);
     return report;
 }
 
-ProgressSummary AppRepository::progress_summary() const
+ProgressSummary AppRepository::progress_summary(const QString& today) const
 {
-    QList<HistoryRow> all_days;
+    const QList<ReportDayRow> all_days = day_totals(today);
     QList<WeightRow> weights;
     {
-        SQLite::Database db = sqlite_util::open(db_path_);
-        {
-            SQLite::Statement query(db, "SELECT d.day, d.target_kcal, d.pica_kcal, d.feedback, d.notes, "
-                                        "(SELECT COALESCE(SUM(m.kcal), 0) FROM meal_items m WHERE m.day = d.day) "
-                                        "FROM days d ORDER BY d.day");
-            while (query.executeStep()) {
-                HistoryRow row;
-                row.day = sqlite_util::text(query.getColumn(0));
-                row.target_kcal = int_or_zero(query.getColumn(1));
-                row.pica_kcal = int_or_zero(query.getColumn(2));
-                row.feedback = sqlite_util::text(query.getColumn(3));
-                row.notes = sqlite_util::text(query.getColumn(4));
-                row.food_kcal = double_or_zero(query.getColumn(5));
-                row.total_kcal = row.food_kcal + row.pica_kcal;
-                all_days << row;
-            }
-        }
+        SQLite::Database db = _connect();
         SQLite::Statement query(db, "SELECT day, weight FROM weights ORDER BY day");
         weights = read_weights(query);
     }
 
     ProgressSummary summary;
+    const EatenSummary eaten = summarize_eaten(all_days);
+    summary.days = eaten.days_recorded;
+    summary.days_planned = eaten.days_planned;
+    summary.days_at_or_below = eaten.days_at_or_below;
+    summary.pica_total = eaten.pica_total;
+    summary.feedback = eaten.feedback;
+    summary.avg_kcal = eaten.per_day(eaten.kcal);
     QList<HistoryRow> counted;
-    // Unlike the period report, only days with something eaten count here.
-    for (const HistoryRow& row : all_days)
-        if (row.food_kcal > 0 || row.pica_kcal > 0) counted << row;
-    summary.days = int(counted.size());
-    double kcal = 0;
-    for (const HistoryRow& row : counted) {
-        if (row.total_kcal <= double(row.target_kcal)) ++summary.days_at_or_below;
-        summary.pica_total += row.pica_kcal;
-        kcal += row.total_kcal;
-        count_rating(summary.feedback, row.feedback);
-    }
-    if (summary.days > 0) summary.avg_kcal = kcal / summary.days;
+    for (const ReportDayRow& row : all_days)
+        if (row.kind == DayKind::eaten) counted << history_row(row);
     summary.recent_days = counted.mid(std::max<qsizetype>(0, counted.size() - 30));
 
     if (!weights.isEmpty()) {

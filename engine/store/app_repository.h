@@ -77,6 +77,12 @@ public:
     };
     const Repair& repair() const { return repair_; }
 
+    // The store of an existing file, only to read it: no folder, schema or
+    // merge is written and every connection opens the file read-only, so any
+    // write fails instead of changing it. A missing file, or one that is not
+    // a personal database, throws AppError.
+    static AppRepository open_read_only(const QString& db_path);
+
     const QString& db_path() const { return db_path_; }
     const QString& food_db() const { return food_db_; }
 
@@ -152,7 +158,14 @@ public:
     FeedbackProfile feedback_profile(const QString& before, int days_back = 10) const;
     // Item rows of the day's Monday-to-Sunday week, the day itself left out.
     WeekUsage week_usage(const QString& day) const;
-    QList<HistoryRow> days_history(int limit = 120) const;
+    // The newest `limit` saved days, newest first, each with its kind as of
+    // `today` (YYYY-MM-DD); food kcal counts the items in the day's meals.
+    QList<HistoryRow> days_history(const QString& today, int limit = 120) const;
+    // Every saved day from `start` to `end` (both included; all days without
+    // them), in date order, with the sums of the items in its meals and its
+    // kind as of `today`: eaten, empty or planned (eaten_days.h has the rule).
+    QList<ReportDayRow> day_totals(const QString& start, const QString& end, const QString& today) const;
+    QList<ReportDayRow> day_totals(const QString& today) const;
     // Every stored item row from `start` to `end` (both included), including
     // rows of meals beyond a day's count, which the usage queries also read.
     QList<UsageRow> usage_rows(const QString& start, const QString& end) const;
@@ -160,9 +173,13 @@ public:
     // --- Body records ----------------------------------------------------
 
     void save_weight(const QString& day, double weight) const;
+    // The day's own weight, absent when none was recorded that day.
+    std::optional<double> load_weight(const QString& day) const;
+    void delete_weight(const QString& day) const;
     // The `limit` most recent weights, oldest first.
     QList<WeightRow> recent_weights(int limit = 12) const;
     // Replaces the day's whole row: an absent measurement clears an earlier one.
+    // With every measurement absent and no note the day keeps no row at all.
     void save_measurements(const QString& day, std::optional<double> cintura, std::optional<double> maluc,
                            std::optional<double> pit, std::optional<double> cuixa, std::optional<double> brac,
                            const QString& altres = QString()) const;
@@ -170,6 +187,7 @@ public:
 
     // --- Nutrition -------------------------------------------------------
 
+    // Items are those of the days' meals (below each day's meal count).
     NutritionPeriodRows nutrition_period_rows(const QString& start, const QString& end) const;
     // The same period without copying its items: returns the days and hands
     // each item, in the same order, to `visit`, which stops the walk by
@@ -197,14 +215,21 @@ public:
 
     // --- Reports ---------------------------------------------------------
 
-    // First and last date with a day, weight or measurement row.
-    ReportBounds report_bounds() const;
+    // First and last date up to `today` with a day, weight or measurement row.
+    ReportBounds report_bounds(const QString& today) const;
     // Everything stored from `start` to `end` (both included; swapped when
-    // given the wrong way round). Dates that are not YYYY-MM-DD throw AppError.
-    PeriodReport period_report(const QString& start, const QString& end) const;
-    ProgressSummary progress_summary() const;
+    // given the wrong way round), its figures over the days eaten by `today`.
+    // Dates that are not YYYY-MM-DD throw AppError.
+    PeriodReport period_report(const QString& start, const QString& end, const QString& today) const;
+    // The dashboard's figures over the days eaten by `today`.
+    ProgressSummary progress_summary(const QString& today) const;
 
 private:
+    struct ReadOnly {};
+    AppRepository(ReadOnly, QString db_path);
+    // A connection to the personal file: read-write, or read-only for a store
+    // opened with open_read_only.
+    SQLite::Database _connect() const;
     void _check_before_writing(const QString& damaged_copy_dir);
     void _create_schema() const;
     void _migrate_existing_data();
@@ -227,5 +252,6 @@ private:
     QString food_db_;
     QString legacy_app_db_;
     QList<MergeFailure> merge_failures_;
+    bool read_only_ = false;
     Repair repair_;
 };

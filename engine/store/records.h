@@ -23,6 +23,10 @@ struct DayRecord {
     DayMenu items;
 };
 
+// What a saved day is for the figures (the rule is in eaten_days.h): eaten
+// (up to today, with food or pica-pica), empty, or planned (after today).
+enum class DayKind { empty, eaten, planned };
+
 struct GoodWeek {
     QString monday;
     QString note;
@@ -51,8 +55,9 @@ struct HistoryRow {
     int pica_kcal = 0;
     QString feedback;
     QString notes;
-    double food_kcal = 0.0;
+    double food_kcal = 0.0;  // items of the meals below the day's meal count
     double total_kcal = 0.0;
+    DayKind kind = DayKind::empty;
 };
 
 // --- Body, nutrition and shopping records -------------------------------
@@ -146,6 +151,8 @@ struct FeedbackCounts {
     int hard = 0;
 };
 
+// One saved day with the sums of the items in its meals (those below its
+// meal count, as a loaded day shows them) and its kind.
 struct ReportDayRow {
     QString day;
     int target_kcal = 0;
@@ -160,6 +167,8 @@ struct ReportDayRow {
     double fat = 0.0;
     double fiber = 0.0;
     double total_kcal = 0.0;
+    int items = 0;  // items in the meals
+    DayKind kind = DayKind::empty;
 };
 
 struct FoodUsageRow {
@@ -171,8 +180,10 @@ struct FoodUsageRow {
     double kcal = 0.0;
 };
 
+// Figures over the eaten days of the period only.
 struct ReportSummary {
-    int days = 0;
+    int days = 0;  // eaten days
+    int days_planned = 0;
     int days_at_or_below = 0;
     std::optional<double> avg_kcal;
     int pica_total = 0;
@@ -190,12 +201,13 @@ struct PeriodReport {
     QString start;
     QString end;
     ReportSummary summary;
-    QList<ReportDayRow> daily;
+    QList<ReportDayRow> daily;  // eaten and planned days, and days with words only
+    // Items of the listed days, in meals below each day's meal count.
     QMap<QString, QList<PeriodItemRow>> items_by_day;
     QList<WeightRow> weights;
     QList<MeasurementRow> measurements;
     QList<GoodWeek> good_weeks;
-    QList<FoodUsageRow> food_usage;
+    QList<FoodUsageRow> food_usage;  // over the eaten days
 };
 
 struct ProgressSummary {
@@ -204,11 +216,12 @@ struct ProgressSummary {
     std::optional<double> weight_change;
     std::optional<double> change_7;
     std::optional<double> change_30;
-    int days = 0;
+    int days = 0;  // eaten days
+    int days_planned = 0;
     int days_at_or_below = 0;
     std::optional<double> avg_kcal;
     int pica_total = 0;
     FeedbackCounts feedback;
-    QList<HistoryRow> recent_days;  // last 30 counted days, oldest first
+    QList<HistoryRow> recent_days;  // last 30 eaten days, oldest first
     QList<WeightRow> weights;       // last 60 weights, oldest first
 };

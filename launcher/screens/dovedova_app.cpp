@@ -1,4 +1,5 @@
 #include "launcher/screens/dovedova_app.h"
+#include "common/plural.h"
 
 #include "common/errors.h"
 #include "common/library_error.h"
@@ -809,7 +810,7 @@ void DovedovaApp::reload_cartutxos()
         first->setSelected(true);
         cartutx_list_->scrollToItem(first);
     }
-    QString status = QStringLiteral("%1 cartutxos correctes").arg(cartutxos_.size());
+    QString status = count_text(cartutxos_.size(), QStringLiteral("cartutx correcte"), QStringLiteral("cartutxos correctes"));
     if (!scan.errors.isEmpty()) {
         status += QStringLiteral(" · %1 amb error").arg(scan.errors.size());
         // Told once per launcher run and file: a family logging in one after

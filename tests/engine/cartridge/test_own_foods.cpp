@@ -303,7 +303,8 @@ private Q_SLOTS:
                        {{make_menu_item(*repo().food(own), 100)}, {}, {}});
         const ScreenDay screen{QDate(2026, 3, 3), {{make_menu_item(*repo().food(dish), 100)}, {}, {}}, 0, 1500};
         const NutritionResult result =
-            calculate_nutrition(store, food_db_, QDate(2026, 3, 2), QDate(2026, 3, 3), screen);
+            calculate_nutrition(store, food_db_, QDate(2026, 3, 2), QDate(2026, 3, 3), screen,
+                                QDate(2026, 3, 3));  // both days eaten by then
         QVERIFY(!result.rows.isEmpty());
         // Calcium: 100 g of the cake (40 mg) + 50 g of bread (10) and 50 g of cake (20).
         // Protein: 7.5 + 4 + 3.75. Vitamin C: no food of the period gives it.

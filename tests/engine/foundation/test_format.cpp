@@ -1,3 +1,4 @@
+#include "common/plural.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
 
@@ -74,6 +75,82 @@ private Q_SLOTS:
         QCOMPARE(fmt::catalan(2000.0, 0), QStringLiteral("2.000"));
         QCOMPARE(fmt::catalan(-1234567.25, 2), QStringLiteral("-1.234.567,25"));
         QCOMPARE(fmt::catalan(12.5, 3), QStringLiteral("12,500"));
+    }
+
+    // What windows and PDFs show carries the Catalan comma; the machine forms
+    // keep the point.
+    void shown_with_a_comma_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("weight, one decimal") << fmt::shown_fixed(78.4, 1) << "78,4";
+        QTest::newRow("halves to even") << fmt::shown_fixed(0.125, 2) << "0,12";
+        QTest::newRow("no decimals, no mark") << fmt::shown_fixed(1499.6, 0) << "1500";
+        QTest::newRow("negative zero") << fmt::shown_fixed(-0.04, 1) << "0,0";
+        QTest::newRow("grams, general form") << fmt::shown_general(12.5) << "12,5";
+        QTest::newRow("whole grams") << fmt::shown_general(150.0) << "150";
+        QTest::newRow("height, shortest form") << fmt::shown_shortest(172.5) << "172,5";
+        QTest::newRow("whole value keeps a decimal") << fmt::shown_shortest(52.0) << "52,0";
+        QTest::newRow("machine: fixed") << fmt::fixed(78.4, 1) << "78.4";
+        QTest::newRow("machine: plain") << fmt::plain(80.9) << "80.9";
+        QTest::newRow("machine: plain whole") << fmt::plain(150.0) << "150";
+    }
+    void shown_with_a_comma()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, expected);
+        QCOMPARE(shown, expected);
+    }
+
+    // Every number field reads a comma and a point alike.
+    void typed_numbers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");  // −1: no value
+        QTest::newRow("comma") << "12,5" << true << 12.5;
+        QTest::newRow("point") << "12.5" << true << 12.5;
+        QTest::newRow("spaces around") << " 78,4 " << true << 78.4;
+        QTest::newRow("whole") << "150" << true << 150.0;
+        QTest::newRow("empty") << "" << true << -1.0;
+        QTest::newRow("two marks") << "1,2,3" << false << -1.0;
+        QTest::newRow("grouped thousands") << "1.234,5" << false << -1.0;
+        QTest::newRow("words") << "dotze" << false << -1.0;
+        QTest::newRow("infinity") << "inf" << false << -1.0;
+    }
+    void typed_numbers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        const fmt::TypedNumber read = fmt::parse_typed(typed);
+        QTEST(read.ok, "ok");
+        QCOMPARE(read.value.has_value(), value >= 0);
+        if (value >= 0) QCOMPARE(*read.value, value);
+    }
+
+    // Counts agree with their noun: only 1 takes the singular.
+    void plurals_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("many");
+        QTest::addColumn<QString>("expected");
+        const QList<QPair<QString, QString>> nouns = {{"dia", "dies"},
+                                                      {"aliment visible", "aliments visibles"},
+                                                      {"dia de calendari", "dies de calendari"},
+                                                      {"producte", "productes"},
+                                                      {"alternativa disponible", "alternatives disponibles"}};
+        for (const auto& [one, many] : nouns)
+            for (int n : {0, 1, 2})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(n).arg(many)))
+                    << n << one << many << QString::number(n) + QLatin1Char(' ') + (n == 1 ? one : many);
+    }
+    void plurals()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, one);
+        QFETCH(QString, many);
+        QTEST(count_text(count, one, many), "expected");
     }
 
     void kcal_and_dates()

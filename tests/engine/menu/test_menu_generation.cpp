@@ -421,6 +421,7 @@ private Q_SLOTS:
             for (const Meal& meal : day.menu)
                 for (const MenuItem& item : meal) {
                     QVERIFY(!paused.contains(item.code_text()) || required_codes.contains(item.code_text()));
+                    QVERIFY2(item.grams > 0.0, qPrintable(item.name));  // never a "0 g" item on a menu
                     placed << item.code_text();
                 }
             for (const QString& code : required_codes) QVERIFY(placed.contains(code));

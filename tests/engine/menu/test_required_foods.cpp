@@ -210,8 +210,8 @@ private Q_SLOTS:
         QTest::newRow("other is never changed") << Meal{item(drink, 100)} << 300.0 << QStringList() << QList<double>{100};
         QTest::newRow("required is never changed") << Meal{item(veg100, 100)} << 300.0 << QStringList{"V"}
                                                    << QList<double>{100};
-        QTest::newRow("fat may go to 0 g") << Meal{item(OIL, 10), item(drink, 100)} << 100.0 << QStringList()
-                                           << QList<double>{0, 100};
+        QTest::newRow("fat taken to 0 g leaves the meal") << Meal{item(OIL, 10), item(drink, 100)} << 100.0
+                                                          << QStringList() << QList<double>{100};
         QTest::newRow("4 rounds at most, earliest item first")
             << Meal{item(OIL, 5), item(OIL, 5), item(OIL, 5), item(OIL, 5), item(OIL, 5)} << 1000.0 << QStringList()
             << QList<double>{20, 20, 20, 20, 5};
@@ -246,12 +246,11 @@ private Q_SLOTS:
         QVERIFY(qAbs(veg.fat - 0.4 * ratio) < 1e-9);
         QVERIFY(qAbs(veg.fiber - 2.6 * ratio) < 1e-9);
 
-        // A fat item at 0 g keeps its place with nothing in it.
+        // A fat taken down to nothing is no longer on the menu: no "0 g" item.
         Meal oily = {item(OIL, 10), item(F("B", "Beguda", "Bebidas", 100), 100)};
         MenuGenerator::_rebalance_meal(oily, 100.0, {});
-        QCOMPARE(oily.size(), 2);
-        QCOMPARE(oily[0].kcal, 0.0);
-        QCOMPARE(oily[0].fat, 0.0);
+        QCOMPARE(oily.size(), 1);
+        QCOMPARE(oily[0].name, QStringLiteral("Beguda"));
     }
 
     void no_required_food_leaves_the_menu_untouched()

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 const QDate START(2026, 3, 4);  // a Wednesday: the run spans two Monday-to-Sunday weeks
@@ -89,6 +91,52 @@ class TestWeekPlan : public QObject {
     Fixture fx_;
 
 private Q_SLOTS:
+
+    // Each generated day of a week lands as close to its meal targets as a
+    // single automatic day does (the bound the day generator is held to), with
+    // required foods forced in and never a 0 g item, on every day of the run.
+    void the_days_of_a_week_keep_the_single_day_tolerance_data()
+    {
+        QTest::addColumn<int>("meals");
+        QTest::addColumn<int>("kcal");
+        QTest::addColumn<bool>("forced");
+        QTest::newRow("3 meals, 1500 kcal") << 3 << 1500 << false;
+        QTest::newRow("5 meals, 1500 kcal, forced foods") << 5 << 1500 << true;
+        QTest::newRow("4 meals, 2200 kcal, forced foods") << 4 << 2200 << true;
+    }
+    void the_days_of_a_week_keep_the_single_day_tolerance()
+    {
+        QFETCH(int, meals);
+        QFETCH(int, kcal);
+        QFETCH(bool, forced);
+        WeekSettings settings;
+        settings.total_kcal = kcal;
+        settings.meal_count = meals;
+        settings.distribution = DEFAULT_DISTRIBUTIONS.value(meals);
+        QList<FoodRow> required;
+        for (const QString& category : {QStringLiteral("Frutas"), QStringLiteral("Carnes")})
+            for (const FoodRow& f : fx_.foods)
+                if (forced && f.category() == category) {
+                    required << f;
+                    break;
+                }
+        for (int seed = 1; seed <= 6; ++seed) {
+            const AppRepository store =
+                fx_.store(QStringLiteral("tolerance-%1-%2.db").arg(QTest::currentDataTag()).arg(seed));
+            store_history(store, fx_.foods);
+            MenuGenerator::Engine engine(seed);
+            for (const WeekDay& day : generate_week(store, fx_.foods, required, START, settings, {}, &engine)) {
+                for (int m = 0; m < meals; ++m) {
+                    const double meal_total = MenuGenerator::_total(day.menu[m]);
+                    QVERIFY2(std::fabs(meal_total - day.targets[m]) <= 25.0,
+                             qPrintable(QStringLiteral("%1, àpat %2: %3 kcal per a %4")
+                                            .arg(iso(day.date)).arg(m).arg(meal_total).arg(day.targets[m])));
+                    for (const MenuItem& item : day.menu[m]) QVERIFY2(item.grams > 0.0, qPrintable(item.name));
+                }
+            }
+        }
+    }
+
     void the_week_at_once_equals_seven_days_saved_in_turn_data()
     {
         QTest::addColumn<int>("meals");

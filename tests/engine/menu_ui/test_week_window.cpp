@@ -9,6 +9,7 @@
 #include "engine/menu/week_window.h"
 #include "engine/planner/app_week.h"
 #include "engine/planner/day_summary.h"
+#include "engine/shopping/shopping_list.h"
 #include "engine/shopping/shopping_window.h"
 #include "tests/support/app_fixture.h"
 #include "tests/engine/pdf/pdf_readback.h"
@@ -19,6 +20,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -77,6 +79,9 @@ private Q_SLOTS:
             QCOMPARE(day->meal_count, 4);
             QCOMPARE(window->days()[c].date, date);
             QVERIFY(window->table()->horizontalHeaderItem(c)->text().contains(date.toString(QStringLiteral("dd/MM"))));
+            // Days after today are plans, and say so.
+            QCOMPARE(window->days()[c].planned, c > 0);
+            QCOMPARE(window->table()->horizontalHeaderItem(c)->text().endsWith(QStringLiteral("PLANIFICAT")), c > 0);
             for (int m = 0; m < 4; ++m) {
                 QVERIFY(!day->items[m].isEmpty());
                 const QString cell = window->cell_text(c, m);
@@ -102,7 +107,8 @@ private Q_SLOTS:
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(1, 3)).center());
         QCOMPARE(f.app->current_date(), TODAY.addDays(3));
 
-        // The week's shopping list opens in the week scope of the week's first day.
+        // The week's shopping list is the list of the seven days shown, from
+        // Wednesday to Tuesday, not of the Monday-to-Sunday week of the day on screen.
         QPushButton* shopping = nullptr;
         for (QPushButton* b : window->findChildren<QPushButton*>())
             if (b->text() == QStringLiteral("LLISTA DE LA COMPRA")) shopping = b;
@@ -112,7 +118,20 @@ private Q_SLOTS:
         ShoppingWindow* list = last_of<ShoppingWindow>(f.root);
         QVERIFY(list);
         QCOMPARE(list->mode(), ShoppingWindow::Mode::Week);
+        QCOMPARE(list->scope_key(), QStringLiteral("W:") + iso(TODAY));
+        QVERIFY(list->info_label()->text().startsWith(QStringLiteral("Setmana: ") + dmy(TODAY) +
+                                                      QStringLiteral(" - ") + dmy(TODAY.addDays(6))));
+        // Its products are those of Wednesday to Tuesday; the Monday-to-Sunday
+        // week of the day on screen (which misses the 16th and 17th) differs.
+        const QSet<QString> pantry = current_pantry_codes(*f.app->foods());
+        auto text = [](const QList<ShoppingEntry>& entries) {
+            QStringList out;
+            for (const ShoppingEntry& e : entries) out << e.code + QLatin1Char(' ') + QString::number(e.grams);
+            return out;
+        };
         QVERIFY(!list->rows().isEmpty());
+        QCOMPARE(text(list->rows()), text(seven_days_shopping_entries(f.repo(), TODAY, pantry)));
+        QVERIFY(text(list->rows()) != text(week_shopping_entries(f.repo(), TODAY, pantry)));
     }
 
     void days_that_hold_foods_are_listed_data()

@@ -25,6 +25,6 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     window->grab().save(QDir(out).filePath(QStringLiteral("menu_setmana.png")));
     write_week_menu_pdf(QDir(out).filePath(week_menu_pdf_file_name(f.app->current_date())),
-                        load_week_view(f.repo(), f.app->current_date()), f.app->context().diet_name);
+                        load_week_view(f.repo(), f.app->current_date(), f.app->context().today()), f.app->context().diet_name);
     return 0;
 }

@@ -25,7 +25,7 @@ using namespace nutrition_fixture;
 struct Fixture : Ground {
     NutritionResult calc(const QDate& start, const QDate& end)
     {
-        return calculate_nutrition(*repo, ctx.food_db, start, end, screen);
+        return calculate_nutrition(*repo, ctx.food_db, start, end, screen, ctx.today());
     }
 };
 
@@ -46,7 +46,9 @@ class TestNutritionPeriod : public QObject {
 
 private slots:
     void screen_items_replace_stored_ones();
-    void empty_screen_keeps_stored_day_counted();
+    void emptied_screen_day_is_left_out();
+    void only_eaten_days_count_data();
+    void only_eaten_days_count();
     void live_pica_alone_records_the_day();
     void partial_vitamin_c_turns_ok_into_warn();
     void broken_snapshot_is_taken_again();
@@ -75,7 +77,9 @@ void TestNutritionPeriod::screen_items_replace_stored_ones()
     QCOMPARE(row_of(r.rows, QStringLiteral("Hidratos_g"))->total, 9.0 + 56.0);
 }
 
-void TestNutritionPeriod::empty_screen_keeps_stored_day_counted()
+// The screen is the day as it stands now: emptied there, it is an empty day,
+// whatever was saved of it before.
+void TestNutritionPeriod::emptied_screen_day_is_left_out()
 {
     Fixture f;
     f.save(QStringLiteral("2026-03-10"), {{item("1", 300)}, {}, {}}, 50);
@@ -83,11 +87,39 @@ void TestNutritionPeriod::empty_screen_keeps_stored_day_counted()
     f.screen.pica_kcal = 0;
 
     const NutritionResult r = f.calc(TODAY, TODAY);
-    QCOMPARE(r.recorded_days, 1);
-    QCOMPARE(row_of(r.rows, QStringLiteral("Energia del menú"))->total, 0.0);
-    QCOMPARE(row_of(r.rows, QStringLiteral("Pica-pica registrada"))->total, 50.0);
-    QCOMPARE(row_of(r.rows, QStringLiteral("VitC_mg"))->total, 0.0);
-    QCOMPARE(row_of(r.rows, QStringLiteral("VitC_mg"))->coverage_text, QStringLiteral("0%"));
+    QCOMPARE(r.recorded_days, 0);
+    QVERIFY(r.rows.isEmpty());
+    QCOMPARE(r.summary, QStringLiteral("No hi ha cap dia registrat en aquest període."));
+}
+
+// A week around today: only the days eaten by today count in the averages,
+// the screen's day included, and the period's items are theirs alone.
+void TestNutritionPeriod::only_eaten_days_count_data()
+{
+    QTest::addColumn<QDate>("screen");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<double>("menu_kcal");
+    // Stored: the 8th with 100 g of orange, the 9th empty, the 11th (planned)
+    // with 300 g; the screen holds 200 g of rice.
+    QTest::newRow("screen on today") << TODAY << 2 << 40.0 + 260.0;
+    QTest::newRow("screen on the planned day") << TODAY.addDays(1) << 1 << 40.0;
+    QTest::newRow("screen on the empty day") << TODAY.addDays(-1) << 2 << 40.0 + 260.0;
+}
+void TestNutritionPeriod::only_eaten_days_count()
+{
+    QFETCH(QDate, screen);
+    Fixture f;
+    f.save(QStringLiteral("2026-03-08"), {{item("1", 100)}, {}, {}});
+    f.save(QStringLiteral("2026-03-09"), {{}, {}, {}});
+    f.save(QStringLiteral("2026-03-11"), {{item("1", 300)}, {}, {}});
+    f.screen.date = screen;
+    f.screen.items = {{item("2", 200)}, {}, {}};
+    f.screen.pica_kcal = 0;
+    const NutritionResult r = f.calc(TODAY.addDays(-3), TODAY.addDays(3));
+    QTEST(r.recorded_days, "days");
+    QTEST(row_of(r.rows, QStringLiteral("Energia del menú"))->total, "menu_kcal");
+    QCOMPARE(row_of(r.rows, QStringLiteral("Energia del menú"))->average,
+             row_of(r.rows, QStringLiteral("Energia del menú"))->total / r.recorded_days);
 }
 
 void TestNutritionPeriod::live_pica_alone_records_the_day()
@@ -147,7 +179,7 @@ void TestNutritionPeriod::sums_match_item_by_item_reference()
 {
     QFETCH(bool, one_old_item);
     Fixture f;
-    const QDate first(2026, 2, 1);
+    const QDate first(2026, 1, 20);  // forty days that all lie before today
     for (int d = 0; d < 40; ++d) {
         DayMenu menu(3);
         for (int i = 0; i < 7; ++i) menu[i % 3] << item(i % 2 ? "1" : "2", 10.1 + d * 3.7 + i * 0.33);
@@ -195,9 +227,9 @@ void TestNutritionPeriod::limit_text_data()
     QTest::addColumn<OptDouble>("value");
     QTest::addColumn<QString>("expected");
     QTest::newRow("absent") << OptDouble() << QString();
-    QTest::newRow("four decimals") << OptDouble(1.0 / 3.0) << QStringLiteral("0.3333");
+    QTest::newRow("four decimals") << OptDouble(1.0 / 3.0) << QStringLiteral("0,3333");
     QTest::newRow("whole number") << OptDouble(25.0) << QStringLiteral("25");
-    QTest::newRow("trailing zeros") << OptDouble(168.75) << QStringLiteral("168.75");
+    QTest::newRow("trailing zeros") << OptDouble(168.75) << QStringLiteral("168,75");
     QTest::newRow("minus zero") << OptDouble(-0.00001) << QStringLiteral("0");
 }
 

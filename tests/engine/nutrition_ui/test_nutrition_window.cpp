@@ -7,6 +7,7 @@
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
 #include "engine/foundation/dates.h"
+#include "engine/store/eaten_days.h"
 #include "engine/nutrition/nutrition_lab_dialog.h"
 #include "engine/nutrition/nutrition_reference_dialog.h"
 #include "engine/nutrients/nutrition_rules.h"
@@ -94,7 +95,8 @@ void TestNutritionWindow::seven_calendar_days_four_recorded()
     QCOMPARE(window->end_edit->text(), QStringLiteral("10/03/2026"));
     QCOMPARE(window->summary_lbl->text(),
              QStringLiteral("Període: 04/03/2026 → 10/03/2026  ·  7 dies de calendari  ·  4 dies amb menú/registre"));
-    QVERIFY(window->explain_lbl->text().startsWith(QStringLiteral("La mitjana es divideix pels dies realment")));
+    QVERIFY(window->explain_lbl->text().startsWith(eaten_day_rule_text()));
+    QVERIFY(window->explain_lbl->text().contains(QStringLiteral("La mitjana es divideix pels dies realment")));
     QCOMPARE(window->table->rowCount(), 42);
 
     // Totals over the four days, averages divided by 4 (not by 7).
@@ -186,6 +188,7 @@ void TestNutritionWindow::window_dates()
     QFETCH(QString, warning);
     Fixture f;
     f.save(QStringLiteral("2026-03-10"), {{item("1", 100)}, {}, {}});
+    f.screen.items = {{item("1", 100)}, {}, {}};  // the screen shows the saved day
     NutritionWindow window(nullptr, f.inputs());
     QVERIFY(window.calculate());
     const QString before = window.summary_lbl->text();
@@ -213,6 +216,7 @@ void TestNutritionWindow::period_buttons()
     f.save(QStringLiteral("2025-11-20"), {{item("1", 100)}, {}, {}});
     f.save(QStringLiteral("2026-03-01"), {{item("1", 100)}, {}, {}});
     f.save(QStringLiteral("2026-03-10"), {{item("1", 100)}, {}, {}});
+    f.screen.items = {{item("1", 100)}, {}, {}};  // the screen shows the saved day
     NutritionWindow window(nullptr, f.inputs());
     struct Case {
         std::function<void()> press;
@@ -243,6 +247,7 @@ void TestNutritionWindow::sodium_reference_and_original_value()
 {
     Fixture f;
     f.save(QStringLiteral("2026-03-10"), {{item("1", 100)}, {}, {}});
+    f.screen.items = {{item("1", 100)}, {}, {}};  // the screen shows the saved day
     NutritionWindow window(nullptr, f.inputs());
     QVERIFY(window.calculate());
     const int sodium = index_of(window.rows(), QStringLiteral("Sodio_mg"));
@@ -336,7 +341,7 @@ void TestNutritionWindow::reference_editor_starts_from_general_reference()
     row.unit = QStringLiteral("g");
     // 0.45 × 1500 / 4 = 168.75 and 0.60 × 1500 / 4 = 225; no target on screen counts as 1500.
     NutritionReferenceDialog dialog(nullptr, *f.repo, row, 0);
-    QCOMPARE(dialog.min_edit->text(), QStringLiteral("168.75"));
+    QCOMPARE(dialog.min_edit->text(), QStringLiteral("168,75"));  // shown with the decimal comma
     QCOMPARE(dialog.max_edit->text(), QStringLiteral("225"));
     row.ref_key = QStringLiteral("Proteinas_g");
     NutritionReferenceDialog none(nullptr, *f.repo, row, 1500);
@@ -348,6 +353,7 @@ void TestNutritionWindow::iron_blood_test()
 {
     Fixture f;
     f.save(QStringLiteral("2026-03-10"), {{item("1", 100)}, {}, {}});
+    f.screen.items = {{item("1", 100)}, {}, {}};  // the screen shows the saved day
     NutritionWindow window(nullptr, f.inputs());
     QVERIFY(window.calculate());
     const int iron = index_of(window.rows(), QStringLiteral("Ferro_mg"));
@@ -441,6 +447,7 @@ void TestNutritionWindow::double_click_dispatch()
     QFETCH(int, opened);
     Fixture f;
     f.save(QStringLiteral("2026-03-10"), {{item("1", 100)}, {}, {}});
+    f.screen.items = {{item("1", 100)}, {}, {}};  // the screen shows the saved day
     NutritionWindow window(nullptr, f.inputs());
     QVERIFY(window.calculate());
     int index = -1;

@@ -17,7 +17,9 @@
 #include "engine/planner/app_shopping.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/meal_card.h"
+#include "engine/foundation/dates.h"
 #include "engine/reports/total_report_dialog.h"
+#include "engine/shopping/shopping_list.h"
 #include "engine/shopping/food_browser.h"
 
 #include <QApplication>
@@ -193,14 +195,14 @@ int main(int argc, char* argv[])
     if (wanted("pdf")) {
         app->export_cooking_sheet();
         export_shopping_list_pdf(*app, app->current_date());
-        export_week_shopping_list_pdf(*app, app->current_date());
+        export_week_shopping_list_pdf(*app, monday_of_week(app->current_date()));
         for (const Messages::Shown& shown : Messages::shown())
             if (shown.kind == Messages::Kind::OpenFile)
                 QFile::copy(shown.text, QDir(out_dir).filePath(QFileInfo(shown.text).fileName()));
     }
     if (wanted("total_report_pdf")) {
         Messages::clear();
-        const ReportBounds bounds = app->repo()->report_bounds();
+        const ReportBounds bounds = app->repo()->report_bounds(iso(app->context().today()));
         TotalReportDialog dialog(root, app->context(), *app->repo(), *bounds.first, *bounds.last);
         if (dialog.create_pdf())
             QFile::copy(dialog.created_path, QDir(out_dir).filePath(QFileInfo(dialog.created_path).fileName()));

@@ -80,8 +80,8 @@ private Q_SLOTS:
         QCOMPARE(d.summary, QStringLiteral("Kcal menjades:   300\nPica-pica:          200\nObjectiu:          1500\n"
                                            "Diferència:       +1000 kcal"));
         QCOMPARE(d.live_kcal, QStringLiteral("500 / 1500"));
-        QCOMPARE(d.macros, QStringLiteral("Proteïnes:  20.2 g\nGreixos:      3.0 g\nHidrats:      40.0 g\n"
-                                          "Fibra:         2.0 g"));
+        QCOMPARE(d.macros, QStringLiteral("Proteïnes:  20,2 g\nGreixos:      3,0 g\nHidrats:      40,0 g\n"
+                                          "Fibra:         2,0 g"));
         QCOMPARE(d.pica_today, QStringLiteral("200 kcal"));
         QCOMPARE(pica_total_text(450), QStringLiteral("000450 kcal"));
         QCOMPARE(pica_total_text(1234567), QStringLiteral("1234567 kcal"));
@@ -100,23 +100,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<double>("grams");
         QTest::addColumn<QString>("groups");
-        const QString none = QStringLiteral("Racions aprox.  Fruita: 0.0   ·   Verdura: 0.0\n");
+        const QString none = QStringLiteral("Racions aprox.  Fruita: 0,0   ·   Verdura: 0,0\n");
         QTest::newRow("cheese 80 g") << "Lácteos" << "Formatge fresc" << 80.0
-                                     << none + "Làctics: 2.0   ·   Proteïna: 0.0\nCereals: 0.0";
+                                     << none + "Làctics: 2,0   ·   Proteïna: 0,0\nCereals: 0,0";
         QTest::newRow("yogurt 125 g") << "Lácteos" << "Iogurt natural" << 125.0
-                                      << none + "Làctics: 1.0   ·   Proteïna: 0.0\nCereals: 0.0";
+                                      << none + "Làctics: 1,0   ·   Proteïna: 0,0\nCereals: 0,0";
         QTest::newRow("bread 'pa '") << "Cereales" << "Pa integral" << 100.0
-                                     << none + "Làctics: 0.0   ·   Proteïna: 0.0\nCereals: 2.0";
+                                     << none + "Làctics: 0,0   ·   Proteïna: 0,0\nCereals: 2,0";
         QTest::newRow("'pan' without a space") << "Cereales" << "Panellets" << 120.0
-                                               << none + "Làctics: 0.0   ·   Proteïna: 0.0\nCereals: 2.0";
-        QTest::newRow("eggs") << "Huevos" << "Ou" << 120.0 << none + "Làctics: 0.0   ·   Proteïna: 2.0\nCereals: 0.0";
+                                               << none + "Làctics: 0,0   ·   Proteïna: 0,0\nCereals: 2,0";
+        QTest::newRow("eggs") << "Huevos" << "Ou" << 120.0 << none + "Làctics: 0,0   ·   Proteïna: 2,0\nCereals: 0,0";
         QTest::newRow("fruit and negative grams") << "Frutas" << "Poma" << -50.0
-                                                  << none + "Làctics: 0.0   ·   Proteïna: 0.0\nCereals: 0.0";
+                                                  << none + "Làctics: 0,0   ·   Proteïna: 0,0\nCereals: 0,0";
         QTest::newRow("vegetables") << "Verduras" << "Tomàquet" << 300.0
-                                    << "Racions aprox.  Fruita: 0.0   ·   Verdura: 2.0\n"
-                                       "Làctics: 0.0   ·   Proteïna: 0.0\nCereals: 0.0";
+                                    << "Racions aprox.  Fruita: 0,0   ·   Verdura: 2,0\n"
+                                       "Làctics: 0,0   ·   Proteïna: 0,0\nCereals: 0,0";
         QTest::newRow("other category") << "Grasas" << "Oli" << 100.0
-                                        << none + "Làctics: 0.0   ·   Proteïna: 0.0\nCereals: 0.0";
+                                        << none + "Làctics: 0,0   ·   Proteïna: 0,0\nCereals: 0,0";
     }
     void servings()
     {

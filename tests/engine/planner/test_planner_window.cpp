@@ -127,7 +127,13 @@ private Q_SLOTS:
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Menú manual"));
         QTest::mousePress(tiles[12]->label(), Qt::LeftButton);
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Ajuda"));
-        QCOMPARE(Messages::shown().last().text.split('\n').size(), 20);
+        // The help tells the program as it is: 30 alternatives, no new foods
+        // from the pantry, the week window, planned days, the export.
+        const QString help = Messages::shown().last().text;
+        QCOMPARE(help.split('\n').size(), 23);
+        QVERIFY(help.contains(QStringLiteral("fins a 30 alternatives")));
+        QVERIFY(help.contains(QStringLiteral("no se n'afegeixen de nous des de la DESPENSA")));
+        QVERIFY(help.contains(QStringLiteral("MENÚ DE LA SETMANA")));
     }
 
     // The windows the main window opens stay above it and belong to it: a click
@@ -397,7 +403,7 @@ private Q_SLOTS:
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Afegir aliment"));
             QTest::keyClicks(dialog->search_edit, "poma");
-            QCOMPARE(dialog->result_lbl->text(), QStringLiteral("1 aliments visibles"));
+            QCOMPARE(dialog->result_lbl->text(), QStringLiteral("1 aliment visible"));
             QTest::keyClick(dialog->search_edit, Qt::Key_Return);
             QVERIFY(dialog->grams_edit->hasFocus() || dialog->grams_edit->selectedText() == "100");
             QTest::keyClicks(dialog->grams_edit, "150");
@@ -602,13 +608,25 @@ private Q_SLOTS:
         QCOMPARE(f.shown("pica_total"), QStringLiteral("000120 kcal"));
     }
 
-    void arrows_store_an_empty_day()
+    // Walking through days stores no empty day; a day that held something
+    // and was emptied is stored empty, or its old food would come back.
+    void arrows_leave_no_empty_day()
     {
         AppFixture f;
         QVERIFY(!f.repo().day_exists("2026-03-11"));
         f.app->change_day(-1);
-        QVERIFY(f.repo().day_exists("2026-03-11"));
-        QCOMPARE(f.repo().days_history().size(), 1);
+        f.app->change_day(-1);
+        QVERIFY(!f.repo().day_exists("2026-03-11"));
+        QVERIFY(!f.repo().day_exists("2026-03-10"));
+        QCOMPARE(f.repo().days_history(QStringLiteral("2026-12-31")).size(), 0);
+
+        f.app->set_pica(40);
+        f.app->change_day(1);
+        QVERIFY(f.repo().day_exists("2026-03-10"));
+        f.app->change_day(-1);
+        f.app->set_pica(0);
+        f.app->change_day(1);
+        QCOMPARE(f.repo().load_day("2026-03-10")->pica_kcal, 0);
     }
 
     void failed_save_keeps_the_date_and_the_screen()

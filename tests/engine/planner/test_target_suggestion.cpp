@@ -64,7 +64,8 @@ private Q_SLOTS:
         QCOMPARE(f.repo().get_setting(setting_key::target_kcal).toString(), QStringLiteral("2132"));
         QCOMPARE(f.shown("live_kcal"), QStringLiteral("0 / 2132"));
         // The automatic menu and the week read the target through safe_target;
-        // the day stores it too.
+        // a day with food stores it too (a blank day is never stored).
+        f.app->meal_cards()[0]->set_items({f.item(QString(), 100)});
         QVERIFY(f.app->save_current_day(true));
         QCOMPARE(f.repo().load_day("2026-03-11")->target_kcal, 2132);
 
@@ -155,8 +156,8 @@ private Q_SLOTS:
         QCOMPARE(f.repo().get_setting(setting_key::weekly_rate_kg).toString(), QStringLiteral("0.5"));
         SettingsDialog again(f.root, f.repo(), f.app->context().today());
         QCOMPARE(again.activity_box->currentIndex(), 1);
-        QCOMPARE(again.goal_edit->text(), QStringLiteral("72.5"));
-        QCOMPARE(again.rate_edit->text(), QStringLiteral("0.5"));
+        QCOMPARE(again.goal_edit->text(), QStringLiteral("72,5"));
+        QCOMPARE(again.rate_edit->text(), QStringLiteral("0,5"));
 
         // Through the window: emptying the goal goes back to maintaining, and
         // the suggestion follows as soon as the settings close.

@@ -65,7 +65,7 @@ void TestCookingSheet::sheet_of_a_day()
         QStringLiteral("Esmorzar"),
         QStringLiteral("Aliment Grams Kcal"),
         QStringLiteral("Poma 150 g 78"),
-        QStringLiteral("Oli d'oliva 1.5 g 14"),  // 13.5 → 14 (half to even)
+        QStringLiteral("Oli d'oliva 1,5 g 14"),  // 13.5 → 14 (half to even)
         QStringLiteral("Dinar"),
         QStringLiteral("Aliment Grams Kcal"),
         QStringLiteral("Arròs 250 g 326"),  // 325.5 → 326

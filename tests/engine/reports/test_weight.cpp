@@ -4,10 +4,23 @@
 #include "engine/reports/weight_dialog.h"
 #include "engine/reports/weight_history.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// Measurement rows in the file, blank or not.
+int store_test_rows(const QString& db_path)
+{
+    SQLite::Database db(db_path.toStdString());
+    return db.execAndGet("SELECT COUNT(*) FROM measurements").getInt();
+}
+
+}  // namespace
 
 class TestWeight : public QObject {
     Q_OBJECT
@@ -42,7 +55,9 @@ private Q_SLOTS:
         AppRepository repo(dir.filePath("p.db"));
         repo.save_weight("2026-03-01", 82.0);
         WeightDialog dialog(nullptr, repo, "2026-03-11");
-        QCOMPARE(dialog.weight_edit->text(), QStringLiteral("82.0"));  // the latest weight, whatever its day
+        // The latest weight of another day is only a hint.
+        QCOMPARE(dialog.weight_edit->text(), QString());
+        QVERIFY(dialog.weight_edit->placeholderText().contains(QStringLiteral("01/03/2026")));
         dialog.weight_edit->setText("80,5");
         dialog.cintura_edit->setText("92");
         QVERIFY(dialog.save());
@@ -52,7 +67,42 @@ private Q_SLOTS:
         QCOMPARE(rows.last().weight, 80.5);
         QCOMPARE(repo.load_measurements("2026-03-11")->cintura.value(), 92.0);
         WeightDialog again(nullptr, repo, "2026-03-11");
-        QCOMPARE(again.cintura_edit->text(), QStringLiteral("92.0"));
+        QCOMPARE(again.cintura_edit->text(), QStringLiteral("92,0"));
+        QCOMPARE(again.weight_edit->text(), QStringLiteral("80,5"));  // the day's own weight
+    }
+
+    // What one save stores, with an earlier weight of another day: no weight
+    // that was not typed, no row of blank measurements.
+    void what_a_save_stores_data()
+    {
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("waist");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("weighed");
+        QTest::addColumn<bool>("measured");
+        QTest::newRow("waist only") << "" << "91,5" << "" << false << true;
+        QTest::newRow("weight only") << "79.5" << "" << "" << true << false;
+        QTest::newRow("both") << "79,5" << "91" << "" << true << true;
+        QTest::newRow("a note only") << "" << "" << "després de sopar" << false << true;
+        QTest::newRow("nothing") << "" << "" << "" << false << false;
+    }
+    void what_a_save_stores()
+    {
+        QFETCH(QString, weight);
+        QFETCH(QString, waist);
+        QFETCH(QString, note);
+        QTemporaryDir dir;
+        AppRepository repo(dir.filePath("p.db"));
+        repo.save_weight("2026-03-01", 82.0);
+        WeightDialog dialog(nullptr, repo, "2026-03-11");
+        dialog.weight_edit->setText(weight);
+        dialog.cintura_edit->setText(waist);
+        dialog.altres_text->setPlainText(note);
+        QVERIFY(dialog.save());
+        QTEST(repo.load_weight("2026-03-11").has_value(), "weighed");
+        QCOMPARE(repo.recent_weights(10).size(), repo.load_weight("2026-03-11") ? 2 : 1);
+        QTEST(repo.load_measurements("2026-03-11").has_value(), "measured");
+        QCOMPARE(store_test_rows(dir.filePath("p.db")), repo.load_measurements("2026-03-11") ? 1 : 0);
     }
 
     void all_empty_replaces_the_days_measurements()
@@ -61,15 +111,13 @@ private Q_SLOTS:
         AppRepository repo(dir.filePath("p.db"));
         repo.save_measurements("2026-03-11", 90.0, std::nullopt, 100.0, std::nullopt, std::nullopt, "abans");
         WeightDialog dialog(nullptr, repo, "2026-03-11");
-        QCOMPARE(dialog.pit_edit->text(), QStringLiteral("100.0"));
+        QCOMPARE(dialog.pit_edit->text(), QStringLiteral("100,0"));
         for (QLineEdit* e : {dialog.weight_edit, dialog.cintura_edit, dialog.pit_edit}) e->clear();
         dialog.altres_text->clear();
         QVERIFY(dialog.save());
         QVERIFY(repo.recent_weights(10).isEmpty());
-        const auto row = repo.load_measurements("2026-03-11");
-        QVERIFY(row);
-        QVERIFY(!row->cintura && !row->pit);
-        QVERIFY(row->altres.isEmpty());
+        // Nothing measured that day any more: no row, not a row of blanks.
+        QVERIFY(!repo.load_measurements("2026-03-11"));
     }
 
     void a_wrong_number_saves_nothing()
@@ -91,10 +139,10 @@ private Q_SLOTS:
     {
         QCOMPARE(weight_history_text({}), QStringLiteral("Encara no hi ha pesos registrats."));
         QCOMPARE(weight_history_text({{"2026-03-01", 80}}),
-                 QStringLiteral("Pes actual:   80.0 kg\nPrimer del gràfic: 80.0 kg\nCanvi:        +0.0 kg\n"
+                 QStringLiteral("Pes actual:   80,0 kg\nPrimer del gràfic: 80,0 kg\nCanvi:        +0,0 kg\n"
                                 "Registres mostrats: 1"));
         QCOMPARE(weight_history_text({{"2026-03-01", 84.25}, {"2026-03-02", 83.0}, {"2026-03-03", 82.75}}),
-                 QStringLiteral("Pes actual:   82.8 kg\nPrimer del gràfic: 84.2 kg\nCanvi:        -1.5 kg\n"
+                 QStringLiteral("Pes actual:   82,8 kg\nPrimer del gràfic: 84,2 kg\nCanvi:        -1,5 kg\n"
                                 "Registres mostrats: 3"));
     }
 
@@ -112,8 +160,8 @@ private Q_SLOTS:
             weight_chart_layout({{"2026-03-01", 80}, {"2026-03-02", 80}, {"2026-03-03", 80}}, 100, 90);
         QVERIFY(chart.enough);
         QCOMPARE(chart.width, 220);
-        QCOMPARE(chart.hi_text, QStringLiteral("81.0"));
-        QCOMPARE(chart.lo_text, QStringLiteral("79.0"));
+        QCOMPARE(chart.hi_text, QStringLiteral("81,0"));
+        QCOMPARE(chart.lo_text, QStringLiteral("79,0"));
         QCOMPARE(chart.points, (QList<QPointF>{{18, 45}, {110, 45}, {202, 45}}));
     }
 

@@ -7,6 +7,7 @@
 #include "engine/cartridge/food_repository.h"
 #include "engine/nutrition/nutrition_window.h"
 #include "engine/reports/dashboard.h"
+#include "engine/foundation/dates.h"
 #include "engine/reports/total_report_pdf.h"
 
 #include <QApplication>
@@ -85,13 +86,13 @@ int main(int argc, char* argv[])
     nutrition->show();
     nutrition->set_period_days(30);
 
-    ProgressSummary summary = repo.progress_summary();
+    ProgressSummary summary = repo.progress_summary(iso(today));
     auto* dashboard = new ProgressDashboard(nullptr, ctx, repo, summary);
     dashboard->resize(1280, 860);
     dashboard->show();
 
     const QString start = today.addDays(-44).toString(Qt::ISODate), end = today.toString(Qt::ISODate);
-    create_total_report_pdf(QDir(out).filePath(QStringLiteral("total_report.pdf")), repo.period_report(start, end),
+    create_total_report_pdf(QDir(out).filePath(QStringLiteral("total_report.pdf")), repo.period_report(start, end, iso(today)),
                             ctx.now());
 
     QTimer::singleShot(800, [&]() {

@@ -83,6 +83,8 @@ private slots:
     void dialog_dates_data();
     void dialog_dates();
     void failed_write_is_logged();
+    void export_writes_the_period();
+    void planned_days_stay_out_of_the_default_period();
 };
 
 void TestReportWindows::cards_without_weights()
@@ -118,15 +120,15 @@ void TestReportWindows::cards_with_weights()
     f.repo->set_day_feedback(QStringLiteral("2026-03-03"), QStringLiteral("He tingut gana"));
 
     auto* window = open_report(nullptr, f.ctx, *f.repo);
-    QCOMPARE(window->card_values[0]->text(), QStringLiteral("80.7 kg"));
-    QCOMPARE(window->card_details[0]->text(), QStringLiteral("Canvi total: -3.3 kg"));
+    QCOMPARE(window->card_values[0]->text(), QStringLiteral("80,7 kg"));
+    QCOMPARE(window->card_details[0]->text(), QStringLiteral("Canvi total: -3,3 kg"));
     // 12/03 against the last weight on or before 05/03; against 10/02 for 30 days.
-    QCOMPARE(window->card_values[1]->text(), QStringLiteral("-0.5 kg"));
+    QCOMPARE(window->card_values[1]->text(), QStringLiteral("-0,5 kg"));
     QCOMPARE(window->card_values[2]->text(), QStringLiteral("2"));
     QCOMPARE(window->card_details[2]->text(), QStringLiteral("≤ objectiu: 1"));
     QCOMPARE(window->card_values[3]->text(), QStringLiteral("1500"));  // 1500.25 → 1500
     QCOMPARE(window->ratings_lbl->text(),
-             QStringLiteral("🟢 Bé: 1\n\n🟡 He tingut gana: 1\n\n🔴 M'ha costat: 0\n\nCanvi 30 dies: -3.3 kg"));
+             QStringLiteral("🟢 Bé: 1\n\n🟡 He tingut gana: 1\n\n🔴 M'ha costat: 0\n\nCanvi 30 dies: -3,3 kg"));
     delete window;
 }
 
@@ -156,9 +158,9 @@ void TestReportWindows::chart_geometry_data()
     QTest::addColumn<double>("lo");
     QTest::addColumn<double>("hi");
     QTest::addColumn<QString>("hi_text");
-    QTest::newRow("two equal weights") << QList<double>{80.0, 80.0} << 79.5 << 80.5 << "80.5 kg";
-    QTest::newRow("small spread keeps half a kilo") << QList<double>{80.0, 81.0} << 79.5 << 81.5 << "81.5 kg";
-    QTest::newRow("wide spread adds 15 %") << QList<double>{90.0, 80.0, 85.0} << 78.5 << 91.5 << "91.5 kg";
+    QTest::newRow("two equal weights") << QList<double>{80.0, 80.0} << 79.5 << 80.5 << "80,5 kg";
+    QTest::newRow("small spread keeps half a kilo") << QList<double>{80.0, 81.0} << 79.5 << 81.5 << "81,5 kg";
+    QTest::newRow("wide spread adds 15 %") << QList<double>{90.0, 80.0, 85.0} << 78.5 << 91.5 << "91,5 kg";
 }
 
 void TestReportWindows::chart_geometry()
@@ -391,6 +393,65 @@ void TestReportWindows::failed_write_is_logged()
     QVERIFY(Messages::shown().first().text.size() > 30);
     const QString log = test_env::read_text(f.ctx.error_log);
     QVERIFY2(log.contains(QStringLiteral("] informe_total_pdf: ")), qPrintable(log));
+}
+
+// "EXPORTAR": four CSV files and a workbook in `exports`, named after the
+// period, the food file holding the eaten day's item only; the dialog stays.
+void TestReportWindows::export_writes_the_period()
+{
+    Fixture f;
+    f.day(QStringLiteral("2026-03-02"), 1400);
+    f.day(QStringLiteral("2026-03-12"), 700);  // planned: after the fixture's today
+    TotalReportDialog dialog(nullptr, f.ctx, *f.repo, QStringLiteral("2026-03-02"), QStringLiteral("2026-03-10"));
+    dialog.show();
+    dialog.from_edit->setText(QStringLiteral("01/03/2026"));
+    dialog.to_edit->setText(QStringLiteral("31/03/2026"));
+    QVERIFY(dialog.export_period());
+    QVERIFY(dialog.isVisible());
+    QStringList names;
+    for (const QString& path : dialog.exported_paths) names << QFileInfo(path).fileName();
+    const QString stem = QStringLiteral("branvel_2026-03-01_a_2026-03-31");
+    QCOMPARE(names, (QStringList{stem + "_aliments.csv", stem + "_dies.csv", stem + "_pesos.csv",
+                                 stem + "_mesures.csv", stem + ".xlsx"}));
+    for (const QString& path : dialog.exported_paths) QVERIFY(QFileInfo(path).isFile());
+    const QStringList food_lines =
+        test_env::read_text(QDir(f.ctx.export_dir).filePath(stem + "_aliments.csv")).split(QStringLiteral("\r\n"),
+                                                                                           Qt::SkipEmptyParts);
+    QCOMPARE(food_lines.size(), 2);
+    QVERIFY(food_lines[1].startsWith(QStringLiteral("2026-03-02,ESMORZAR,Poma,,100,1400,")));
+    QCOMPARE(Messages::shown().size(), 1);
+    QCOMPARE(Messages::shown().first().title, QStringLiteral("Exportar"));
+    QVERIFY(Messages::shown().first().text.contains(stem + ".xlsx"));
+
+    // Wrong dates are refused as the PDF refuses them, and nothing is written.
+    Messages::clear();
+    dialog.from_edit->setText(QStringLiteral("31/03/2026"));
+    dialog.to_edit->setText(QStringLiteral("01/03/2026"));
+    QVERIFY(!dialog.export_period());
+    QCOMPARE(Messages::shown().first().text, QStringLiteral("La data DES DE no pot ser posterior a la data FINS A."));
+}
+
+// A week planned ahead is not part of "all the records": the default period
+// ends today, and the dialog says which days count.
+void TestReportWindows::planned_days_stay_out_of_the_default_period()
+{
+    Fixture f;
+    f.day(QStringLiteral("2026-03-02"), 1400);
+    for (int d = 11; d <= 17; ++d) f.day(QStringLiteral("2026-03-%1").arg(d), 1500);
+    bool seen = false;
+    QString to;
+    QString intro;
+    on_next_modal<TotalReportDialog>(
+        [&](TotalReportDialog* d) {
+            to = d->to_edit->text();
+            for (QLabel* l : d->findChildren<QLabel*>())
+                if (l->text().contains(QStringLiteral("planificats"))) intro = l->text();
+        },
+        &seen, ModalEnd::reject_if_open);
+    open_total_report_dialog(nullptr, f.ctx, *f.repo);
+    QVERIFY(seen);
+    QCOMPARE(to, QStringLiteral("02/03/2026"));
+    QVERIFY(!intro.isEmpty());
 }
 
 QTEST_MAIN(TestReportWindows)

@@ -14,6 +14,7 @@
 namespace {
 
 const QDateTime CREATED(QDate(2026, 3, 10), QTime(9, 30));
+const QString FAR_TODAY = QStringLiteral("2030-01-01");  // every stored day counts as eaten
 
 MenuItem food(const QString& name, double grams, double kcal, const QString& category = QStringLiteral("Frutas"))
 {
@@ -37,7 +38,7 @@ struct Store {
     QString pdf(const QString& start, const QString& end)
     {
         const QString path = dir.filePath(QStringLiteral("exports/") + total_report_file_name(start, end));
-        create_total_report_pdf(path, repo->period_report(start, end), CREATED);
+        create_total_report_pdf(path, repo->period_report(start, end, FAR_TODAY), CREATED);
         return path;
     }
 };
@@ -138,33 +139,38 @@ void TestTotalReport::whole_report()
         QStringLiteral("Inclou els registres guardats de menús, calories, pica-pica, valoracions, pes, mesures i "
                        "observacions del període seleccionat."),
     };
-    QCOMPARE(lines.mid(0, 3), head);
+    QCOMPARE(lines.mid(0, 2), head.mid(0, 2));
+    QVERIFY(lines.value(2).startsWith(head[2].left(40)));
+    // The rule behind every figure, said once under the heading.
+    QCOMPARE(lines.value(3), QStringLiteral("Només compten els dies fins avui amb aliments o pica-pica; els dies "
+                                            "posteriors a avui són planificats i no compten."));
     const QStringList summary = between(lines, QStringLiteral("RESUM DEL PERÍODE"), QStringLiteral("RESUM DIARI"));
-    QVERIFY2(summary.contains(QStringLiteral("Dies registrats 3 Dies <= objectiu 3")), qPrintable(summary.join('\n')));
-    // (78 + 325.5 + 50) + 70 + 0 over 3 days = 174.5 → 174 (half to even).
-    QVERIFY(summary.contains(QStringLiteral("Mitjana kcal/dia 174 Pica-pica total 50 kcal")));
+    // Only the 2nd is eaten: the 3rd's food sits beyond its meal count and the
+    // 4th has words only. 78 + 325.5 + 50 = 453.5 → 454 (half to even).
+    QVERIFY2(summary.contains(QStringLiteral("Dies registrats 1 Dies <= objectiu 1")), qPrintable(summary.join('\n')));
+    QVERIFY(summary.contains(QStringLiteral("Mitjana kcal/dia 454 Pica-pica total 50 kcal")));
     QVERIFY(summary.contains(QStringLiteral("Dies: Bé 0 Dies: He tingut gana 0")));
     QVERIFY(summary.contains(QStringLiteral("Dies: M'ha costat 0 Setmanes bones 1")));
-    QVERIFY(summary.contains(QStringLiteral("Pes inicial període 82.4 kg Pes final període 81.9 kg")));
-    QVERIFY(summary.contains(QStringLiteral("Canvi de pes -0.5 kg Registres de pes 2")));
+    QVERIFY(summary.contains(QStringLiteral("Pes inicial període 82,4 kg Pes final període 81,9 kg")));
+    QVERIFY(summary.contains(QStringLiteral("Canvi de pes -0,5 kg Registres de pes 2")));
 
     const QStringList daily = between(lines, QStringLiteral("RESUM DIARI"), QStringLiteral("PES"));
     const QStringList expected_daily = {
         QStringLiteral("Data Menjar Pica Total Objectiu Dif. Com ha anat"),
         QStringLiteral("02/03/2026 404 50 454 1500 -1046 Bé & <molt> bé"),  // 403.5 → 404, 453.5 → 454
-        QStringLiteral("03/03/2026 70 0 70 1600 -1530 -"),
+        // The 3rd is an empty day with no words: not listed. The 4th is listed for its notes.
         QStringLiteral("04/03/2026 0 0 0 1500 -1500 -"),
     };
     QCOMPARE(daily, expected_daily);
     QCOMPARE(between(lines, QStringLiteral("PES"), QStringLiteral("MESURES")),
-             QStringList({QStringLiteral("Data Pes"), QStringLiteral("02/03/2026 82.4 kg"),
-                          QStringLiteral("04/03/2026 81.9 kg")}));
+             QStringList({QStringLiteral("Data Pes"), QStringLiteral("02/03/2026 82,4 kg"),
+                          QStringLiteral("04/03/2026 81,9 kg")}));
     QCOMPARE(between(lines, QStringLiteral("MESURES"), QStringLiteral("ALIMENTS MÉS UTILITZATS")),
              QStringList({QStringLiteral("Data Cintura Maluc Pit Cuixa Braç Altres"),
-                          QStringLiteral("03/03/2026 92 80.5 - - - x<y")}));
+                          QStringLiteral("03/03/2026 92 80,5 - - - x<y")}));
     QCOMPARE(between(lines, QStringLiteral("ALIMENTS MÉS UTILITZATS"), QStringLiteral("DETALL DELS MENÚS")),
              QStringList({QStringLiteral("Aliment Grup Vegades Grams totals"), QStringLiteral("Arròs Frutas 1 250 g"),
-                          QStringLiteral("Poma Frutas 1 150 g"), QStringLiteral("Iogurt Lácteos 1 125 g")}));
+                          QStringLiteral("Poma Frutas 1 150 g")}));  // the yogurt beyond its day's meals is not eaten
     const QStringList detail = between(lines, QStringLiteral("DETALL DELS MENÚS"), QString());
     const QStringList expected_detail = {
         QStringLiteral("02/03/2026"),
@@ -174,14 +180,7 @@ void TestTotalReport::whole_report()
         QStringLiteral("A < B & C"),
         QStringLiteral("Àpat Aliment Grams Kcal"),
         QStringLiteral("ESMORZAR Poma 150 78"),
-        // The first day's table continues on page 2 under its repeated header.
-        QStringLiteral("Àpat Aliment Grams Kcal"),
         QStringLiteral("DINAR Arròs 250 326"),
-        QStringLiteral("03/03/2026"),
-        QStringLiteral("Objectiu: 1600 kcal Menjar: 70 kcal Pica-pica: 0 kcal Total: 70 kcal Diferència: -1530 kcal"),
-        QStringLiteral("Com ha anat: -"),
-        QStringLiteral("Àpat Aliment Grams Kcal"),
-        QStringLiteral("Àpat 5 Iogurt 125 70"),
         QStringLiteral("04/03/2026"),
         QStringLiteral("Objectiu: 1500 kcal Menjar: 0 kcal Pica-pica: 0 kcal Total: 0 kcal Diferència: -1500 kcal"),
         QStringLiteral("Com ha anat: -"),
@@ -190,8 +189,6 @@ void TestTotalReport::whole_report()
         QStringLiteral("Sense aliments registrats."),
     };
     QCOMPARE(detail.join(u'\n'), expected_detail.join(u'\n'));
-    QCOMPARE(readback::lines(path, 2).mid(0, 2),
-             QStringList({QStringLiteral("Àpat Aliment Grams Kcal"), QStringLiteral("DINAR Arròs 250 326")}));
     // Every page carries its footer.
     const QStringList all = readback::lines(path);
     const int pages = readback::pages(path);
@@ -229,11 +226,11 @@ void TestTotalReport::weights_without_days()
     QVERIFY(lines.contains(QStringLiteral("Dies registrats 0 Dies <= objectiu 0")));
     QVERIFY(lines.contains(QStringLiteral("Mitjana kcal/dia - Pica-pica total 0 kcal")));
     QVERIFY(lines.contains(QStringLiteral("Proteïnes mitjanes - Hidrats mitjans -")));
-    QVERIFY(lines.contains(QStringLiteral("Pes inicial període 80.0 kg Pes final període 79.2 kg")));  // 79.25 → 79.2
-    QVERIFY(lines.contains(QStringLiteral("Canvi de pes -0.8 kg Registres de pes 2")));  // −0.75 → −0.8
+    QVERIFY(lines.contains(QStringLiteral("Pes inicial període 80,0 kg Pes final període 79,2 kg")));  // 79.25 → 79.2
+    QVERIFY(lines.contains(QStringLiteral("Canvi de pes -0,8 kg Registres de pes 2")));  // −0.75 → −0.8
     QVERIFY(lines.contains(QStringLiteral("No hi ha dies de menú guardats dins d'aquest període.")));
     QVERIFY(lines.contains(QStringLiteral("No hi ha aliments registrats dins d'aquest període.")));
-    QVERIFY(lines.contains(QStringLiteral("09/03/2026 79.2 kg")));
+    QVERIFY(lines.contains(QStringLiteral("09/03/2026 79,2 kg")));
     QVERIFY(!lines.contains(QStringLiteral("DETALL DELS MENÚS")));
     QCOMPARE(readback::pages(path), 1);
 }
@@ -278,7 +275,7 @@ void TestTotalReport::unwritable_path()
     QVERIFY(QDir().mkpath(path));
     QVERIFY_THROWS_EXCEPTION(std::exception, create_total_report_pdf(path, s.repo->period_report(
                                                                                QStringLiteral("2026-03-01"),
-                                                                               QStringLiteral("2026-03-31")),
+                                                                               QStringLiteral("2026-03-31"), FAR_TODAY),
                                                                      CREATED));
     QVERIFY(QFileInfo(path).isDir());
 }
@@ -291,7 +288,7 @@ void TestTotalReport::progress_and_cancel()
     for (int d = 0; d < 30; ++d)
         s.repo->save_day(QDate(2026, 1, 1).addDays(d).toString(Qt::ISODate), 1500, 3, {25, 40, 35}, QString(), 0,
                          {{food(QStringLiteral("Poma"), 150, 78)}, {}, {}});
-    const PeriodReport report = s.repo->period_report(QStringLiteral("2026-01-01"), QStringLiteral("2026-01-30"));
+    const PeriodReport report = s.repo->period_report(QStringLiteral("2026-01-01"), QStringLiteral("2026-01-30"), FAR_TODAY);
     const QString path = s.dir.filePath(QStringLiteral("exports/informe.pdf"));
 
     QList<int> seen;

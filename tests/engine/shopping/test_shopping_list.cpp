@@ -179,6 +179,8 @@ void TestShoppingList::count_line_data()
     QTest::newRow("rows") << 5 << 0 << 0 << "5 productes a la llista.";
     QTest::newRow("marked") << 5 << 2 << 0 << "5 productes a la llista · 2 marcats.";
     QTest::newRow("marked and taken off") << 5 << 2 << 3 << "5 productes a la llista · 2 marcats. · 3 trets manualment.";
+    QTest::newRow("one of each") << 1 << 1 << 1 << "1 producte a la llista · 1 marcat. · 1 tret manualment.";
+    QTest::newRow("one row") << 1 << 0 << 0 << "1 producte a la llista.";
 }
 
 void TestShoppingList::count_line()
@@ -194,10 +196,10 @@ void TestShoppingList::amount_text_data()
 {
     QTest::addColumn<double>("grams");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("one and a half") << 1.5 << "1.5 g";
+    QTest::newRow("one and a half") << 1.5 << "1,5 g";
     QTest::newRow("two hundred and fifty") << 250.0 << "250 g";
-    QTest::newRow("above a million") << 1234567.0 << "1.23457e+06 g";
-    QTest::newRow("six digits") << 123.4567 << "123.457 g";
+    QTest::newRow("above a million") << 1234567.0 << "1,23457e+06 g";
+    QTest::newRow("six digits") << 123.4567 << "123,457 g";
 }
 
 void TestShoppingList::amount_text()

@@ -71,7 +71,7 @@ void TestShoppingPdf::list_lines_and_metadata()
     const QStringList lines = readback::lines(path);
     QVERIFY2(lines.contains(QStringLiteral("[ ] Pa & mantega 40 g")), qPrintable(lines.join(u'|')));
     QVERIFY(lines.contains(QStringLiteral("[ ] <Llet> semi 250 g")));
-    QVERIFY(lines.contains(QStringLiteral("[ ] Oli d'oliva 1.5 g")));
+    QVERIFY(lines.contains(QStringLiteral("[ ] Oli d'oliva 1,5 g")));
     QCOMPARE(product_count(lines), 3);
 }
 
@@ -79,9 +79,9 @@ void TestShoppingPdf::amounts_in_general_form_data()
 {
     QTest::addColumn<double>("grams");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("one and a half") << 1.5 << "1.5 g";
+    QTest::newRow("one and a half") << 1.5 << "1,5 g";
     QTest::newRow("two hundred and fifty") << 250.0 << "250 g";
-    QTest::newRow("above a million") << 2500000.0 << "2.5e+06 g";
+    QTest::newRow("above a million") << 2500000.0 << "2,5e+06 g";
 }
 
 void TestShoppingPdf::amounts_in_general_form()
@@ -151,7 +151,8 @@ void TestShoppingPdf::week_export_uses_its_scope_and_period()
     f.store->add_shopping_excluded(week_scope_key(TUESDAY), QSet<QString>{QStringLiteral("103")});
     f.store->add_shopping_excluded(day_scope_key(TUESDAY), QSet<QString>{QStringLiteral("101")});  // not this list's
 
-    const QString path = export_week_shopping_list_pdf(*f.store, *f.foods, exports, TUESDAY, {QStringLiteral("102")});
+    const QString path =
+        export_week_shopping_list_pdf(*f.store, *f.foods, exports, monday_of_week(TUESDAY), {QStringLiteral("102")});
     QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("llista_compra_setmana_2026-03-09.pdf"));
     QCOMPARE(readback::info(path).value(QStringLiteral("Title")),
              QStringLiteral("Branvel - Llista de la compra setmanal - 09/03/2026 - 15/03/2026"));
@@ -161,8 +162,17 @@ void TestShoppingPdf::week_export_uses_its_scope_and_period()
     QVERIFY(lines.contains(QStringLiteral("[ ] Poma 250 g")));
 
     // A week without any saved day lists no product.
-    const QString empty = export_week_shopping_list_pdf(*f.store, *f.foods, exports, QDate(2026, 3, 25));
+    const QString empty = export_week_shopping_list_pdf(*f.store, *f.foods, exports, QDate(2026, 3, 23));
     QVERIFY(readback::lines(empty).contains(QStringLiteral("No falta cap producte per aquest període.")));
+
+    // Seven days from a Thursday (a week the week window made): the 12th to
+    // the 18th, so Monday's milk and bread are not in it, and its own scope.
+    const QDate thursday(2026, 3, 12);
+    const QString shown = export_week_shopping_list_pdf(*f.store, *f.foods, exports, thursday);
+    QCOMPARE(QFileInfo(shown).fileName(), QStringLiteral("llista_compra_setmana_2026-03-12.pdf"));
+    const QStringList shown_lines = readback::lines(shown);
+    QCOMPARE(shown_lines.value(1), QStringLiteral("Període: 12/03/2026 - 18/03/2026 Productes: 1"));
+    QVERIFY(shown_lines.contains(QStringLiteral("[ ] Poma 100 g")));
 }
 
 void TestShoppingPdf::unwritable_export_folder_changes_nothing()
@@ -178,7 +188,8 @@ void TestShoppingPdf::unwritable_export_folder_changes_nothing()
     for (bool week : {false, true}) {
         try {
             if (week)
-                export_week_shopping_list_pdf(*f.store, *f.foods, exports, TUESDAY, {QStringLiteral("101")});
+                export_week_shopping_list_pdf(*f.store, *f.foods, exports, monday_of_week(TUESDAY),
+                                              {QStringLiteral("101")});
             else
                 export_shopping_list_pdf(*f.store, *f.foods, exports, TUESDAY, menu, {QStringLiteral("101")});
             QFAIL("the export should have failed");

@@ -80,7 +80,7 @@ private slots:
         int statusbar = 0;
         PantryWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"), [&statusbar]() { ++statusbar; });
         QCOMPARE(column(w.table(), 2), QStringList{QStringLiteral("20")});
-        QCOMPARE(w.counter()->text(), QStringLiteral("1 aliments al rebost"));
+        QCOMPARE(w.counter()->text(), QStringLiteral("1 aliment al rebost"));
         QVERIFY(statusbar > 0);
         w.only_pantry()->setChecked(false);
         QCOMPARE(w.table()->rowCount(), 12);
@@ -116,10 +116,10 @@ private slots:
         QCOMPARE(w.table()->rowCount(), 1);
         QCOMPARE(w.table()->item(0, 1)->text(), QStringLiteral("★"));
         QCOMPARE(w.table()->item(0, 3)->text(), QStringLiteral("Pa blanc"));
-        QCOMPARE(w.table()->item(0, 5)->text(), QStringLiteral("3.5"));
-        QCOMPARE(w.table()->item(0, 6)->text(), QStringLiteral("12.5 g"));
+        QCOMPARE(w.table()->item(0, 5)->text(), QStringLiteral("3,5"));
+        QCOMPARE(w.table()->item(0, 6)->text(), QStringLiteral("12,5 g"));
         w.search()->setText(QStringLiteral("Fruta 2"));
-        QCOMPARE(w.table()->item(0, 5)->text(), QStringLiteral("42.0"));
+        QCOMPARE(w.table()->item(0, 5)->text(), QStringLiteral("42,0"));
         QCOMPARE(w.table()->item(0, 6)->text(), QString());
     }
 
@@ -175,7 +175,7 @@ private slots:
             db.exec("INSERT INTO rebost (codigo) VALUES ('999999')");
         }
         PantryWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"), {});
-        QCOMPARE(w.counter()->text(), QStringLiteral("1 aliments al rebost"));
+        QCOMPARE(w.counter()->text(), QStringLiteral("1 aliment al rebost"));
         Messages::push_answer(false);
         w.clear_all();
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Buidar rebost"));
@@ -191,9 +191,9 @@ private slots:
     {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("3.50") << QVariant(QStringLiteral("3.50")) << "3.5";
+        QTest::newRow("3.50") << QVariant(QStringLiteral("3.50")) << "3,5";
         QTest::newRow("52") << QVariant(52.0) << "52";
-        QTest::newRow("3.25") << QVariant(3.25) << "3.25";
+        QTest::newRow("3.25") << QVariant(3.25) << "3,25";
         QTest::newRow("zero") << QVariant(0) << "0";
         QTest::newRow("empty") << QVariant(QString()) << "0";
         QTest::newRow("absent") << QVariant() << "0";
@@ -223,9 +223,9 @@ private slots:
         QCOMPARE(w.search()->text(), QString());
         QCOMPARE(w.category()->currentText(), QStringLiteral("TOTES"));
         QCOMPARE(w.counter()->text(), QStringLiteral("12 aliments"));
-        // 3.50 kcal shows as 3.5; a food without a Catalan name shows its Spanish one.
+        // 3.50 kcal shows as 3,5; a food without a Catalan name shows its Spanish one.
         w.search()->setText(QStringLiteral("301"));
-        QCOMPARE(cell(w.table(), 0, 3), QStringLiteral("3.5"));
+        QCOMPARE(cell(w.table(), 0, 3), QStringLiteral("3,5"));
         QCOMPARE(cell(w.table(), 0, 9), QStringLiteral("SÍ"));
         w.search()->setText(QStringLiteral("302"));
         QCOMPARE(cell(w.table(), 0, 1), QStringLiteral("Galleta de fruta"));
@@ -274,7 +274,7 @@ private slots:
         if (bread < 0) return;
         QStringList texts;
         for (int c = 0; c < 12; ++c) texts << cell(w.table(), bread, c);
-        QCOMPARE(texts, (QStringList{"301", "Pa blanc", categoria_visible(QStringLiteral("Cereales")), "3.5", "0", "0",
+        QCOMPARE(texts, (QStringList{"301", "Pa blanc", categoria_visible(QStringLiteral("Cereales")), "3,5", "0", "0",
                                      "0", "0", frequencia_visible(w.rows()[bread].frecuencia),
                                      "SÍ", "SÍ", "★"}));
         for (int c = 0; c < 12; ++c) {
@@ -302,7 +302,7 @@ private slots:
         };
         const auto bread = lines_of(w.rows()[1].code() == QLatin1String("301") ? w.rows()[1] : w.rows()[0]);
         QCOMPARE(bread.value(QStringLiteral("Nom català")), QStringLiteral("Pa blanc"));
-        QCOMPARE(bread.value(QStringLiteral("kcal / 100 g")), QStringLiteral("3.5"));
+        QCOMPARE(bread.value(QStringLiteral("kcal / 100 g")), QStringLiteral("3,5"));
         QCOMPARE(bread.value(QStringLiteral("Ració de la base")), QStringLiteral("1 llesca (40 g)"));
         QCOMPARE(bread.value(QStringLiteral("Ració personal")), QString());
         QCOMPARE(bread.value(QStringLiteral("Menú automàtic")), QStringLiteral("SÍ"));

@@ -62,7 +62,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Llista de la compra"));
         QCOMPARE(column(w->table(), 1), (QStringList{QStringLiteral("Pa integral"), QStringLiteral("Poma")}));
-        QCOMPARE(column(w->table(), 2), (QStringList{QStringLiteral("60 g"), QStringLiteral("270.5 g")}));
+        QCOMPARE(column(w->table(), 2), (QStringList{QStringLiteral("60 g"), QStringLiteral("270,5 g")}));
         QCOMPARE(column(w->table(), 0), (QStringList{QStringLiteral("☐"), QStringLiteral("☐")}));
         QCOMPARE(w->count_label()->text(), QStringLiteral("2 productes a la llista."));
     }
@@ -96,7 +96,7 @@ private slots:
         const QRect cell = w->table()->visualItemRect(w->table()->item(1, 1));
         QTest::mouseClick(w->table()->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(w->table()->item(1, 0)->text(), QStringLiteral("☑"));
-        QCOMPARE(w->count_label()->text(), QStringLiteral("3 productes a la llista · 1 marcats."));
+        QCOMPARE(w->count_label()->text(), QStringLiteral("3 productes a la llista · 1 marcat."));
         QTest::keyClick(w->table(), Qt::Key_Space);
         QCOMPARE(w->table()->item(1, 0)->text(), QStringLiteral("☐"));
         QTest::keyClick(w->table(), Qt::Key_Return);
@@ -159,12 +159,12 @@ private slots:
         w->take_off();
         QCOMPARE(w->rows().size(), 2);
         QCOMPARE(Messages::shown().last().text,
-                 QStringLiteral("Vols treure 1 producte(s) de la llista?\n\nNO es tocarà el menú i NO passaran al "
+                 QStringLiteral("Vols treure 1 producte de la llista?\n\nNO es tocarà el menú i NO passaran al "
                                 "rebost.\nQuan tornis a obrir aquesta llista continuaran fora."));
         Messages::push_answer(true);
         w->take_off();
         QCOMPARE(column(w->table(), 1), QStringList{QStringLiteral("Poma")});
-        QCOMPARE(w->count_label()->text(), QStringLiteral("1 productes a la llista. · 1 trets manualment."));
+        QCOMPARE(w->count_label()->text(), QStringLiteral("1 producte a la llista. · 1 tret manualment."));
         f.app->save_current_day(true);
 
         // A new engine on the same folder: still off the day list, not off the week list.
@@ -183,7 +183,7 @@ private slots:
         Messages::push_answer(true);
         again->bring_back();
         QCOMPARE(Messages::shown().last().text,
-                 QStringLiteral("Vols recuperar els 1 producte(s) que havies tret manualment?"));
+                 QStringLiteral("Vols recuperar 1 producte que havies tret manualment?"));
         QCOMPARE(again->rows().size(), 2);
     }
 

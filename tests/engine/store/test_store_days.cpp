@@ -255,7 +255,7 @@ private Q_SLOTS:
         save("2026-03-09", {{item("20101", "Poma", 150, 78)}, {item("40110", "Pollastre", 100, 120)}, {}},
              "amb menjar", 30);
         save("2026-03-10");
-        const QList<HistoryRow> rows = repo_->days_history();
+        const QList<HistoryRow> rows = repo_->days_history(QStringLiteral("2026-12-31"));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].day, QStringLiteral("2026-03-10"));
         QCOMPARE(rows[0].food_kcal, 0.0);
@@ -263,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(rows[1].food_kcal, 198.0);
         QCOMPARE(rows[1].total_kcal, 228.0);
         QCOMPARE(rows[1].notes, QStringLiteral("amb menjar"));
-        QCOMPARE(repo_->days_history(1).size(), 1);
+        QCOMPARE(repo_->days_history(QStringLiteral("2026-12-31"), 1).size(), 1);
     }
 };
 

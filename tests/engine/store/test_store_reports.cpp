@@ -7,6 +7,11 @@
 
 using namespace store_test;
 
+namespace {
+// Every day these tests store lies before it.
+const QString TODAY = QStringLiteral("2026-12-31");
+}  // namespace
+
 class TestStoreReports : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir_;
@@ -31,17 +36,22 @@ private Q_SLOTS:
 
     void bounds()
     {
-        ReportBounds b = repo_->report_bounds();
+        ReportBounds b = repo_->report_bounds(TODAY);
         QVERIFY(!b.first && !b.last);
         repo_->save_measurements("2026-03-10", 90.0, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
-        b = repo_->report_bounds();
+        b = repo_->report_bounds(TODAY);
         QCOMPARE(b.first, std::optional<QString>("2026-03-10"));
         QCOMPARE(b.last, std::optional<QString>("2026-03-10"));
         repo_->save_weight("2026-02-01", 80);
         day("2026-04-01", 1500, {});
-        b = repo_->report_bounds();
+        b = repo_->report_bounds(TODAY);
         QCOMPARE(*b.first, QStringLiteral("2026-02-01"));
         QCOMPARE(*b.last, QStringLiteral("2026-04-01"));
+        // Planned days lie after today: the default period stops at today.
+        day("2027-01-05", 1500, {item("101", "Poma", 100, 52)});
+        b = repo_->report_bounds(TODAY);
+        QCOMPARE(*b.last, QStringLiteral("2026-04-01"));
+        QCOMPARE(*repo_->report_bounds("2027-01-06").last, QStringLiteral("2027-01-05"));
     }
 
     void period_report_edge_cases()
@@ -59,7 +69,7 @@ private Q_SLOTS:
         repo_->mark_good_week("2026-03-02", "bona");
         repo_->mark_good_week("2026-02-23");
 
-        const PeriodReport report = repo_->period_report("2026-03-08", "2026-03-01");  // given reversed
+        const PeriodReport report = repo_->period_report("2026-03-08", "2026-03-01", TODAY);  // given reversed
         QCOMPARE(report.start, QStringLiteral("2026-03-01"));
         QCOMPARE(report.end, QStringLiteral("2026-03-08"));
         QStringList reported;
@@ -69,12 +79,14 @@ private Q_SLOTS:
         QCOMPARE(report.daily[0].total_kcal, 1600.0);
         QCOMPARE(report.daily[0].protein, 20.0);
 
+        // The figures count the eaten days only: days with words alone are
+        // listed but not averaged.
         const ReportSummary& s = report.summary;
-        QCOMPARE(s.days, 4);
-        QCOMPARE(s.days_at_or_below, 3);  // the notes-only day counts
-        QCOMPARE(*s.avg_kcal, (1600.0 + 0 + 0 + 3) / 4);
+        QCOMPARE(s.days, 2);
+        QCOMPARE(s.days_at_or_below, 1);
+        QCOMPARE(*s.avg_kcal, (1600.0 + 3) / 2);
         QCOMPARE(s.pica_total, 600);
-        QCOMPARE(*s.avg_protein, (20.0 + 15.0) / 4);
+        QCOMPARE(*s.avg_protein, (20.0 + 15.0) / 2);
         QCOMPARE(s.feedback.good, 1);
         QCOMPARE(s.feedback.hungry, 1);
         QCOMPARE(s.feedback.hard, 0);  // "Molt bé" counts nowhere
@@ -94,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(report.good_weeks[0].note, QStringLiteral("bona"));
 
         // The dashboard counts only days with something eaten.
-        const ProgressSummary progress = repo_->progress_summary();
+        const ProgressSummary progress = repo_->progress_summary(TODAY);
         QCOMPARE(progress.days, 2);
         QCOMPARE(progress.recent_days.size(), 2);
         QCOMPARE(progress.recent_days[0].day, QStringLiteral("2026-03-01"));
@@ -106,11 +118,11 @@ private Q_SLOTS:
 
     void empty_period()
     {
-        const PeriodReport report = repo_->period_report("2026-03-01", "2026-03-31");
+        const PeriodReport report = repo_->period_report("2026-03-01", "2026-03-31", TODAY);
         QCOMPARE(report.summary.days, 0);
         QVERIFY(!report.summary.avg_kcal && !report.summary.first_weight && !report.summary.weight_change);
-        QVERIFY_THROWS_EXCEPTION(AppError, repo_->period_report("2026-02-30", "2026-03-01"));
-        const ProgressSummary progress = repo_->progress_summary();
+        QVERIFY_THROWS_EXCEPTION(AppError, repo_->period_report("2026-02-30", "2026-03-01", TODAY));
+        const ProgressSummary progress = repo_->progress_summary(TODAY);
         QVERIFY(!progress.avg_kcal && !progress.current_weight && !progress.change_7);
     }
 
@@ -133,7 +145,7 @@ private Q_SLOTS:
         QFETCH(QVariant, change7);
         QFETCH(QVariant, change30);
         for (int i = 0; i < days.size(); ++i) repo_->save_weight(days[i], weights[i]);
-        const ProgressSummary progress = repo_->progress_summary();
+        const ProgressSummary progress = repo_->progress_summary(TODAY);
         QCOMPARE(progress.change_7.has_value(), change7.isValid());
         if (change7.isValid()) QVERIFY(qAbs(*progress.change_7 - change7.toDouble()) < 1e-9);
         QCOMPARE(progress.change_30.has_value(), change30.isValid());
@@ -149,7 +161,7 @@ private Q_SLOTS:
             repo_->save_weight(date, 90.0 - i * 0.1);
             if (i < 35) day(date, 1500, {item("101", "Poma", 100, 52)});
         }
-        const ProgressSummary progress = repo_->progress_summary();
+        const ProgressSummary progress = repo_->progress_summary(TODAY);
         QCOMPARE(progress.weights.size(), 60);
         QCOMPARE(progress.weights.first().day, first.addDays(10).toString(Qt::ISODate));
         QCOMPARE(*progress.first_weight, 90.0);  // the change still runs from the very first weight
@@ -177,7 +189,7 @@ private Q_SLOTS:
         auto everything = [this]() {
             QStringList out;
             auto n = [](double v) { return QString::number(v, 'g', 17); };
-            const PeriodReport r = repo_->period_report("2026-01-03", "2026-02-10");
+            const PeriodReport r = repo_->period_report("2026-01-03", "2026-02-10", TODAY);
             for (const ReportDayRow& d : r.daily)
                 out << QStringList{d.day, n(d.food_kcal), n(d.protein), n(d.carbs), n(d.fat), n(d.fiber),
                                    n(d.total_kcal), d.notes, d.feedback}
@@ -191,8 +203,8 @@ private Q_SLOTS:
                 out << QStringList{u.food_code, u.food_name, u.category, QString::number(u.n), n(u.grams), n(u.kcal)}
                            .join(u'|');
             out << n(r.summary.avg_kcal.value_or(-1)) << n(r.summary.avg_protein.value_or(-1));
-            for (const HistoryRow& h : repo_->days_history(30)) out << h.day + n(h.food_kcal) + n(h.total_kcal);
-            const ProgressSummary p = repo_->progress_summary();
+            for (const HistoryRow& h : repo_->days_history(TODAY, 30)) out << h.day + n(h.food_kcal) + n(h.total_kcal);
+            const ProgressSummary p = repo_->progress_summary(TODAY);
             out << n(p.avg_kcal.value_or(-1)) << QString::number(p.days);
             for (const HistoryRow& h : p.recent_days) out << h.day + n(h.food_kcal);
             const NutritionPeriodRows rows = repo_->nutrition_period_rows("2026-01-01", "2026-03-01");

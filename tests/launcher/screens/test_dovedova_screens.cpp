@@ -380,7 +380,7 @@ private slots:
         start();
         login_as("Anna", "abcdefgh");
         QCOMPARE(app_->screen_name(), QStringLiteral("cartutxos"));
-        QCOMPARE(app_->status_line()->text(), QStringLiteral("1 cartutxos correctes · 15 amb error"));
+        QCOMPARE(app_->status_line()->text(), QStringLiteral("1 cartutx correcte · 15 amb error"));
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Cartutxos amb error"));
         const QStringList lines = last_text().split('\n');
         QCOMPARE(lines.first(), QStringLiteral("S'han trobat cartutxos que no es poden utilitzar:"));

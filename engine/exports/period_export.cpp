@@ -1,0 +1,263 @@
+#include "engine/exports/period_export.h"
+
+#include "common/errors.h"
+#include "engine/foundation/dates.h"
+#include "engine/foundation/format.h"
+#include "engine/foundation/vocabulary.h"
+#include "engine/reports/energy_plan.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QVariant>
+
+#include <xlsxwriter.h>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// One table of an export: its name (file suffix and sheet), its header and
+// its rows; a cell is text or a number (absent: an empty cell).
+struct Table {
+    QString name;
+    QStringList header;
+    QList<QList<QVariant>> rows;
+};
+
+QVariant number(double value) { return QVariant(value); }
+QVariant number(std::optional<double> value) { return value ? QVariant(*value) : QVariant(); }
+
+template <typename T>
+QJsonValue optional_json(const std::optional<T>& value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QString kind_text(DayKind kind)
+{
+    switch (kind) {
+    case DayKind::eaten: return QStringLiteral("menjat");
+    case DayKind::planned: return QStringLiteral("planificat");
+    case DayKind::empty: break;
+    }
+    return QStringLiteral("buit");
+}
+
+// The four tables every format writes, in the same order and with the same
+// columns, so that a CSV file and its sheet always agree.
+QList<Table> export_tables(const PeriodExport& data)
+{
+    QMap<QString, int> meal_counts;
+    for (const ReportDayRow& day : data.days) meal_counts.insert(day.day, day.meal_count);
+
+    Table items{QStringLiteral("aliments"),
+                {QStringLiteral("data"), QStringLiteral("apat"), QStringLiteral("aliment"), QStringLiteral("codi"),
+                 QStringLiteral("grams"), QStringLiteral("kcal"), QStringLiteral("proteines_g"),
+                 QStringLiteral("hidrats_g"), QStringLiteral("greix_g"), QStringLiteral("fibra_g")},
+                {}};
+    for (const PeriodItemRow& item : data.items)
+        items.rows << QList<QVariant>{item.day,
+                                      meal_name(meal_counts.value(item.day), item.meal_index),
+                                      item.food_name,
+                                      item.food_code.value_or(QString()),
+                                      number(item.grams),
+                                      number(item.kcal),
+                                      number(item.protein),
+                                      number(item.carbs),
+                                      number(item.fat),
+                                      number(item.fiber)};
+
+    Table days{QStringLiteral("dies"),
+               {QStringLiteral("data"), QStringLiteral("estat"), QStringLiteral("objectiu_kcal"),
+                QStringLiteral("apats"), QStringLiteral("aliments"), QStringLiteral("menjar_kcal"),
+                QStringLiteral("pica_kcal"), QStringLiteral("total_kcal"), QStringLiteral("proteines_g"),
+                QStringLiteral("hidrats_g"), QStringLiteral("greix_g"), QStringLiteral("fibra_g"),
+                QStringLiteral("valoracio"), QStringLiteral("observacions")},
+               {}};
+    for (const ReportDayRow& day : data.days)
+        days.rows << QList<QVariant>{day.day,
+                                     kind_text(day.kind),
+                                     number(day.target_kcal),
+                                     number(day.meal_count),
+                                     number(day.items),
+                                     number(day.food_kcal),
+                                     number(day.pica_kcal),
+                                     number(day.total_kcal),
+                                     number(day.protein),
+                                     number(day.carbs),
+                                     number(day.fat),
+                                     number(day.fiber),
+                                     day.feedback,
+                                     day.notes};
+
+    Table weights{QStringLiteral("pesos"), {QStringLiteral("data"), QStringLiteral("pes_kg")}, {}};
+    for (const WeightRow& row : data.weights) weights.rows << QList<QVariant>{row.day, number(row.weight)};
+
+    Table measures{QStringLiteral("mesures"),
+                   {QStringLiteral("data"), QStringLiteral("cintura_cm"), QStringLiteral("maluc_cm"),
+                    QStringLiteral("pit_cm"), QStringLiteral("cuixa_cm"), QStringLiteral("brac_cm"),
+                    QStringLiteral("altres")},
+                   {}};
+    for (const MeasurementRow& m : data.measurements)
+        measures.rows << QList<QVariant>{m.day,          number(m.cintura), number(m.maluc), number(m.pit),
+                                         number(m.cuixa), number(m.brac),    m.altres};
+    return {items, days, weights, measures};
+}
+
+QString csv_cell(const QVariant& cell)
+{
+    if (!cell.isValid()) return QString();
+    if (cell.typeId() == QMetaType::Double) return fmt::plain(cell.toDouble());
+    QString text = cell.toString();
+    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')) ||
+        text.contains(QLatin1Char('\r')) || text != text.trimmed()) {
+        text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        text = QLatin1Char('"') + text + QLatin1Char('"');
+    }
+    return text;
+}
+
+AppError write_error(const QString& path, const QString& reason)
+{
+    return AppError(QStringLiteral("No s'ha pogut escriure ") + QDir::toNativeSeparators(path) +
+                        QStringLiteral(".\n\n") + reason,
+                    QStringLiteral("OSError"));
+}
+
+void make_folder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        throw AppError(QStringLiteral("No s'ha pogut crear la carpeta ") + QDir::toNativeSeparators(folder) +
+                           QStringLiteral("."),
+                       QStringLiteral("OSError"));
+}
+
+}  // namespace
+
+PeriodExport read_period_export(const AppRepository& repo, const QString& start, const QString& end,
+                                const QString& today)
+{
+    const PeriodReport report = repo.period_report(start, end, today);
+    PeriodExport data;
+    data.start = report.start;
+    data.end = report.end;
+    data.today = today;
+    data.days = repo.day_totals(report.start, report.end, today);
+    for (const ReportDayRow& day : data.days)
+        if (day.kind == DayKind::eaten) data.items << report.items_by_day.value(day.day);
+    data.weights = report.weights;
+    data.measurements = report.measurements;
+    data.eaten = summarize_eaten(data.days);
+    if (const std::optional<QDate> as_of = parse_iso(today)) {
+        const EnergyPlan plan = energy_plan(repo, *as_of);
+        data.trend_weight_kg = plan.trend_weight;
+        data.estimated_maintenance_kcal = plan.learnt.kcal;
+        data.suggested_target_kcal = plan.suggested_target();
+    }
+    return data;
+}
+
+QString export_file_stem(const PeriodExport& data)
+{
+    return QStringLiteral("branvel_%1_a_%2").arg(data.start, data.end);
+}
+
+QStringList write_export_csv(const PeriodExport& data, const QString& folder)
+{
+    make_folder(folder);
+    QStringList paths;
+    for (const Table& table : export_tables(data)) {
+        const QString path = QDir(folder).filePath(export_file_stem(data) + QLatin1Char('_') + table.name +
+                                                   QStringLiteral(".csv"));
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) throw write_error(path, file.errorString());
+        QString text = table.header.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        for (const QList<QVariant>& row : table.rows) {
+            QStringList cells;
+            for (const QVariant& cell : row) cells << csv_cell(cell);
+            text += cells.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        }
+        file.write(text.toUtf8());
+        if (!file.commit()) throw write_error(path, file.errorString());
+        paths << path;
+    }
+    return paths;
+}
+
+QString write_export_xlsx(const PeriodExport& data, const QString& path)
+{
+    make_folder(QFileInfo(path).absolutePath());
+    // Written beside the target and renamed over it at the end: a failure
+    // never leaves half a workbook where the person looks for it.
+    const QString partial = path + QStringLiteral(".part");
+    QFile::remove(partial);
+    lxw_workbook* book = workbook_new(QFile::encodeName(partial).constData());
+    if (!book) throw write_error(path, QStringLiteral("No s'ha pogut començar el llibre."));
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+    auto sheet_name = [](const QString& name) { return name.left(1).toUpper() + name.mid(1); };
+    for (const Table& table : export_tables(data)) {
+        const QByteArray name = sheet_name(table.name).toUtf8();
+        lxw_worksheet* sheet = workbook_add_worksheet(book, name.constData());
+        for (int c = 0; c < table.header.size(); ++c)
+            worksheet_write_string(sheet, 0, lxw_col_t(c), table.header[c].toUtf8().constData(), bold);
+        for (int r = 0; r < table.rows.size(); ++r) {
+            const QList<QVariant>& row = table.rows[r];
+            for (int c = 0; c < row.size(); ++c) {
+                const QVariant& cell = row[c];
+                if (!cell.isValid()) continue;
+                if (cell.typeId() == QMetaType::Double)
+                    worksheet_write_number(sheet, lxw_row_t(r + 1), lxw_col_t(c), cell.toDouble(), nullptr);
+                else
+                    worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), cell.toString().toUtf8().constData(),
+                                           nullptr);
+            }
+        }
+    }
+    const lxw_error result = workbook_close(book);
+    if (result != LXW_NO_ERROR) {
+        QFile::remove(partial);
+        throw write_error(path, QString::fromUtf8(lxw_strerror(result)));
+    }
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(partial);
+        throw write_error(path, QStringLiteral("No s'ha pogut posar el llibre al seu lloc."));
+    }
+    return path;
+}
+
+QByteArray export_json(const PeriodExport& data, const QList<QPair<QString, QString>>& extra)
+{
+    const EatenSummary& s = data.eaten;
+    auto average = [&s](double sum) { return optional_json(s.per_day(sum)); };
+    QJsonArray weights;
+    for (const WeightRow& row : data.weights)
+        weights.append(QJsonObject{{QStringLiteral("day"), row.day}, {QStringLiteral("kg"), row.weight}});
+
+    // One line per field: what a later version adds goes here, one line each.
+    QJsonObject out;
+    out.insert(QStringLiteral("from"), data.start);
+    out.insert(QStringLiteral("to"), data.end);
+    out.insert(QStringLiteral("today"), data.today);
+    out.insert(QStringLiteral("days_recorded"), s.days_recorded);
+    out.insert(QStringLiteral("days_planned"), s.days_planned);
+    out.insert(QStringLiteral("average_kcal"), average(s.kcal));
+    out.insert(QStringLiteral("average_protein_g"), average(s.protein));
+    out.insert(QStringLiteral("average_carbs_g"), average(s.carbs));
+    out.insert(QStringLiteral("average_fat_g"), average(s.fat));
+    out.insert(QStringLiteral("average_fiber_g"), average(s.fiber));
+    out.insert(QStringLiteral("pica_kcal_total"), s.pica_total);
+    out.insert(QStringLiteral("items"), int(data.items.size()));
+    out.insert(QStringLiteral("weights"), weights);
+    out.insert(QStringLiteral("trend_weight_kg"), optional_json(data.trend_weight_kg));
+    out.insert(QStringLiteral("estimated_maintenance_kcal"), optional_json(data.estimated_maintenance_kcal));
+    out.insert(QStringLiteral("suggested_target_kcal"), optional_json(data.suggested_target_kcal));
+    for (const auto& [key, value] : extra) out.insert(key, value);
+    return QJsonDocument(out).toJson(QJsonDocument::Indented);
+}
