@@ -1,6 +1,9 @@
 #include "engine/exports/period_export.h"
 
 #include "common/errors.h"
+#include "common/sqlite_util.h"
+#include "engine/cartridge/food_repository.h"
+#include "engine/cartridge/own_foods.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
@@ -107,7 +110,34 @@ QList<Table> export_tables(const PeriodExport& data)
     for (const MeasurementRow& m : data.measurements)
         measures.rows << QList<QVariant>{m.day,          number(m.cintura), number(m.maluc), number(m.pit),
                                          number(m.cuixa), number(m.brac),    m.altres};
-    return {items, days, weights, measures};
+    QList<Table> tables{items, days, weights, measures};
+    if (!data.own_foods.isEmpty()) {
+        Table own{QStringLiteral("aliments_propis"),
+                  {QStringLiteral("codi"), QStringLiteral("aliment"), QStringLiteral("categoria"),
+                   QStringLiteral("kcal_100g"), QStringLiteral("proteines_g_100g"), QStringLiteral("hidrats_g_100g"),
+                   QStringLiteral("greix_g_100g"), QStringLiteral("fibra_g_100g")},
+                  {}};
+        for (const ExportedOwnFood& f : data.own_foods)
+            own.rows << QList<QVariant>{f.code,           f.name,           f.category,    number(f.kcal),
+                                        number(f.protein_g), number(f.carbs_g), number(f.fat_g), number(f.fiber_g)};
+        tables << own;
+    }
+    if (!data.recipes.isEmpty()) {
+        Table recipes{QStringLiteral("receptes"),
+                      {QStringLiteral("codi"), QStringLiteral("recepta"), QStringLiteral("porcions"),
+                       QStringLiteral("kcal_porcio"), QStringLiteral("proteines_g_porcio"),
+                       QStringLiteral("aliments_que_falten")},
+                      {}};
+        for (const ExportedRecipe& r : data.recipes)
+            recipes.rows << QList<QVariant>{r.code,
+                                            r.name,
+                                            number(r.portions),
+                                            number(r.kcal_per_portion),
+                                            number(r.protein_g_per_portion),
+                                            number(r.missing_foods)};
+        tables << recipes;
+    }
+    return tables;
 }
 
 QString csv_cell(const QVariant& cell)
@@ -163,6 +193,34 @@ PeriodExport read_period_export(const AppRepository& repo, const QString& start,
     return data;
 }
 
+void add_personal_foods(PeriodExport& data, const FoodRepository& foods)
+{
+    for (const FoodRow& row : foods.personal_rows()) {
+        if (row.origin == FoodOrigin::own) {
+            data.own_foods << ExportedOwnFood{row.code(),       row.alimento_cat, stored_text(row.categoria),
+                                              row.energia_kcal, row.proteinas_g,  row.hidratos_g,
+                                              row.grasa_total_g, row.fibra_g};
+        }
+    }
+    QList<Recipe> recipes;
+    {
+        // Read only: the export never writes the person's database.
+        SQLite::Database db = sqlite_util::open(foods.app_db(), /*read_write=*/false, /*foreign_keys=*/false);
+        recipes = read_recipes(db);
+    }
+    for (const Recipe& recipe : recipes) {
+        const FoodRow row = foods.recipe_food(recipe);
+        // The food rows of a recipe are per 100 g of the dish; a portion
+        // weighs the dish over its portions.
+        data.recipes << ExportedRecipe{recipe.code,
+                                       recipe.name,
+                                       recipe.portions,
+                                       row.energia_kcal * row.portion_g / 100.0,
+                                       row.proteinas_g * row.portion_g / 100.0,
+                                       row.missing_ingredients};
+    }
+}
+
 QString export_file_stem(const PeriodExport& data)
 {
     return QStringLiteral("branvel_%1_a_%2").arg(data.start, data.end);
@@ -201,7 +259,10 @@ QString write_export_xlsx(const PeriodExport& data, const QString& path)
     if (!book) throw write_error(path, QStringLiteral("No s'ha pogut començar el llibre."));
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
-    auto sheet_name = [](const QString& name) { return name.left(1).toUpper() + name.mid(1); };
+    auto sheet_name = [](QString name) {
+        name.replace(QLatin1Char('_'), QLatin1Char(' '));
+        return name.left(1).toUpper() + name.mid(1);
+    };
     for (const Table& table : export_tables(data)) {
         const QByteArray name = sheet_name(table.name).toUtf8();
         lxw_worksheet* sheet = workbook_add_worksheet(book, name.constData());
@@ -258,6 +319,13 @@ QByteArray export_json(const PeriodExport& data, const QList<QPair<QString, QStr
     out.insert(QStringLiteral("trend_weight_kg"), optional_json(data.trend_weight_kg));
     out.insert(QStringLiteral("estimated_maintenance_kcal"), optional_json(data.estimated_maintenance_kcal));
     out.insert(QStringLiteral("suggested_target_kcal"), optional_json(data.suggested_target_kcal));
+    QJsonArray recipes;
+    for (const ExportedRecipe& r : data.recipes)
+        recipes.append(QJsonObject{{QStringLiteral("name"), r.name},
+                                   {QStringLiteral("portions"), r.portions},
+                                   {QStringLiteral("kcal_per_portion"), r.kcal_per_portion},
+                                   {QStringLiteral("protein_g_per_portion"), r.protein_g_per_portion}});
+    out.insert(QStringLiteral("recipes"), recipes);
     for (const auto& [key, value] : extra) out.insert(key, value);
     return QJsonDocument(out).toJson(QJsonDocument::Indented);
 }

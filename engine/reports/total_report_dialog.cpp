@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/cartridge/food_repository.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
@@ -149,7 +150,8 @@ bool TotalReportDialog::export_period()
     const QString title = QStringLiteral("Exportar");
     QStringList written;
     try {
-        const PeriodExport data = read_period_export(repo_, period->first, period->second, iso(context_.today()));
+        PeriodExport data = read_period_export(repo_, period->first, period->second, iso(context_.today()));
+        add_personal_foods(data, FoodRepository(context_));
         written = write_export_csv(data, context_.export_dir);
         written << write_export_xlsx(
             data, QDir(context_.export_dir).filePath(export_file_stem(data) + QStringLiteral(".xlsx")));

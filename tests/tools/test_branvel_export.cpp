@@ -3,7 +3,10 @@
 // parsed back, the workbook opened with openpyxl, the database never written,
 // and bad arguments refused with a clear message. The windows' figures (the
 // dashboard) are compared too: both count through the same calculation.
+#include "common/cartridge_columns.h"
+#include "engine/cartridge/own_foods.h"
 #include "engine/exports/period_export.h"
+#include "engine/nutrients/nutrient_table.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/store/setting_keys.h"
 #include "engine/store/app_repository.h"
@@ -360,6 +363,62 @@ private Q_SLOTS:
         const QJsonArray weights = sheets.value("Pesos").toArray();
         QCOMPARE(weights.size(), WEIGHTS.size() + 1);
         QCOMPARE(weights[3].toArray()[1].toDouble(), 80.2);  // a number, not text
+    }
+
+    // The person's own foods and recipes go out with the record: the JSON
+    // lists each recipe with its figures per portion, worked out here by
+    // hand (200 g of bread at 250 kcal and 8 g of protein per 100 g, 100 g of
+    // the own cake at 380 and 7.5, 100 g of apple at 52 and none: 932 kcal
+    // and 23.5 g in four portions), and the CSV files carry both lists.
+    void own_foods_and_recipes_are_exported()
+    {
+        const QString folder = dir_.filePath(QStringLiteral("propis"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString cartridge = fixture::build_minimal_cartridge(folder);
+        const QString db = QDir(folder).filePath(QStringLiteral("data/branvel_nerel.db"));
+        AppRepository(db).save_weight("2026-03-01", 80.0);
+        OwnFood cake;
+        cake.name_ca = QStringLiteral("Pa de pessic, de l'àvia");
+        cake.category = QStringLiteral("Cereales");
+        cake.kcal = 380;
+        cake.nutrients[size_t(nutrient_index(col::PROTEINAS))] = 7.5;
+        const QString own = PersonalFoods(db).save_food(cake);
+        Recipe recipe;
+        recipe.name = QStringLiteral("Berenar");
+        recipe.portions = 4;
+        recipe.ingredients = {{QStringLiteral("1001"), QStringLiteral("Pa blanc"), 200},
+                              {own, QStringLiteral("Pa de pessic"), 100},
+                              {QStringLiteral("1003"), QStringLiteral("Poma"), 100}};
+        PersonalFoods(db).save_recipe(recipe);
+        const QByteArray before = file_hash(db);
+
+        const QStringList args{db, QStringLiteral("--cartridge"), cartridge, QStringLiteral("--today"), TODAY};
+        const Run r = run(QStringList(args) << QStringLiteral("--format") << QStringLiteral("json"));
+        QCOMPARE(r.code, 0);
+        const QJsonArray recipes = QJsonDocument::fromJson(r.out).object().value("recipes").toArray();
+        QCOMPARE(recipes.size(), 1);
+        const QJsonObject berenar = recipes[0].toObject();
+        QCOMPARE(berenar.value("name").toString(), QStringLiteral("Berenar"));
+        QCOMPARE(berenar.value("portions").toDouble(), 4.0);
+        QVERIFY(qAbs(berenar.value("kcal_per_portion").toDouble() - 233.0) < 1e-9);
+        QVERIFY(qAbs(berenar.value("protein_g_per_portion").toDouble() - 23.5 / 4) < 1e-9);
+
+        const QString out = QDir(folder).filePath(QStringLiteral("csv"));
+        QCOMPARE(run(QStringList(args) << QStringLiteral("--format") << QStringLiteral("csv") << QStringLiteral("--out")
+                                       << out)
+                     .code,
+                 0);
+        const QString stem = QStringLiteral("branvel_2026-03-01_a_2026-03-10_");
+        const QList<QStringList> foods = parse_csv(test_env::read_text(QDir(out).filePath(stem + "aliments_propis.csv")));
+        QCOMPARE(foods.size(), 2);
+        QCOMPARE((QStringList{foods[1][0], foods[1][1], foods[1][3], foods[1][4]}),
+                 (QStringList{own, cake.name_ca, "380", "7.5"}));
+        const QList<QStringList> dishes = parse_csv(test_env::read_text(QDir(out).filePath(stem + "receptes.csv")));
+        QCOMPARE(dishes.size(), 2);
+        QCOMPARE(dishes[1][1], QStringLiteral("Berenar"));
+        QCOMPARE(dishes[1][3].toDouble(), 233.0);
+        QCOMPARE(dishes[1][5], QStringLiteral("0"));  // every food found in the cartridge in use
+        QCOMPARE(file_hash(db), before);
     }
 
     void bad_arguments_are_refused_data()

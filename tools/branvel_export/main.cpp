@@ -10,6 +10,7 @@
 // refused with a message on standard error and exit status 2; a database or
 // file that cannot be read or written ends with status 1.
 #include "common/errors.h"
+#include "engine/cartridge/food_repository.h"
 #include "engine/exports/period_export.h"
 #include "engine/foundation/cartridge_config.h"
 #include "engine/foundation/dates.h"
@@ -118,7 +119,8 @@ int run(const Arguments& a)
     }
     if (from > to) throw AppError(QStringLiteral("El període no té cap dia: ") + from + QStringLiteral(" és posterior a ") + to +
                                   QStringLiteral("."));
-    const PeriodExport data = read_period_export(repo, from, to, today);
+    PeriodExport data = read_period_export(repo, from, to, today);
+    add_personal_foods(data, FoodRepository(a.cartridge, a.database, cartridge.diet_filter, cartridge.diet_name));
 
     if (a.format == QStringLiteral("json")) {
         const QByteArray json = export_json(data, {{QStringLiteral("diet_name"), cartridge.diet_name}});
