@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
+#include "engine/cartridge/food_ranking.h"
 #include "engine/foundation/cartridge_config.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/foundation/vocabulary.h"
@@ -21,7 +22,9 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <future>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -68,45 +71,6 @@ std::optional<QByteArray> folded_subject(const SQLite::Column& column)
 {
     if (column.isNull()) return std::nullopt;
     return ascii_lower(column_bytes(column));
-}
-
-// Length of the UTF-8 character that starts with `lead`.
-int utf8_length(unsigned char lead)
-{
-    if (lead < 0xC0) return 1;
-    if (lead < 0xE0) return 2;
-    if (lead < 0xF0) return 3;
-    return 4;
-}
-
-// SQL LIKE without an escape character on ASCII-folded text: "%" matches any
-// run of characters, "_" exactly one UTF-8 character, anything else itself.
-// Greedy matching that goes back to the last "%" on a mismatch.
-bool like_matches(const QByteArray& pattern, const QByteArray& subject)
-{
-    qsizetype p = 0, s = 0;
-    qsizetype star = -1, star_subject = 0;
-    const qsizetype pn = pattern.size(), sn = subject.size();
-    while (s < sn) {
-        if (p < pn && pattern[p] == '%') {
-            star = ++p;
-            star_subject = s;
-        } else if (p < pn && pattern[p] == '_') {
-            ++p;
-            s += utf8_length(static_cast<unsigned char>(subject[s]));
-        } else if (p < pn && pattern[p] == subject[s]) {
-            ++p;
-            ++s;
-        } else if (star >= 0) {
-            p = star;
-            star_subject += utf8_length(static_cast<unsigned char>(subject[star_subject]));
-            s = star_subject;
-        } else {
-            return false;
-        }
-    }
-    while (p < pn && pattern[p] == '%') ++p;
-    return p == pn && s == sn;
 }
 
 struct Preference {
@@ -192,6 +156,9 @@ struct FoodCatalogue {
     // Positions in `foods` of each code, so that the pantry's foods are found
     // from the pantry rather than by asking every food.
     QHash<QByteArray, std::vector<qsizetype>> by_code;
+    // The foods prepared for ranked searches, made on the first one: the
+    // menu generator's searches never need it.
+    mutable std::unique_ptr<FoodSearchIndex> ranking;
 };
 
 void ensure_food_mark_tables(const QString& app_db)
@@ -221,10 +188,14 @@ FoodRepository::FoodRepository(const EngineContext& context)
 
 bool FoodRepository::available() const { return QFileInfo(food_db_).isFile(); }
 
-const FoodCatalogue& FoodRepository::_catalogue() const
+namespace {
+
+// Every admitted food of the cartridge, read once. Runs on the engine's
+// thread or on the preparing one: it reads only its arguments and the file.
+std::shared_ptr<FoodCatalogue> read_catalogue(const QString& food_db, const QString& diet_filter)
 {
-    const FileStamp stamp = FileStamp::of(food_db_);
-    if (!catalogue_ || catalogue_->stamp != stamp) {
+    const FileStamp stamp = FileStamp::of(food_db);
+    {
         auto fresh = std::make_shared<FoodCatalogue>();
         fresh->stamp = stamp;
         const QString a = QStringLiteral("a");
@@ -241,11 +212,11 @@ const FoodCatalogue& FoodRepository::_catalogue() const
                 "FROM alimentos a WHERE %7 ORDER BY a.\"Alimento\" COLLATE NOCASE, a.rowid")
                 .arg(sql_food_number(a, col::ENERGIA), sql_food_number(a, col::PROTEINAS),
                      sql_food_number(a, col::HIDRATOS), sql_food_number(a, col::FIBRA),
-                     sql_food_number(a, col::GRASA), sql_says_si(a, col::APTO_AUTO), sql_says_si(a, diet_filter_));
+                     sql_food_number(a, col::GRASA), sql_says_si(a, col::APTO_AUTO), sql_says_si(a, diet_filter));
         // Read through SQLite's page cache rather than a memory map: while the
         // foods are read, a mapped cartridge would count as the engine's own
         // memory on top of them (20 MB at 50 000 foods), at no gain in time.
-        SQLite::Database db = sqlite_util::open(food_db_, /*read_write=*/false, /*foreign_keys=*/false);
+        SQLite::Database db = sqlite_util::open(food_db, /*read_write=*/false, /*foreign_keys=*/false);
         SQLite::Statement query(db, s(sql));
         while (query.executeStep()) {
             CataloguedFood food;
@@ -292,9 +263,58 @@ const FoodCatalogue& FoodRepository::_catalogue() const
             }
             fresh->foods.push_back(std::move(food));
         }
-        catalogue_ = std::move(fresh);
+        return fresh;
     }
+}
+
+// The foods prepared for ranked searches: the shown name, then the Spanish
+// name, the category and the code.
+std::unique_ptr<FoodSearchIndex> make_search_index(const FoodCatalogue& catalogue)
+{
+    auto index = std::make_unique<FoodSearchIndex>();
+    for (const CataloguedFood& food : catalogue.foods)
+        index->add(food.row.alimento_cat,
+                   {stored_text(food.row.alimento), stored_text(food.row.categoria), QString::fromUtf8(food.code)});
+    index->finish();
+    return index;
+}
+
+}  // namespace
+
+const FoodCatalogue& FoodRepository::_catalogue() const
+{
+    const FileStamp stamp = FileStamp::of(food_db_);
+    if (preparing_.valid()) {
+        std::shared_ptr<const FoodCatalogue> prepared;
+        try {
+            prepared = preparing_.get();
+        } catch (const std::exception&) {
+            // Read again below, on this thread: the failure then reaches the
+            // window that asked, as it would have without the preparation.
+        }
+        preparing_ = {};
+        if (prepared && prepared->stamp == stamp) catalogue_ = std::move(prepared);
+    }
+    if (!catalogue_ || catalogue_->stamp != stamp) catalogue_ = read_catalogue(food_db_, diet_filter_);
     return *catalogue_;
+}
+
+void FoodRepository::prepare_in_background() const
+{
+    if (preparing_.valid() || !available()) return;
+    if (catalogue_ && catalogue_->stamp == FileStamp::of(food_db_) && catalogue_->ranking) return;
+    preparing_ = std::async(std::launch::async,
+                            [food_db = food_db_, filter = diet_filter_]() -> std::shared_ptr<const FoodCatalogue> {
+                                std::shared_ptr<FoodCatalogue> catalogue = read_catalogue(food_db, filter);
+                                catalogue->ranking = make_search_index(*catalogue);
+                                return catalogue;
+                            })
+                     .share();
+}
+
+void FoodRepository::wait_until_prepared() const
+{
+    if (preparing_.valid()) preparing_.wait();
 }
 
 QList<FoodRow> FoodRepository::search(const FoodQuery& query) const
@@ -333,6 +353,27 @@ QList<FoodRow> FoodRepository::search(const FoodQuery& query) const
                 at_home_positions.insert(at_home_positions.end(), it->cbegin(), it->cend());
         std::sort(at_home_positions.begin(), at_home_positions.end());
     }
+    auto row_at = [&](size_t index) {
+        const CataloguedFood& food = catalogue.foods[index];
+        FoodRow row = food.row;
+        if (const auto preference = marks.preferences.constFind(food.code);
+            food.has_code && preference != marks.preferences.cend()) {
+            row.favorit = preference->favorit;
+            row.racio_habitual_g = preference->racio_habitual_g;
+        }
+        // A food without a code joins no mark: in SQL it equals nothing.
+        row.al_rebost = food.has_code && marks.pantry.contains(food.code) ? 1 : 0;
+        return row;
+    };
+    if (query.ranked) {
+        auto keep = [&](qsizetype index) { return !only_auto || catalogue.automatic[size_t(index)]; };
+        const std::vector<qsizetype> ranked =
+            _search_index(catalogue).rank(text.trimmed().left(SEARCH_TEXT_LIMIT), limit < 0 ? -1 : qsizetype(limit),
+                                          keep, only_pantry ? &at_home_positions : nullptr);
+        rows.reserve(qsizetype(ranked.size()));
+        for (const qsizetype index : ranked) rows.append(row_at(size_t(index)));
+        return rows;
+    }
     const size_t walk = only_pantry ? at_home_positions.size() : catalogue.foods.size();
     rows.reserve(qsizetype(std::min<size_t>(walk, size_t(std::min<qsizetype>(wanted, 5000)))));
     for (size_t step = 0; step < walk; ++step) {
@@ -350,16 +391,15 @@ QList<FoodRow> FoodRepository::search(const FoodQuery& query) const
                                       : std::any_of(food.subjects.cbegin(), food.subjects.cend(), contains);
             if (!found) continue;
         }
-        FoodRow row = food.row;
-        if (const auto preference = marks.preferences.constFind(food.code);
-            food.has_code && preference != marks.preferences.cend()) {
-            row.favorit = preference->favorit;
-            row.racio_habitual_g = preference->racio_habitual_g;
-        }
-        row.al_rebost = at_home() ? 1 : 0;
-        rows.append(std::move(row));
+        rows.append(row_at(index));
     }
     return rows;
+}
+
+const FoodSearchIndex& FoodRepository::_search_index(const FoodCatalogue& catalogue) const
+{
+    if (!catalogue.ranking) catalogue.ranking = make_search_index(catalogue);
+    return *catalogue.ranking;
 }
 
 int FoodRepository::admitted_count() const
