@@ -28,7 +28,7 @@ void open_pdf(const QString& path) { Messages::open_file(path); }
 void BranvelApp::sync_shopping_list()
 {
     try {
-        ::sync_shopping_list(*repo_, *foods_, current_date_, current_items());
+        ::sync_shopping_list(*repo_, *foods_, day_->date(), current_items());
     } catch (const std::exception& e) {
         // Nobody asked for this write; the next change of the day tries again.
         ctx_.log_error(QStringLiteral("llista de la compra"), e);
@@ -41,9 +41,9 @@ void BranvelApp::export_cooking_sheet()
     save_current_day(true);
     QList<CookingMeal> meals;
     for (const MealCard* card : meal_cards_) meals.append({card->name, card->items()});
-    const QString path = QDir(ctx_.export_dir).filePath(cooking_pdf_file_name(current_date_));
+    const QString path = QDir(ctx_.export_dir).filePath(cooking_pdf_file_name(day_->date()));
     try {
-        create_cooking_pdf(path, current_date_, safe_target(), meal_count(), meals, ctx_.diet_name);
+        create_cooking_pdf(path, day_->date(), safe_target(), meal_count(), meals, ctx_.diet_name);
     } catch (const std::exception& e) {
         // Worded as the shopping lists word the same failure.
         Messages::error(root_, title, QStringLiteral("No s'ha pogut crear el PDF.\n\n") + error_text(e));
@@ -109,14 +109,14 @@ void BranvelApp::open_shopping_list()
     ShoppingInputs in;
     in.store = repo_.get();
     in.foods = foods_.get();
-    in.day = current_date_;
+    in.day = day_->date();
     // One window, one day: everything it shows, stores and prints is the day
     // it was opened on, even after the main window has moved to another day.
     // While the main window still shows that day its cards (saved or not)
     // are the menu; once it has moved on, the day as it was saved.
-    const QDate day = current_date_;
+    const QDate day = day_->date();
     in.day_entries = [this, day]() {
-        if (current_date_ == day) return ::sync_shopping_list(*repo_, *foods_, day, current_items());
+        if (day_->date() == day) return ::sync_shopping_list(*repo_, *foods_, day, current_items());
         return day_shopping_entries(menu_of_day(*this, day), current_pantry_codes(*foods_));
     };
     in.week_entries = [this, day]() {
