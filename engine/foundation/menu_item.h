@@ -20,7 +20,6 @@ struct MenuItem {
 
     bool has_code() const { return code && !code->trimmed().isEmpty(); }
     QString code_text() const { return code.value_or(QString()); }
-    bool operator==(const MenuItem& other) const = default;
 };
 
 using Meal = QList<MenuItem>;

@@ -2,11 +2,32 @@
 
 #include "engine/foundation/vocabulary.h"
 
+#include <algorithm>
+
 namespace {
 
 const Meal NO_MEAL;
 
+bool same_item(const MenuItem& a, const MenuItem& b)
+{
+    return a.code == b.code && a.name == b.name && a.grams == b.grams && a.kcal == b.kcal && a.protein == b.protein &&
+           a.carbs == b.carbs && a.fat == b.fat && a.fiber == b.fiber && a.category == b.category &&
+           a.satiety == b.satiety;
+}
+
+bool same_meal(const Meal& a, const Meal& b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), same_item);
+}
+
 }  // namespace
+
+bool DayState::operator==(const DayState& other) const
+{
+    return target == other.target && meal_count == other.meal_count && distribution == other.distribution &&
+           notes == other.notes && pica == other.pica &&
+           std::equal(meals.cbegin(), meals.cend(), other.meals.cbegin(), other.meals.cend(), same_meal);
+}
 
 DayModel::DayModel(QObject* parent) : QObject(parent)
 {
@@ -44,7 +65,7 @@ void DayModel::set_state(DayState state)
     if (before.distribution != state_.distribution) emit distribution_changed();
     bool meals = false;
     for (int i = 0; i < state_.meals.size(); ++i) {
-        if (i < before.meals.size() && before.meals[i] == state_.meals[i]) continue;
+        if (i < before.meals.size() && same_meal(before.meals[i], state_.meals[i])) continue;
         meals = true;
         emit meal_changed(i);
     }

@@ -24,7 +24,7 @@ struct DayState {
     QString notes;
     int pica = 0;
 
-    bool operator==(const DayState& other) const = default;
+    bool operator==(const DayState& other) const;
 };
 
 class DayModel : public QObject {
