@@ -10,6 +10,7 @@
 #include "engine/store/setting_keys.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -218,6 +219,14 @@ void BranvelApp::close_app()
 
 bool BranvelApp::eventFilter(QObject* watched, QEvent* event)
 {
+    // The notes would take Ctrl+Z and Ctrl+Shift+Z for their own (disabled)
+    // undo; left unclaimed, the keys reach the window's undo of the day.
+    if (watched == notes_text_ && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z))
+            return true;
+    }
     if (watched == root_ && event->type() == QEvent::Close) {
         event->ignore();
         close_app();

@@ -303,6 +303,7 @@ void BranvelApp::_build_sidebar(QWidget* body)
     // Its own undo would fight the day's: Ctrl+Z in the notes undoes the
     // day's last step, typing included.
     notes_text_->setUndoRedoEnabled(false);
+    notes_text_->installEventFilter(this);
     notes_text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     notes_text_->setFrameShape(QFrame::NoFrame);
     notes_text_->setStyleSheet(

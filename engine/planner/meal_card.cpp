@@ -29,7 +29,8 @@ const QString MEAL_ITEM_MIME = QStringLiteral("application/x-branvel-meal-item")
 // changes and both cards redraw from it, so the view never removes a row itself.
 class MealTable : public QTableWidget {
 public:
-    MealTable(int rows, int columns, QWidget* parent, int meal_index, std::function<void(int, int, int)> dropped)
+    MealTable(int rows, int columns, QWidget* parent, int meal_index,
+              std::function<bool(const QMimeData*, int)> dropped)
         : QTableWidget(rows, columns, parent), meal_index_(meal_index), dropped_(std::move(dropped))
     {
         setDragEnabled(true);
@@ -64,21 +65,16 @@ protected:
 
     void dropEvent(QDropEvent* event) override
     {
-        const QList<QByteArray> parts = event->mimeData()->data(MEAL_ITEM_MIME).split(':');
-        bool meal_ok = false, index_ok = false;
-        const int from_meal = parts.value(0).toInt(&meal_ok);
-        const int from_index = parts.value(1).toInt(&index_ok);
-        if (parts.size() != 2 || !meal_ok || !index_ok) return;
+        if (!dropped_(event->mimeData(), indexAt(event->position().toPoint()).row())) return;
         // Copy, as far as the view is concerned: a move would make the source
         // table delete the row the day model has already redrawn.
         event->setDropAction(Qt::CopyAction);
         event->accept();
-        dropped_(from_meal, from_index, indexAt(event->position().toPoint()).row());
     }
 
 private:
     int meal_index_;
-    std::function<void(int, int, int)> dropped_;
+    std::function<bool(const QMimeData*, int)> dropped_;
 };
 
 }  // namespace
@@ -114,8 +110,7 @@ MealCard::MealCard(QWidget* parent, DayModel* day, int meal_index_, const QStrin
     body_col->setContentsMargins(1, 1, 1, 0);
     body_col->setSpacing(0);
 
-    table = new MealTable(0, 3, body, meal_index,
-                          [this](int from_meal, int from_index, int row) { drop_food(from_meal, from_index, row); });
+    table = new MealTable(0, 3, body, meal_index, [this](const QMimeData* data, int row) { return drop_mime(data, row); });
     // A screen reader names the table by its meal.
     table->setAccessibleName(title_case(name));
     table->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -193,6 +188,18 @@ QMenu* MealCard::row_menu(int row)
 void MealCard::drop_food(int from_meal, int from_index, int row)
 {
     emit move_requested(from_meal, from_index, meal_index, row);
+}
+
+bool MealCard::drop_mime(const QMimeData* data, int row)
+{
+    if (!data || !data->hasFormat(MEAL_ITEM_MIME)) return false;
+    const QList<QByteArray> parts = data->data(MEAL_ITEM_MIME).split(':');
+    bool meal_ok = false, index_ok = false;
+    const int from_meal = parts.value(0).toInt(&meal_ok);
+    const int from_index = parts.value(1).toInt(&index_ok);
+    if (parts.size() != 2 || !meal_ok || !index_ok) return false;
+    drop_food(from_meal, from_index, row);
+    return true;
 }
 
 void MealCard::_arrange_buttons(bool two_rows)

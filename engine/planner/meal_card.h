@@ -38,6 +38,9 @@ public:
     // A food of meal `from_meal` (at `from_index`) dropped on this card's
     // table at `row` (−1: below the last row).
     void drop_food(int from_meal, int from_index, int row);
+    // What a drag brought onto the table at `row`: a food of some meal is
+    // asked to move here (true); anything else is refused (false).
+    bool drop_mime(const class QMimeData* data, int row);
 
     // The buttons' actions on the selected row.
     void add_item();

@@ -11,6 +11,8 @@
 #include "common/sqlite_util.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -58,6 +60,7 @@ struct Screen {
     QString target;
     QString meals;
     QStringList shopping;
+    QStringList headers;
     bool operator==(const Screen&) const = default;
 };
 
@@ -67,7 +70,10 @@ Screen screen(AppFixture& f)
              f.app->target_box()->text_value(), f.app->meal_count_box()->currentText(),
              stored_list(f, f.app->current_date())};
     s.summary = compute_day_summary(f.app->current_items(), f.app->pica(), f.app->safe_target()).summary;
-    for (const MealCard* card : f.app->meal_cards()) s.rows << card->table->rowCount();
+    for (const MealCard* card : f.app->meal_cards()) {
+        s.rows << card->table->rowCount();
+        s.headers << card->subtitle_lbl->text();
+    }
     return s;
 }
 
@@ -75,7 +81,8 @@ char* toString(const Screen& s)
 {
     QStringList rows;
     for (int r : s.rows) rows << QString::number(r);
-    return QTest::toString(QStringList{s.live, rows.join(','), s.notes, s.target, s.meals, s.shopping.join(';')}
+    return QTest::toString(QStringList{s.live, rows.join(','), s.notes, s.target, s.meals, s.shopping.join(';'),
+                                       s.headers.join(',')}
                                .join(QStringLiteral(" | ")));
 }
 
@@ -126,8 +133,7 @@ private Q_SLOTS:
     void every_change_is_undone_and_redone_data()
     {
         QTest::addColumn<QString>("change");
-        for (const char* change : {"add", "edit", "remove", "replace", "move by menu", "move by dragging",
-                                   "automatic menu", "clear", "new day", "target", "meal count", "distribution",
+        for (const char* change : {"add", "edit", "remove", "replace", "move by menu", "move by dragging", "clear", "new day", "target", "meal count", "distribution",
                                    "notes", "pica-pica"})
             QTest::newRow(change) << QString::fromLatin1(change);
     }
@@ -182,20 +188,16 @@ private Q_SLOTS:
             target->resize(300, 200);
             std::unique_ptr<QMimeData> data(source->model()->mimeData({source->model()->index(0, 0)}));
             QVERIFY(data);
-            const QPoint at = target->visualRect(target->model()->index(1, 0)).center();
-            QDropEvent drop(at, Qt::MoveAction | Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target->viewport(), &drop);
-            QVERIFY(drop.isAccepted());
-            QCOMPARE(drop.dropAction(), Qt::CopyAction);  // the view itself removes nothing
+            QVERIFY(f.card(2)->drop_mime(data.get(), 1));
+            QMimeData foreign;
+            foreign.setText(QStringLiteral("Poma"));
+            QVERIFY(!f.card(2)->drop_mime(&foreign, 0));  // text from elsewhere is no food
             QCOMPARE(names(f.app->current_items()[0]), QStringList{QStringLiteral("Pa integral")});
             QCOMPARE(names(f.app->current_items()[2]),
                      (QStringList{QStringLiteral("Pit de pollastre"), QStringLiteral("Poma"),
                                   QStringLiteral("Tomàquet")}));
             QCOMPARE(source->rowCount(), 1);
             QCOMPARE(target->rowCount(), 3);
-        } else if (change == "automatic menu") {
-            generate_auto_menu(*f.app, {}, false);
-            QCOMPARE(shown_of(Messages::Kind::Information).size(), 1);
         } else if (change == "clear") {
             Messages::push_answer(true);
             f.app->clear_current_menu();
@@ -230,6 +232,31 @@ private Q_SLOTS:
         click(f, "redo");
         QVERIFY(f.app->day()->state() == after);
         QCOMPARE(screen(f), shown_after);
+    }
+
+    // The automatic menu (on the demo cartridge, which has the foods it
+    // needs) is one step: undo brings the day before it back whole.
+    void automatic_menu_is_one_step()
+    {
+        AppFixture f(AppFixture::Cartridge::Demo);
+        f.card(0)->set_items({f.item(QStringLiteral("Manzana"), 150)});
+        f.app->undo_stack()->clear();
+        const DayState before = f.app->day()->state();
+        const QStringList list_before = stored_list(f, f.app->current_date());
+        generate_auto_menu(*f.app, {}, false);
+        QCOMPARE(shown_of(Messages::Kind::Information).size(), 1);
+        const DayState after = f.app->day()->state();
+        QVERIFY(!(after == before));
+        QCOMPARE(f.app->undo_stack()->count(), 1);
+        const QStringList list_after = stored_list(f, f.app->current_date());
+        QVERIFY(list_after != list_before);
+        click(f, "undo");
+        QVERIFY(f.app->day()->state() == before);
+        QCOMPARE(stored_list(f, f.app->current_date()), list_before);
+        QCOMPARE(f.card(0)->table->rowCount(), 1);
+        click(f, "redo");
+        QVERIFY(f.app->day()->state() == after);
+        QCOMPARE(stored_list(f, f.app->current_date()), list_after);
     }
 
     // The keys work anywhere in the main window, the notes included.

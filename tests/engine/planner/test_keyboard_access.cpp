@@ -10,6 +10,8 @@
 #include "tests/support/app_fixture.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QAccessible>
 #include <QPushButton>
 #include <QtTest>
@@ -27,14 +29,19 @@ bool has_letter(const QString& text)
 
 // Presses Tab until the focus is on a widget whose accessible name is `name`
 // (optionally inside `within`); false after a whole round without it.
-bool tab_to(const QString& name, QWidget* within = nullptr)
+bool tab_to(QWidget* window, const QString& name, QWidget* within = nullptr)
 {
     for (int presses = 0; presses < 400; ++presses) {
+        // A dialog that just closed may leave the window without the focus.
+        if (!QApplication::focusWidget()) {
+            QApplication::setActiveWindow(window);
+            if (!QTest::qWaitForWindowActive(window)) return false;
+        }
         QWidget* focus = QApplication::focusWidget();
         if (focus && accessible(focus)->text(QAccessible::Name) == name &&
             (!within || within->isAncestorOf(focus)))
             return true;
-        QTest::keyClick(focus ? focus : QApplication::activeWindow(), Qt::Key_Tab);
+        QTest::keyClick(focus ? focus : window, Qt::Key_Tab);
     }
     return false;
 }
@@ -87,8 +94,12 @@ private Q_SLOTS:
         const QList<QAbstractButton*> buttons = f.root->findChildren<QAbstractButton*>();
         QVERIFY(buttons.size() > 40);
         for (QAbstractButton* button : buttons) {
+            // A table's own corner button is the table's, not the window's.
+            if (QLatin1String(button->metaObject()->className()) == QLatin1String("QTableCornerButton")) continue;
             const QString name = accessible(button)->text(QAccessible::Name);
-            QVERIFY2(button->focusPolicy() & Qt::TabFocus, qPrintable(name));
+            QVERIFY2(button->focusPolicy() & Qt::TabFocus,
+                     qPrintable(name + QStringLiteral(" ") + button->metaObject()->className() +
+                                QStringLiteral(" ") + button->parentWidget()->metaObject()->className()));
             QVERIFY2(has_letter(name), qPrintable(QStringLiteral("button read as \"%1\"").arg(name)));
         }
         QCOMPARE(accessible(f.part<QPushButton>("previous_day"))->text(QAccessible::Name),
@@ -145,7 +156,7 @@ private Q_SLOTS:
                 added = true;
             },
             nullptr, ModalEnd::reject_if_open);
-        QVERIFY(tab_to(QStringLiteral("AFEGIR"), f.card(2)));
+        QVERIFY(tab_to(f.root, QStringLiteral("AFEGIR"), f.card(2)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(added);
         QCOMPARE(f.card(2)->items().size(), 1);
@@ -153,11 +164,11 @@ private Q_SLOTS:
 
         // Pica-pica by its button, then the day saved by GUARDAR DIA.
         Messages::push_answer(QStringLiteral("90"));
-        QVERIFY(tab_to(QStringLiteral("REGISTRAR")));
+        QVERIFY(tab_to(f.root, QStringLiteral("REGISTRAR")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(f.app->pica(), 90);
         on_next_modal<FeedbackDialog>([](FeedbackDialog* d) { d->reject(); });
-        QVERIFY(tab_to(QStringLiteral("GUARDAR DIA")));
+        QVERIFY(tab_to(f.root, QStringLiteral("GUARDAR DIA")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         const std::optional<DayRecord> stored = f.repo().load_day(QStringLiteral("2026-03-11"));
         QVERIFY(stored);
