@@ -30,8 +30,9 @@ struct CartridgeCounts {
 // The longest search text that reaches the query: no food name is longer, and
 // a pasted page of text would otherwise make SQLite refuse the LIKE pattern.
 constexpr int SEARCH_TEXT_LIMIT = 100;
-// The row cap of the searches that read the whole cartridge (the automatic
-// menu's foods, the replacement candidates, the pantry codes).
+// The size of the automatic menu's pool (a bigger cartridge is sampled to it,
+// see fair_sample) and the row cap of the pantry codes and of the paused-food
+// chooser.
 constexpr int ALL_FOODS_LIMIT = 3000;
 
 // What a food search asks for. Callers name only what differs from the

@@ -135,7 +135,9 @@ std::optional<MenuItem> choose_replacement(BranvelApp& app, const QDate& day, co
     const QString title = QStringLiteral("Canviar aliment");
     QList<ReplacementCandidate> candidates;
     try {
-        const QList<FoodRow> rows = app.foods()->search({.limit = ALL_FOODS_LIMIT});
+        // Every admitted food: the ranking is one pass, and a big cartridge's
+        // foods late in the alphabet are alternatives too.
+        const QList<FoodRow> rows = app.foods()->search({.limit = -1});
         if (rows.isEmpty()) {
             Messages::warning(app.root(), title, QStringLiteral("La base d'aliments és buida."));
             return std::nullopt;

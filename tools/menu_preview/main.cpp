@@ -11,6 +11,7 @@
 #include "engine/foundation/cartridge_config.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/menu/auto_menu_input.h"
 #include "engine/menu/menu_generator.h"
 #include "engine/menu/week_plan.h"
 #include "engine/store/app_repository.h"
@@ -139,7 +140,9 @@ int main(int argc, char* argv[])
     try {
         const FoodRepository foods(path, scratch.filePath(QStringLiteral("preview.db")), config.diet_filter,
                                    config.diet_name);
-        const QList<FoodRow> automatic = foods.search({.only_auto = true, .limit = ALL_FOODS_LIMIT});
+        // Every automatic food; a big cartridge is sampled for each day (each
+        // week with --week) as the automatic menu samples it.
+        const QList<FoodRow> automatic = foods.search({.only_auto = true, .limit = -1});
         MenuGeneratorInputs inputs;
         inputs.economic_mode = parser.isSet(QStringLiteral("economic"));
         std::random_device entropy;
@@ -161,8 +164,8 @@ int main(int argc, char* argv[])
             for (int w = 0; printed < days; ++w) {
                 // A personal database of its own for each week: the weeks stay independent.
                 const AppRepository store(scratch.filePath(QStringLiteral("week_%1.db").arg(w)));
-                const QList<WeekDay> week = generate_week(store, automatic, {}, monday.addDays(7 * w), settings,
-                                                          {}, &engine);
+                const QList<WeekDay> week = generate_week(store, fair_sample(automatic, ALL_FOODS_LIMIT, engine),
+                                                          {}, monday.addDays(7 * w), settings, {}, &engine);
                 save_week(store, week, settings);
                 if (!json) out() << "##### Setmana " << w + 1 << " #####\n\n";
                 for (const WeekDay& day : week) {
@@ -180,7 +183,8 @@ int main(int argc, char* argv[])
         }
         for (int d = 0; d < days; ++d) {
             // Each day gets its own generator: independent days, one reproducible stream.
-            MenuGenerator generator(automatic, inputs, MenuGenerator::Engine(engine()));
+            const QList<FoodRow> pool = fair_sample(automatic, ALL_FOODS_LIMIT, engine);
+            MenuGenerator generator(pool, inputs, MenuGenerator::Engine(engine()));
             const GeneratedDay day = generator.generate(kcal, meals, split);
             if (json)
                 out() << day_json(day) << "\n";
