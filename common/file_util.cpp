@@ -93,8 +93,55 @@ void safe_remove(const QString& path)
     if (ec && ec != std::errc::no_such_file_or_directory) fail(QStringLiteral("No s'ha pogut esborrar"), path, ec);
 }
 
+bool is_leftover_name(const QString& name)
+{
+    // What a copy or backup cut short leaves: "x.tmp" (a copy through a
+    // temporary), "x.db.tmp-journal" (its database journal), and the engine's
+    // latest-state copy "..._ULTIM.tmp.db" with its journal.
+    for (const char* side : {"", "-journal", "-wal", "-shm"}) {
+        if (name.endsWith(QStringLiteral(".tmp") + QLatin1String(side))) return true;
+        if (name.endsWith(QStringLiteral(".tmp.db") + QLatin1String(side))) return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool is_leftover(const fs::path& entry) { return is_leftover_name(QString::fromStdU16String(entry.filename().u16string())); }
+
+bool is_link(const QString& path)
+{
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(to_path(path), ec));
+}
+
+}  // namespace
+
+bool is_plain_file(const QString& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(to_path(path), ec));
+}
+
+void remove_leftovers(const QString& folder)
+{
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(to_path(folder), ec))) return;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(to_path(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind_ec;
+        if (!fs::is_directory(it->symlink_status(kind_ec)) && is_leftover(it->path()))
+            leftovers.push_back(it->path());
+    }
+    if (ec) fail(QStringLiteral("No s'ha pogut llegir la carpeta"), folder, ec);
+    for (const fs::path& leftover : leftovers) safe_remove(QString::fromStdU16String(leftover.u16string()));
+}
+
 void clear_directory_files(const QString& folder)
 {
+    // A link standing where the folder should be is removed, never walked
+    // into: emptying it would empty whatever it points to.
+    if (is_link(folder)) safe_remove(folder);
     make_dirs(folder);
     std::error_code ec;
     std::vector<fs::path> entries;
@@ -106,6 +153,7 @@ void clear_directory_files(const QString& folder)
         std::error_code kind_ec;
         const fs::file_status status = fs::symlink_status(entry, kind_ec);
         if (fs::is_directory(status)) {
+            // remove_all removes links inside as links, without following them.
             file_fault_point(QStringLiteral("remove_tree"), name);
             std::error_code ignored;
             fs::remove_all(entry, ignored);
@@ -125,6 +173,8 @@ void replace_file(const QString& from, const QString& to)
 
 void copy_file_keep_mtime(const QString& source, const QString& destination)
 {
+    if (is_link(source))
+        throw AppError(QStringLiteral("%1 és un enllaç simbòlic: no se'n copia res.").arg(source), PERMISSION_ERROR_KIND);
     const QString temporary = destination + QStringLiteral(".copia.tmp");
     safe_remove(temporary);
     file_fault_point(QStringLiteral("copy"), temporary);
@@ -155,13 +205,21 @@ void copy_file_keep_mtime(const QString& source, const QString& destination)
 
 void copy_dir_files(const QString& source, const QString& destination)
 {
+    // Copies go into a real folder only: through a link they would land
+    // wherever it points.
+    if (is_link(destination))
+        throw AppError(QStringLiteral("La carpeta %1 és un enllaç simbòlic: no s'hi copia res.").arg(destination),
+                       PERMISSION_ERROR_KIND);
     make_dirs(destination);
     std::error_code ec;
-    if (!fs::is_directory(to_path(source), ec)) return;
+    // A source that is a link is not walked into, and links inside it are not
+    // followed: only regular files that really are there are copied.
+    if (!fs::is_directory(fs::symlink_status(to_path(source), ec))) return;
     std::vector<fs::path> files;
     for (fs::directory_iterator it(to_path(source), ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code kind_ec;
-        if (it->is_regular_file(kind_ec)) files.push_back(it->path());
+        if (fs::is_regular_file(it->symlink_status(kind_ec)) && !is_leftover(it->path()))
+            files.push_back(it->path());
     }
     if (ec) fail(QStringLiteral("No s'ha pogut llegir la carpeta"), source, ec);
     const fs::path target = to_path(destination);

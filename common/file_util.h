@@ -13,17 +13,32 @@ void safe_remove(const QString& path);
 
 // Creates the folder (with parents) if missing, deletes every file and link
 // directly in it and every sub-folder with its content (failures inside
-// sub-folders are ignored).
+// sub-folders are ignored). Links are never followed: a link inside is removed
+// as a link, and a link standing in place of the folder itself is removed and
+// a real, empty folder made.
 void clear_directory_files(const QString& folder);
 
 // Creates the destination; copies every regular file directly in the source
 // (no sub-folders) under the same name, overwriting, keeping modification
-// times. A missing source folder copies nothing.
+// times. A missing source folder copies nothing. Links are never followed: a
+// source that is a link copies nothing, links inside it are skipped, and a
+// destination that is a link is refused (AppError). Leftovers of copies cut
+// short (is_leftover_name) are never copied.
 void copy_dir_files(const QString& source, const QString& destination);
+
+// The temporary files a copy, a backup or a database write cut short leaves
+// behind ("*.tmp", "*.tmp-journal", "*.tmp.db" and their side files). They are
+// never a person's data and never travel.
+bool is_leftover_name(const QString& name);
+// Deletes such leftovers directly in `folder` (not in sub-folders).
+// A regular file itself, not a link to one.
+bool is_plain_file(const QString& path);
+void remove_leftovers(const QString& folder);
 
 // Copies one file over another through a temporary file and one rename, so the
 // destination is always either the old or the new complete file. The copy
-// keeps the source's modification time and is private (0600).
+// keeps the source's modification time and is private (0600). A source that is
+// a symbolic link is refused (AppError), never read through.
 void copy_file_keep_mtime(const QString& source, const QString& destination);
 
 // Replaces `to` with `from` in one atomic rename.

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,9 +58,20 @@ void fit_title(QMessageBox& box, const QString& title)
                   grid->columnCount());
 }
 
+// Texts of boxes carry names from cartridges and from the person: a name that
+// looks like HTML must show as typed, never be rendered.
+void plain_box(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
+
+// The same for a prompt's label.
+void plain_prompt(QInputDialog& dialog)
+{
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}
+
 void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    plain_box(box);
     QPushButton* ok = box.addButton(QStringLiteral("D'acord"), QMessageBox::AcceptRole);
     box.setEscapeButton(ok);
     fit_title(box, title);
@@ -114,6 +126,7 @@ std::optional<double> ask_number(QWidget* parent, const QString& title, const QS
             dialog.setLabelText(label);
             dialog.setInputMode(QInputDialog::TextInput);
             dialog.setTextValue(typed);
+            plain_prompt(dialog);
             if (dialog.exec() != QDialog::Accepted) return std::nullopt;
             typed = dialog.textValue();
         }
@@ -155,6 +168,7 @@ bool Messages::ask_yes_no(QWidget* parent, const QString& title, const QString& 
         return answer && answer->toBool();
     }
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    plain_box(box);
     QPushButton* yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -174,11 +188,15 @@ std::optional<QString> Messages::ask_text(QWidget* parent, const QString& title,
         if (!answer || !answer->isValid()) return std::nullopt;
         return answer->toString();
     }
-    bool ok = false;
-    const QString value = QInputDialog::getText(parent, title, label,
-                                                masked ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
-    if (!ok) return std::nullopt;
-    return value;
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setTextValue(initial);
+    plain_prompt(dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<int> Messages::ask_int(QWidget* parent, const QString& title, const QString& label, int value,

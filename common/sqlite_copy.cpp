@@ -6,27 +6,77 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
 
+#include <memory>
+
 namespace {
 
 const char* const JOURNAL_SUFFIXES[] = {"-journal", "-wal"};
 
-std::pair<bool, QString> check_settled(const QString& path)
+bool sqlite_code_means_damage(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool sqlite_code_means_in_use(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// A failure on the way to a verdict: damage only when SQLite itself says the
+// file is corrupt or not a database; anything else leaves the file unchecked.
+IntegrityVerdict verdict_of_failure(const std::exception& e)
+{
+    IntegrityVerdict verdict;
+    verdict.detail = error_text(e);
+    if (auto db = dynamic_cast<const SQLite::Exception*>(&e)) {
+        if (sqlite_code_means_damage(db->getErrorCode())) verdict.state = IntegrityVerdict::State::damaged;
+        verdict.in_use = sqlite_code_means_in_use(db->getErrorCode());
+    } else if (auto app = dynamic_cast<const AppError*>(&e)) {
+        verdict.in_use = app->kind() == QStringLiteral("DatabaseInUse");
+    }
+    return verdict;
+}
+
+IntegrityVerdict check_settled(const QString& path)
 {
     try {
         SQLite::Database db = sqlite_util::open(path, /*read_write=*/false, /*foreign_keys=*/false);
         SQLite::Statement query(db, "PRAGMA integrity_check");
-        QString first;
-        if (query.executeStep()) first = sqlite_util::text(query.getColumn(0));
-        return {first.compare(QStringLiteral("ok"), Qt::CaseInsensitive) == 0, first};
+        QStringList lines;
+        while (query.executeStep()) lines << sqlite_util::text(query.getColumn(0));
+        IntegrityVerdict verdict;
+        verdict.detail = lines.value(0);
+        if (lines.size() == 1 && lines.first().compare(QStringLiteral("ok"), Qt::CaseInsensitive) == 0) {
+            verdict.state = IntegrityVerdict::State::sound;
+        } else {
+            verdict.state = IntegrityVerdict::State::damaged;
+            verdict.problems = lines;
+        }
+        return verdict;
     } catch (const std::exception& e) {
-        return {false, error_text(e)};
+        return verdict_of_failure(e);
     }
+}
+
+// Message and kind of a source that could not be checked: in use by another
+// program is the person's to solve (close it), like a locked file.
+[[noreturn]] void throw_unchecked(const QString& name, const IntegrityVerdict& verdict)
+{
+    if (verdict.in_use)
+        throw AppError(QStringLiteral("La base %1 està en ús per un altre programa i no s'ha pogut comprovar: %2")
+                           .arg(name, verdict.detail),
+                       PERMISSION_ERROR_KIND);
+    throw AppError(QStringLiteral("No s'ha pogut comprovar la base %1: %2").arg(name, verdict.detail),
+                   QStringLiteral("OSError"));
 }
 
 }  // namespace
@@ -59,8 +109,10 @@ SettledDatabase::SettledDatabase(const QString& database, const QString& work_fo
         // The first read on a read-write connection plays the journal back into the copy.
         SQLite::Database db = sqlite_util::open(copy, /*read_write=*/true, /*foreign_keys=*/false);
         db.execAndGet("SELECT count(*) FROM sqlite_master");
-    } catch (const std::exception&) {
-        // A copy that cannot be settled is judged as it is: the check then says why.
+    } catch (...) {
+        QDir(folder_).removeRecursively();
+        folder_.clear();
+        throw;
     }
     path_ = copy;
 }
@@ -70,34 +122,70 @@ SettledDatabase::~SettledDatabase()
     if (!folder_.isEmpty()) QDir(folder_).removeRecursively();
 }
 
-std::pair<bool, QString> sqlite_integrity_ok(const QString& path)
+IntegrityVerdict check_database_integrity(const QString& path, const QString& work_folder)
 {
-    if (!QFileInfo(path).isFile()) return {false, QStringLiteral("No existeix")};
+    if (!QFileInfo(path).isFile()) {
+        IntegrityVerdict missing;
+        missing.detail = QStringLiteral("No existeix");
+        return missing;
+    }
     try {
-        const SettledDatabase settled(path, QDir::tempPath());
+        const SettledDatabase settled(path, work_folder);
         return check_settled(settled.path());
     } catch (const std::exception& e) {
-        return {false, error_text(e)};
+        return verdict_of_failure(e);
     }
 }
 
-void sqlite_copy(const QString& source, const QString& destination)
+std::pair<bool, QString> sqlite_integrity_ok(const QString& path)
+{
+    const IntegrityVerdict verdict = check_database_integrity(path, QDir::tempPath());
+    return {verdict.sound(), verdict.detail};
+}
+
+bool only_index_problems(const QStringList& problems)
+{
+    if (problems.isEmpty()) return false;
+    // The wording of SQLite's index checks; a page, freelist or row problem
+    // (or anything unknown) is damage that a rebuilt index cannot mend.
+    static const QRegularExpression index_line(QStringLiteral(
+        "^(row \\d+ missing from index \\S+|wrong # of entries in index \\S+|"
+        "non-unique entry in index \\S+|NULL value in \\S+ in index \\S+)$"));
+    for (const QString& line : problems)
+        if (!index_line.match(line.trimmed()).hasMatch()) return false;
+    return true;
+}
+
+void sqlite_copy(const QString& source, const QString& destination,
+                 const std::function<void(SQLite::Database&)>& inspect)
 {
     const QString name = QFileInfo(source).fileName();
     if (!QFileInfo(source).isFile())
         throw AppError(QStringLiteral("No existeix el fitxer: %1").arg(source), QStringLiteral("FileNotFoundError"));
     make_dirs(QFileInfo(destination).absolutePath());
     // Settled beside the destination: same disk, and private like it.
-    const SettledDatabase settled(source, QFileInfo(destination).absolutePath());
-    const auto [source_ok, source_detail] = check_settled(settled.path());
-    if (!source_ok) throw AppError(QStringLiteral("La base %1 no és correcta: %2").arg(name, source_detail));
+    IntegrityVerdict source_verdict;
+    std::unique_ptr<SettledDatabase> settled;
+    try {
+        settled = std::make_unique<SettledDatabase>(source, QFileInfo(destination).absolutePath());
+        source_verdict = check_settled(settled->path());
+    } catch (const std::exception& e) {
+        source_verdict = verdict_of_failure(e);
+    }
+    if (source_verdict.damaged())
+        throw AppError(QStringLiteral("La base %1 no és correcta: %2").arg(name, source_verdict.detail));
+    if (!source_verdict.sound()) throw_unchecked(name, source_verdict);
+    if (inspect) {
+        SQLite::Database checked = sqlite_util::open(settled->path(), /*read_write=*/false, /*foreign_keys=*/false);
+        inspect(checked);
+    }
 
     const QString temporary = destination + QStringLiteral(".tmp");
     safe_remove(temporary);
 
     file_fault_point(QStringLiteral("sqlite_backup"), temporary);
     try {
-        SQLite::Database from = sqlite_util::open(settled.path(), false, false);
+        SQLite::Database from = sqlite_util::open(settled->path(), false, false);
         SQLite::Database to = sqlite_util::open(temporary, true, false);
         make_private(temporary);
         sqlite_util::copy_whole_database(from, to);
@@ -116,13 +204,14 @@ void sqlite_copy(const QString& source, const QString& destination)
         throw AppError(QStringLiteral("No s'ha pogut copiar la base %1: %2").arg(name, error_text(e)), kind);
     }
 
-    const auto [copy_ok, copy_detail] = sqlite_integrity_ok(temporary);
-    if (!copy_ok) {
+    const IntegrityVerdict copy_verdict = check_settled(temporary);
+    if (!copy_verdict.sound()) {
         try {
             safe_remove(temporary);
         } catch (...) {
         }
-        throw AppError(QStringLiteral("La còpia de %1 no és correcta: %2").arg(name, copy_detail));
+        if (copy_verdict.unchecked()) throw_unchecked(name, copy_verdict);
+        throw AppError(QStringLiteral("La còpia de %1 no és correcta: %2").arg(name, copy_verdict.detail));
     }
     replace_file(temporary, destination);
 }

@@ -1,5 +1,6 @@
 // The engine BRANVEL: plans and records one person's diet from the one
 // cartridge in its program folder.
+#include "common/cartridge_db.h"
 #include "common/file_util.h"
 #include "common/fonts.h"
 #include "common/guarded_application.h"
@@ -10,6 +11,8 @@
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/engine_guard.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QLockFile>
 #include <QMainWindow>
 
@@ -22,6 +25,12 @@ int main(int argc, char* argv[])
     register_font_substitutes();
     install_catalan_translator(application);
 
+    // A stopped cartridge query, or a food left out of the cartridge, is a
+    // line of errors.log; the start-up check already writes there.
+    const QString error_log = QDir(app_dir()).filePath(QStringLiteral("errors.log"));
+    set_cartridge_log([error_log](const QString& kind, const QString& message) {
+        append_error_log(error_log, QDateTime::currentDateTime(), QStringLiteral("cartutx"), kind, message);
+    });
     EngineContext context = EngineContext::create(app_dir());
     // Held until the process ends, after the last save: while it is held the
     // launcher touches nothing in this folder.

@@ -1,5 +1,6 @@
 // The launcher DOVEDOVA: lets several people share one BRANVEL installation,
 // each with a password and private data, and runs the engine for whoever logs in.
+#include "common/cartridge_db.h"
 #include "common/file_util.h"
 #include "common/fonts.h"
 #include "common/guarded_application.h"
@@ -26,6 +27,9 @@ int main(int argc, char* argv[])
     application.set_failure_log([paths](const GuardedApplication::Failure& failure) {
         append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("error inesperat"), failure.kind,
                             failure.text + QStringLiteral(" (finestra: ") + failure.window_title + QLatin1Char(')'));
+    });
+    set_cartridge_log([paths](const QString& kind, const QString& message) {
+        append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("cartutx"), kind, message);
     });
     const std::unique_ptr<QLockFile> instance = acquire_single_instance(paths);
     if (!instance) {

@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   libsqlitecpp-dev libsqlite3-dev sqlite3
-  libssl-dev
+  libssl-dev libsodium-dev
   libbenchmark-dev
   fonts-open-sans fonts-noto-core fonts-dejavu-core fonts-urw-base35 fonts-liberation fonts-noto-color-emoji
   xvfb xauth poppler-utils desktop-file-utils

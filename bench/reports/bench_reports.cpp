@@ -13,6 +13,7 @@
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/day_workflows.h"
 #include "engine/reports/dashboard.h"
+#include "engine/reports/energy_plan.h"
 #include "engine/reports/total_report_pdf.h"
 #include "engine/shopping/food_browser.h"
 
@@ -168,6 +169,20 @@ void BM_dashboard(benchmark::State& state)
     }
 }
 BENCHMARK(BM_dashboard)->Apply(sizes)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The suggested target as the main window reads it after every day load and
+// the dashboard when it opens: the profile, every weight and its trend, and
+// the last 28 days for the learnt maintenance.
+void BM_energy_plan(benchmark::State& state)
+{
+    SavedHistory& h = history(int(state.range(0)));
+    for (auto _ : state) {
+        const EnergyPlan plan = energy_plan(*h.repo, h.last);
+        if (!plan.trend_weight) state.SkipWithError("no weights in the history");
+        benchmark::DoNotOptimize(plan.maintenance);
+    }
+}
+BENCHMARK(BM_energy_plan)->Apply(sizes)->Repetitions(5)->ReportAggregatesOnly(true);
 
 const char ENGINE_PEAK_ARG[] = "--engine_peak_folder=";
 

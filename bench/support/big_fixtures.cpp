@@ -1,5 +1,6 @@
 #include "bench/support/big_fixtures.h"
 
+#include "common/cartridge_db.h"
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
 #include "engine/cartridge/food_repository.h"
@@ -240,7 +241,7 @@ void build_history(const QString& app_db, const QString& food_db, int food_count
     for (const FoodRow& food : repertoire) per_100g_requests << SnapshotRequest{food.code(), 100.0};
     QList<NutrientSnapshot> per_100g;
     {
-        SQLite::Database cartridge = sqlite_util::open(food_db, false, false);
+        CartridgeConnection cartridge(food_db);
         per_100g = nutrient_snapshots(cartridge, per_100g_requests);
     }
 

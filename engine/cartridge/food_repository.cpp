@@ -1,9 +1,11 @@
 #include "engine/cartridge/food_repository.h"
 
+#include "common/cartridge_db.h"
 #include "common/errors.h"
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
 #include "engine/cartridge/food_ranking.h"
+#include "engine/foundation/amount_bounds.h"
 #include "engine/foundation/cartridge_config.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/foundation/vocabulary.h"
@@ -12,7 +14,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QUrl>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -33,20 +34,6 @@ using sqlite_util::s;
 namespace {
 
 QString clean_code(const QVariant& code) { return stored_text(code).trimmed(); }
-
-// The personal database, writable, with the cartridge attached read-only as `cart`.
-SQLite::Database open_personal_with_cartridge(const QString& app_db, const QString& food_db)
-{
-    SQLite::Database db(s(app_db), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_URI);
-    db.setBusyTimeout(5000);
-    db.exec("PRAGMA foreign_keys = ON");
-    SQLite::Statement attach(db, "ATTACH DATABASE ? AS cart");
-    const QString uri = QUrl::fromLocalFile(QFileInfo(food_db).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-                        QStringLiteral("?mode=ro");
-    attach.bind(1, s(uri));
-    attach.exec();
-    return db;
-}
 
 // Joins the texts a search looks in; a control character no one types.
 constexpr char SUBJECT_SEPARATOR = '\x01';
@@ -71,6 +58,27 @@ std::optional<QByteArray> folded_subject(const SQLite::Column& column)
 {
     if (column.isNull()) return std::nullopt;
     return ascii_lower(column_bytes(column));
+}
+
+// Why a food's energy or macronutrients cannot be used, or empty: each must
+// be finite, not negative and within what 100 g can hold.
+QString unusable_amounts(const FoodRow& row)
+{
+    const struct {
+        const QString& column;
+        double value;
+        double max;
+    } amounts[] = {{col::ENERGIA, row.energia_kcal, MAX_KCAL_PER_100G},
+                   {col::PROTEINAS, row.proteinas_g, MAX_GRAMS_PER_100G},
+                   {col::HIDRATOS, row.hidratos_g, MAX_GRAMS_PER_100G},
+                   {col::FIBRA, row.fibra_g, MAX_GRAMS_PER_100G},
+                   {col::GRASA, row.grasa_total_g, MAX_GRAMS_PER_100G}};
+    for (const auto& amount : amounts)
+        if (!amount_in_range(amount.value, amount.max))
+            return QStringLiteral("%1 val %2 i ha de ser un número entre 0 i %3")
+                .arg(amount.column, QString::number(amount.value))
+                .arg(amount.max);
+    return {};
 }
 
 struct Preference {
@@ -216,53 +224,65 @@ std::shared_ptr<FoodCatalogue> read_catalogue(const QString& food_db, const QStr
         // Read through SQLite's page cache rather than a memory map: while the
         // foods are read, a mapped cartridge would count as the engine's own
         // memory on top of them (20 MB at 50 000 foods), at no gain in time.
-        SQLite::Database db = sqlite_util::open(food_db, /*read_write=*/false, /*foreign_keys=*/false);
-        SQLite::Statement query(db, s(sql));
-        while (query.executeStep()) {
-            CataloguedFood food;
-            FoodRow& row = food.row;
-            row.codigo = sqlite_util::value(query.getColumn(0));
-            row.categoria = sqlite_util::value(query.getColumn(1));
-            row.alimento = sqlite_util::value(query.getColumn(2));
-            row.alimento_cat = sqlite_util::text(query.getColumn(3)).trimmed();
-            if (row.alimento_cat.isEmpty()) row.alimento_cat = stored_text(row.alimento);
-            row.energia_kcal = query.getColumn(4).getDouble();
-            row.proteinas_g = query.getColumn(5).getDouble();
-            row.hidratos_g = query.getColumn(6).getDouble();
-            row.fibra_g = query.getColumn(7).getDouble();
-            row.grasa_total_g = query.getColumn(8).getDouble();
-            row.racion_habitual = sqlite_util::value(query.getColumn(9));
-            row.uso_comida = sqlite_util::value(query.getColumn(10));
-            row.saciedad_real = sqlite_util::value(query.getColumn(11));
-            row.frecuencia = sqlite_util::value(query.getColumn(12));
-            row.uso_automatico = query.getColumn(13).getInt();
-            row.grupo_auto = sqlite_util::value(query.getColumn(14));
-            row.subgrupo_auto = sqlite_util::value(query.getColumn(15));
-            row.coste = sqlite_util::value(query.getColumn(16));
-            row.prioridad_economica = sqlite_util::value(query.getColumn(17));
-            row.uso_automatico_economico = sqlite_util::value(query.getColumn(18));
-            row.coste_auto = sqlite_util::value(query.getColumn(19));
-            food.has_code = !query.getColumn(20).isNull();
-            food.code = column_bytes(query.getColumn(20));
-            food.subjects[0] = folded_subject(query.getColumn(21));
-            food.subjects[1] = folded_subject(query.getColumn(22));
-            food.subjects[2] = folded_subject(query.getColumn(23));
-            food.subjects[3] = folded_subject(query.getColumn(20));
-            QByteArray haystack;
-            for (const std::optional<QByteArray>& subject : food.subjects) {
-                if (!subject) continue;
-                if (!haystack.isEmpty()) haystack += SUBJECT_SEPARATOR;
-                haystack += *subject;
+        CartridgeConnection cartridge(food_db);
+        cartridge.run([&](SQLite::Database& db) {
+            SQLite::Statement query(db, s(sql));
+            while (query.executeStep()) {
+                CataloguedFood food;
+                FoodRow& row = food.row;
+                row.codigo = sqlite_util::value(query.getColumn(0));
+                row.categoria = sqlite_util::value(query.getColumn(1));
+                row.alimento = sqlite_util::value(query.getColumn(2));
+                row.alimento_cat = sqlite_util::text(query.getColumn(3)).trimmed();
+                if (row.alimento_cat.isEmpty()) row.alimento_cat = stored_text(row.alimento);
+                row.energia_kcal = query.getColumn(4).getDouble();
+                row.proteinas_g = query.getColumn(5).getDouble();
+                row.hidratos_g = query.getColumn(6).getDouble();
+                row.fibra_g = query.getColumn(7).getDouble();
+                row.grasa_total_g = query.getColumn(8).getDouble();
+                row.racion_habitual = sqlite_util::value(query.getColumn(9));
+                row.uso_comida = sqlite_util::value(query.getColumn(10));
+                row.saciedad_real = sqlite_util::value(query.getColumn(11));
+                row.frecuencia = sqlite_util::value(query.getColumn(12));
+                row.uso_automatico = query.getColumn(13).getInt();
+                row.grupo_auto = sqlite_util::value(query.getColumn(14));
+                row.subgrupo_auto = sqlite_util::value(query.getColumn(15));
+                row.coste = sqlite_util::value(query.getColumn(16));
+                row.prioridad_economica = sqlite_util::value(query.getColumn(17));
+                row.uso_automatico_economico = sqlite_util::value(query.getColumn(18));
+                row.coste_auto = sqlite_util::value(query.getColumn(19));
+                // A food with amounts no food has would spread infinite or
+                // negative kcal through every menu, total and save. It stays
+                // among the admitted codes, as the status bar counts it.
+                if (const QString problem = unusable_amounts(row); !problem.isEmpty()) {
+                    if (!query.getColumn(20).isNull()) fresh->codes.insert(column_bytes(query.getColumn(20)));
+                    log_cartridge_problem(QStringLiteral("ValueError"),
+                                          QStringLiteral("L'aliment de codi «%1» del cartutx queda fora: %2.")
+                                              .arg(row.code(), problem));
+                    continue;
+                }
+                food.has_code = !query.getColumn(20).isNull();
+                food.code = column_bytes(query.getColumn(20));
+                food.subjects[0] = folded_subject(query.getColumn(21));
+                food.subjects[1] = folded_subject(query.getColumn(22));
+                food.subjects[2] = folded_subject(query.getColumn(23));
+                food.subjects[3] = folded_subject(query.getColumn(20));
+                QByteArray haystack;
+                for (const std::optional<QByteArray>& subject : food.subjects) {
+                    if (!subject) continue;
+                    if (!haystack.isEmpty()) haystack += SUBJECT_SEPARATOR;
+                    haystack += *subject;
+                }
+                fresh->spans.push_back({fresh->haystacks.size(), haystack.size()});
+                fresh->haystacks += haystack;
+                fresh->automatic.push_back(food.row.uso_automatico == 1);
+                if (food.has_code) {
+                    fresh->codes.insert(food.code);
+                    fresh->by_code[food.code].push_back(qsizetype(fresh->foods.size()));
+                }
+                fresh->foods.push_back(std::move(food));
             }
-            fresh->spans.push_back({fresh->haystacks.size(), haystack.size()});
-            fresh->haystacks += haystack;
-            fresh->automatic.push_back(food.row.uso_automatico == 1);
-            if (food.has_code) {
-                fresh->codes.insert(food.code);
-                fresh->by_code[food.code].push_back(qsizetype(fresh->foods.size()));
-            }
-            fresh->foods.push_back(std::move(food));
-        }
+        });
         return fresh;
     }
 }
@@ -418,42 +438,48 @@ CartridgeCounts FoodRepository::food_counts() const
     auto fresh = std::make_shared<CountedFoods>();
     fresh->stamp = stamp;
     const QString a = QStringLiteral("a");
-    SQLite::Database db = sqlite_util::open(food_db_, /*read_write=*/false, /*foreign_keys=*/false);
-    SQLite::Statement query(db, s(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(%1), 0) FROM alimentos a WHERE %2")
-                                      .arg(sql_says_si(a, col::APTO_AUTO), sql_says_si(a, diet_filter_))));
-    if (query.executeStep()) {
-        fresh->counts.diet = query.getColumn(0).getInt();
-        fresh->counts.automatic = query.getColumn(1).getInt();
-    }
+    CartridgeConnection cartridge(food_db_);
+    cartridge.run([&](SQLite::Database& db) {
+        SQLite::Statement query(db, s(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(%1), 0) FROM alimentos a WHERE %2")
+                                          .arg(sql_says_si(a, col::APTO_AUTO), sql_says_si(a, diet_filter_))));
+        if (query.executeStep()) {
+            fresh->counts.diet = query.getColumn(0).getInt();
+            fresh->counts.automatic = query.getColumn(1).getInt();
+        }
+    });
     counted_ = std::move(fresh);
     return counted_->counts;
+}
+
+const QSet<QByteArray>& FoodRepository::_admitted_codes() const
+{
+    // The status bar asks for the pantry count from the start, before any
+    // search: the codes alone are read then, which costs a fraction of
+    // reading the foods.
+    const FileStamp stamp = FileStamp::of(food_db_);
+    if (catalogue_ && catalogue_->stamp == stamp) return catalogue_->codes;
+    if (!admitted_ || admitted_->stamp != stamp) {
+        auto fresh = std::make_shared<AdmittedCodes>();
+        fresh->stamp = stamp;
+        CartridgeConnection cartridge(food_db_);
+        cartridge.run([&](SQLite::Database& db) {
+            SQLite::Statement query(db, s(QStringLiteral("SELECT CAST(a.\"Código\" AS TEXT) FROM alimentos a WHERE %1")
+                                              .arg(sql_says_si(QStringLiteral("a"), diet_filter_))));
+            while (query.executeStep())
+                if (!query.getColumn(0).isNull()) fresh->codes.insert(column_bytes(query.getColumn(0)));
+        });
+        admitted_ = std::move(fresh);
+    }
+    return admitted_->codes;
 }
 
 int FoodRepository::pantry_count() const
 {
     if (!available()) return 0;
-    // The status bar asks for this from the start, before any search: the
-    // codes alone are read then, which costs a fraction of reading the foods.
-    const FileStamp stamp = FileStamp::of(food_db_);
-    const QSet<QByteArray>* admitted = nullptr;
-    if (catalogue_ && catalogue_->stamp == stamp) {
-        admitted = &catalogue_->codes;
-    } else {
-        if (!admitted_ || admitted_->stamp != stamp) {
-            auto fresh = std::make_shared<AdmittedCodes>();
-            fresh->stamp = stamp;
-            SQLite::Database db = sqlite_util::open(food_db_, /*read_write=*/false, /*foreign_keys=*/false);
-            SQLite::Statement query(db, s(QStringLiteral("SELECT CAST(a.\"Código\" AS TEXT) FROM alimentos a WHERE %1")
-                                              .arg(sql_says_si(QStringLiteral("a"), diet_filter_))));
-            while (query.executeStep())
-                if (!query.getColumn(0).isNull()) fresh->codes.insert(column_bytes(query.getColumn(0)));
-            admitted_ = std::move(fresh);
-        }
-        admitted = &admitted_->codes;
-    }
+    const QSet<QByteArray>& admitted = _admitted_codes();
     int count = 0;
     for (const QByteArray& code : read_personal_marks(app_db_).pantry)
-        if (admitted->contains(code)) ++count;
+        if (admitted.contains(code)) ++count;
     return count;
 }
 
@@ -468,11 +494,12 @@ void FoodRepository::set_pantry(const QVariant& code, bool present) const
         del.exec();
         return;
     }
-    SQLite::Database db = open_personal_with_cartridge(app_db_, food_db_);
-    SQLite::Statement insert(db, s(QStringLiteral("INSERT OR IGNORE INTO main.rebost (codigo) "
-                                                  "SELECT ?1 WHERE EXISTS (SELECT 1 FROM cart.alimentos a "
-                                                  "WHERE CAST(a.\"Código\" AS TEXT) = ?1 AND %1)")
-                                       .arg(sql_says_si(QStringLiteral("a"), diet_filter_))));
+    // Only a food the diet admits goes in. The cartridge is asked on its own
+    // connection (never attached to the person's database, where its schema
+    // would run with the trust the person's own data has).
+    if (!available() || !_admitted_codes().contains(c.toUtf8())) return;
+    SQLite::Database db = sqlite_util::open(app_db_);
+    SQLite::Statement insert(db, "INSERT OR IGNORE INTO rebost (codigo) VALUES (?)");
     insert.bind(1, s(c));
     insert.exec();
 }
@@ -530,13 +557,15 @@ void FoodRepository::set_habitual_portion(const QVariant& code, const QVariant& 
 QStringList FoodRepository::categories() const
 {
     QStringList out;
-    SQLite::Database db = sqlite_util::open(food_db_, /*read_write=*/false, /*foreign_keys=*/false);
-    SQLite::Statement query(
-        db, s(QStringLiteral("SELECT DISTINCT a.\"Categoria\" FROM alimentos a WHERE %1 "
-                             "AND TRIM(IFNULL(a.\"Categoria\", ''), ' ' || char(9, 10, 11, 12, 13)) <> '' "
-                             "ORDER BY a.\"Categoria\" COLLATE NOCASE")
-                  .arg(sql_says_si(QStringLiteral("a"), diet_filter_))));
-    while (query.executeStep()) out << categoria_visible(sqlite_util::value(query.getColumn(0)));
+    CartridgeConnection cartridge(food_db_);
+    cartridge.run([&](SQLite::Database& db) {
+        SQLite::Statement query(
+            db, s(QStringLiteral("SELECT DISTINCT a.\"Categoria\" FROM alimentos a WHERE %1 "
+                                 "AND TRIM(IFNULL(a.\"Categoria\", ''), ' ' || char(9, 10, 11, 12, 13)) <> '' "
+                                 "ORDER BY a.\"Categoria\" COLLATE NOCASE")
+                      .arg(sql_says_si(QStringLiteral("a"), diet_filter_))));
+        while (query.executeStep()) out << categoria_visible(sqlite_util::value(query.getColumn(0)));
+    });
     return out;
 }
 

@@ -7,7 +7,9 @@
 // and closing its own connection. The cartridge is never written.
 #include "engine/cartridge/food_row.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -96,10 +98,13 @@ public:
     const QString& diet_filter() const { return diet_filter_; }
 
 private:
-    // The admitted foods of the cartridge, read on first use.
+    // The admitted foods of the cartridge, read on first use. A food whose
+    // energy or macronutrients are out of range is left out (one log line).
     const FoodCatalogue& _catalogue() const;
     // The catalogue's ranking index, built on the first ranked search.
     const FoodSearchIndex& _search_index(const FoodCatalogue& catalogue) const;
+    // The codes of the admitted foods, as text.
+    const QSet<QByteArray>& _admitted_codes() const;
 
     QString food_db_;
     QString app_db_;

@@ -1,5 +1,6 @@
 #include "engine/foundation/cartridge_config.h"
 
+#include "common/cartridge_check.h"
 #include "common/cartridge_names.h"
 #include "common/errors.h"
 #include "common/sqlite_util.h"
@@ -10,7 +11,6 @@
 #include <QRegularExpression>
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 
 CartridgeLocation find_active_cartridge(const QString& root)
 {
@@ -39,7 +39,7 @@ CartridgeConfig refused(const QString& error, const QString& diet_name)
 
 }  // namespace
 
-CartridgeConfig read_cartridge_config(const CartridgeLocation& location)
+CartridgeConfig read_cartridge_config(const CartridgeLocation& location, std::chrono::milliseconds budget)
 {
     if (location.several) return refused(CARTRIDGE_SEVERAL_MESSAGE, QStringLiteral("SENSE CARTUTX"));
     if (!QFileInfo(location.path).isFile()) return refused(CARTRIDGE_NOT_FOUND_MESSAGE, QStringLiteral("SENSE CARTUTX"));
@@ -47,34 +47,41 @@ CartridgeConfig read_cartridge_config(const CartridgeLocation& location)
     const QString bad = QStringLiteral("CARTUTX INCORRECTE");
     const QString prefix = QStringLiteral("Cartutx incorrecte: ");
     try {
-        SQLite::Database db = sqlite_util::open(location.path, /*read_write=*/false, /*foreign_keys=*/false);
-        QMap<QString, QString> meta;
-        SQLite::Statement query(db, "SELECT key, value FROM cartutx_meta");
-        while (query.executeStep())
-            meta.insert(sqlite_util::text(query.getColumn(0)), sqlite_util::text(query.getColumn(1)));
+        CartridgeConnection cartridge(location.path, budget);
+        return cartridge.run([&](SQLite::Database& db) {
+            // Before anything is read: a view or a generated column would run
+            // whatever the file's author wrote.
+            check_cartridge_tables(db);
+            const QMap<QString, QString> meta = read_cartridge_meta(db);
 
-        CartridgeConfig config;
-        config.diet_name = meta.value(QStringLiteral("diet_name")).trimmed().toUpper();
-        if (config.diet_name.isEmpty()) return refused(prefix + QStringLiteral("Falta diet_name al cartutx."), bad);
+            CartridgeConfig config;
+            config.diet_name = meta.value(QStringLiteral("diet_name")).trimmed().toUpper();
+            if (config.diet_name.isEmpty()) return refused(prefix + QStringLiteral("Falta diet_name al cartutx."), bad);
 
-        config.diet_filter = meta.value(QStringLiteral("diet_filter")).trimmed();
-        if (!valid_diet_filter(config.diet_filter))
-            return refused(prefix + QStringLiteral("diet_filter del cartutx no és vàlid."), bad);
+            config.diet_filter = meta.value(QStringLiteral("diet_filter")).trimmed();
+            config.version = meta.value(QStringLiteral("cartutx_version")).trimmed();
+            check_meta_texts(config.diet_name, config.diet_filter, config.version);
+            if (!valid_diet_filter(config.diet_filter))
+                return refused(prefix + QStringLiteral("diet_filter del cartutx no és vàlid."), bad);
 
-        if (!sqlite_util::table_columns(db, QStringLiteral("alimentos")).contains(config.diet_filter))
-            return refused(prefix + QStringLiteral("El cartutx diu que ha d'usar ") + config.diet_filter +
-                               QStringLiteral(", però aquesta columna no existeix."),
-                           bad);
+            if (!sqlite_util::table_columns(db, QStringLiteral("alimentos")).contains(config.diet_filter))
+                return refused(prefix + QStringLiteral("El cartutx diu que ha d'usar ") + config.diet_filter +
+                                   QStringLiteral(", però aquesta columna no existeix."),
+                               bad);
 
-        config.version = meta.value(QStringLiteral("cartutx_version")).trimmed();
-        config.ok = true;
-        return config;
+            check_food_table(db, config.diet_filter);
+            config.ok = true;
+            return config;
+        });
     } catch (const std::exception& e) {
         return refused(prefix + error_text(e), bad);
     }
 }
 
-CartridgeConfig read_cartridge_config(const QString& path) { return read_cartridge_config(CartridgeLocation{path, false}); }
+CartridgeConfig read_cartridge_config(const QString& path, std::chrono::milliseconds budget)
+{
+    return read_cartridge_config(CartridgeLocation{path, false}, budget);
+}
 
 QString cartridge_identity(const CartridgeConfig& config)
 {

@@ -1,6 +1,10 @@
 #pragma once
 // Finding and validating the one diet cartridge in the program folder.
+#include "common/cartridge_db.h"
+
 #include <QString>
+
+#include <chrono>
 
 struct CartridgeConfig {
     bool ok = false;
@@ -19,9 +23,12 @@ struct CartridgeLocation {
 
 CartridgeLocation find_active_cartridge(const QString& root);
 
-// Never throws.
-CartridgeConfig read_cartridge_config(const CartridgeLocation& location);
-CartridgeConfig read_cartridge_config(const QString& path);
+// Never throws. Besides the diet's name and filter, the cartridge must pass
+// the checks both programs share (see common/cartridge_check.h); `budget`
+// bounds the time the whole check may take.
+CartridgeConfig read_cartridge_config(const CartridgeLocation& location,
+                                      std::chrono::milliseconds budget = CARTRIDGE_QUERY_BUDGET);
+CartridgeConfig read_cartridge_config(const QString& path, std::chrono::milliseconds budget = CARTRIDGE_QUERY_BUDGET);
 
 // "DIET NAME|filter|": the version takes no part in it.
 QString cartridge_identity(const CartridgeConfig& config);

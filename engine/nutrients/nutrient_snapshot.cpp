@@ -1,7 +1,9 @@
 #include "engine/nutrients/nutrient_snapshot.h"
 
+#include "common/cartridge_db.h"
 #include "common/errors.h"
 #include "common/sqlite_util.h"
+#include "engine/foundation/amount_bounds.h"
 #include "engine/foundation/format.h"
 
 #include <QHash>
@@ -29,9 +31,16 @@ QString select_nutrients_sql(int code_count)
              marks.join(QStringLiteral(", ")));
 }
 
-}  // namespace
+// The most 100 g of food can hold of a nutrient in its unit: every gram of
+// it, or its weight in milligrams or micrograms.
+double max_per_100g(const QString& column)
+{
+    if (column.endsWith(QLatin1String("_mg"))) return MAX_GRAMS_PER_100G * 1e3;
+    if (column.endsWith(QLatin1String("_ug"))) return MAX_GRAMS_PER_100G * 1e6;
+    return MAX_GRAMS_PER_100G;
+}
 
-QList<NutrientSnapshot> nutrient_snapshots(SQLite::Database& cartridge, const QList<SnapshotRequest>& portions)
+QList<NutrientSnapshot> snapshots_from(SQLite::Database& cartridge, const QList<SnapshotRequest>& portions)
 {
     QList<NutrientSnapshot> result(portions.size());
     QStringList wanted;
@@ -66,8 +75,12 @@ QList<NutrientSnapshot> nutrient_snapshots(SQLite::Database& cartridge, const QL
             const QString code = sqlite_util::text(query.getColumn(0));
             if (per_100g.contains(code)) continue;
             NutrientSnapshot amounts;
-            for (int n = 0; n < NUTRIENT_COLUMNS.size(); ++n)
-                amounts[size_t(n)] = parse_food_number(sqlite_util::value(query.getColumn(n + 1)));
+            for (int n = 0; n < NUTRIENT_COLUMNS.size(); ++n) {
+                std::optional<double> amount = parse_food_number(sqlite_util::value(query.getColumn(n + 1)));
+                // An infinite, negative or impossible amount is no amount.
+                if (amount && !amount_in_range(*amount, max_per_100g(NUTRIENT_COLUMNS.at(n)))) amount.reset();
+                amounts[size_t(n)] = amount;
+            }
             per_100g.insert(code, amounts);
         }
     }
@@ -82,7 +95,14 @@ QList<NutrientSnapshot> nutrient_snapshots(SQLite::Database& cartridge, const QL
     return result;
 }
 
-NutrientSnapshot nutrient_snapshot(SQLite::Database& cartridge, const QString& code, double grams)
+}  // namespace
+
+QList<NutrientSnapshot> nutrient_snapshots(CartridgeConnection& cartridge, const QList<SnapshotRequest>& portions)
+{
+    return cartridge.run([&](SQLite::Database& db) { return snapshots_from(db, portions); });
+}
+
+NutrientSnapshot nutrient_snapshot(CartridgeConnection& cartridge, const QString& code, double grams)
 {
     return nutrient_snapshots(cartridge, {SnapshotRequest{code, grams}}).first();
 }
@@ -90,7 +110,7 @@ NutrientSnapshot nutrient_snapshot(SQLite::Database& cartridge, const QString& c
 NutrientSnapshot nutrient_snapshot(const QString& food_db, const QString& code, double grams)
 {
     if (code.trimmed().isEmpty() || !(grams > 0.0)) return NutrientSnapshot{};
-    SQLite::Database cartridge = sqlite_util::open(food_db, false, false);
+    CartridgeConnection cartridge(food_db);
     return nutrient_snapshot(cartridge, code, grams);
 }
 

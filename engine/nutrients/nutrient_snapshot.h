@@ -12,9 +12,7 @@
 #include <array>
 #include <optional>
 
-namespace SQLite {
-class Database;
-}
+class CartridgeConnection;
 
 // One amount per NUTRIENT_COLUMNS entry, same order; absent when the
 // cartridge gives no usable amount.
@@ -29,15 +27,16 @@ struct SnapshotRequest {
 // Snapshot of `grams` of the food `code` (first cartridge row whose code, as
 // text, equals the trimmed code). An empty code, grams of 0 or less, or a code
 // the cartridge lacks give the all-absent snapshot. A cartridge without one of
-// the 39 columns throws AppError.
-NutrientSnapshot nutrient_snapshot(SQLite::Database& cartridge, const QString& code, double grams);
+// the 39 columns throws AppError. An amount that is not finite, is negative
+// or is more than 100 g can hold is absent.
+NutrientSnapshot nutrient_snapshot(CartridgeConnection& cartridge, const QString& code, double grams);
 // Same, opening the cartridge file read-only for this call only.
 NutrientSnapshot nutrient_snapshot(const QString& food_db, const QString& code, double grams);
 
 // Snapshots of many portions with one pass over the cartridge's food table:
 // saving a day reads every item's food at once instead of scanning an
 // unindexed table once per item. Same result as one call per portion.
-QList<NutrientSnapshot> nutrient_snapshots(SQLite::Database& cartridge, const QList<SnapshotRequest>& portions);
+QList<NutrientSnapshot> nutrient_snapshots(CartridgeConnection& cartridge, const QList<SnapshotRequest>& portions);
 
 // The stored text: {"Hidratos_g": 21.0, "Almidon_g": null, ...} with the keys in
 // table order, ", " and ": " as separators, and each number in its shortest

@@ -1,5 +1,6 @@
 #include "engine/nutrition/nutrition_period.h"
 
+#include "common/cartridge_db.h"
 #include "common/sqlite_util.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
@@ -120,7 +121,7 @@ QList<NutrientSnapshot> snapshots_of(const QList<PeriodItemRow>& rows, const QSt
     for (const SnapshotRequest& request : fresh)
         if (!request.code.trimmed().isEmpty() && request.grams > 0.0) any_fresh = true;
     if (any_fresh) {
-        SQLite::Database cartridge = sqlite_util::open(food_db, false, false);
+        CartridgeConnection cartridge(food_db);
         const QList<NutrientSnapshot> computed = nutrient_snapshots(cartridge, fresh);
         for (int k = 0; k < fresh_index.size(); ++k) snapshots[fresh_index[k]] = computed[k];
     }

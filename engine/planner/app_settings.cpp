@@ -18,6 +18,7 @@ void BranvelApp::open_settings()
         _log_once(QStringLiteral("configuració"), e);
     }
     user_name_label_->setText(user_profile_.name.trimmed().isEmpty() ? QStringLiteral("Usuari") : user_profile_.name);
+    refresh_target_suggestion();  // the body and the goal may have changed
     Messages::information(root_, QStringLiteral("Configuració"),
                           QStringLiteral("Dades de l'usuari i configuració guardades."));
 }

@@ -1,6 +1,8 @@
 // The weight and measurements of the day shown, and the quick history.
 #include "engine/planner/branvel_app.h"
 
+#include "engine/reports/energy_plan.h"
+#include "engine/reports/target_suggestion.h"
 #include "engine/reports/weight_chart.h"
 #include "engine/reports/weight_dialog.h"
 #include "engine/reports/weight_history.h"
@@ -23,7 +25,25 @@ void BranvelApp::update_weight_history()
         _log_once(QStringLiteral("pes"), e);
     }
     history_lbl_->setText(weight_history_text(rows));
-    draw_weight_chart(rows);
+    // The suggestion follows the weights (and the days, which load here too).
+    const std::optional<EnergyPlan> plan = _read_energy_plan();
+    target_suggestion_->show_plan(plan);
+    draw_weight_chart(rows, plan ? trend_values(plan->trend, rows) : QList<double>());
 }
 
-void BranvelApp::draw_weight_chart(const QList<WeightRow>& rows) { chart_canvas_->set_rows(rows); }
+void BranvelApp::draw_weight_chart(const QList<WeightRow>& rows, const QList<double>& trend)
+{
+    chart_canvas_->set_rows(rows, trend);
+}
+
+void BranvelApp::refresh_target_suggestion() { target_suggestion_->show_plan(_read_energy_plan()); }
+
+std::optional<EnergyPlan> BranvelApp::_read_energy_plan()
+{
+    try {
+        return energy_plan(*repo_, ctx_.today());
+    } catch (const std::exception& e) {
+        _log_once(QStringLiteral("objectiu suggerit"), e);
+        return std::nullopt;
+    }
+}

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
@@ -34,11 +35,11 @@ void remove_quietly(const QString& path)
 // as if it were a backup.
 void remove_stale_temporaries(const QString& backup_dir)
 {
+    // Their database journals too ("*.db.tmp-journal"), left when the
+    // engine was killed in the middle of the online backup.
     const QDir dir(backup_dir);
-    for (const QString& name : dir.entryList({QStringLiteral("branvel_personal_backup_*.db") + DAILY_TEMPORARY_SUFFIX,
-                                              LATEST_TEMPORARY},
-                                             QDir::Files | QDir::Hidden))
-        remove_quietly(dir.filePath(name));
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (is_leftover_name(name)) remove_quietly(dir.filePath(name));
 }
 
 // Copies through `temporary` and one rename; on any failure the temporary is gone.
@@ -58,7 +59,49 @@ void backup_through(const QString& source, const QString& temporary, const QStri
     }
 }
 
+// The moment a daily copy was made, read from its name; invalid for a name
+// that is not one of ours.
+QDateTime moment_in_name(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^branvel_personal_backup_(\\d{8}_\\d{6})\\.db$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch()) return QDateTime();
+    return QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMdd_HHmmss"));
+}
+
+// Keeps the newest DAILY_BACKUPS_KEPT daily copies by the date in their
+// names, never the file times: a clock that was once wrong, or a copy whose
+// time was touched, must not make today's copy look the oldest. The copy just
+// made is always kept, and every name removed is logged.
+void prune_daily_backups(const EngineContext& context, const QString& just_made)
+{
+    QList<std::pair<QDateTime, QString>> copies;
+    for (const QString& name :
+         QDir(context.backup_dir).entryList({QStringLiteral("branvel_personal_backup_*.db")}, QDir::Files)) {
+        const QDateTime moment = moment_in_name(name);
+        if (moment.isValid() && name != just_made) copies.append({moment, name});
+    }
+    std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int i = DAILY_BACKUPS_KEPT - 1; i < copies.size(); ++i) {
+        const QString path = QDir(context.backup_dir).filePath(copies[i].second);
+        if (QFile::remove(path))
+            context.log_error(QStringLiteral("neteja backup antic"), QStringLiteral("Esborrat"), copies[i].second);
+        else
+            context.log_error(QStringLiteral("neteja backup antic"), QStringLiteral("OSError"),
+                              QStringLiteral("No s'ha pogut esborrar ") + path);
+    }
+}
+
 }  // namespace
+
+QString keep_copy_before_diet_change(const EngineContext& context)
+{
+    const QString name = QStringLiteral("branvel_personal_CANVI_DIETA_") +
+                         context.now().toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".db");
+    const QString target = QDir(context.backup_dir).filePath(name);
+    backup_through(context.app_db, target + DAILY_TEMPORARY_SUFFIX, target);
+    return name;
+}
 
 void online_backup(const QString& source, const QString& destination)
 {
@@ -72,29 +115,18 @@ void make_automatic_backup(const EngineContext& context, const AppRepository& re
 {
     if (!QFileInfo::exists(context.app_db)) return;
     const QString today = context.today().toString(Qt::ISODate);
+    // Once per start, even when today's copy exists already.
+    remove_stale_temporaries(context.backup_dir);
     try {
         if (repo.get_setting(setting_key::last_backup_day, QString()).toString() == today) return;
         const QString name = QStringLiteral("branvel_personal_backup_") +
                              context.now().toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".db");
         const QString target = QDir(context.backup_dir).filePath(name);
-        remove_stale_temporaries(context.backup_dir);
         // A copy made in the same second is replaced by the rename, never appended to.
         backup_through(context.app_db, target + DAILY_TEMPORARY_SUFFIX, target);
         repo.set_setting(setting_key::last_backup_day, today);
 
-        QFileInfoList copies = QDir(context.backup_dir)
-                                   .entryInfoList({QStringLiteral("branvel_personal_backup_*.db")}, QDir::Files);
-        // Newest first; equal times fall back to the name, which carries the moment too.
-        std::sort(copies.begin(), copies.end(), [](const QFileInfo& a, const QFileInfo& b) {
-            const QDateTime ta = a.lastModified(), tb = b.lastModified();
-            if (ta != tb) return ta > tb;
-            return a.fileName() > b.fileName();
-        });
-        for (int i = DAILY_BACKUPS_KEPT; i < copies.size(); ++i) {
-            if (!QFile::remove(copies[i].absoluteFilePath()))
-                context.log_error(QStringLiteral("neteja backup antic"), QStringLiteral("OSError"),
-                                  QStringLiteral("No s'ha pogut esborrar ") + copies[i].absoluteFilePath());
-        }
+        prune_daily_backups(context, name);
     } catch (const std::exception& e) {
         context.log_error(QStringLiteral("backup diari"), e);
     }

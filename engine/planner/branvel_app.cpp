@@ -5,13 +5,16 @@
 #include "common/window_placement.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/planner/backups.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
 #include "engine/store/setting_keys.h"
+#include "engine/widgets/bounded_text_edit.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QGuiApplication>
@@ -70,11 +73,18 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
 
     QString stored_target, stored_count;
     try {
-        repo_ = std::make_unique<AppRepository>(ctx_.app_db, ctx_.food_db, ctx_.legacy_app_db);
+        repo_ = std::make_unique<AppRepository>(ctx_.app_db, ctx_.food_db, ctx_.legacy_app_db, ctx_.backup_dir);
         for (const AppRepository::MergeFailure& failure : repo_->merge_failures())
             ctx_.log_error(QStringLiteral("fusió de dades antigues"), failure.kind,
                            failure.source + QStringLiteral(": ") + failure.text);
-        repo_->prepare_for_cartridge(ctx_.identity(), ctx_.today().toString(Qt::ISODate));
+        if (const AppRepository::Repair& repair = repo_->repair(); !repair.damaged_copy.isEmpty()) {
+            ctx_.log_error(QStringLiteral("comprovació de la base"), QStringLiteral("IndexosRefets"),
+                           repair.problems.join(QStringLiteral("; ")) + QStringLiteral(" → còpia ") + repair.damaged_copy);
+            start_notice_ = QStringLiteral("Els índexs de la base de dades estaven malmesos i s'han refet; la base tal "
+                                           "com era és a backups/%1")
+                                .arg(QFileInfo(repair.damaged_copy).fileName());
+        }
+        _prepare_for_cartridge();
         foods_ = std::make_unique<FoodRepository>(ctx_);
         user_profile_ = repo_->get_user_profile();
         stored_target = repo_->get_setting(setting_key::target_kcal, QStringLiteral("1500")).toString();
@@ -110,7 +120,8 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
     recovery_timer_->setInterval(RECOVERY_DELAY_MS);
     connect(recovery_timer_, &QTimer::timeout, this, [this]() { write_recovery_copy(); });
     connect(notes_text_, &QPlainTextEdit::textChanged, this, [this]() {
-        const QString text = notes_text_->toPlainText();
+        // The whole text: a stored text too long to edit is shown cut short.
+        const QString text = notes_text_->full_text();
         edit_day(QStringLiteral("Observacions"), [&text](DayState& day) { day.notes = text; }, NOTES_MERGE_KEY);
     });
     load_current_day();
@@ -151,9 +162,9 @@ void BranvelApp::_connect_day()
     });
     connect(day_, &DayModel::distribution_changed, this, [this]() { _refresh_meal_headers(); });
     connect(day_, &DayModel::notes_changed, this, [this]() {
-        if (notes_text_->toPlainText() == day_->notes()) return;
+        if (notes_text_->full_text() == day_->notes()) return;
         const QSignalBlocker quiet(notes_text_);
-        notes_text_->setPlainText(day_->notes());
+        notes_text_->set_full_text(day_->notes());
     });
     // The stored shopping list is the menu's: it follows every change of the
     // menu on screen, undo included, but not a day read from the store.
@@ -187,6 +198,30 @@ void BranvelApp::_log_once(const QString& area, const std::exception& e)
     if (last_logged_.value(area) == text) return;
     last_logged_.insert(area, text);
     ctx_.log_error(area, e);
+}
+
+void BranvelApp::_prepare_for_cartridge()
+{
+    const QString today = ctx_.today().toString(Qt::ISODate);
+    // A change of diet empties today's menu; what it empties is kept first,
+    // in a copy of the whole database, and the person is told where.
+    if (repo_->cartridge_change_empties(ctx_.identity(), today)) {
+        QString copy;
+        try {
+            copy = keep_copy_before_diet_change(ctx_);
+        } catch (const std::exception& e) {
+            // Without the copy nothing is emptied; the next start tries again.
+            ctx_.log_error(QStringLiteral("canvi de dieta"), e);
+            start_notice_ = QStringLiteral("El menú d'avui és d'una altra dieta: no s'ha pogut guardar una còpia i "
+                                           "s'ha deixat com estava.");
+            return;
+        }
+        repo_->prepare_for_cartridge(ctx_.identity(), today);
+        start_notice_ = QStringLiteral("Canvi de dieta: el menú d'avui s'ha buidat; el que hi havia és a backups/%1")
+                            .arg(copy);
+        return;
+    }
+    repo_->prepare_for_cartridge(ctx_.identity(), today);
 }
 
 void BranvelApp::_signal_motor_ready() { ctx_.write_ready_marker(); }

@@ -8,6 +8,7 @@
 #include "engine/foundation/menu_item.h"
 #include "engine/planner/day_model.h"
 #include "engine/store/app_repository.h"
+#include "engine/widgets/bounded_text_edit.h"
 
 #include <QDate>
 #include <QHash>
@@ -32,7 +33,13 @@ class QWidget;
 class MealCard;
 struct DayDraft;
 class TargetSpinBox;
+class TargetSuggestion;
 class WeightChart;
+struct EnergyPlan;
+
+// The notes of a day: far more than a day's notes ever need, and small enough
+// that the box, the recovery copy and the save stay instant.
+inline constexpr int NOTES_MAX_CHARS = 20000;
 
 class BranvelApp : public QObject {
     Q_OBJECT
@@ -109,7 +116,11 @@ public:
     // --- Weight ---------------------------------------------------------
     void record_weight_and_measurements();
     void update_weight_history();
-    void draw_weight_chart(const QList<WeightRow>& rows);
+    // `trend`: the trend weight of each row, or empty for none.
+    void draw_weight_chart(const QList<WeightRow>& rows, const QList<double>& trend = {});
+    // Reads the energy figures as of today and shows the suggested target
+    // under the target box.
+    void refresh_target_suggestion();
 
     // --- Filled in by the windows that come later -----------------------
     void auto_menu();
@@ -147,6 +158,7 @@ public:
     const QList<MealCard*>& meal_cards() const { return meal_cards_; }
     // The three fields the person types in.
     TargetSpinBox* target_box() const { return target_var_; }
+    TargetSuggestion* target_suggestion() const { return target_suggestion_; }
     QComboBox* meal_count_box() const { return meal_count_var_; }
     QPlainTextEdit* notes_text() const { return notes_text_; }
     // The pica-pica of the day on screen; the figures follow.
@@ -166,9 +178,12 @@ public:
     // loaded or saved, or removes it when it does not.
     void write_recovery_copy();
     // At start: offers to bring back a recovery copy that differs from the
-    // stored day; a yes shows it and saves it, a no removes it. False when a
-    // close request cut the question short (or the store could not be read):
-    // the copy then stays for the next start.
+    // stored day; a yes shows it and saves it, a no removes it. A copy taken
+    // from an older state of the day than the one stored now is never offered
+    // (it is kept in backups). When the store cannot be read, the copy moves
+    // to backups and is offered again a little later (and at the next start),
+    // while this session's own copy goes on being written. False only when a
+    // close request cut the question short: the copy then stays as it was.
     bool offer_recovery();
 
 private:
@@ -182,6 +197,11 @@ private:
     void _build_summary_area();
     void _build_bottom_area();
     void _build_statusbar();
+    void _prepare_for_cartridge();
+    enum class Offer { done, waiting, cut_short };
+    QStringList _recovery_copies() const;
+    Offer _offer_copy(const QString& path);
+    QString _set_copy_aside(const QString& path, const QString& why);
 
     void _refuse(const QString& title, const QString& message);
     // Puts a stored or recovered day on screen (target, meals, notes, pica-pica).
@@ -190,6 +210,8 @@ private:
     void _target_committed();
     // Writes the ready marker.
     void _signal_motor_ready();
+    // The energy figures as of today; absent (and logged) when the store failed.
+    std::optional<EnergyPlan> _read_energy_plan();
     // Logs a failure of a read the screen can do without (a figure, a label):
     // the window goes on with a default, and the log gets one line per
     // distinct failure rather than one per redraw.
@@ -225,9 +247,10 @@ private:
     QWidget* main_ = nullptr;
     QLabel* user_name_label_ = nullptr;
     TargetSpinBox* target_var_ = nullptr;
+    TargetSuggestion* target_suggestion_ = nullptr;
     QComboBox* meal_count_var_ = nullptr;
     QFrame* dist_frame_ = nullptr;
-    QPlainTextEdit* notes_text_ = nullptr;
+    BoundedTextEdit* notes_text_ = nullptr;
     QLabel* date_lbl_ = nullptr;
     QLabel* complete_lbl_ = nullptr;
     QLabel* live_kcal_lbl_ = nullptr;
@@ -253,7 +276,13 @@ private:
     bool closing_ = false;
     QTimer* recovery_timer_ = nullptr;
     bool recovery_ready_ = false;
+    // What the start had to do to the person's data (a change of diet, a
+    // mended file), shown in the status bar for the whole session.
+    QString start_notice_;
     QByteArray recovery_baseline_;
+    // record_fingerprint() of the stored day on screen, as loaded or last saved.
+    QString stored_fingerprint_;
+    int recovery_retries_ = 0;
     QHash<QString, QString> last_logged_;
 };
 

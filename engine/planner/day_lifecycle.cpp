@@ -4,6 +4,7 @@
 
 #include "common/errors.h"
 #include "common/message_box.h"
+#include "engine/foundation/amount_bounds.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/day_recovery.h"
@@ -12,6 +13,7 @@
 #include "engine/planner/food_dialog.h"
 #include "engine/planner/meal_card.h"
 #include "engine/store/setting_keys.h"
+#include "engine/widgets/bounded_text_edit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -117,6 +119,7 @@ bool BranvelApp::load_current_day()
     update_statusbar();
     // What is on screen now is what the store holds; the recovery copy (if
     // one is left from an earlier run) stays until it has been offered.
+    stored_fingerprint_ = record_fingerprint(day);
     _mark_stored(false);
     return true;
 }
@@ -148,6 +151,7 @@ DayDraft BranvelApp::_screen_draft() const
     draft.record.notes = notes();
     draft.record.pica_kcal = day_->pica();
     draft.record.items = current_items();
+    draft.based_on = stored_fingerprint_;
     return draft;
 }
 
@@ -158,6 +162,14 @@ void BranvelApp::_note_change()
 
 void BranvelApp::_mark_stored(bool remove_copy)
 {
+    if (remove_copy) {
+        // Just saved: what the store holds now is what a later copy starts from.
+        try {
+            stored_fingerprint_ = record_fingerprint(repo_->load_day(iso(day_->date())));
+        } catch (const std::exception&) {
+            stored_fingerprint_ = record_fingerprint(_screen_draft().record);
+        }
+    }
     recovery_baseline_ = draft_to_json(_screen_draft());
     if (!remove_copy || !recovery_ready_) return;
     if (recovery_timer_) recovery_timer_->stop();
@@ -179,29 +191,82 @@ void BranvelApp::write_recovery_copy()
                        QStringLiteral("No s'ha pogut escriure ") + recovery_path());
 }
 
-bool BranvelApp::offer_recovery()
+namespace {
+
+// Copies that could not be answered when found wait in "backups", which
+// travels with the person's data, under this name and a time stamp.
+const QString WAITING_COPY_PATTERN = QStringLiteral("branvel_dia_pendent_*.json");
+constexpr int RECOVERY_RETRIES = 5;
+constexpr int RECOVERY_RETRY_MS = 2000;
+
+}  // namespace
+
+QStringList BranvelApp::_recovery_copies() const
 {
-    const QString path = recovery_path();
-    if (!QFile::exists(path)) return true;
-    const std::optional<DayDraft> draft = read_draft(path);
+    // Once this session writes its own copy, the file beside the database is
+    // that copy: later attempts offer only the copies waiting in backups.
+    QStringList copies;
+    if (!recovery_ready_ && QFile::exists(recovery_path())) copies << recovery_path();
+    const QDir waiting(ctx_.backup_dir);
+    for (const QString& name : waiting.entryList({WAITING_COPY_PATTERN}, QDir::Files, QDir::Name))
+        copies << waiting.filePath(name);
+    return copies;
+}
+
+QString BranvelApp::_set_copy_aside(const QString& path, const QString& why)
+{
+    const QString stamp = QStringLiteral("branvel_dia_pendent_") + ctx_.now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    QString target = QDir(ctx_.backup_dir).filePath(stamp + QStringLiteral(".json"));
+    for (int n = 2; QFile::exists(target); ++n)
+        target = QDir(ctx_.backup_dir).filePath(stamp + QStringLiteral("_%1.json").arg(n));
+    if (!QFile::rename(path, target)) {
+        ctx_.log_error(QStringLiteral("còpia de recuperació"), QStringLiteral("OSError"),
+                       QStringLiteral("No s'ha pogut apartar ") + path + QStringLiteral(" (") + why + QLatin1Char(')'));
+        return QString();
+    }
+    ctx_.log_error(QStringLiteral("còpia de recuperació"), QStringLiteral("Apartada"), why + QStringLiteral(": ") + target);
+    return target;
+}
+
+BranvelApp::Offer BranvelApp::_offer_copy(const QString& path)
+{
+    {
+        // A copy that cannot be opened now (held, no rights) is not a broken one.
+        QFile readable(path);
+        if (!readable.open(QIODevice::ReadOnly)) {
+            ctx_.log_error(QStringLiteral("còpia de recuperació"), QStringLiteral("OSError"),
+                           QStringLiteral("No s'ha pogut llegir ") + path + QStringLiteral(": ") + readable.errorString());
+            return Offer::waiting;
+        }
+    }
+    QString reason;
+    const std::optional<DayDraft> draft = read_draft(path, &reason);
     if (!draft) {
-        // Cut short by the crash it was meant for: it holds nothing usable.
+        // Cut short by the crash it was meant for, or changed by someone:
+        // nothing in it is used.
         ctx_.log_error(QStringLiteral("còpia de recuperació"), QStringLiteral("ValueError"),
-                       QStringLiteral("Còpia de recuperació il·legible, descartada: ") + path);
+                       QStringLiteral("Còpia de recuperació il·legible, descartada (%1): ").arg(reason) + path);
         QFile::remove(path);
-        return true;
+        return Offer::done;
     }
     std::optional<DayRecord> stored;
     try {
         stored = repo_->load_day(iso(draft->day));
     } catch (const std::exception& e) {
-        // Kept for the next start, when the store may answer.
-        ctx_.log_error(QStringLiteral("còpia de recuperació"), e);
-        return false;
+        // Kept, and asked again once the store answers.
+        _log_once(QStringLiteral("còpia de recuperació"), e);
+        return Offer::waiting;
     }
     if (!draft_differs(*draft, stored)) {
         QFile::remove(path);
-        return true;
+        return Offer::done;
+    }
+    if (draft_is_older_than(*draft, stored)) {
+        // The day was saved again after this copy was taken: bringing it back
+        // would put an older day over the newer one. It is kept, not offered.
+        if (path == recovery_path())
+            _set_copy_aside(path, QStringLiteral("Còpia més antiga que el dia guardat, no oferta"));
+        return Offer::done;
     }
     const bool yes = Messages::ask_yes_no(
         root_, QStringLiteral("Recuperar dia"),
@@ -210,19 +275,51 @@ bool BranvelApp::offer_recovery()
             .arg(dmy(draft->day)));
     // A close request cut the question short: nobody said no, so the copy
     // stays for the next start.
-    if (Messages::closing() || !running_) return false;
+    if (Messages::closing() || !running_) return Offer::cut_short;
     if (!yes) {
         QFile::remove(path);
-        return true;
+        return Offer::done;
     }
+    // Asked later in the session: what was typed since is saved first.
+    if (draft_to_json(_screen_draft()) != recovery_baseline_ && !save_current_day(true)) return Offer::waiting;
     day_->set_date(draft->day);
     update_date_label();
     _show_record(draft->record);
+    stored_fingerprint_ = record_fingerprint(stored);
     update_summary();
     update_weight_history();
     // Saved at once: the person chose to keep it. A failed save keeps the copy.
+    const bool was_ready = recovery_ready_;
     recovery_ready_ = true;
-    if (save_current_day(true)) update_statusbar();
+    const bool saved = save_current_day(true);
+    recovery_ready_ = was_ready;
+    if (saved) {
+        update_statusbar();
+        if (path != recovery_path()) QFile::remove(path);
+    }
+    return Offer::done;
+}
+
+bool BranvelApp::offer_recovery()
+{
+    bool waiting = false;
+    for (const QString& path : _recovery_copies()) {
+        const Offer outcome = _offer_copy(path);
+        if (outcome == Offer::cut_short) return false;
+        if (outcome != Offer::waiting) continue;
+        waiting = true;
+        // The session's own copy goes on being written from now on: the one
+        // that could not be answered waits beside the backups, not in its place.
+        if (path == recovery_path() &&
+            _set_copy_aside(path, QStringLiteral("No s'ha pogut llegir el dia guardat; es tornarà a oferir")).isEmpty())
+            return false;
+    }
+    if (waiting && recovery_retries_ < RECOVERY_RETRIES) {
+        ++recovery_retries_;
+        QTimer::singleShot(RECOVERY_RETRY_MS, this, [this]() {
+            if (running_ && !closing_) offer_recovery();
+        });
+    }
     return true;
 }
 
@@ -256,6 +353,7 @@ bool BranvelApp::save_current_day(bool silent)
     if (!silent) {
         ask_day_feedback();
         make_latest_backup();
+        refresh_target_suggestion();  // a newly eaten day can move the learnt maintenance
         Messages::information(root_, QStringLiteral("Guardar"), QStringLiteral("Dia guardat correctament."));
     }
     return true;
@@ -324,7 +422,7 @@ void BranvelApp::register_pica()
 {
     const auto value = Messages::ask_int(root_, QStringLiteral("Pica-pica"),
                                          QStringLiteral("Quantes kcal vols registrar avui en pica-pica?"), day_->pica(), 0,
-                                         5000);
+                                         MAX_PICA_KCAL);
     if (value) set_pica(*value);
 }
 
@@ -378,6 +476,8 @@ void BranvelApp::update_statusbar()
     pantry_summary_lbl_->setText(QStringLiteral("%1 aliments %2 marcats a casa.\nPrioritat: REBOST → CARTUTX %2.")
                                     .arg(pantry_count)
                                     .arg(ctx_.diet_name));
-    status_->setText(status_line(ctx_.diet_name, counts, pantry_count, dmy(day_->date()),
-                                QFileInfo(ctx_.food_db).fileName(), ctx_.cartridge_version));
+    QString line = status_line(ctx_.diet_name, counts, pantry_count, dmy(day_->date()),
+                               QFileInfo(ctx_.food_db).fileName(), ctx_.cartridge_version);
+    if (!start_notice_.isEmpty()) line += QStringLiteral("     |     ") + start_notice_;
+    status_->setText(line);
 }

@@ -2,6 +2,7 @@
 
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/amount_bounds.h"
 #include "engine/foundation/palette.h"
 #include "engine/widgets/widgets.h"
 
@@ -28,7 +29,7 @@ int bounded_target(const QString& text)
         else
             value = 1500;
     }
-    return static_cast<int>(std::clamp<long long>(value, 800, 4000));
+    return static_cast<int>(std::clamp<long long>(value, MIN_TARGET_KCAL, MAX_TARGET_KCAL));
 }
 
 DayMenu regroup_meals(const DayMenu& meals, int count)
@@ -64,7 +65,7 @@ void TargetSpinBox::set_value(int value)
 
 void TargetSpinBox::stepBy(int steps)
 {
-    const int value = std::clamp(bounded_target(text_value()) + 50 * steps, 800, 4000);
+    const int value = std::clamp(bounded_target(text_value()) + 50 * steps, MIN_TARGET_KCAL, MAX_TARGET_KCAL);
     set_value(value);
     emit committed();
 }

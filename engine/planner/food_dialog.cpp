@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "engine/foundation/amount_bounds.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
@@ -301,7 +302,9 @@ bool FoodDialog::save()
         return false;
     }
     const std::optional<double> grams = parse_grams(grams_edit->text());
-    if (!grams || *grams <= 0) {
+    // Above one portion's bound the day could not come back from its
+    // recovery copy, which refuses such amounts.
+    if (!grams || *grams <= 0 || *grams > MAX_PORTION_GRAMS) {
         Messages::warning(this, QStringLiteral("Grams"), QStringLiteral("Escriu una quantitat de grams vàlida."));
         return false;
     }

@@ -8,8 +8,11 @@
 #include "engine/planner/day_summary.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
+#include "engine/reports/target_suggestion.h"
 #include "engine/reports/weight_chart.h"
+#include "engine/widgets/bounded_text_edit.h"
 #include "engine/widgets/widgets.h"
+#include "common/message_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -245,7 +248,18 @@ void BranvelApp::_build_sidebar(QWidget* body)
     // 2. Daily target.
     SectionBox* target = _section(frame, QStringLiteral("OBJECTIU DIARI"));
     auto* target_col = section_layout(target, 12, 4, 12, 7);
-    target_col->addWidget(make_label(target, QStringLiteral("Kcal totals"), ui_font(8), QStringLiteral("#435267")));
+    // The caption's line also carries the suggestion from the body and the
+    // record: one click on it puts it in the box.
+    auto* caption_row = new QHBoxLayout();
+    caption_row->addWidget(make_label(target, QStringLiteral("Kcal totals"), ui_font(8), QStringLiteral("#435267")));
+    caption_row->addStretch(1);
+    target_suggestion_ = new TargetSuggestion(target);
+    connect(target_suggestion_, &TargetSuggestion::take, this, [this](int kcal) {
+        set_target(kcal);
+        on_target_changed();
+    });
+    caption_row->addWidget(target_suggestion_);
+    target_col->addLayout(caption_row);
     target_col->addSpacing(4);
     target_var_ = new TargetSpinBox(target);
     target_var_->setAccessibleName(QStringLiteral("Objectiu diari, kcal totals"));
@@ -295,7 +309,13 @@ void BranvelApp::_build_sidebar(QWidget* body)
     // 4. Notes of the day.
     SectionBox* notes = _section(frame, QStringLiteral("OBSERVACIONS DEL DIA"));
     auto* notes_col = section_layout(notes, 8, 8, 8, 8);
-    notes_text_ = new QPlainTextEdit(notes);
+    notes_text_ = new BoundedTextEdit(NOTES_MAX_CHARS, notes);
+    connect(notes_text_, &BoundedTextEdit::refused, this, [this](int max_chars) {
+        Messages::warning(root_, QStringLiteral("Observacions"),
+                          QStringLiteral("Les observacions del dia poden tenir com a màxim %1 caràcters.\n\n"
+                                         "El text que volies afegir no hi cap i no s'hi ha posat.")
+                              .arg(max_chars));
+    });
     notes_text_->setAccessibleName(QStringLiteral("Observacions del dia"));
     // Tab leaves the notes for the next field instead of typing a tab.
     notes_text_->setTabChangesFocus(true);
@@ -512,6 +532,7 @@ void BranvelApp::_build_bottom_area()
     SectionBox* chart = _section(row_widget, QStringLiteral("GRÀFIC PES"));
     auto* chart_col = section_layout(chart, 8, 0, 8, 6);
     chart_canvas_ = new WeightChart(chart);
+    chart_canvas_->setObjectName(QStringLiteral("weight_chart"));
     chart_canvas_->setAccessibleName(QStringLiteral("Gràfic del pes"));
     chart_canvas_->setMinimumHeight(82);
     chart_col->addWidget(chart_canvas_, 1);

@@ -1,6 +1,7 @@
 #include "engine/planner/meal_card.h"
 
 #include "common/message_box.h"
+#include "common/plain_text.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
@@ -240,7 +241,7 @@ void MealCard::refresh()
         const MenuItem& item = items_[i];
         auto* food = new QTableWidgetItem(item.name);
         // Narrow cards (five meals on a small screen) elide long names.
-        food->setToolTip(item.name);
+        food->setToolTip(plain_tooltip(item.name));
         auto* grams = new QTableWidgetItem(fmt::general(item.grams));
         auto* kcal = new QTableWidgetItem(fmt_kcal(item.kcal));
         grams->setTextAlignment(Qt::AlignCenter);

@@ -8,6 +8,7 @@
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/day_workflows.h"
+#include "engine/reports/energy_plan.h"
 #include "engine/store/setting_keys.h"
 #include "engine/widgets/widgets.h"
 
@@ -58,7 +59,9 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
 
     setWindowTitle(QStringLiteral("Configuració i dades de l'usuari"));
     setModal(true);
-    setFixedSize(620, 500);
+    // Taller than the four fields alone need: the activity level and the goal
+    // weight live here too.
+    setFixedSize(620, 660);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 12, 12, 12);
     auto* panel = new QFrame(this);
@@ -101,8 +104,55 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     field(1, QStringLiteral("Data de naixement"), birth_edit);
     field(2, QStringLiteral("Alçada (cm)"), height_edit);
     field(3, QStringLiteral("Sexe"), sex_box);
+    activity_box = new QComboBox(panel);
+    for (const energy::ActivityLevel& level : energy::activity_levels())
+        activity_box->addItem(level.name, level.factor);
+    const fmt::TypedNumber factor =
+        fmt::parse_typed(repo.get_setting(setting_key::activity_level, QString()).toString());
+    activity_box->setCurrentText(energy::activity_level(factor.value.value_or(0.0)).name);
+    activity_box->setFixedWidth(char_width * 40 + 30);
+    field(4, QStringLiteral("Activitat física"), activity_box);
     grid->setColumnStretch(1, 1);
     column->addLayout(grid);
+
+    column->addSpacing(16);
+    auto* goal_rule = new QFrame(panel);
+    goal_rule->setFixedHeight(1);
+    paint_frame(goal_rule, palette::line);
+    column->addWidget(goal_rule);
+    column->addSpacing(16);
+    column->addWidget(make_label(panel, QStringLiteral("OBJECTIU DE PES"), ui_font(11, true), palette::heading));
+    column->addSpacing(10);
+    auto* goal_row = new QHBoxLayout();
+    const QString stored_goal = repo.get_setting(setting_key::goal_weight_kg, QString()).toString();
+    const QString stored_rate = repo.get_setting(setting_key::weekly_rate_kg, QString()).toString();
+    auto shown = [](const QString& stored) {
+        const fmt::TypedNumber value = fmt::parse_typed(stored);
+        return value.value ? fmt::general(*value.value) : QString();
+    };
+    goal_edit = new QLineEdit(shown(stored_goal), panel);
+    rate_edit = new QLineEdit(shown(stored_rate), panel);
+    goal_edit->setFixedWidth(char_width * 8 + 12);
+    rate_edit->setFixedWidth(char_width * 6 + 12);
+    goal_row->addWidget(make_label(panel, QStringLiteral("Pes objectiu (kg)"), ui_font(9, true), palette::caption));
+    goal_row->addSpacing(10);
+    goal_row->addWidget(goal_edit);
+    goal_row->addSpacing(24);
+    goal_row->addWidget(make_label(panel, QStringLiteral("Ritme (kg per setmana)"), ui_font(9, true), palette::caption));
+    goal_row->addSpacing(10);
+    goal_row->addWidget(rate_edit);
+    goal_row->addStretch(1);
+    column->addLayout(goal_row);
+    column->addSpacing(6);
+    auto* goal_hint = make_label(
+        panel,
+        QStringLiteral("Amb el sexe, l'edat, l'alçada, el pes i l'activitat es calcula l'objectiu de kcal suggerit "
+                       "(OBJECTIU DIARI i INFORMES). Buit = mantenir el pes. El ritme no pot passar de l'1 % del pes "
+                       "per setmana."),
+        ui_font(8), muted);
+    goal_hint->setWordWrap(true);
+    goal_hint->setMaximumWidth(540);
+    column->addWidget(goal_hint);
 
     column->addSpacing(16);
     auto* rule = new QFrame(panel);
@@ -148,8 +198,26 @@ bool SettingsDialog::save()
         return false;
     }
     const ProfileInput& p = std::get<ProfileInput>(checked);
+    std::optional<double> body_weight;
+    try {
+        const QList<WeightRow> latest = repo_.recent_weights(1);
+        if (!latest.isEmpty()) body_weight = latest.last().weight;
+    } catch (const std::exception&) {
+        // Without the weight the rate is checked against the goal weight; the
+        // suggestion itself never goes past 1 % of the weight in any case.
+    }
+    const auto goal_checked = check_goal_input(goal_edit->text(), rate_edit->text(), body_weight);
+    if (const QString* refusal = std::get_if<QString>(&goal_checked)) {
+        Messages::warning(this, QStringLiteral("Dades de l'usuari"), *refusal);
+        return false;
+    }
+    const GoalInput& goal = std::get<GoalInput>(goal_checked);
+    auto stored = [](std::optional<double> value) { return value ? fmt::shortest(*value) : QString(); };
     try {
         repo_.save_user_profile(p.name, p.birth_iso, p.sex, p.height_cm);
+        repo_.set_setting(setting_key::activity_level, QString::number(activity_box->currentData().toDouble()));
+        repo_.set_setting(setting_key::goal_weight_kg, stored(goal.goal_weight));
+        repo_.set_setting(setting_key::weekly_rate_kg, stored(goal.weekly_rate));
         repo_.set_setting(setting_key::avoid_repeat_days, QString::number(repeat_spin->value()));
     } catch (const std::exception& e) {
         Messages::error(this, QStringLiteral("Dades de l'usuari"),

@@ -35,6 +35,10 @@ public:
     QLineEdit* birth_edit;
     QLineEdit* height_edit;
     QComboBox* sex_box;
+    // The body's side of the suggested kcal target.
+    QComboBox* activity_box;
+    QLineEdit* goal_edit;
+    QLineEdit* rate_edit;
     QSpinBox* repeat_spin;
 
 private:

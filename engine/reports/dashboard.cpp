@@ -8,6 +8,7 @@
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/reports/total_report_dialog.h"
+#include "engine/reports/weight_chart.h"
 #include "engine/widgets/widgets.h"
 
 #include <QFrame>
@@ -86,11 +87,15 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent)
     setMinimumSize(200, 150);
 }
 
-ProgressChartLayout ProgressChart::layout_now() const { return progress_chart_layout(weights_, width(), height()); }
+ProgressChartLayout ProgressChart::layout_now() const
+{
+    return progress_chart_layout(weights_, width(), height(), trend_);
+}
 
-void ProgressChart::set_weights(const QList<WeightRow>& weights)
+void ProgressChart::set_weights(const QList<WeightRow>& weights, const QList<double>& trend)
 {
     weights_ = weights;
+    trend_ = trend;
     drawn_ = true;
     update();
 }
@@ -116,6 +121,13 @@ void ProgressChart::paintEvent(QPaintEvent*)
     painter.drawLine(QPointF(PROGRESS_CHART_LEFT, base), QPointF(w - 15, base));
     painter.drawLine(QPointF(PROGRESS_CHART_LEFT, 12), QPointF(PROGRESS_CHART_LEFT, base));
 
+    // The trend goes under the scale weights, which stay the chart's subject.
+    const QColor trend_color(TREND_COLOR);
+    if (chart.trend_points.size() >= 2) {
+        painter.setPen(QPen(trend_color, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(smoothed_path(chart.trend_points));
+    }
     const QColor blue(palette::blue);
     painter.setPen(QPen(blue, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
@@ -137,19 +149,31 @@ void ProgressChart::paintEvent(QPaintEvent*)
     text_at(8, base, chart.lo_text, Qt::AlignLeft);
     text_at(PROGRESS_CHART_LEFT, h - 8, chart.first_date, Qt::AlignLeft);
     text_at(w - 18, h - 8, chart.last_date, Qt::AlignRight);
+    if (!chart.trend_points.isEmpty()) {
+        // The legend, top right: what each of the two lines is.
+        const QString scale = QStringLiteral("● Pes de la bàscula");
+        const QString trend = QStringLiteral("— Pes tendència");
+        const double gap = 14;
+        const double trend_w = painter.fontMetrics().horizontalAdvance(trend);
+        painter.setPen(trend_color);
+        text_at(w - 18, 15, trend, Qt::AlignRight);
+        painter.setPen(blue);
+        text_at(w - 18 - trend_w - gap, 15, scale, Qt::AlignRight);
+    }
 }
 
-void draw_progress_chart(ProgressChart* canvas, const QList<WeightRow>& weights)
+void draw_progress_chart(ProgressChart* canvas, const QList<WeightRow>& weights, const QList<double>& trend)
 {
-    if (canvas) canvas->set_weights(weights);
+    if (canvas) canvas->set_weights(weights, trend);
 }
 
 // ---- window -------------------------------------------------------------------
 
 ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& context, const AppRepository& repo,
-                                     const ProgressSummary& summary)
+                                     const ProgressSummary& summary, std::optional<EnergyPlan> plan)
     : QWidget(parent, Qt::Window), context_(context), repo_(repo)
 {
+    if (!plan) plan = energy_plan(repo, context.today());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Branvel - Progrés"));
     resize(1040, 720);
@@ -222,9 +246,13 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
     ratings_column->addWidget(ratings_lbl, 1);
     outer->addLayout(middle, 1);
 
+    auto* bottom = new QHBoxLayout();
+    bottom->setSpacing(8);
     SectionBox* days_box = _section(this, QStringLiteral("ÚLTIMS DIES GUARDATS"));
     QWidget* days_area = days_box->content();
-    outer->addWidget(days_box);
+    bottom->addWidget(days_box, 1);
+    bottom->addWidget(_energy_section(*plan));
+    outer->addLayout(bottom);
     auto* days_column = new QVBoxLayout(days_area);
     days_column->setContentsMargins(8, 4, 8, 8);
     days_table = new QTableWidget(0, 4, days_area);
@@ -261,7 +289,40 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
 
     // The chart waits until the window has its final size.
     const QList<WeightRow> weights = summary.weights;
-    QTimer::singleShot(120, chart, [canvas = chart, weights]() { draw_progress_chart(canvas, weights); });
+    const QList<double> trend = trend_values(plan->trend, weights);
+    QTimer::singleShot(120, chart, [canvas = chart, weights, trend]() { draw_progress_chart(canvas, weights, trend); });
+}
+
+SectionBox* ProgressDashboard::_energy_section(const EnergyPlan& plan)
+{
+    SectionBox* box = _section(this, QStringLiteral("MANTENIMENT I OBJECTIU"));
+    box->setFixedWidth(460);
+    auto* column = new QVBoxLayout(box->content());
+    column->setContentsMargins(14, 6, 14, 8);
+    column->setSpacing(2);
+    auto figure = [&](const QString& title, const QString& value, const QString& note, QLabel** value_out,
+                      QLabel** note_out) {
+        auto* line = new QHBoxLayout();
+        line->addWidget(make_label(box, title, ui_font(9, true), palette::caption));
+        line->addStretch(1);
+        *value_out = make_label(box, value, ui_font(11, true), palette::heading);
+        line->addWidget(*value_out);
+        column->addLayout(line);
+        *note_out = make_label(box, note, ui_font(8), palette::muted);
+        (*note_out)->setWordWrap(true);
+        column->addWidget(*note_out);
+        column->addSpacing(6);
+    };
+    figure(QStringLiteral("Pes tendència"), trend_value_text(plan), trend_explanation(plan), &trend_value, &trend_note);
+    const QString maintenance_title = plan.maintenance_learnt ? QStringLiteral("Manteniment après")
+                                      : plan.maintenance      ? QStringLiteral("Manteniment estimat")
+                                                              : QStringLiteral("Manteniment");
+    figure(maintenance_title, maintenance_value_text(plan), maintenance_explanation(plan), &maintenance_value,
+           &maintenance_note);
+    figure(QStringLiteral("Objectiu suggerit"), suggestion_value_text(plan), suggestion_explanation(plan),
+           &suggestion_value, &suggestion_note);
+    column->addStretch(1);
+    return box;
 }
 
 void ProgressDashboard::open_total_report() { open_total_report_dialog(this, context_, repo_); }
@@ -269,13 +330,15 @@ void ProgressDashboard::open_total_report() { open_total_report_dialog(this, con
 ProgressDashboard* open_report(QWidget* parent, const EngineContext& context, const AppRepository& repo)
 {
     ProgressSummary summary;
+    EnergyPlan plan;
     try {
         summary = repo.progress_summary();
+        plan = energy_plan(repo, context.today());
     } catch (const std::exception& e) {
         Messages::error(parent, QStringLiteral("Progrés"), error_text(e));
         return nullptr;
     }
-    auto* window = new ProgressDashboard(parent, context, repo, summary);
+    auto* window = new ProgressDashboard(parent, context, repo, summary, plan);
     window->show();
     maximize_window(window);
     return window;

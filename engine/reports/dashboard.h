@@ -3,6 +3,7 @@
 // ratings, the weight-evolution chart and the last saved days. The figures are
 // read once when the window opens; it does not refresh while open.
 #include "engine/foundation/engine_context.h"
+#include "engine/reports/energy_plan.h"
 #include "engine/reports/progress_chart.h"
 #include "engine/store/app_repository.h"
 
@@ -13,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class SectionBox;
 class QTableWidget;
 
 struct DashboardCard {
@@ -36,25 +38,29 @@ public:
     explicit ProgressChart(QWidget* parent = nullptr);
     bool drawn() const { return drawn_; }
     const QList<WeightRow>& weights() const { return weights_; }
+    const QList<double>& trend() const { return trend_; }
     // The layout as the canvas's current size gives it.
     ProgressChartLayout layout_now() const;
-    void set_weights(const QList<WeightRow>& weights);
+    // `trend`: the trend weight of each of `weights`, or empty for none.
+    void set_weights(const QList<WeightRow>& weights, const QList<double>& trend = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QList<WeightRow> weights_;
+    QList<double> trend_;
     bool drawn_ = false;
 };
 
-// Draws the weight-evolution chart of `weights` on the canvas.
-void draw_progress_chart(ProgressChart* canvas, const QList<WeightRow>& weights);
+// Draws the weight-evolution chart of `weights` (and their trend) on the canvas.
+void draw_progress_chart(ProgressChart* canvas, const QList<WeightRow>& weights, const QList<double>& trend = {});
 
 class ProgressDashboard : public QWidget {
 public:
+    // Without `plan`, the energy figures are read here, as of the context's today.
     ProgressDashboard(QWidget* parent, const EngineContext& context, const AppRepository& repo,
-                      const ProgressSummary& summary);
+                      const ProgressSummary& summary, std::optional<EnergyPlan> plan = std::nullopt);
 
     // "INFORME TOTAL PDF".
     void open_total_report();
@@ -65,8 +71,18 @@ public:
     QLabel* ratings_lbl = nullptr;
     QTableWidget* days_table = nullptr;
     QPushButton* report_button = nullptr;
+    // "MANTENIMENT I OBJECTIU": trend weight, maintenance and suggested
+    // target, each value with its explanation below it.
+    QLabel* trend_value = nullptr;
+    QLabel* trend_note = nullptr;
+    QLabel* maintenance_value = nullptr;
+    QLabel* maintenance_note = nullptr;
+    QLabel* suggestion_value = nullptr;
+    QLabel* suggestion_note = nullptr;
 
 private:
+    SectionBox* _energy_section(const EnergyPlan& plan);
+
     const EngineContext& context_;
     const AppRepository& repo_;
 };

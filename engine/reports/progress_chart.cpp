@@ -15,7 +15,8 @@ QString day_month(const QString& day)
 
 }  // namespace
 
-ProgressChartLayout progress_chart_layout(const QList<WeightRow>& weights, int width, int height)
+ProgressChartLayout progress_chart_layout(const QList<WeightRow>& weights, int width, int height,
+                                          const QList<double>& trend)
 {
     ProgressChartLayout chart;
     chart.width = std::max(width, 500);
@@ -28,6 +29,12 @@ ProgressChartLayout progress_chart_layout(const QList<WeightRow>& weights, int w
         lo = std::min(lo, row.weight);
         hi = std::max(hi, row.weight);
     }
+    const bool with_trend = trend.size() == weights.size();
+    if (with_trend)
+        for (double value : trend) {
+            lo = std::min(lo, value);
+            hi = std::max(hi, value);
+        }
     // Never less than half a kilo of air, so equal weights draw a flat line
     // in the middle instead of dividing by zero.
     const double margin = std::max(0.5, (hi - lo) * 0.15);
@@ -42,6 +49,7 @@ ProgressChartLayout progress_chart_layout(const QList<WeightRow>& weights, int w
         const double x = PROGRESS_CHART_LEFT + (w - 65) * i / (n - 1);
         const double y = 12 + (h - 46) * (hi - weights[i].weight) / (hi - lo);
         chart.points << QPointF(x, y);
+        if (with_trend) chart.trend_points << QPointF(x, 12 + (h - 46) * (hi - trend[i]) / (hi - lo));
     }
     chart.hi_text = fmt::fixed(hi, 1) + QStringLiteral(" kg");
     chart.lo_text = fmt::fixed(lo, 1) + QStringLiteral(" kg");

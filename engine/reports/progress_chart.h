@@ -14,6 +14,7 @@ struct ProgressChartLayout {
     double lo = 0.0;
     double hi = 0.0;
     QList<QPointF> points;
+    QList<QPointF> trend_points;  // empty without a trend
     QString hi_text;     // "81.2 kg"
     QString lo_text;
     QString first_date;  // "05/03"
@@ -23,4 +24,7 @@ struct ProgressChartLayout {
 inline constexpr int PROGRESS_CHART_LEFT = 45;
 inline constexpr int PROGRESS_CHART_BOTTOM = 28;
 
-ProgressChartLayout progress_chart_layout(const QList<WeightRow>& weights, int width, int height);
+// `trend`, when given, holds the trend weight of each of `weights`: it is
+// drawn as a second line and the scale spans it too.
+ProgressChartLayout progress_chart_layout(const QList<WeightRow>& weights, int width, int height,
+                                          const QList<double>& trend = {});

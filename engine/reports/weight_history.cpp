@@ -30,7 +30,7 @@ QString weight_history_text(const QList<WeightRow>& rows)
         .arg(rows.size());
 }
 
-WeightChartLayout weight_chart_layout(const QList<WeightRow>& rows, int width, int height)
+WeightChartLayout weight_chart_layout(const QList<WeightRow>& rows, int width, int height, const QList<double>& trend)
 {
     WeightChartLayout chart;
     chart.width = std::max(width, 220);
@@ -42,6 +42,12 @@ WeightChartLayout weight_chart_layout(const QList<WeightRow>& rows, int width, i
         lo = std::min(lo, row.weight);
         hi = std::max(hi, row.weight);
     }
+    const bool with_trend = trend.size() == rows.size();
+    if (with_trend)
+        for (double value : trend) {
+            lo = std::min(lo, value);
+            hi = std::max(hi, value);
+        }
     if (lo == hi) {
         hi += 1;
         lo -= 1;
@@ -54,6 +60,7 @@ WeightChartLayout weight_chart_layout(const QList<WeightRow>& rows, int width, i
         const double x = margin + (chart.width - 2 * margin) * i / (n - 1);
         const double y = margin + (chart.height - 2 * margin) * (hi - rows[i].weight) / (hi - lo);
         chart.points << QPointF(x, y);
+        if (with_trend) chart.trend_points << QPointF(x, margin + (chart.height - 2 * margin) * (hi - trend[i]) / (hi - lo));
     }
     chart.hi_text = fmt::fixed(hi, 1);
     chart.lo_text = fmt::fixed(lo, 1);

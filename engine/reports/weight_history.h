@@ -28,8 +28,12 @@ struct WeightChartLayout {
     double lo = 0.0;
     double hi = 0.0;
     QList<QPointF> points;
+    QList<QPointF> trend_points;  // empty without a trend
     QString hi_text;
     QString lo_text;
 };
 // `width` and `height` are the canvas size; the chart uses at least 220 × 90.
-WeightChartLayout weight_chart_layout(const QList<WeightRow>& rows, int width, int height);
+// `trend`, when given, holds the trend weight of each row: it is drawn as a
+// second line and the scale spans it too.
+WeightChartLayout weight_chart_layout(const QList<WeightRow>& rows, int width, int height,
+                                      const QList<double>& trend = {});

@@ -1,20 +1,26 @@
 #include "engine/store/app_repository.h"
 
+#include "common/cartridge_db.h"
 #include "common/errors.h"
+#include "common/file_util.h"
+#include "common/sqlite_copy.h"
 #include "common/sqlite_util.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/nutrients/nutrient_snapshot.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 
 using sqlite_util::s;
 
@@ -113,10 +119,22 @@ std::optional<QString> optional_text(const SQLite::Column& column)
     return sqlite_util::text(column);
 }
 
+// Every amount the store writes goes through here: an infinite value (or a
+// NaN, which SQLite would store as NULL) never reaches a table, whatever
+// produced it.
+void bind_amount(SQLite::Statement& statement, int index, double value)
+{
+    if (!std::isfinite(value))
+        throw AppError(QStringLiteral("No es pot guardar una quantitat que no és un número finit (%1).")
+                           .arg(QString::number(value)),
+                       QStringLiteral("ValueError"));
+    statement.bind(index, value);
+}
+
 void bind_optional(SQLite::Statement& statement, int index, const std::optional<double>& value)
 {
     if (value)
-        statement.bind(index, *value);
+        bind_amount(statement, index, *value);
     else
         statement.bind(index);
 }
@@ -245,28 +263,61 @@ std::optional<double> weight_change_over(const QList<WeightRow>& weights, int da
 
 }  // namespace
 
-AppRepository::AppRepository(QString db_path, QString food_db, QString legacy_app_db)
+AppRepository::AppRepository(QString db_path, QString food_db, QString legacy_app_db, QString damaged_copy_dir)
     : db_path_(std::move(db_path)), food_db_(std::move(food_db)), legacy_app_db_(std::move(legacy_app_db))
 {
     QDir().mkpath(QFileInfo(db_path_).absolutePath());
-    _check_before_writing();
+    _check_before_writing(damaged_copy_dir);
     _create_schema();
     _migrate_existing_data();
     _cleanup_legacy_system_pause();
 }
 
-void AppRepository::_check_before_writing() const
+void AppRepository::_check_before_writing(const QString& damaged_copy_dir)
 {
     // The schema step writes (a missing profile row, new columns): a damaged
-    // file must be refused before that, so that it stays exactly as it was.
+    // file must be refused before that, so that it stays exactly as it was,
+    // and so that no backup is ever made of it. The full check, not the quick
+    // one: the quick one does not look inside indexes, and a file with a
+    // broken index reads wrong rows while looking sound.
     const QFileInfo info(db_path_);
     if (!info.exists() || info.size() == 0) return;
-    SQLite::Database db = sqlite_util::open(db_path_, /*read_write=*/false, /*foreign_keys=*/false);
-    SQLite::Statement check(db, "PRAGMA quick_check");
-    const QString verdict = check.executeStep() ? sqlite_util::text(check.getColumn(0)) : QString();
-    if (verdict != QStringLiteral("ok"))
-        throw AppError(QStringLiteral("La base de dades està malmesa (") + verdict + QStringLiteral(")."),
-                       QStringLiteral("DatabaseError"));
+    const auto damaged = [](const QString& detail) {
+        return AppError(QStringLiteral("La base de dades està malmesa (") + detail + QStringLiteral(")."),
+                        QStringLiteral("DatabaseError"));
+    };
+    // A hot journal is settled in a copy beside the file, on the same disk.
+    const IntegrityVerdict verdict = check_database_integrity(db_path_, info.absolutePath());
+    if (verdict.unchecked())
+        throw AppError(QStringLiteral("No s'ha pogut comprovar la base de dades: %1").arg(verdict.detail),
+                       verdict.in_use ? QStringLiteral("PermissionError") : QStringLiteral("DatabaseError"));
+    const bool index_only = verdict.damaged() && only_index_problems(verdict.problems);
+    if (verdict.damaged() && (!index_only || damaged_copy_dir.isEmpty())) throw damaged(verdict.detail);
+
+    // A writer that stopped mid-transaction left a hot journal; the file reads
+    // as the check judged it once the journal is played back, which the first
+    // read on an ordinary read-write connection does.
+    if (has_pending_journal(db_path_)) {
+        SQLite::Database db = sqlite_util::open(db_path_, /*read_write=*/true, /*foreign_keys=*/false);
+        db.execAndGet("SELECT count(*) FROM sqlite_master");
+    }
+    if (!index_only) return;
+
+    // Only indexes are wrong: they are rebuilt from the tables, which lose
+    // nothing. The damaged file is kept first, byte for byte.
+    const QString copy = QDir(damaged_copy_dir)
+                             .filePath(QStringLiteral("branvel_personal_MALMESA_") +
+                                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+                                       QStringLiteral(".db"));
+    QDir().mkpath(damaged_copy_dir);
+    copy_file_keep_mtime(db_path_, copy);
+    {
+        SQLite::Database db = sqlite_util::open(db_path_, /*read_write=*/true, /*foreign_keys=*/false);
+        db.exec("REINDEX");
+    }
+    const IntegrityVerdict mended = check_database_integrity(db_path_, info.absolutePath());
+    if (!mended.sound()) throw damaged(mended.detail);
+    repair_ = Repair{copy, verdict.problems};
 }
 
 void AppRepository::_create_schema() const
@@ -291,6 +342,20 @@ void AppRepository::_migrate_existing_data()
     _merge_from(legacy_app_db_, QStringLiteral("legacy_personal_migrated"), false);
 }
 
+bool AppRepository::_cartridge_has_personal_data(const QString& path)
+{
+    CartridgeConnection cartridge(path);
+    return cartridge.run([](SQLite::Database& cart) {
+        SQLite::Statement tables(cart, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name IN ('settings', "
+                                       "'days', 'meal_items', 'weights', 'measurements', 'good_weeks', "
+                                       "'shopping_list', 'rebost') LIMIT 1");
+        if (tables.executeStep()) return true;
+        const QStringList columns = sqlite_util::table_columns(cart, QStringLiteral("alimentos"));
+        return columns.contains(QStringLiteral("favorit"), Qt::CaseInsensitive) ||
+               columns.contains(QStringLiteral("racio_habitual_g"), Qt::CaseInsensitive);
+    });
+}
+
 bool AppRepository::_merge_from(const QString& source, const QString& marker, bool with_preferences)
 {
     if (source.isEmpty()) return false;
@@ -304,6 +369,18 @@ bool AppRepository::_merge_from(const QString& source, const QString& marker, bo
     bool attached = false;
     bool merged = false;
     try {
+        if (with_preferences) {
+            // The cartridge is someone else's file: asked first on its own
+            // guarded connection, and a current one, which holds nothing of
+            // the person's, is never attached to the person's database.
+            if (!_cartridge_has_personal_data(source_path)) {
+                store_marker(db, marker);
+                return false;
+            }
+            // An old combined file is attached with its schema untrusted.
+            sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+            db.exec("PRAGMA trusted_schema = OFF");
+        }
         // Inside the guard: a source that is not a database fails right here,
         // and that is a failed merge like any other, not a failed start.
         {
@@ -474,6 +551,20 @@ bool AppRepository::prepare_for_cartridge(const QString& identity, const QString
     return changed;
 }
 
+bool AppRepository::cartridge_change_empties(const QString& identity, const QString& day) const
+{
+    const QString current = identity.trimmed();
+    if (current.isEmpty()) return false;
+    SQLite::Database db = sqlite_util::open(db_path_, /*read_write=*/false);
+    SQLite::Statement previous(db, "SELECT value FROM settings WHERE key = 'last_active_cartridge'");
+    const QString last = previous.executeStep() ? sqlite_util::text(previous.getColumn(0)).trimmed() : QString();
+    if (last.isEmpty() || last == current) return false;
+    SQLite::Statement filled(db, "SELECT EXISTS (SELECT 1 FROM meal_items WHERE day = ?1) OR "
+                                 "EXISTS (SELECT 1 FROM shopping_list WHERE day = ?1)");
+    bind_text(filled, 1, day);
+    return filled.executeStep() && filled.getColumn(0).getInt() != 0;
+}
+
 UserProfile AppRepository::get_user_profile() const
 {
     UserProfile profile;
@@ -540,17 +631,13 @@ void AppRepository::save_paused_food_codes(const QSet<QString>& codes) const
 
 // --- Days ----------------------------------------------------------------
 
-std::unique_ptr<SQLite::Database> AppRepository::_open_cartridge() const
+std::unique_ptr<CartridgeConnection> AppRepository::_open_cartridge() const
 {
     if (food_db_.isEmpty() || !QFileInfo(food_db_).isFile()) return nullptr;
-    auto cartridge = std::make_unique<SQLite::Database>(sqlite_util::open(food_db_, false, false));
-    // Read through a memory map: a save scans the whole food table, and a
-    // fresh connection would otherwise copy every page into its own cache.
-    cartridge->exec("PRAGMA mmap_size = 268435456");
-    return cartridge;
+    return std::make_unique<CartridgeConnection>(food_db_);
 }
 
-void AppRepository::_write_day(SQLite::Database& db, SQLite::Database* cartridge, const QString& day, int target,
+void AppRepository::_write_day(SQLite::Database& db, CartridgeConnection* cartridge, const QString& day, int target,
                                int meal_count, const QString& distribution, const QString& notes, int pica_kcal,
                                const DayMenu& items_by_meal)
 {
@@ -595,12 +682,12 @@ void AppRepository::_write_day(SQLite::Database& db, SQLite::Database* cartridge
             else
                 insert.bind(3);
             bind_text(insert, 4, item.name);
-            insert.bind(5, item.grams);
-            insert.bind(6, item.kcal);
-            insert.bind(7, item.protein);
-            insert.bind(8, item.carbs);
-            insert.bind(9, item.fat);
-            insert.bind(10, item.fiber);
+            bind_amount(insert, 5, item.grams);
+            bind_amount(insert, 6, item.kcal);
+            bind_amount(insert, 7, item.protein);
+            bind_amount(insert, 8, item.carbs);
+            bind_amount(insert, 9, item.fat);
+            bind_amount(insert, 10, item.fiber);
             bind_text(insert, 11, item.category);
             bind_text(insert, 12, snapshot_json(snapshots[position++]));
             insert.exec();
@@ -615,7 +702,7 @@ void AppRepository::save_day(const QString& day, int target, int meal_count, con
 {
     SQLite::Database db = sqlite_util::open(db_path_);
     SQLite::Transaction tx(db);
-    const std::unique_ptr<SQLite::Database> cartridge = _open_cartridge();
+    const std::unique_ptr<CartridgeConnection> cartridge = _open_cartridge();
     _write_day(db, cartridge.get(), day, target, meal_count, distribution_text(distribution), notes, pica_kcal,
                items_by_meal);
     for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
@@ -631,7 +718,7 @@ void AppRepository::save_days(const QList<DaySave>& days) const
 {
     SQLite::Database db = sqlite_util::open(db_path_);
     SQLite::Transaction tx(db);
-    const std::unique_ptr<SQLite::Database> cartridge = _open_cartridge();
+    const std::unique_ptr<CartridgeConnection> cartridge = _open_cartridge();
     for (const DaySave& d : days)
         _write_day(db, cartridge.get(), d.day, d.target, d.meal_count, distribution_text(d.distribution), d.notes,
                    d.pica_kcal, d.items);
@@ -690,7 +777,7 @@ bool AppRepository::day_exists(const QString& day) const
     return query.executeStep();
 }
 
-bool AppRepository::_copy_day(SQLite::Database& db, SQLite::Database* cartridge, const QString& source,
+bool AppRepository::_copy_day(SQLite::Database& db, CartridgeConnection* cartridge, const QString& source,
                               const QString& target, bool copy_notes, bool copy_pica)
 {
     const std::optional<DayRecord> record = _read_day(db, source);
@@ -711,7 +798,7 @@ bool AppRepository::copy_day(const QString& source, const QString& target, bool 
         throw AppError(QStringLiteral("El dia d'origen i el de destí són el mateix."), QStringLiteral("ValueError"));
     SQLite::Database db = sqlite_util::open(db_path_);
     SQLite::Transaction tx(db);
-    const std::unique_ptr<SQLite::Database> cartridge = _open_cartridge();
+    const std::unique_ptr<CartridgeConnection> cartridge = _open_cartridge();
     if (!_copy_day(db, cartridge.get(), source, target, copy_notes, copy_pica)) return false;
     tx.commit();
     return true;
@@ -726,7 +813,7 @@ int AppRepository::copy_week(const QString& source_monday, const QString& target
         throw AppError(QStringLiteral("La setmana d'origen i la de destí són la mateixa."), QStringLiteral("ValueError"));
     SQLite::Database db = sqlite_util::open(db_path_);
     SQLite::Transaction tx(db);
-    const std::unique_ptr<SQLite::Database> cartridge = _open_cartridge();
+    const std::unique_ptr<CartridgeConnection> cartridge = _open_cartridge();
     int copied = 0;
     for (int offset = 0; offset < 7; ++offset)
         if (_copy_day(db, cartridge.get(), iso(source.addDays(offset)), iso(target.addDays(offset)), false, false))
@@ -895,7 +982,7 @@ void AppRepository::save_weight(const QString& day, double weight) const
     SQLite::Database db = sqlite_util::open(db_path_);
     SQLite::Statement upsert(db, "INSERT OR REPLACE INTO weights (day, weight) VALUES (?, ?)");
     bind_text(upsert, 1, day);
-    upsert.bind(2, weight);
+    bind_amount(upsert, 2, weight);
     upsert.exec();
 }
 
@@ -1054,7 +1141,7 @@ void AppRepository::add_lab_result(const QString& nutrient_key, const QString& a
                                  "VALUES (?, ?, ?, ?, ?)");
     bind_text(insert, 1, nutrient_key);
     bind_text(insert, 2, analysis_date);
-    insert.bind(3, value);
+    bind_amount(insert, 3, value);
     bind_text(insert, 4, unit);
     bind_text(insert, 5, note);
     insert.exec();
@@ -1076,7 +1163,7 @@ void AppRepository::save_shopping_list(const QString& day, const QList<ShoppingE
         bind_text(insert, 1, day);
         bind_text(insert, 2, entry.code);
         bind_text(insert, 3, entry.name);
-        insert.bind(4, entry.grams);
+        bind_amount(insert, 4, entry.grams);
         insert.exec();
         insert.reset();
     }

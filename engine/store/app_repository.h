@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class CartridgeConnection;
 namespace SQLite {
 class Database;
 }
@@ -57,7 +58,24 @@ public:
     // `legacy_app_db` the older personal file merged once when present.
     // A file that is not a usable SQLite database throws the database error
     // and is left untouched.
-    explicit AppRepository(QString db_path, QString food_db = QString(), QString legacy_app_db = QString());
+    //
+    // Before its first write the file gets the full integrity check. A file
+    // left with a hot journal by a writer that stopped mid-transaction is
+    // judged as it reads once rolled back, then rolled back for real. When
+    // the check finds damage in indexes only and `damaged_copy_dir` is given,
+    // a byte-identical copy of the file is kept there and the indexes are
+    // rebuilt (repair() says so); any other damage, or a check that cannot
+    // run, throws and leaves the file as it was.
+    explicit AppRepository(QString db_path, QString food_db = QString(), QString legacy_app_db = QString(),
+                           QString damaged_copy_dir = QString());
+
+    // What the start had to mend: the copy kept of the damaged file and what
+    // the check had found; empty when nothing was mended.
+    struct Repair {
+        QString damaged_copy;
+        QStringList problems;
+    };
+    const Repair& repair() const { return repair_; }
 
     const QString& db_path() const { return db_path_; }
     const QString& food_db() const { return food_db_; }
@@ -81,6 +99,9 @@ public:
     // Whether the cartridge changed since the last start; on a change today's
     // items and today's shopping list are emptied.
     bool prepare_for_cartridge(const QString& identity, const QString& day) const;
+    // Whether prepare_for_cartridge would empty something of `day` now (a
+    // different cartridge than the last one, and items or a shopping list that day).
+    bool cartridge_change_empties(const QString& identity, const QString& day) const;
 
     UserProfile get_user_profile() const;
     // Trims; a blank name is stored as "Usuari". Validation is the caller's.
@@ -184,24 +205,27 @@ public:
     ProgressSummary progress_summary() const;
 
 private:
-    void _check_before_writing() const;
+    void _check_before_writing(const QString& damaged_copy_dir);
     void _create_schema() const;
     void _migrate_existing_data();
     bool _merge_from(const QString& source, const QString& marker, bool with_preferences);
+    // Whether an old combined cartridge file carries personal tables or marks.
+    static bool _cartridge_has_personal_data(const QString& path);
     void _cleanup_legacy_system_pause() const;
 
     // The body of save_day on an open transaction; `cartridge` may be null
     // (no cartridge file: snapshots without values).
-    static void _write_day(SQLite::Database& db, SQLite::Database* cartridge, const QString& day, int target,
+    static void _write_day(SQLite::Database& db, CartridgeConnection* cartridge, const QString& day, int target,
                            int meal_count, const QString& distribution, const QString& notes, int pica_kcal,
                            const DayMenu& items_by_meal);
     static std::optional<DayRecord> _read_day(SQLite::Database& db, const QString& day);
-    static bool _copy_day(SQLite::Database& db, SQLite::Database* cartridge, const QString& source,
+    static bool _copy_day(SQLite::Database& db, CartridgeConnection* cartridge, const QString& source,
                           const QString& target, bool copy_notes, bool copy_pica);
-    std::unique_ptr<SQLite::Database> _open_cartridge() const;
+    std::unique_ptr<CartridgeConnection> _open_cartridge() const;
 
     QString db_path_;
     QString food_db_;
     QString legacy_app_db_;
     QList<MergeFailure> merge_failures_;
+    Repair repair_;
 };

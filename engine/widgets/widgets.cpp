@@ -1,5 +1,6 @@
 #include "engine/widgets/widgets.h"
 
+#include "common/plain_text.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 
@@ -59,6 +60,7 @@ private:
 QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const QString& fg, const QString& bg)
 {
     auto* label = new QLabel(text, parent);
+    make_plain(label);
     label->setFont(font);
     QString sheet = QStringLiteral("color: %1;").arg(fg);
     sheet += bg.isEmpty() ? QStringLiteral(" background: transparent;") : QStringLiteral(" background: %1;").arg(bg);
@@ -77,6 +79,7 @@ void paint_frame(QFrame* frame, const QString& background, const QString& border
 FitLabel::FitLabel(QWidget* parent, const QString& text, const QFont& font, const QString& color, double min_points)
     : QLabel(text, parent), min_points_(min_points)
 {
+    make_plain(this);
     setFont(font);
     QPalette p = palette();
     p.setColor(QPalette::WindowText, QColor(color));
@@ -137,7 +140,7 @@ void FitLabel::paintEvent(QPaintEvent*)
     QStringList lines = text().split(QLatin1Char('\n'));
     if (!fits)
         for (QString& line : lines) line = fm.elidedText(line, Qt::ElideRight, area.width());
-    const QString tip = fits ? QString() : text();
+    const QString tip = fits ? QString() : plain_tooltip(text());
     if (toolTip() != tip) setToolTip(tip);
     QPainter painter(this);
     painter.setFont(f);

@@ -18,6 +18,8 @@ struct LauncherPaths {
     QString session_marker_tmp() const { return QDir(users_dir()).filePath(QStringLiteral(".sessio_activa.tmp")); }
     QString migration_dir() const { return QDir(users_dir()).filePath(QStringLiteral("_MIGRACIO")); }
     QString archive_dir() const { return QDir(users_dir()).filePath(QStringLiteral("_BAIXES")); }
+    // What MOTOR held when it could not be taken back into anybody's folder.
+    QString set_aside_dir() const { return QDir(users_dir()).filePath(QStringLiteral("_APARTATS")); }
 
     // The engine's side of the folder protocol.
     QString motor_file(const QString& relative) const { return QDir(motor_dir()).filePath(relative); }

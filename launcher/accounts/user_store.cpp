@@ -5,6 +5,7 @@
 #include "common/sqlite_copy.h"
 #include "common/sqlite_util.h"
 #include "launcher/accounts/session_marker.h"
+#include "launcher/accounts/vault.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,12 +14,14 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <sqlite3.h>
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <filesystem>
 
@@ -46,9 +49,8 @@ const QHash<char32_t, QString>& full_foldings()
 
 int code_points(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
 
-SQLite::Database open_users(const LauncherPaths& paths)
+SQLite::Database _open_users(const LauncherPaths& paths)
 {
-    make_dirs(paths.users_dir());
     SQLite::Database db = sqlite_util::open(paths.users_db());
     db.exec("CREATE TABLE IF NOT EXISTS users ("
             " user_id TEXT PRIMARY KEY,"
@@ -60,6 +62,34 @@ SQLite::Database open_users(const LauncherPaths& paths)
             " created_at TEXT NOT NULL,"
             " last_login TEXT DEFAULT '')");
     return db;
+}
+
+// Tells the person what went wrong with usuaris.db: in use, damaged, or a
+// file or folder this program may not read (wrong owner or permissions).
+// Only damage calls for a copy; the other two are mended without one.
+[[noreturn]] void users_db_failure(const LauncherPaths& paths, const SQLite::Exception& e)
+{
+    const QString where = QDir::toNativeSeparators(paths.users_db());
+    const int code = e.getErrorCode() & 0xff;
+    const QString detail = QString::fromUtf8(e.what());
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw AppError(QStringLiteral("La base de dades d'usuaris (%1) està en ús per un altre programa:\n%2").arg(where, detail),
+                       USERS_DB_IN_USE);
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+        throw AppError(QStringLiteral("La base de dades d'usuaris (%1) està malmesa i no es pot llegir:\n%2").arg(where, detail),
+                       QStringLiteral("DatabaseError"));
+    throw AppError(QStringLiteral("No es pot llegir la base de dades d'usuaris (%1):\n%2").arg(where, detail),
+                   USERS_UNREADABLE);
+}
+
+SQLite::Database open_users(const LauncherPaths& paths)
+{
+    make_dirs(paths.users_dir());
+    try {
+        return _open_users(paths);
+    } catch (const SQLite::Exception& e) {
+        users_db_failure(paths, e);
+    }
 }
 
 const char* SELECT_USER = "SELECT user_id, name, salt_hex, password_hash_hex, iterations FROM users";
@@ -82,19 +112,6 @@ std::optional<QByteArray> decode_hex(const QString& text)
     static const QRegularExpression hex(QStringLiteral("\\A(?:[0-9a-fA-F]{2})*\\z"));
     if (!hex.match(text).hasMatch()) return std::nullopt;
     return QByteArray::fromHex(text.toLatin1());
-}
-
-QByteArray random_salt()
-{
-    QByteArray salt(16, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(salt.size())) != 1)
-        throw AppError(QStringLiteral("No s'ha pogut generar la sal de la contrasenya."));
-    return salt;
-}
-
-void check_password_rule(const QString& password)
-{
-    if (code_points(password) < 4) throw AppError(QStringLiteral("La contrasenya ha de tenir almenys 4 caràcters."));
 }
 
 void remove_tree_quietly(const QString& path)
@@ -190,15 +207,12 @@ QByteArray derive_password(const QString& password, const QByteArray& salt, int 
 
 bool verify_password(const UserRecord& user, const QString& password)
 {
+    if (is_argon2_hash(user.password_hash_hex)) return verify_argon2(user.password_hash_hex, password);
     const auto salt = decode_hex(user.salt_hex);
     const auto expected = decode_hex(user.password_hash_hex);
     if (!salt || !expected || expected->isEmpty() || user.iterations <= 0) return false;
-    QByteArray derived;
-    try {
-        derived = derive_password(password, *salt, user.iterations);
-    } catch (...) {
-        return false;
-    }
+    // A failure of the hash itself propagates: it is not a wrong password.
+    const QByteArray derived = derive_password(password, *salt, user.iterations);
     if (derived.size() != expected->size()) return false;
     return CRYPTO_memcmp(derived.constData(), expected->constData(), static_cast<size_t>(derived.size())) == 0;
 }
@@ -212,11 +226,19 @@ void init_users_db(const LauncherPaths& paths)
     const QFileInfo db(paths.users_db());
     // An empty file is what SQLite itself leaves before its first table: a new database.
     if (db.exists() && db.size() > 0) {
-        const auto [ok, detail] = sqlite_integrity_ok(paths.users_db());
-        if (!ok)
+        const IntegrityVerdict verdict = check_database_integrity(paths.users_db(), paths.users_dir());
+        const QString where = QDir::toNativeSeparators(paths.users_db());
+        if (verdict.damaged())
             throw AppError(QStringLiteral("La base de dades d'usuaris (%1) està malmesa i no es pot llegir:\n%2")
-                               .arg(QDir::toNativeSeparators(paths.users_db()), detail),
+                               .arg(where, verdict.detail),
                            QStringLiteral("DatabaseError"));
+        if (verdict.unchecked() && verdict.in_use)
+            throw AppError(QStringLiteral("La base de dades d'usuaris (%1) està en ús per un altre programa:\n%2")
+                               .arg(where, verdict.detail),
+                           USERS_DB_IN_USE);
+        if (verdict.unchecked())
+            throw AppError(QStringLiteral("No es pot llegir la base de dades d'usuaris (%1):\n%2").arg(where, verdict.detail),
+                           USERS_UNREADABLE);
     }
     open_users(paths);
     make_private(paths.users_db());
@@ -302,16 +324,17 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
     const QString display = collapse_name(name);
     const QString norm = normalize_name(name);
     if (code_points(display) < 2) throw AppError(QStringLiteral("El nom ha de tenir almenys 2 caràcters."));
-    check_password_rule(password);
+    if (code_points(password) < MIN_PASSWORD_LENGTH)
+        throw AppError(QStringLiteral("La contrasenya ha de tenir almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
     if (get_user_by_name(paths, display)) throw AppError(QStringLiteral("Ja existeix un usuari amb aquest nom."));
 
     UserRecord user;
     user.user_id = new_user_id();
     user.name = display;
-    const QByteArray salt = random_salt();
-    user.salt_hex = QString::fromLatin1(salt.toHex());
-    user.password_hash_hex = QString::fromLatin1(derive_password(password, salt, PBKDF2_ITERATIONS).toHex());
-    user.iterations = PBKDF2_ITERATIONS;
+    const NewAccountKeys keys = new_account_keys(user.user_id, password);
+    user.password_hash_hex = keys.password_hash;
+    user.iterations = 0;
+    user.data_key = keys.key;
 
     const QString folder = user.folder(paths);
     std::error_code ec;
@@ -332,10 +355,12 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
         copy_dir_files(mig.filePath(QStringLiteral("exports")), user.export_dir(paths));
         if (QFileInfo(mig.filePath(QStringLiteral("errors.log"))).isFile())
             copy_file_keep_mtime(mig.filePath(QStringLiteral("errors.log")), user.log_path(paths));
+        seal_plain_files(paths, user, *user.data_key);
     }
 
     try {
         SQLite::Database db = open_users(paths);
+        SQLite::Transaction tx(db);
         SQLite::Statement insert(db,
                                  "INSERT INTO users (user_id, name, name_norm, salt_hex, password_hash_hex, "
                                  "iterations, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
@@ -347,6 +372,8 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
         insert.bind(6, user.iterations);
         insert.bind(7, s(now_text()));
         insert.exec();
+        write_key_row(db, keys.row);
+        tx.commit();
     } catch (...) {
         remove_tree_quietly(folder);
         throw;
@@ -361,20 +388,7 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
 
 void change_password(const LauncherPaths& paths, UserRecord& user, const QString& new_password)
 {
-    check_password_rule(new_password);
-    const QByteArray salt = random_salt();
-    const QString salt_hex = QString::fromLatin1(salt.toHex());
-    const QString hash_hex = QString::fromLatin1(derive_password(new_password, salt, PBKDF2_ITERATIONS).toHex());
-    SQLite::Database db = open_users(paths);
-    SQLite::Statement update(db, "UPDATE users SET salt_hex = ?, password_hash_hex = ?, iterations = ? WHERE user_id = ?");
-    update.bind(1, s(salt_hex));
-    update.bind(2, s(hash_hex));
-    update.bind(3, PBKDF2_ITERATIONS);
-    update.bind(4, s(user.user_id));
-    update.exec();
-    user.salt_hex = salt_hex;
-    user.password_hash_hex = hash_hex;
-    user.iterations = PBKDF2_ITERATIONS;
+    rewrap_for_new_password(paths, user, new_password);
 }
 
 void register_login(const LauncherPaths& paths, const UserRecord& user)
@@ -384,6 +398,91 @@ void register_login(const LauncherPaths& paths, const UserRecord& user)
     update.bind(1, s(now_text()));
     update.bind(2, s(user.user_id));
     update.exec();
+}
+
+namespace {
+
+// A deactivation is three steps that cannot be one transaction: the user's
+// row is marked with the archive folder it goes to, the folder is moved, and
+// the row and its mark go together. A start that finds a mark left by a
+// launcher killed half-way finishes (folder moved) or undoes (folder still in
+// place) it, so nobody is ever listed without their folder, nor gone with it.
+void ensure_last_cartutx_table(SQLite::Database& db)
+{
+    db.exec("CREATE TABLE IF NOT EXISTS last_cartutx (user_id TEXT PRIMARY KEY, file_name TEXT NOT NULL)");
+}
+
+void ensure_deactivations_table(SQLite::Database& db)
+{
+    db.exec("CREATE TABLE IF NOT EXISTS deactivations (user_id TEXT PRIMARY KEY, archive TEXT NOT NULL, "
+            "user_name TEXT NOT NULL)");
+}
+
+void write_deactivation_note(const QString& archive, const QString& user_id, const QString& name)
+{
+    try {
+        make_private(archive);  // the folder keeps its mode when moved; one from an older version may be open
+    } catch (const std::exception&) {
+    }
+    const QString json = QStringLiteral("{\n  \"user_id\": %1,\n  \"name\": %2,\n  \"deactivated_at\": %3,\n  \"note\": %4\n}")
+                             .arg(json_string(user_id), json_string(name), json_string(now_text()),
+                                  json_string(QStringLiteral("Baixa feta des de l'Dovedova de Branvel")));
+    try {
+        write_file_atomic(QDir(archive).filePath(QStringLiteral("BAIXA_USUARI.json")),
+                          QDir(archive).filePath(QStringLiteral("BAIXA_USUARI.json.tmp")), json.toUtf8());
+    } catch (...) {
+        // The archive is complete without its note.
+    }
+}
+
+// The row and its mark, in one transaction.
+void delete_deactivated_row(const LauncherPaths& paths, const QString& user_id)
+{
+    SQLite::Database db = open_users(paths);
+    ensure_deactivations_table(db);
+    SQLite::Transaction tx(db);
+    SQLite::Statement remove(db, "DELETE FROM users WHERE user_id = ?");
+    remove.bind(1, s(user_id));
+    remove.exec();
+    SQLite::Statement unmark(db, "DELETE FROM deactivations WHERE user_id = ?");
+    unmark.bind(1, s(user_id));
+    unmark.exec();
+    ensure_last_cartutx_table(db);
+    SQLite::Statement forget(db, "DELETE FROM last_cartutx WHERE user_id = ?");
+    forget.bind(1, s(user_id));
+    forget.exec();
+    file_fault_point(QStringLiteral("commit_users"), paths.users_db());
+    tx.commit();
+}
+
+void unmark_deactivation(const LauncherPaths& paths, const QString& user_id)
+{
+    SQLite::Database db = open_users(paths);
+    ensure_deactivations_table(db);
+    SQLite::Statement unmark(db, "DELETE FROM deactivations WHERE user_id = ?");
+    unmark.bind(1, s(user_id));
+    unmark.exec();
+}
+
+}  // namespace
+
+void remember_last_cartutx(const LauncherPaths& paths, const UserRecord& user, const QString& file_name)
+{
+    SQLite::Database db = open_users(paths);
+    ensure_last_cartutx_table(db);
+    SQLite::Statement store(db, "INSERT OR REPLACE INTO last_cartutx (user_id, file_name) VALUES (?, ?)");
+    store.bind(1, s(user.user_id));
+    store.bind(2, s(file_name));
+    store.exec();
+}
+
+QString last_cartutx(const LauncherPaths& paths, const UserRecord& user)
+{
+    SQLite::Database db = open_users(paths);
+    ensure_last_cartutx_table(db);
+    SQLite::Statement q(db, "SELECT file_name FROM last_cartutx WHERE user_id = ?");
+    q.bind(1, s(user.user_id));
+    return q.executeStep() ? sqlite_util::text(q.getColumn(0)) : QString();
 }
 
 std::optional<QString> deactivate_user(const LauncherPaths& paths, const UserRecord& given)
@@ -400,45 +499,83 @@ std::optional<QString> deactivate_user(const LauncherPaths& paths, const UserRec
                                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
     const QString archive = QDir(paths.archive_dir()).filePath(archive_name);
     const QString folder = user->folder(paths);
+    const bool has_folder = QFileInfo(folder).isDir();
+    if (has_folder && QFileInfo::exists(archive))
+        throw AppError(QStringLiteral("Ja existeix la carpeta de baixa: ") + archive_name);
 
-    bool moved = false;
-    if (QFileInfo(folder).isDir()) {
-        if (QFileInfo::exists(archive))
-            throw AppError(QStringLiteral("Ja existeix la carpeta de baixa: ") + archive_name);
-        moved = move_folder(folder, archive);
+    {
+        SQLite::Database db = open_users(paths);
+        ensure_deactivations_table(db);
+        SQLite::Statement mark(db, "INSERT OR REPLACE INTO deactivations (user_id, archive, user_name) VALUES (?, ?, ?)");
+        mark.bind(1, s(user->user_id));
+        mark.bind(2, s(archive_name));
+        mark.bind(3, s(user->name));
+        file_fault_point(QStringLiteral("mark_deactivation"), paths.users_db());
+        mark.exec();
     }
 
+    bool moved = false;
     try {
-        SQLite::Database db = open_users(paths);
-        SQLite::Transaction tx(db);
-        SQLite::Statement remove(db, "DELETE FROM users WHERE user_id = ?");
-        remove.bind(1, s(user->user_id));
-        if (remove.exec() != 1) throw AppError(QStringLiteral("No s'ha pogut eliminar el registre de l'usuari."));
-        file_fault_point(QStringLiteral("commit_users"), paths.users_db());
-        tx.commit();
+        if (has_folder) moved = move_folder(folder, archive);
+        delete_deactivated_row(paths, user->user_id);
     } catch (...) {
         if (moved && QFileInfo(archive).isDir() && !QFileInfo::exists(folder)) {
             std::error_code ignored;
             fs::rename(fs::path(archive.toStdU16String()), fs::path(folder.toStdU16String()), ignored);
         }
+        // Undone: the mark goes too. Should this fail as well, the next start
+        // sees the folder in place and undoes it then.
+        if (QFileInfo(folder).isDir() || !has_folder) {
+            try {
+                unmark_deactivation(paths, user->user_id);
+            } catch (...) {
+            }
+        }
         throw;
     }
 
     if (!moved || !QFileInfo(archive).isDir()) return std::nullopt;
-    try {
-        make_private(archive);  // the folder keeps its mode when moved; one from an older version may be open
-    } catch (const std::exception&) {
-    }
-    const QString json = QStringLiteral("{\n  \"user_id\": %1,\n  \"name\": %2,\n  \"deactivated_at\": %3,\n  \"note\": %4\n}")
-                             .arg(json_string(user->user_id), json_string(user->name), json_string(now_text()),
-                                  json_string(QStringLiteral("Baixa feta des de l'Dovedova de Branvel")));
-    try {
-        write_file_atomic(QDir(archive).filePath(QStringLiteral("BAIXA_USUARI.json")),
-                          QDir(archive).filePath(QStringLiteral("BAIXA_USUARI.json.tmp")), json.toUtf8());
-    } catch (...) {
-        // The archive is complete without its note.
-    }
+    write_deactivation_note(archive, user->user_id, user->name);
     return archive;
+}
+
+QStringList finish_pending_deactivations(const LauncherPaths& paths)
+{
+    struct Pending {
+        QString user_id, archive_name, name;
+    };
+    QList<Pending> pending;
+    {
+        SQLite::Database db = open_users(paths);
+        ensure_deactivations_table(db);
+        SQLite::Statement q(db, "SELECT user_id, archive, user_name FROM deactivations");
+        while (q.executeStep())
+            pending.append({sqlite_util::text(q.getColumn(0)), sqlite_util::text(q.getColumn(1)),
+                            sqlite_util::text(q.getColumn(2))});
+    }
+    QStringList done;
+    for (const Pending& p : pending) {
+        // Anything but a plain user id and a plain folder name is not ours to act on.
+        if (!valid_user_id(p.user_id) || p.archive_name.contains(QLatin1Char('/')) ||
+            p.archive_name.contains(QLatin1Char('\\')) || p.archive_name.startsWith(QLatin1Char('.'))) {
+            unmark_deactivation(paths, p.user_id);
+            continue;
+        }
+        const QString folder = QDir(paths.users_dir()).filePath(p.user_id);
+        const QString archive = QDir(paths.archive_dir()).filePath(p.archive_name);
+        if (QFileInfo(folder).isDir()) {
+            // Killed before the folder moved: the person stays, as before.
+            unmark_deactivation(paths, p.user_id);
+            done << QStringLiteral("La baixa de %1 no es va acabar i s'ha desfet.").arg(p.name);
+        } else {
+            // The folder is in _BAIXES already, or there never was one: finish.
+            delete_deactivated_row(paths, p.user_id);
+            if (QFileInfo(archive).isDir() && !QFileInfo::exists(QDir(archive).filePath(QStringLiteral("BAIXA_USUARI.json"))))
+                write_deactivation_note(archive, p.user_id, p.name);
+            done << QStringLiteral("S'ha acabat la baixa de %1.").arg(p.name);
+        }
+    }
+    return done;
 }
 
 void prepare_initial_migration_copy(const LauncherPaths& paths)

@@ -1,5 +1,7 @@
 #include "launcher/handover/cartutx_catalogue.h"
 
+#include "common/cartridge_check.h"
+#include "common/cartridge_db.h"
 #include "common/cartridge_names.h"
 #include "common/errors.h"
 #include "common/file_util.h"
@@ -12,39 +14,40 @@
 
 #include <algorithm>
 
-Cartutx read_cartutx(const QString& path)
+Cartutx read_cartutx(const QString& path, std::chrono::milliseconds budget)
 {
     try {
         if (!QFileInfo(path).isFile()) throw AppError(QStringLiteral("No existeix el fitxer: %1").arg(path));
-        SQLite::Database db = sqlite_util::open(path, /*read_write=*/false, /*foreign_keys=*/false);
-        {
-            SQLite::Statement check(db, "PRAGMA integrity_check");
-            const QString first = check.executeStep() ? sqlite_util::text(check.getColumn(0)) : QString();
-            if (first.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0)
-                throw AppError(QStringLiteral("integrity_check no és OK"));
-        }
-        if (!sqlite_util::table_exists(db, QStringLiteral("cartutx_meta")) ||
-            !sqlite_util::table_exists(db, QStringLiteral("alimentos")))
-            throw AppError(QStringLiteral("falten les taules cartutx_meta/alimentos"));
+        CartridgeConnection cartridge(path, budget);
+        return cartridge.run([&](SQLite::Database& db) {
+            // Before anything else reads the file, the integrity check
+            // included: a view or a generated column would run whatever the
+            // file's author wrote.
+            check_cartridge_tables(db);
+            {
+                SQLite::Statement check(db, "PRAGMA integrity_check");
+                const QString first = check.executeStep() ? sqlite_util::text(check.getColumn(0)) : QString();
+                if (first.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0)
+                    throw AppError(QStringLiteral("integrity_check no és OK"));
+            }
+            if (!sqlite_util::table_exists(db, QStringLiteral("cartutx_meta")) ||
+                !sqlite_util::table_exists(db, QStringLiteral("alimentos")))
+                throw AppError(QStringLiteral("falten les taules cartutx_meta/alimentos"));
+            const QMap<QString, QString> meta = read_cartridge_meta(db);
 
-        QMap<QString, QString> meta;
-        SQLite::Statement rows(db, "SELECT CAST(key AS TEXT), CAST(value AS TEXT) FROM cartutx_meta ORDER BY rowid");
-        while (rows.executeStep()) meta.insert(sqlite_util::text(rows.getColumn(0)), sqlite_util::text(rows.getColumn(1)));
-
-        Cartutx c;
-        c.path = path;
-        c.diet_name = meta.value(QStringLiteral("diet_name")).trimmed().toUpper();
-        c.diet_filter = meta.value(QStringLiteral("diet_filter")).trimmed();
-        c.version = meta.value(QStringLiteral("cartutx_version")).trimmed();
-        if (c.diet_name.isEmpty()) throw AppError(QStringLiteral("falta diet_name"));
-        if (c.diet_filter.isEmpty()) throw AppError(QStringLiteral("falta diet_filter"));
-        if (!sqlite_util::table_columns(db, QStringLiteral("alimentos")).contains(c.diet_filter))
-            throw AppError(QStringLiteral("no existeix la columna ") + c.diet_filter);
-
-        SQLite::Statement count(db, "SELECT COUNT(*) FROM alimentos");
-        count.executeStep();
-        c.foods = count.getColumn(0).getInt64();
-        return c;
+            Cartutx c;
+            c.path = path;
+            c.diet_name = meta.value(QStringLiteral("diet_name")).trimmed().toUpper();
+            c.diet_filter = meta.value(QStringLiteral("diet_filter")).trimmed();
+            c.version = meta.value(QStringLiteral("cartutx_version")).trimmed();
+            if (c.diet_name.isEmpty()) throw AppError(QStringLiteral("falta diet_name"));
+            if (c.diet_filter.isEmpty()) throw AppError(QStringLiteral("falta diet_filter"));
+            check_meta_texts(c.diet_name, c.diet_filter, c.version);
+            if (!sqlite_util::table_columns(db, QStringLiteral("alimentos")).contains(c.diet_filter))
+                throw AppError(QStringLiteral("no existeix la columna ") + c.diet_filter);
+            c.foods = check_food_table(db, c.diet_filter);
+            return c;
+        });
     } catch (const AppError&) {
         throw;
     } catch (const std::exception& e) {

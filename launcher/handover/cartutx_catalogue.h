@@ -1,10 +1,13 @@
 #pragma once
 // The cartridges in ROOT/CARTUTXOS and the one active copy in MOTOR.
+#include "common/cartridge_db.h"
 #include "launcher/accounts/launcher_paths.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <chrono>
 
 struct Cartutx {
     QString path;
@@ -16,8 +19,10 @@ struct Cartutx {
     QString visible_name() const { return diet_name; }
 };
 
-// Raises AppError with a short Catalan reason (or SQLite's own message).
-Cartutx read_cartutx(const QString& path);
+// Raises AppError with a short Catalan reason (or SQLite's own message). The
+// checks both programs share (common/cartridge_check.h) come after the
+// launcher's own; `budget` bounds the time the whole check may take.
+Cartutx read_cartutx(const QString& path, std::chrono::milliseconds budget = CARTRIDGE_QUERY_BUDGET);
 
 struct CartutxScan {
     QList<Cartutx> good;

@@ -96,8 +96,5 @@ bool is_permission_failure(const std::exception& e)
 void return_user_data_after_failed_open(const LauncherPaths& paths, const UserRecord& user)
 {
     if (read_session_marker(paths) != user.user_id) return;
-    try {
-        save_user_workspace(paths, user);
-    } catch (const std::exception&) {
-    }
+    save_user_workspace(paths, user);
 }

@@ -30,6 +30,6 @@ void delete_motor_markers(const LauncherPaths& paths);
 bool is_permission_failure(const std::exception& e);
 
 // After a failed open: gives the user's unchanged data back only when the
-// hand-in had completed (the marker names this user). Failures are ignored;
-// the marker then stays for the next start.
+// hand-in had completed (the marker names this user). A failure is raised for
+// the caller to log and tell; the marker then stays for the next start.
 void return_user_data_after_failed_open(const LauncherPaths& paths, const UserRecord& user);

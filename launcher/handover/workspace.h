@@ -11,6 +11,9 @@
 //   clears MOTOR.
 // - A take-back never deletes a backup from the user's folder that it has not
 //   replaced, and reports success only after a verified copy.
+// - Only the database handed in to a user is ever copied into that user's
+//   folder (see handin_identity.h); anything else found in MOTOR under a
+//   session marker is moved aside to USUARIS/_APARTATS, reported and logged.
 #include "launcher/accounts/launcher_paths.h"
 #include "launcher/accounts/user_store.h"
 
@@ -28,6 +31,9 @@ void prepare_user_workspace(const LauncherPaths& paths, const UserRecord& user);
 struct TakeBack {
     // The engine's database was in MOTOR and is now, verified, in the user's folder.
     bool database_saved = false;
+    // MOTOR did not hold what was handed in to this user: nothing was copied
+    // into their folder, and MOTOR's content was moved to this folder instead.
+    QString kept_aside;
 };
 TakeBack save_user_workspace(const LauncherPaths& paths, const UserRecord& user);
 

@@ -1,8 +1,10 @@
 #include "launcher/screens/dialogs.h"
 
 #include "common/fonts.h"
+#include "common/plain_text.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
+#include "launcher/accounts/vault.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,6 +17,8 @@
 namespace {
 
 int code_points(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
+
+}  // namespace
 
 QPushButton* dialog_button(const QString& text, QWidget* parent)
 {
@@ -31,7 +35,36 @@ void white(QDialog* d)
     d->setModal(true);
 }
 
-}  // namespace
+QLineEdit* add_dialog_field(QDialog* dialog, QVBoxLayout* layout, const QString& label, bool masked, int font_size,
+                            int chars)
+{
+    auto* l = new QLabel(label, dialog);
+    make_plain(l);
+    l->setFont(ui_font(12));
+    auto* e = new QLineEdit(dialog);
+    e->setFont(ui_font(font_size));
+    e->setMinimumWidth(QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * chars);
+    if (masked) make_password_field(e);
+    layout->addWidget(l);
+    layout->addWidget(e);
+    return e;
+}
+
+void add_dialog_buttons(QDialog* dialog, QVBoxLayout* layout, const QString& accept_text, const std::function<void()>& accept)
+{
+    auto* buttons = new QHBoxLayout();
+    auto* ok = dialog_button(accept_text, dialog);
+    auto* cancel = dialog_button(QStringLiteral("CANCEL·LAR"), dialog);
+    buttons->addWidget(ok);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, dialog, accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        QObject::connect(new QShortcut(QKeySequence(key), dialog), &QShortcut::activated, dialog, accept);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
 
 void make_password_field(QLineEdit* field)
 {
@@ -46,32 +79,11 @@ PasswordDialog::PasswordDialog(QWidget* parent, const QString& title, bool ask_c
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 22, 24, 22);
-    auto add_field = [&](const QString& label) {
-        auto* l = new QLabel(label, this);
-        l->setFont(ui_font(12));
-        auto* e = new QLineEdit(this);
-        e->setFont(ui_font(13));
-        e->setMinimumWidth(QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * 28);
-        make_password_field(e);
-        layout->addWidget(l);
-        layout->addWidget(e);
-        return e;
-    };
+    auto add_field = [&](const QString& label) { return add_dialog_field(this, layout, label, true, 13, 28); };
     if (ask_current) current_field = add_field(QStringLiteral("Contrasenya actual"));
     new_field = add_field(QStringLiteral("Nova contrasenya"));
     repeat_field = add_field(QStringLiteral("Repeteix la contrasenya"));
-    auto* buttons = new QHBoxLayout();
-    auto* ok = dialog_button(QStringLiteral("ACCEPTAR"), this);
-    auto* cancel = dialog_button(QStringLiteral("CANCEL·LAR"), this);
-    buttons->addWidget(ok);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &PasswordDialog::accept_clicked);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    for (int key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &PasswordDialog::accept_clicked);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    add_dialog_buttons(this, layout, QStringLiteral("ACCEPTAR"), [this] { accept_clicked(); });
     new_field->setFocus();
     center_window(this);
 }
@@ -79,8 +91,9 @@ PasswordDialog::PasswordDialog(QWidget* parent, const QString& title, bool ask_c
 void PasswordDialog::accept_clicked()
 {
     const QString fresh = new_field->text();
-    if (code_points(fresh) < 4) {
-        Messages::warning(this, QStringLiteral("Contrasenya"), QStringLiteral("Posa almenys 4 caràcters."));
+    if (code_points(fresh) < MIN_PASSWORD_LENGTH) {
+        Messages::warning(this, QStringLiteral("Contrasenya"),
+                          QStringLiteral("Posa almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
         return;
     }
     if (fresh != repeat_field->text()) {
@@ -104,17 +117,20 @@ NewUserDialog::NewUserDialog(QWidget* parent, bool import_allowed) : QDialog(par
     line->setStyleSheet(QStringLiteral("color: #4b5563;"));
     layout->addWidget(heading);
     layout->addWidget(line);
-    auto add_field = [&](const QString& label, bool masked) {
-        auto* l = new QLabel(label, this);
-        l->setFont(ui_font(12));
-        auto* e = new QLineEdit(this);
-        e->setFont(ui_font(14));
-        e->setMinimumWidth(QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * 30);
-        if (masked) make_password_field(e);
-        layout->addWidget(l);
-        layout->addWidget(e);
-        return e;
-    };
+    // Said before the account exists: what the password guards, and that nothing else opens it.
+    auto* secret = new QLabel(NEW_USER_SECRECY_TEXT, this);
+    secret->setObjectName(QStringLiteral("secrecy_note"));
+    secret->setFont(ui_font(11));
+    secret->setWordWrap(true);
+    const int width = QFontMetrics(ui_font(14)).horizontalAdvance(QLatin1Char('0')) * 30;
+    secret->setStyleSheet(QStringLiteral("color: #7c2d12; background: #fff7ed; border: 1px solid #fdba74;"));
+    secret->setContentsMargins(8, 8, 8, 8);
+    // A wrapped label in a fixed-size dialog gets the height of its first
+    // guess; give it what the whole text needs at this width.
+    secret->setFixedWidth(width);
+    secret->setMinimumHeight(secret->heightForWidth(width) + 4);
+    layout->addWidget(secret);
+    auto add_field = [&](const QString& label, bool masked) { return add_dialog_field(this, layout, label, masked, 14, 30); };
     name_field = add_field(QStringLiteral("Nom"), false);
     password_field = add_field(QStringLiteral("Contrasenya"), true);
     repeat_field = add_field(QStringLiteral("Repeteix la contrasenya"), true);
@@ -123,18 +139,7 @@ NewUserDialog::NewUserDialog(QWidget* parent, bool import_allowed) : QDialog(par
         import_box->setChecked(true);
         layout->addWidget(import_box);
     }
-    auto* buttons = new QHBoxLayout();
-    auto* ok = dialog_button(QStringLiteral("CREAR USUARI"), this);
-    auto* cancel = dialog_button(QStringLiteral("CANCEL·LAR"), this);
-    buttons->addWidget(ok);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &NewUserDialog::accept_clicked);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    for (int key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &NewUserDialog::accept_clicked);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    add_dialog_buttons(this, layout, QStringLiteral("CREAR USUARI"), [this] { accept_clicked(); });
     name_field->setFocus();
     center_window(this);
 }
@@ -146,8 +151,9 @@ void NewUserDialog::accept_clicked()
         Messages::warning(this, QStringLiteral("Nou usuari"), QStringLiteral("Escriu el nom de l'usuari."));
         return;
     }
-    if (code_points(password_field->text()) < 4) {
-        Messages::warning(this, QStringLiteral("Nou usuari"), QStringLiteral("La contrasenya ha de tenir almenys 4 caràcters."));
+    if (code_points(password_field->text()) < MIN_PASSWORD_LENGTH) {
+        Messages::warning(this, QStringLiteral("Nou usuari"),
+                          QStringLiteral("La contrasenya ha de tenir almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
         return;
     }
     if (password_field->text() != repeat_field->text()) {

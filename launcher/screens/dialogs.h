@@ -4,10 +4,13 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
 
 class PasswordDialog : public QDialog {
     Q_OBJECT
@@ -47,5 +50,20 @@ private:
     std::optional<Result> result_;
 };
 
+// What the new-user dialog says before the account exists.
+inline const QString NEW_USER_SECRECY_TEXT = QStringLiteral(
+    "Les dades es guardaran xifrades: només les obrirà la teva contrasenya (almenys 8 caràcters). En crear l'usuari "
+    "rebràs un codi de recuperació, l'única manera d'entrar si l'oblides. Sense la contrasenya ni el codi, les dades "
+    "no es podran obrir mai més: ningú no les pot recuperar.");
+
 // Shared look of the launcher's masked fields.
 void make_password_field(QLineEdit* field);
+
+// Pieces every launcher dialog is built from: a white modal dialog, its
+// buttons, a label over an entry (`chars` wide), and the accept button on the
+// left with "CANCEL·LAR" on the right (Return and Enter accept, Escape cancels).
+QPushButton* dialog_button(const QString& text, QWidget* parent);
+void white(QDialog* dialog);
+QLineEdit* add_dialog_field(QDialog* dialog, QVBoxLayout* layout, const QString& label, bool masked, int font_size,
+                            int chars);
+void add_dialog_buttons(QDialog* dialog, QVBoxLayout* layout, const QString& accept_text, const std::function<void()>& accept);

@@ -1,19 +1,25 @@
 #include "launcher/screens/dovedova_app.h"
 
 #include "common/errors.h"
+#include "common/file_util.h"
 #include "common/fonts.h"
 #include "common/message_box.h"
+#include "common/plain_text.h"
 #include "common/motor_lock.h"
 #include "common/window_placement.h"
+#include "launcher/handover/launcher_log.h"
 #include "launcher/handover/motor.h"
 #include "launcher/accounts/session_marker.h"
+#include "launcher/accounts/vault.h"
 #include "launcher/handover/workspace.h"
 #include "launcher/screens/cover_canvas.h"
 #include "launcher/screens/lanczos.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -29,16 +35,36 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 const QString BACKGROUND = QStringLiteral("#f3f4f6");
 constexpr int FOREIGN_MOTOR_POLL_MS = 500;
 const QString USERS_DB_ADVICE = QStringLiteral(
     "\n\nNo s'ha modificat res. Restaura una còpia de seguretat d'aquest fitxer abans de tornar a obrir el programa.");
+const QString USERS_DB_IN_USE_ADVICE = QStringLiteral(
+    "\n\nNo s'ha modificat res. Tanca el programa que el fa servir i torna a obrir aquest.");
+const QString USERS_FOLDER_ADVICE = QStringLiteral(
+    "\n\nNo s'ha modificat res. Comprova que la carpeta USUARIS i el que conté siguin de l'usuari que obre el "
+    "programa i que els permisos li permetin llegir-los i escriure-hi; no cal restaurar cap còpia.");
+
+// Only a file the check found damaged calls for a copy: one in use, or a
+// folder that cannot be read, is fine as it is and a copy may be older.
+QString users_db_advice(const std::exception& e)
+{
+    const QString kind = error_kind(e);
+    if (kind == USERS_DB_IN_USE) return USERS_DB_IN_USE_ADVICE;
+    if (kind == QStringLiteral("DatabaseError")) return USERS_DB_ADVICE;
+    return USERS_FOLDER_ADVICE;
+}
 
 QLabel* label(const QString& text, int size, bool bold, const QString& colour, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
+    make_plain(l);
     l->setFont(ui_font(size, bold));
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
     return l;
@@ -57,6 +83,18 @@ QPushButton* button(const QString& text, QWidget* parent, std::function<void()> 
 int char_width(const QFont& font, int chars) { return QFontMetrics(font).horizontalAdvance(QLatin1Char('0')) * chars; }
 
 }  // namespace
+
+bool folder_is_private(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return true;  // nothing there to expose
+    return (info.st_mode & 077) == 0;
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
+}
 
 QString resource_file(const QString& root, const QString& relative)
 {
@@ -80,6 +118,17 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.result_value();
     };
+    run_recover_dialog = [this](const QString& name) -> std::optional<RecoverPasswordDialog::Result> {
+        RecoverPasswordDialog dialog(root_, name);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.result_value();
+    };
+    run_recovery_code_dialog = [this](const UserRecord& user, const QString& code) {
+        RecoveryCodeDialog dialog(root_, user.name, code);
+        dialog.exec();
+    };
+    now_ms = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    private_mode_probe = folder_is_private;
 
     root_->setWindowTitle(LAUNCHER_APP_TITLE);
     root_->resize(1040, 780);
@@ -105,7 +154,9 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
         init_users_db(paths);
     } catch (const std::exception& e) {
         users_db_error_ = error_text(e);
-        Messages::error(root_, QStringLiteral("Branvel"), users_db_error_ + USERS_DB_ADVICE);
+        users_db_advice_ = users_db_advice(e);
+        _log(QStringLiteral("llista d'usuaris"), e);
+        Messages::error(root_, QStringLiteral("Branvel"), users_db_error_ + users_db_advice_);
     }
     // Without a readable users database nobody can be told apart: nothing is
     // copied or taken back until it is mended.
@@ -116,7 +167,15 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
             Messages::warning(root_, QStringLiteral("Branvel"),
                               QStringLiteral("No he pogut preparar la còpia de les dades antigues:\n\n") + error_text(e));
         }
-        recovery_message_ = recover_stale_session(paths);
+        QStringList notes;
+        try {
+            notes = finish_pending_deactivations(paths);
+        } catch (const std::exception& e) {
+            _log(QStringLiteral("baixes pendents"), e);
+        }
+        const QString recovered = recover_stale_session(paths);
+        if (!recovered.isEmpty()) notes << recovered;
+        recovery_message_ = notes.join(QLatin1Char('\n'));
         // An engine left running by a launcher that was killed keeps its
         // session; its data is taken back as soon as it ends.
         if (read_session_marker(paths) && live_motor_pid(paths.motor_dir()))
@@ -125,6 +184,13 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
 
     qApp->installEventFilter(this);
     show_entry_cover();
+    // Once the cover is up; a test sets its probe before events run.
+    QTimer::singleShot(0, this, &DovedovaApp::_warn_if_folders_readable);
+}
+
+void DovedovaApp::_log(const QString& area, const std::exception& e) const
+{
+    append_launcher_log(paths, QDateTime::currentDateTime(), area, error_kind(e), error_text(e));
 }
 
 DovedovaApp::~DovedovaApp()
@@ -210,6 +276,8 @@ void DovedovaApp::show_login()
             users_ = list_users(paths);
         } catch (const std::exception& e) {
             unreadable = error_text(e);
+            users_db_advice_ = users_db_advice(e);
+            _log(QStringLiteral("llista d'usuaris"), e);
         }
     }
 
@@ -269,6 +337,12 @@ void DovedovaApp::show_login()
     grid->addWidget(button(QStringLiteral("NOU USUARI"), card, [this] { new_user(); }), 3, 0);
     grid->addWidget(button(QStringLiteral("DONAR DE BAIXA"), card, [this] { deactivate_selected_user(); }), 3, 1);
     grid->addWidget(button(QStringLiteral("SORTIR"), card, [this] { safe_exit(); }), 4, 0, 1, 2);
+    auto* forgot = button(QStringLiteral("He oblidat la contrasenya"), card, [this] { forgot_password(); });
+    forgot->setObjectName(QStringLiteral("forgot_password"));
+    forgot->setFlat(true);
+    forgot->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: #1f4f7a; font-size: 12pt;"
+                                         " font-weight: normal; text-decoration: underline; padding: 4px; }"));
+    grid->addWidget(forgot, 5, 0, 1, 2, Qt::AlignRight);
 
     // Always there, hidden while empty, so that a recovery finished later can still be told here.
     recovery_label_ = label(recovery_message_, 11, false, QStringLiteral("#374151"), screen);
@@ -292,7 +366,7 @@ void DovedovaApp::_show_users_unreadable(QWidget* screen, QVBoxLayout* outer, QF
     auto* v = new QVBoxLayout(card);
     v->setContentsMargins(34, 30, 34, 30);
     v->addWidget(label(QStringLiteral("No es pot llegir la llista d'usuaris."), 15, true, QStringLiteral("#111827"), card));
-    auto* why = label(detail + USERS_DB_ADVICE, 12, false, QStringLiteral("#4b5563"), card);
+    auto* why = label(detail + (users_db_advice_.isEmpty() ? USERS_DB_ADVICE : users_db_advice_), 12, false, QStringLiteral("#4b5563"), card);
     why->setObjectName(QStringLiteral("users_unreadable"));
     why->setWordWrap(true);
     // A wrapped label inside a card sized by its contents gets the height of
@@ -328,21 +402,148 @@ void DovedovaApp::login()
         Messages::warning(root_, QStringLiteral("Entrada"), QStringLiteral("Usuari incorrecte."));
         return;
     }
-    if (!verify_password(*user, password_field_->text())) {
+    const auto checked = _unlock(*user, password_field_->text(), QStringLiteral("Entrada"), QStringLiteral("entrada"));
+    if (!checked) {
+        if (password_field_) password_field_->clear();
+        return;
+    }
+    const Unlock& unlocked = *checked;
+    if (!unlocked.user) {
         password_field_->clear();
-        Messages::warning(root_, QStringLiteral("Entrada"), QStringLiteral("Contrasenya incorrecta."));
+        Messages::warning(root_, QStringLiteral("Entrada"), unlocked.refusal);
         if (password_field_) password_field_->setFocus();
         return;
     }
     try {
-        register_login(paths, *user);
+        register_login(paths, *unlocked.user);
     } catch (const std::exception& e) {
         Messages::error(root_, QStringLiteral("Entrada"), error_text(e));
         return;
     }
-    current_user_ = user;
+    current_user_ = unlocked.user;
     password_field_->clear();
+    if (unlocked.moved_over)
+        Messages::information(root_, QStringLiteral("Entrada"),
+                              QStringLiteral("Les dades de %1 ara es guarden xifrades: només les obren la seva "
+                                             "contrasenya i el codi de recuperació que es mostra a continuació.")
+                                  .arg(current_user_->name));
+    _offer_recovery_code(*current_user_);
+    _take_back_own_pending_session(*current_user_);
     show_cartutxos();
+}
+
+std::optional<Unlock> DovedovaApp::_unlock(const UserRecord& user, const QString& password, const QString& title,
+                                          const QString& area)
+{
+    try {
+        Unlock unlocked = unlock_user(paths, user, password, now_ms());
+        if (!unlocked.user) _log_refused_attempt(user, area, unlocked.refusal, unlocked.failures);
+        return unlocked;
+    } catch (const std::exception& e) {
+        // A failure of the hash or of the key itself is not a wrong password: say so.
+        _log(area, e);
+        Messages::error(root_, title, QStringLiteral("No s'ha pogut comprovar la contrasenya:\n\n") + error_text(e));
+        return std::nullopt;
+    }
+}
+
+void DovedovaApp::_log_refused_attempt(const UserRecord& user, const QString& what, const QString& refusal, int failures)
+{
+    // Who and why, never what was typed.
+    append_launcher_log(paths, QDateTime::currentDateTime(), what, QStringLiteral("IntentRebutjat"),
+                        QStringLiteral("%1 (%2): %3 Intents fallits seguits: %4.")
+                            .arg(user.user_id, user.name, refusal.section(QLatin1Char('\n'), 0, 0))
+                            .arg(failures));
+}
+
+void DovedovaApp::_offer_recovery_code(const UserRecord& user)
+{
+    try {
+        if (!recovery_code_to_show(paths, user.user_id)) return;
+        const QString code = new_recovery_code(paths, user);
+        run_recovery_code_dialog(user, code);
+        mark_recovery_code_shown(paths, user.user_id);
+    } catch (const std::exception& e) {
+        Messages::error(root_, QStringLiteral("Codi de recuperació"), error_text(e));
+    }
+}
+
+void DovedovaApp::_take_back_own_pending_session(const UserRecord& user)
+{
+    // A session of this person cut short waited in MOTOR for their key: seal it now.
+    if (read_session_marker(paths) != user.user_id || live_motor_pid(paths.motor_dir())) return;
+    try {
+        save_user_workspace(paths, user);
+        Messages::information(root_, QStringLiteral("Entrada"),
+                              QStringLiteral("S'han recuperat les dades pendents de %1.").arg(user.name));
+    } catch (const std::exception& e) {
+        Messages::warning(root_, QStringLiteral("Entrada"),
+                          QStringLiteral("No s'han pogut guardar les dades de la sessió anterior de %1:\n\n%2")
+                              .arg(user.name, error_text(e)));
+    }
+}
+
+void DovedovaApp::forgot_password()
+{
+    const QString title = QStringLiteral("He oblidat la contrasenya");
+    std::optional<UserRecord> user;
+    try {
+        if (user_combo_) user = get_user_by_name(paths, user_combo_->currentText());
+    } catch (const std::exception&) {
+    }
+    if (!user) {
+        Messages::warning(root_, title, QStringLiteral("Selecciona un usuari."));
+        return;
+    }
+    const auto result = run_recover_dialog(user->name);
+    if (!result) return;
+    Unlock reset;
+    try {
+        reset = reset_password_with_recovery_code(paths, *user, result->code, result->new_password, now_ms());
+    } catch (const std::exception& e) {
+        Messages::error(root_, title, error_text(e));
+        return;
+    }
+    if (!reset.user) {
+        _log_refused_attempt(*user, QStringLiteral("recuperació"), reset.refusal, reset.failures);
+        Messages::warning(root_, title, reset.refusal);
+        return;
+    }
+    Messages::information(root_, title,
+                          QStringLiteral("Contrasenya canviada. Ja pots entrar amb la contrasenya nova."));
+    if (password_field_) {
+        password_field_->clear();
+        password_field_->setFocus();
+    }
+}
+
+void DovedovaApp::_warn_if_folders_readable()
+{
+    if (!users_db_error_.isEmpty()) return;
+    const QString marker = QDir(paths.users_dir()).filePath(QStringLiteral("avis_permisos_mostrat.txt"));
+    if (QFileInfo::exists(marker)) return;
+    QStringList open;
+    for (const QString& folder : {paths.users_dir(), paths.motor_dir()}) {
+        if (!QFileInfo(folder).isDir()) continue;
+        try {
+            make_private(folder);
+        } catch (const std::exception&) {
+        }
+        if (!private_mode_probe(folder)) open << QDir::toNativeSeparators(folder);
+    }
+    if (open.isEmpty()) return;
+    Messages::warning(root_, QStringLiteral("Branvel"),
+                      QStringLiteral("Aquest disc no guarda permisos (per exemple, un disc exFAT o una carpeta de "
+                                     "xarxa): altres comptes d'aquest ordinador poden llegir els fitxers de:\n\n%1\n\n"
+                                     "Les dades de cada usuari estan xifrades i sense la seva contrasenya continuen "
+                                     "sent illegibles, però mentre BRANVEL és obert les dades de la sessió són sense "
+                                     "xifrar a la carpeta MOTOR.")
+                          .arg(open.join(QLatin1Char('\n'))));
+    try {
+        write_file_atomic(marker, marker + QStringLiteral(".tmp"), now_text().toUtf8());
+    } catch (const std::exception&) {
+        // Said again at the next start.
+    }
 }
 
 void DovedovaApp::new_user()
@@ -351,7 +552,8 @@ void DovedovaApp::new_user()
     bool import_allowed = false;
     try {
         import_allowed = migration_import_available(paths);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        _log(QStringLiteral("nou usuari"), e);
     }
     const auto result = run_new_user_dialog(import_allowed);
     if (!result) return;
@@ -367,6 +569,7 @@ void DovedovaApp::new_user()
     QString text = QStringLiteral("Usuari %1 creat correctament.").arg(user.name);
     if (!motor_left.isEmpty()) text += QStringLiteral("\n\n") + motor_left;
     Messages::information(root_, QStringLiteral("Nou usuari"), text);
+    _offer_recovery_code(user);
     show_login();
     if (user_combo_) {
         const int index = user_combo_->findText(user.name);
@@ -380,7 +583,11 @@ void DovedovaApp::deactivate_selected_user()
     std::optional<UserRecord> user;
     try {
         if (user_combo_) user = get_user_by_name(paths, user_combo_->currentText());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        _log(QStringLiteral("donar de baixa"), e);
+        Messages::error(root_, QStringLiteral("Donar de baixa"),
+                        QStringLiteral("No s'ha pogut llegir la llista d'usuaris:\n\n") + error_text(e));
+        return;
     }
     if (!user) {
         Messages::warning(root_, QStringLiteral("Donar de baixa"), QStringLiteral("Selecciona un usuari."));
@@ -394,9 +601,12 @@ void DovedovaApp::deactivate_selected_user()
     const auto password = Messages::ask_text(root_, QStringLiteral("Confirmar contrasenya"),
                                              QStringLiteral("Escriu la contrasenya de %1:").arg(user->name), QString(), true);
     if (!password) return;
-    if (!verify_password(*user, *password)) {
+    const auto unlocked = _unlock(*user, *password, QStringLiteral("Donar de baixa"), QStringLiteral("baixa"));
+    if (!unlocked) return;
+    if (!unlocked->user) {
         Messages::warning(root_, QStringLiteral("Donar de baixa"),
-                          QStringLiteral("La contrasenya no és correcta. No s'ha fet cap canvi."));
+                          unlocked->waiting ? unlocked->refusal
+                                            : QStringLiteral("La contrasenya no és correcta. No s'ha fet cap canvi."));
         return;
     }
     if (!Messages::ask_yes_no(root_, QStringLiteral("ÚLTIMA CONFIRMACIÓ"),
@@ -479,7 +689,18 @@ void DovedovaApp::reload_cartutxos()
         item->setTextAlignment(2, Qt::AlignCenter);
     }
     if (!cartutxos_.isEmpty()) {
-        QTreeWidgetItem* first = cartutx_list_->topLevelItem(0);
+        // The person's last diet, so that Enter never changes it by accident.
+        int preselected = 0;
+        if (current_user_) {
+            try {
+                const QString last = last_cartutx(paths, *current_user_);
+                for (int i = 0; i < cartutxos_.size(); ++i)
+                    if (!last.isEmpty() && QFileInfo(cartutxos_[i].path).fileName() == last) preselected = i;
+            } catch (const std::exception& e) {
+                _log(QStringLiteral("darrera dieta"), e);
+            }
+        }
+        QTreeWidgetItem* first = cartutx_list_->topLevelItem(preselected);
         cartutx_list_->setCurrentItem(first);
         first->setSelected(true);
         cartutx_list_->scrollToItem(first);
@@ -510,8 +731,11 @@ void DovedovaApp::change_current_password()
     if (!current_user_) return;
     const auto result = run_password_dialog();
     if (!result) return;
-    if (!verify_password(*current_user_, result->current)) {
-        Messages::warning(root_, QStringLiteral("Contrasenya"), QStringLiteral("La contrasenya actual no és correcta."));
+    const auto unlocked = _unlock(*current_user_, result->current, QStringLiteral("Contrasenya"), QStringLiteral("contrasenya"));
+    if (!unlocked) return;
+    if (!unlocked->user) {
+        Messages::warning(root_, QStringLiteral("Contrasenya"),
+                          unlocked->waiting ? unlocked->refusal : QStringLiteral("La contrasenya actual no és correcta."));
         return;
     }
     try {
@@ -718,13 +942,29 @@ void DovedovaApp::open_selected()
         motor_process_ = nullptr;
         const QString text = error_text(e);
         const bool permission = is_permission_failure(e);
-        return_user_data_after_failed_open(paths, *current_user_);
+        _log(QStringLiteral("obrir"), e);
+        QString not_returned;
+        try {
+            return_user_data_after_failed_open(paths, *current_user_);
+        } catch (const std::exception& failure) {
+            // The marker stays: the next start tries again. The person is told now.
+            _log(QStringLiteral("retorn de dades"), failure);
+            not_returned = QStringLiteral("\n\nA més, les dades no s'han pogut tornar a la carpeta de l'usuari (") +
+                           error_text(failure) + QStringLiteral("). Es tornarà a provar en obrir el programa.");
+        }
         if (permission)
             Messages::error(root_, QStringLiteral("Branvel"),
-                            QStringLiteral("No puc preparar les dades o el cartutx.\n\nComprova que BRANVEL no estigui ja obert."));
+                            QStringLiteral("No puc preparar les dades o el cartutx.\n\nComprova que BRANVEL no estigui ja obert.") +
+                                not_returned);
         else
-            Messages::error(root_, QStringLiteral("Branvel - Dovedova"), QStringLiteral("No s'ha pogut engegar el motor:\n\n") + text);
+            Messages::error(root_, QStringLiteral("Branvel - Dovedova"),
+                            QStringLiteral("No s'ha pogut engegar el motor:\n\n") + text + not_returned);
         return;
+    }
+    try {
+        remember_last_cartutx(paths, *current_user_, QFileInfo(chosen->path).fileName());
+    } catch (const std::exception& e) {
+        _log(QStringLiteral("darrera dieta"), e);
     }
     if (status_line_)
         status_line_->setText(QStringLiteral("%1 · BRANVEL obert: %2").arg(current_user_->name, chosen->visible_name()));
@@ -773,8 +1013,13 @@ void DovedovaApp::watch_motor()
     QString failure;
     if (current_user_) {
         try {
-            save_user_workspace(paths, *current_user_);
+            const TakeBack taken = save_user_workspace(paths, *current_user_);
+            if (!taken.kept_aside.isEmpty())
+                failure = QStringLiteral("Les dades de la carpeta MOTOR no eren les que s'hi havien lliurat: no s'han "
+                                         "copiat a la teva carpeta i s'han apartat a %1.")
+                              .arg(QDir::toNativeSeparators(taken.kept_aside));
         } catch (const std::exception& e) {
+            _log(QStringLiteral("presa de dades"), e);
             failure = error_text(e);
         }
     }

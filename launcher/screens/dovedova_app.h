@@ -4,10 +4,12 @@
 // fills the main window.
 #include "launcher/accounts/launcher_paths.h"
 #include "launcher/accounts/user_store.h"
+#include "launcher/accounts/vault.h"
 #include "launcher/handover/cartutx_catalogue.h"
 #include "launcher/screens/cover_canvas.h"
 #include "launcher/screens/cover_geometry.h"
 #include "launcher/screens/dialogs.h"
+#include "launcher/screens/recovery_kit.h"
 
 #include <QHash>
 #include <QImage>
@@ -29,6 +31,10 @@ class QProcess;
 
 inline const QString LAUNCHER_APP_TITLE = QStringLiteral("BRANVEL");
 
+// The folder's mode keeps other computer accounts out (always true where
+// files have no POSIX modes).
+bool folder_is_private(const QString& path);
+
 // ROOT/<relative> when that file exists, else the packaged copy (":/<relative>"),
 // else empty.
 QString resource_file(const QString& root, const QString& relative);
@@ -49,6 +55,8 @@ public:
     void login();
     void new_user();
     void deactivate_selected_user();
+    // "He oblidat la contrasenya": the recovery code of the selected user sets a new password.
+    void forgot_password();
     // Cartridges.
     void show_cartutxos();
     void reload_cartutxos();
@@ -80,6 +88,13 @@ public:
     // Dialog seams: tests answer them without a modal loop.
     std::function<std::optional<NewUserDialog::Result>(bool import_allowed)> run_new_user_dialog;
     std::function<std::optional<PasswordDialog::Result>()> run_password_dialog;
+    std::function<std::optional<RecoverPasswordDialog::Result>(const QString& name)> run_recover_dialog;
+    // Shows a recovery code once (with the offer to save the kit).
+    std::function<void(const UserRecord& user, const QString& code)> run_recovery_code_dialog;
+    // Milliseconds since the epoch, for the waits after failed attempts.
+    std::function<qint64()> now_ms;
+    // Whether a folder made private really is (exFAT and network shares ignore modes).
+    std::function<bool(const QString& folder)> private_mode_probe;
 
     // State, readable by tests.
     const LauncherPaths paths;
@@ -110,7 +125,18 @@ private:
     QWidget* _new_screen(const QString& name);
     void _return_data_after_failed_open();
     void _show_users_unreadable(QWidget* screen, QVBoxLayout* outer, QFrame* card, const QString& detail);
+    // One line in the launcher's own log, for a failure nobody else reports.
+    void _log(const QString& area, const std::exception& e) const;
     void _watch_foreign_motor();
+    // Once per installation, on the entry cover: the folders ignore modes.
+    void _warn_if_folders_readable();
+    // The password check of login, deactivation and password change (waits,
+    // counting, moving an older account over); nothing after an error box.
+    std::optional<Unlock> _unlock(const UserRecord& user, const QString& password, const QString& title,
+                                  const QString& area);
+    void _log_refused_attempt(const UserRecord& user, const QString& what, const QString& refusal, int failures);
+    void _offer_recovery_code(const UserRecord& user);
+    void _take_back_own_pending_session(const UserRecord& user);
 
     QMainWindow* root_;
     QFrame* container_ = nullptr;
@@ -125,6 +151,9 @@ private:
     QPointer<QLabel> recovery_label_;
     // Why usuaris.db cannot be used; the login screen then offers no way to start afresh.
     QString users_db_error_;
+    // What to do about it: restoring a copy only for a damaged file, never for
+    // one in use or a folder that cannot be read (a copy may lose accounts).
+    QString users_db_advice_;
 
     QHash<int, std::function<void()>> bindings_;
 

@@ -6,6 +6,12 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include "common/sqlite_util.h"
@@ -45,11 +51,14 @@ QStringList db_values(const QString& path)
     return out;
 }
 
-QString leave_hot_journal(const QString& path)
+namespace {
+
+// Starts interrupted_writer with `arguments` and waits until it says it is in
+// the middle of its transaction. Empty text when it got there.
+QString start_writer(QProcess& writer, const QStringList& arguments)
 {
-    QProcess writer;
     writer.setProgram(QDir(bin_dir()).filePath(QStringLiteral("interrupted_writer")));
-    writer.setArguments({path});
+    writer.setArguments(arguments);
     writer.start();
     if (!writer.waitForStarted(5000)) return QStringLiteral("no arrenca: ") + writer.errorString();
     QByteArray said;
@@ -59,11 +68,57 @@ QString leave_hot_journal(const QString& path)
         writer.waitForFinished(5000);
         return QStringLiteral("no ha arribat a la meitat: ") + QString::fromLocal8Bit(writer.readAllStandardError());
     }
+    return QString();
+}
+
+}  // namespace
+
+std::unique_ptr<QProcess> hold_exclusive_lock(const QString& path, QString* failure)
+{
+    auto holder = std::make_unique<QProcess>();
+    const QString why = start_writer(*holder, {QStringLiteral("--hold"), path});
+    if (failure) *failure = why;
+    if (!why.isEmpty()) return nullptr;
+    return holder;
+}
+
+QString leave_hot_journal(const QString& path)
+{
+    QProcess writer;
+    if (const QString why = start_writer(writer, {path}); !why.isEmpty()) return why;
     writer.kill();  // SIGKILL: nothing is rolled back or cleaned up
     writer.waitForFinished(5000);
     const QFileInfo journal(path + QStringLiteral("-journal"));
     if (!journal.isFile() || journal.size() == 0) return QStringLiteral("no ha quedat cap diari");
     return QString();
+}
+
+SmallDisk::SmallDisk(qint64 bytes)
+{
+    QTemporaryDir where(QDir::tempPath() + QStringLiteral("/disc-petit-XXXXXX"));
+    where.setAutoRemove(false);
+    path_ = where.path();
+    const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0700";
+    if (::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", 0, options.constData()) == 0) {
+        mounted_ = true;
+    } else {
+        why_ = QStringLiteral("no es pot muntar un tmpfs: ") + QString::fromLocal8Bit(std::strerror(errno));
+    }
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (mounted_) ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+    QDir(path_).removeRecursively();
+}
+
+void SmallDisk::fill(const QString& folder) const
+{
+    QFile filler(QDir(folder).filePath(QStringLiteral("omplert.bin")));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    const QByteArray block(4096, 'z');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
 }
 
 int mode_of(const QString& path)

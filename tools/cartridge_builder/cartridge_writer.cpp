@@ -176,6 +176,13 @@ BuildSummary write_cartridge(const CsvTable& table, const DietSpec& diet, const 
         fail(QStringLiteral("no s'ha pogut escriure %1: %2").arg(partial, QString::fromUtf8(e.what())));
     }
 
+    // Checked the way both programs will check it before they read a food: a
+    // file they would refuse (a name too long, too many foods) is never written.
+    if (const CartridgeConfig check = read_cartridge_config(partial); !check.ok) {
+        QFile::remove(partial);
+        fail(check.error);
+    }
+
     if (QFile::exists(out_path) && !QFile::remove(out_path)) {
         QFile::remove(partial);
         fail(QStringLiteral("no es pot substituir %1").arg(out_path));

@@ -134,6 +134,14 @@ int main(int argc, char* argv[])
     });
     QTimer::singleShot(300, app, [app, which, watch]() {
         if (!app->running()) return;
+        // A cartridge that changes under the running engine (the only way
+        // one it accepted at start can fail a search): the test leaves the
+        // new one beside it.
+        const QString changed = QDir(app->context().root_dir).filePath(QStringLiteral("canviat_cartutx.db"));
+        if (QFile::exists(changed)) {
+            QFile::remove(app->context().food_db);
+            QFile::rename(changed, app->context().food_db);
+        }
         fill_day(app);
         watch->start(20);
         open_window(app, which);

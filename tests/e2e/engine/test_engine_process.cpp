@@ -16,6 +16,10 @@
 
 namespace {
 
+// A cartridge the driver puts in place of the active one after the engine's
+// start-up check (see branvel_driver.cpp); its name is no cartridge's.
+const QString CHANGED_CARTRIDGE = QStringLiteral("canviat_cartutx.db");
+
 // Copies the engine into `dir` as it would lie in MOTOR/.
 QString install_engine(const QString& dir)
 {
@@ -186,8 +190,12 @@ private Q_SLOTS:
         const QString engine = install_driver(dir.path());
         fixture::CartridgeSpec recipe;
         recipe.foods = {fixture::food("101", "Manzana", "Frutas", 52), fixture::food("102", "Pera", "Frutas", 57)};
-        if (without_coste) recipe.drop_columns = {"Coste"};
         fixture::build_cartridge(dir.path(), recipe, "CARTUTX_ACTIU.db");
+        if (without_coste) {
+            // Put in place by the driver once the start's check has passed.
+            recipe.drop_columns = {"Coste"};
+            fixture::build_cartridge(dir.path(), recipe, CHANGED_CARTRIDGE);
+        }
 
         QProcess process;
         process.setProcessEnvironment(scripted_env());
@@ -241,10 +249,41 @@ private Q_SLOTS:
         QCOMPARE(draft->record.pica_kcal, 77);
     }
 
+    void sigterm_during_the_refused_start_box_data()
+    {
+        QTest::addColumn<bool>("cartridge");
+        QTest::addColumn<QStringList>("drop");
+        QTest::addColumn<QStringList>("sql");
+        QTest::newRow("no cartridge") << false << QStringList() << QStringList();
+        // These once kept the engine busy for minutes, deaf to SIGTERM.
+        QTest::newRow("endless recursive view")
+            << true << QStringList()
+            << QStringList{"DROP TABLE alimentos",
+                           "CREATE VIEW alimentos AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+                           "SELECT n AS \"Código\", 'SI' AS filtro_prova FROM r"};
+        QTest::newRow("food name generated, 64 MB a row")
+            << true << QStringList{"Alimento"}
+            << QStringList{"ALTER TABLE alimentos ADD COLUMN \"Alimento\" TEXT GENERATED ALWAYS AS "
+                           "(printf('%.*c', 64000000, 'x')) VIRTUAL"};
+        QTest::newRow("diet name of 20 MB")
+            << true << QStringList()
+            << QStringList{"UPDATE cartutx_meta SET value = printf('%.*c', 20000000, 'x') WHERE key = 'diet_name'"};
+    }
     void sigterm_during_the_refused_start_box()
     {
+        QFETCH(bool, cartridge);
+        QFETCH(QStringList, drop);
+        QFETCH(QStringList, sql);
         QTemporaryDir dir;
         const QString engine = install_engine(dir.path());
+        if (cartridge) {
+            fixture::CartridgeSpec recipe;
+            recipe.drop_columns = drop;
+            recipe.foods = {QVariantMap{{"Código", "1"}, {"Energia_kcal", 52}}};
+            const QString path = fixture::build_cartridge(dir.path(), recipe, "CARTUTX_ACTIU.db");
+            SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+            for (const QString& statement : sql) db.exec(statement.toStdString());
+        }
         QProcess process;
         process.setProcessEnvironment(scripted_env());
         process.start(engine, {});
@@ -257,6 +296,7 @@ private Q_SLOTS:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
         QVERIFY(!QFile::exists(dir.filePath("data/branvel_nerel.db")));
+        QVERIFY(!QFile::exists(dir.filePath(".motor_preparat.flag")));
     }
 
     void unsaved_day_survives_kill_9()

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,8 +33,8 @@ int main(int argc, char* argv[])
     QDir().mkpath(paths.cartutxos_dir());
     for (const QFileInfo& demo : QDir(QStringLiteral(DEMO_CARTRIDGES_DIR)).entryInfoList({"CARTUTX_*.db"}, QDir::Files))
         QFile::copy(demo.absoluteFilePath(), QDir(paths.cartutxos_dir()).filePath(demo.fileName()));
-    create_user(paths, QStringLiteral("Anna Puig"), QStringLiteral("clau1"));
-    create_user(paths, QStringLiteral("Bernat"), QStringLiteral("clau2"));
+    const UserRecord anna = create_user(paths, QStringLiteral("Anna Puig"), QStringLiteral("clau-anna"));
+    create_user(paths, QStringLiteral("Bernat"), QStringLiteral("clau-bernat"));
 
     auto* root = new QMainWindow();
     const QString covers = QStringLiteral(COVERS_DIR);
@@ -50,7 +51,27 @@ int main(int argc, char* argv[])
     QTest::qWait(300);
     root->grab().save(QDir(out).filePath("launcher_login.png"));
 
-    dovedova->password_field()->setText(QStringLiteral("clau1"));
+    {
+        // What a new person reads before the account exists.
+        NewUserDialog dialog(root, false);
+        dialog.show();
+        QTest::qWait(500);
+        dialog.grab().save(QDir(out).filePath("launcher_new_user.png"));
+    }
+    // Anna's first login shows her recovery code once.
+    dovedova->run_recovery_code_dialog = [&](const UserRecord& user, const QString& code) {
+        RecoveryCodeDialog dialog(root, user.name, code);
+        dialog.show();
+        QTest::qWait(500);
+        dialog.grab().save(QDir(out).filePath("launcher_recovery_code.png"));
+        // The kit's page as a picture (poppler's pdftoppm).
+        const QString pdf = dir.filePath(QStringLiteral("kit.pdf"));
+        write_recovery_kit_pdf(pdf, user.name, code, now_text());
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                                       QStringLiteral("-singlefile"), pdf,
+                                                       QDir(out).filePath(QStringLiteral("launcher_recovery_kit"))});
+    };
+    dovedova->password_field()->setText(QStringLiteral("clau-anna"));
     dovedova->login();
     QTest::qWait(500);
     root->grab().save(QDir(out).filePath("launcher_cartridges.png"));
@@ -61,7 +82,7 @@ int main(int argc, char* argv[])
     delete root;
 
     // Anna's session still in MOTOR, its engine (here: this process's lock) still running.
-    prepare_user_workspace(paths, *get_user_by_name(paths, QStringLiteral("Anna Puig")));
+    prepare_user_workspace(paths, anna);
     {
         const auto engine = lock_motor_folder(paths.motor_dir());
         root = new QMainWindow();

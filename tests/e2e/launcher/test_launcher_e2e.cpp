@@ -9,7 +9,9 @@
 #include "launcher/handover/motor.h"
 #include "launcher/handover/workspace.h"
 #include "launcher/screens/dovedova_app.h"
+#include "launcher/accounts/vault.h"
 #include "tests/support/cartridge_fixture.h"
+#include "tests/support/sealed_fixture.h"
 #include "tests/support/test_env.h"
 
 #include <QDir>
@@ -42,6 +44,12 @@ bool motor_is_clean(const LauncherPaths& p)
 {
     return files(p.motor_file("data")).isEmpty() && files(p.motor_file("backups")).isEmpty() &&
            files(p.motor_file("exports")).isEmpty() && !QFileInfo::exists(p.motor_file("errors.log"));
+}
+
+bool plant_file(const QString& path, const QString& text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) > 0;
 }
 
 bool db_ok(const QString& path) { return sqlite_integrity_ok(path).first; }
@@ -77,7 +85,8 @@ class TestLauncherE2E : public QObject {
     QList<QProcess*> launchers_;
 
     // ROOT with the engine, one cartridge and (optionally) the launcher binary.
-    void make_tree(bool with_launcher = false)
+    // Anna's account is sealed, or (`legacy`) one from before the keys.
+    void make_tree(bool with_launcher = false, bool legacy = false)
     {
         dir_ = std::make_unique<QTemporaryDir>();
         paths_.root = dir_->path();
@@ -86,19 +95,26 @@ class TestLauncherE2E : public QObject {
         if (with_launcher) QVERIFY(QFile::copy(QDir(test_env::bin_dir()).filePath("DOVEDOVA"), paths_.root + "/DOVEDOVA"));
         QDir().mkpath(paths_.cartutxos_dir());
         fixture::build_minimal_cartridge(paths_.cartutxos_dir());
-        user_ = create_user(paths_, "Anna", "clau1");
+        user_ = legacy ? sealed_fix::legacy_user(paths_, "Anna", "clau-anna") : create_user(paths_, "Anna", "clau-anna");
+    }
+
+    // The plain copy of one of Anna's sealed files (her record from create_user holds the key).
+    QString opened(const QString& relative = QStringLiteral("branvel_personal.db"))
+    {
+        return sealed_fix::open_copy(paths_, user_, relative, dir_->filePath("obert"));
     }
 
     void start_app()
     {
         root_ = new QMainWindow();
         app_ = new DovedovaApp(paths_, {QString(), QStringLiteral(COVERS_DIR "/PORTADA_SORTIDA.png")}, root_);
+        app_->run_recovery_code_dialog = [](const UserRecord&, const QString&) {};
     }
 
     void open_session()
     {
         app_->user_combo()->setCurrentText("Anna");
-        app_->password_field()->setText("clau1");
+        app_->password_field()->setText("clau-anna");
         app_->login();
         QCOMPARE(app_->screen_name(), QStringLiteral("cartutxos"));
         app_->open_selected();
@@ -164,7 +180,7 @@ private slots:
         // The engine's close sequence writes its closing marker; the exit cover goes up over it.
         QTRY_VERIFY_WITH_TIMEOUT(app_->on_final_cover(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!app_->motor_process(), 20000);
-        QVERIFY(db_ok(user_.db_path(paths_)));
+        QVERIFY(db_ok(opened()));
         QVERIFY(motor_is_clean(paths_));
         QVERIFY(!QFileInfo::exists(paths_.session_marker()));
         QVERIFY(!QFileInfo::exists(paths_.motor_ready_marker()) && !QFileInfo::exists(paths_.motor_closing_marker()));
@@ -187,7 +203,7 @@ private slots:
         ::kill(pid_t(app_->motor_process()->processId()), SIGKILL);
         QTRY_VERIFY_WITH_TIMEOUT(!app_->motor_process(), 5000);
         QVERIFY(app_->on_final_cover());
-        SQLite::Database db = sqlite_util::open(user_.db_path(paths_), false);
+        SQLite::Database db = sqlite_util::open(opened(), false);
         QCOMPARE(QString::fromStdString(db.execAndGet("SELECT v FROM prova_e2e").getString()), QStringLiteral("desat"));
         QVERIFY(motor_is_clean(paths_));
         QVERIFY(!QFileInfo::exists(paths_.session_marker()));
@@ -200,7 +216,9 @@ private slots:
             SQLite::Database db = sqlite_util::open(user_.db_path(paths_));
             db.exec("CREATE TABLE bona (v TEXT); INSERT INTO bona VALUES ('v1')");
         }
-        const QByteArray good = [&] { QFile f(user_.db_path(paths_)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        seal_plain_files(paths_, user_, *user_.data_key);
+        const QString sealed = user_.db_path(paths_) + SEALED_SUFFIX;
+        const QByteArray good = [&] { QFile f(sealed); f.open(QIODevice::ReadOnly); return f.readAll(); }();
         start_app();
         open_session();
         {
@@ -213,23 +231,69 @@ private slots:
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Branvel"));
         QVERIFY2(last_text().startsWith("El programa s'ha tancat però hi ha hagut un problema guardant les dades de l'usuari:\n\n"
                                         "La base branvel_nerel.db no és correcta"), qPrintable(last_text()));
-        QFile f(user_.db_path(paths_));
+        QFile f(sealed);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), good);
         QCOMPARE(read_session_marker(paths_), std::optional<QString>(user_.user_id));
-        // The next start reports it again.
+        // The next start says the session still waits in MOTOR.
         delete root_;
         drain();
         Messages::clear();
         start_app();
         auto* note = root_->findChild<QLabel*>("recovery_message");
         QVERIFY(note);
-        QVERIFY2(note->text().startsWith("No s'ha pogut recuperar la sessió anterior de Anna: "), qPrintable(note->text()));
+        QVERIFY2(note->text().startsWith("Les dades de la sessió anterior de Anna són a la carpeta MOTOR."), qPrintable(note->text()));
     }
 
-    void launcher_killed_after_hand_in_recovers_at_next_start()
+    void typed_texts_never_rest_in_the_clear()
     {
-        make_tree(true);
+        make_tree();
+        start_app();
+        open_session();
+        // What Anna types during the session: a note on a day and a food of hers.
+        const QString note = QStringLiteral("Avui m'ha tornat el mal de genoll 7391");
+        const QString food = QStringLiteral("Llenties estofades de la iaia Roser");
+        {
+            SQLite::Database db = sqlite_util::open(paths_.motor_db());
+            SQLite::Statement day(db, "INSERT INTO days (day, target_kcal, meal_count, distribution, notes) "
+                                      "VALUES ('2026-01-05', 1800, 4, '[]', ?)");
+            day.bind(1, note.toStdString());
+            day.exec();
+            SQLite::Statement item(db, "INSERT INTO meal_items (day, meal_index, food_code, food_name, grams, kcal) "
+                                       "VALUES ('2026-01-05', 1, 'X1', ?, 250, 320)");
+            item.bind(1, food.toStdString());
+            item.exec();
+        }
+        QFile exported(paths_.motor_file("exports/full_cuina_20260105.pdf"));
+        QVERIFY(exported.open(QIODevice::WriteOnly));
+        exported.write(food.toUtf8());
+        exported.close();
+        ::kill(pid_t(app_->motor_process()->processId()), SIGTERM);  // the close writes the latest backup too
+        QTRY_VERIFY_WITH_TIMEOUT(!app_->motor_process(), 20000);
+        QVERIFY(motor_is_clean(paths_));
+
+        const QString folder = user_.folder(paths_);
+        QVERIFY(sealed_fix::all_files(folder).size() >= 3);
+        QCOMPARE(sealed_fix::plain_files(folder), QStringList());
+        QCOMPARE(sealed_fix::files_containing(paths_.users_dir(), {note, food, "mal de genoll", "Llenties"}), QStringList());
+        // The texts are there for Anna: in her database and her latest backup.
+        SQLite::Database db = sqlite_util::open(opened(), false);
+        QCOMPARE(QString::fromStdString(db.execAndGet("SELECT notes FROM days WHERE day = '2026-01-05'").getString()), note);
+        QCOMPARE(sealed_fix::files_containing(dir_->filePath("obert"), {note}).size(), 1);
+        QVERIFY(!sealed_fix::files_containing(QFileInfo(opened("backups/branvel_personal_ULTIM.db")).absolutePath(), {food})
+                     .isEmpty());
+    }
+
+    void launcher_killed_after_hand_in_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::newRow("account from before the keys") << true;
+        QTest::newRow("sealed account") << false;
+    }
+    void launcher_killed_after_hand_in()
+    {
+        QFETCH(bool, legacy);
+        make_tree(true, legacy);
         // What a launcher leaves behind when it is killed with the engine running.
         prepare_user_workspace(paths_, user_);
         activate_cartutx(paths_, scan_cartutxos(paths_).good.first().path);
@@ -243,17 +307,36 @@ private slots:
         QVERIFY(QFileInfo::exists(paths_.motor_db()));
         QVERIFY(!QFileInfo::exists(user_.db_path(paths_)));
 
-        // The real launcher, started again, takes the data back before its first screen.
+        if (legacy) {
+            // The real launcher, started again, takes the data back before its first screen.
+            start_launcher_binary();
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(paths_.session_marker()), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(db_ok(user_.db_path(paths_)), 5000);
+            QVERIFY(motor_is_clean(paths_));
+            QCOMPARE(launchers_.first()->state(), QProcess::Running);
+            return;
+        }
+        // Sealing needs Anna's key: the real launcher leaves her session in MOTOR…
         start_launcher_binary();
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(paths_.session_marker()), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(db_ok(user_.db_path(paths_)), 5000);
-        QVERIFY(motor_is_clean(paths_));
+        QTest::qWait(3000);
         QCOMPARE(launchers_.first()->state(), QProcess::Running);
+        QCOMPARE(read_session_marker(paths_), std::optional<QString>(user_.user_id));
+        QVERIFY(QFileInfo::exists(paths_.motor_db()));
+        QVERIFY(!QFileInfo::exists(user_.db_path(paths_) + SEALED_SUFFIX));
+        launchers_.first()->kill();
+        launchers_.first()->waitForFinished(5000);
+        // …until she logs in.
+        start_app();
+        log_in("Anna", "clau-anna");
+        QVERIFY(!QFileInfo::exists(paths_.session_marker()));
+        QVERIFY(motor_is_clean(paths_));
+        QVERIFY(db_ok(opened()));
+        QCOMPARE(sealed_fix::plain_files(user_.folder(paths_)), QStringList());
     }
 
     void hot_journal_left_by_a_killed_writer_is_recovered()
     {
-        make_tree(true);
+        make_tree(true, true);
         test_env::add_db_value(user_.db_path(paths_), "abans");
         prepare_user_workspace(paths_, user_);
         // The session's committed work, then a write cut short by a kill: half
@@ -271,10 +354,37 @@ private slots:
         QCOMPARE(launchers_.first()->state(), QProcess::Running);
     }
 
+    // A session marker planted beside someone else's database: the real
+    // launcher, started, never copies it over Anna's data nor touches her
+    // backups; it moves it aside and says so in its log.
+    void planted_marker_never_overwrites_a_users_data()
+    {
+        make_tree(true);
+        test_env::add_db_value(user_.db_path(paths_), "d'Anna");
+        const QString backup = QDir(user_.backup_dir(paths_)).filePath("branvel_personal_backup_20260101_080000.db");
+        QVERIFY(QFile::copy(user_.db_path(paths_), backup));
+        test_env::add_db_value(paths_.motor_db(), "d'algú altre");
+        QVERIFY(plant_file(paths_.session_marker(), QStringLiteral("{\"user_id\": \"%1\", \"started_at\": \"x\"}")
+                                                          .arg(user_.user_id)));
+
+        start_launcher_binary();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(paths_.session_marker()), 20000);
+        QCOMPARE(test_env::db_values(user_.db_path(paths_)), QStringList{"d'Anna"});
+        QCOMPARE(files(user_.backup_dir(paths_)), QStringList{"branvel_personal_backup_20260101_080000.db"});
+        QVERIFY(motor_is_clean(paths_));
+        const QStringList aside = QDir(paths_.set_aside_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(test_env::db_values(QDir(paths_.set_aside_dir()).filePath(aside.first() + "/data/branvel_nerel.db")),
+                 QStringList{"d'algú altre"});
+        QVERIFY(test_env::read_text(QDir(paths_.users_dir()).filePath("errors_dovedova.log")).contains("DadesApartades"));
+        QCOMPARE(launchers_.first()->state(), QProcess::Running);
+    }
+
     void launcher_restarted_beside_its_running_engine()
     {
         make_tree();
         test_env::add_db_value(user_.db_path(paths_), "abans");
+        seal_plain_files(paths_, user_, *user_.data_key);
         QProcess engine;
         start_engine_without_launcher(engine);
 
@@ -287,7 +397,7 @@ private slots:
         QCOMPARE(note->text(), QStringLiteral("BRANVEL encara està obert amb les dades de Anna. Es guardaran a la seva "
                                               "carpeta quan es tanqui."));
         // It starts no second engine on the same folder.
-        log_in("Anna", "clau1");
+        log_in("Anna", "clau-anna");
         app_->open_selected();
         QVERIFY(!app_->motor_running());
         QVERIFY2(last_text().startsWith(QStringLiteral("No s'ha pogut engegar el motor:\n\nBRANVEL encara està obert (procés %1)")
@@ -303,19 +413,23 @@ private slots:
         QVERIFY(note);
         engine.terminate();  // the person closes it: last save, latest backup
         QVERIFY(engine.waitForFinished(20000));
-        QTRY_COMPARE_WITH_TIMEOUT(note->text(), QStringLiteral("S'han recuperat les dades pendents de Anna."), 10000);
+        // Sealing it needs Anna's key: the login screen says it waits for her.
+        QTRY_COMPARE_WITH_TIMEOUT(note->text(), QStringLiteral("Les dades de la sessió anterior de Anna són a la carpeta "
+                                                               "MOTOR. Es guardaran xifrades a la seva carpeta quan Anna "
+                                                               "torni a entrar."),
+                                  10000);
         QVERIFY(note->isVisible());
+        log_in("Anna", "clau-anna");
         QVERIFY(!QFileInfo::exists(paths_.session_marker()));
-        QCOMPARE(test_env::db_values(user_.db_path(paths_)), (QStringList{"abans", "després"}));
-        const QFileInfo latest(QDir(user_.backup_dir(paths_)).filePath("branvel_personal_ULTIM.db"));
-        QVERIFY(latest.size() > 0 && db_ok(latest.filePath()));
+        QCOMPARE(test_env::db_values(opened()), (QStringList{"abans", "després"}));
+        QVERIFY(db_ok(opened("backups/branvel_personal_ULTIM.db")));
         QVERIFY(motor_is_clean(paths_));
     }
 
     void pending_take_back_survives_a_hand_in_and_a_new_user()
     {
         make_tree();
-        const UserRecord bernat = create_user(paths_, "Bernat", "clau2");
+        const UserRecord bernat = create_user(paths_, "Bernat", "clau-bernat");
         test_env::add_db_value(user_.db_path(paths_), "abans");
         const QString old_backup = QDir(user_.backup_dir(paths_)).filePath("branvel_personal_backup_20240101_080000.db");
         test_env::add_db_value(old_backup, "còpia antiga");
@@ -324,7 +438,7 @@ private slots:
         test_env::add_db_value(paths_.motor_db(), "sessió");
         // Anna's folder takes no copy, as a full disk or a read-only folder
         // would: a folder stands where the copy of her database goes.
-        const QString blocker = user_.db_path(paths_) + ".tmp";
+        const QString blocker = user_.db_path(paths_) + SEALED_SUFFIX + ".tmp";
         QVERIFY(QDir().mkpath(blocker + "/ple"));
         ::kill(pid_t(app_->motor_process()->processId()), SIGTERM);
         QTRY_VERIFY_WITH_TIMEOUT(!app_->motor_process(), 20000);
@@ -334,14 +448,14 @@ private slots:
         delete root_;
         drain();
 
-        // Next start: the take-back fails again and says so.
+        // Next start: the session waits for Anna, and says so.
         Messages::clear();
         start_app();
         auto* note = root_->findChild<QLabel*>("recovery_message");
         QVERIFY(note);
-        QVERIFY2(note->text().startsWith("No s'ha pogut recuperar la sessió anterior de Anna: "), qPrintable(note->text()));
+        QVERIFY2(note->text().startsWith("Les dades de la sessió anterior de Anna són a la carpeta MOTOR."), qPrintable(note->text()));
         // Bernat's hand-in is refused, with the reason.
-        log_in("Bernat", "clau2");
+        log_in("Bernat", "clau-bernat");
         app_->open_selected();
         QVERIFY(!app_->motor_running());
         QVERIFY2(last_text().contains("Les dades de la sessió anterior de Anna encara són a la carpeta MOTOR"),
@@ -349,29 +463,30 @@ private slots:
         QCOMPARE(test_env::db_values(paths_.motor_db()), (QStringList{"abans", "sessió"}));
         // A new user leaves MOTOR as it is, and the person is told.
         app_->logout();
-        app_->run_new_user_dialog = [](bool) { return std::optional(NewUserDialog::Result{"Carles", "clau3", false}); };
+        app_->run_new_user_dialog = [](bool) { return std::optional(NewUserDialog::Result{"Carles", "clau-carles", false}); };
         app_->new_user();
         QVERIFY2(last_text().startsWith("Usuari Carles creat correctament.\n\nLa carpeta MOTOR encara guarda les dades "
                                         "pendents de Anna"),
                  qPrintable(last_text()));
         QCOMPARE(test_env::db_values(paths_.motor_db()), (QStringList{"abans", "sessió"}));
         QCOMPARE(read_session_marker(paths_), std::optional<QString>(user_.user_id));
-        QCOMPARE(test_env::db_values(user_.db_path(paths_)), QStringList{"abans"});
-        QVERIFY(QFileInfo::exists(old_backup));
+        QCOMPARE(test_env::db_values(opened()), QStringList{"abans"});
+        QVERIFY(QFileInfo::exists(old_backup + SEALED_SUFFIX));
         delete root_;
         drain();
 
-        // Once her folder takes copies again, the next start saves the session.
+        // Once her folder takes copies again, her next login saves the session.
         QVERIFY(QDir(blocker).removeRecursively());
+        Messages::clear();
         start_app();
-        note = root_->findChild<QLabel*>("recovery_message");
-        QVERIFY(note);
-        QCOMPARE(note->text(), QStringLiteral("S'han recuperat les dades pendents de Anna."));
-        QCOMPARE(test_env::db_values(user_.db_path(paths_)), (QStringList{"abans", "sessió"}));
-        QCOMPARE(test_env::db_values(old_backup), QStringList{"còpia antiga"});
-        QVERIFY(QFileInfo::exists(QDir(user_.backup_dir(paths_)).filePath("branvel_personal_ULTIM.db")));
+        log_in("Anna", "clau-anna");
+        QVERIFY2(Messages::shown().first().text == QStringLiteral("S'han recuperat les dades pendents de Anna."),
+                 qPrintable(Messages::shown().first().text));
+        QCOMPARE(test_env::db_values(opened()), (QStringList{"abans", "sessió"}));
+        QCOMPARE(test_env::db_values(opened("backups/branvel_personal_backup_20240101_080000.db")), QStringList{"còpia antiga"});
+        QVERIFY(QFileInfo::exists(QDir(user_.backup_dir(paths_)).filePath("branvel_personal_ULTIM.db" + SEALED_SUFFIX)));
         QVERIFY(motor_is_clean(paths_));
-        QVERIFY(!QFileInfo::exists(bernat.db_path(paths_)));
+        QVERIFY(!QFileInfo::exists(bernat.db_path(paths_) + SEALED_SUFFIX));
     }
 
     void files_stay_private_to_their_owner()
@@ -395,7 +510,7 @@ private slots:
         const std::optional<QString> archive = deactivate_user(paths_, user_);
         ::umask(previous);
         QVERIFY(archive);
-        QVERIFY(QFileInfo::exists(QDir(*archive).filePath("branvel_personal.db")));
+        QVERIFY(QFileInfo::exists(QDir(*archive).filePath("branvel_personal.db" + SEALED_SUFFIX)));
         QCOMPARE(not_private(paths_.users_dir()), QStringList());
         for (const char* folder : {"data", "backups", "exports"})
             QCOMPARE(not_private(paths_.motor_file(folder)), QStringList());
@@ -403,7 +518,7 @@ private slots:
 
     void recovery_message_names_the_user()
     {
-        make_tree();
+        make_tree(false, true);
         test_env::add_db_value(user_.db_path(paths_), "v1");
         prepare_user_workspace(paths_, user_);
         start_app();
@@ -414,7 +529,7 @@ private slots:
 
     void second_launcher_is_refused_while_the_first_runs()
     {
-        make_tree(true);
+        make_tree(true, true);
         // Pending data the first launcher takes back at its start: once it is
         // gone, the first launcher is past its start-up.
         prepare_user_workspace(paths_, user_);

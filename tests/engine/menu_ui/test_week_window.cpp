@@ -222,8 +222,10 @@ private Q_SLOTS:
         QTRY_VERIFY(window->table()->columnWidth(0) > 100);
         QTableWidget* table = window->table();
         auto fitted = [table]() {
+            // The table view hides its row hint; the item view's is the same call.
+            const QAbstractItemView* view = table;
             for (int r = 0; r < table->rowCount(); ++r)
-                if (table->rowHeight(r) != table->sizeHintForRow(r)) return false;
+                if (table->rowHeight(r) != view->sizeHintForRow(r)) return false;
             return true;
         };
         QTRY_VERIFY(fitted());

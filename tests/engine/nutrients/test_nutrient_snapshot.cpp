@@ -1,5 +1,6 @@
 #include "engine/nutrients/nutrient_snapshot.h"
 
+#include "common/cartridge_db.h"
 #include "common/errors.h"
 #include "common/sqlite_util.h"
 #include "tests/support/cartridge_fixture.h"
@@ -85,7 +86,7 @@ private Q_SLOTS:
 
     void numeric_code_and_first_row()
     {
-        SQLite::Database db = sqlite_util::open(cartridge_, false, false);
+        CartridgeConnection db(cartridge_);
         const NutrientSnapshot chicken = nutrient_snapshot(db, QStringLiteral("40110"), 200);
         QCOMPARE(chicken[size_t(column("Proteinas_g"))], OptDouble(45.0));
         // Two rows share a code: the first one gives the values.

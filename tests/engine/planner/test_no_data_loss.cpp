@@ -24,11 +24,13 @@
 #include <SQLiteCpp/Exception.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -210,14 +212,14 @@ private Q_SLOTS:
 
     void food_search_that_fails_keeps_the_dialog_and_the_day()
     {
-        // A cartridge without a column the search reads.
-        AppFixture f([](const QString& dir) {
-            fixture::CartridgeSpec recipe;
-            recipe.foods = {fixture::food("101", "Manzana", "Frutas", 52)};
-            recipe.drop_columns = {col::COSTE};
-            fixture::build_cartridge(dir, recipe);
-        });
+        // The cartridge passed the start's check, then was replaced by one
+        // without a column the search reads.
+        fixture::CartridgeSpec recipe;
+        recipe.foods = {fixture::food("101", "Manzana", "Frutas", 52)};
+        AppFixture f(recipe);
         QVERIFY(f.app->running());
+        recipe.drop_columns = {col::COSTE};
+        fixture::build_cartridge(f.dir.path(), recipe);
         f.app->meal_cards()[0]->set_items({make_menu_item(QStringLiteral("9"), QStringLiteral("Poma"), QString(),
                                                         Per100g{52, 0, 0, 0, 0}, 150)});
         {
@@ -328,6 +330,124 @@ private Q_SLOTS:
         QCOMPARE(stored->notes, QStringLiteral("sopar fora"));
         QCOMPARE(stored->pica_kcal, 40);
         if (questions) QCOMPARE(f.app->current_date(), day);
+    }
+
+    // Another program holds the database when the copy is to be offered: the
+    // copy waits in backups and is offered once the store answers, and the
+    // session's own copy is written all the while.
+    void a_copy_survives_a_locked_database_at_start()
+    {
+        const QDate day = TODAY.addDays(-1);
+        AppFixture f([&](const QString& dir) {
+            fixture::build_minimal_cartridge(dir);
+            AppRepository(QDir(dir).filePath("data/branvel_nerel.db"));
+            DayDraft draft;
+            draft.day = day;
+            draft.record.target_kcal = 1600;
+            draft.record.meal_count = 5;
+            draft.record.distribution = {20, 10, 35, 10, 25};
+            draft.record.notes = QStringLiteral("sense guardar");
+            draft.record.items = {{}, {}, {}, {}, {}};
+            QVERIFY(write_draft(QDir(dir).filePath(QString("data/") + DAY_RECOVERY_FILE), draft));
+        });
+        QString why;
+        auto holder = test_env::hold_exclusive_lock(f.app->context().app_db, &why);
+        QVERIFY2(holder, qPrintable(why));
+        // The first offer meets the lock.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(f.copy_path()), 15000);
+        const QDir backups(f.app->context().backup_dir);
+        QCOMPARE(backups.entryList({"branvel_dia_pendent_*.json"}, QDir::Files).size(), 1);
+        QCOMPARE(shown_of(Messages::Kind::Question).size(), 0);
+
+        // What is typed now is copied as usual.
+        f.app->notes_text()->setPlainText(QStringLiteral("escrit ara"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(f.copy_path()), 3000);
+        QCOMPARE(read_draft(f.copy_path())->record.notes, QStringLiteral("escrit ara"));
+
+        // The other program lets go: the waiting copy is offered and kept.
+        Messages::push_answer(true);
+        holder.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(Messages::pending_answers(), 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(backups.entryList({"branvel_dia_pendent_*.json"}, QDir::Files).isEmpty(), 5000);
+        QCOMPARE(f.repo().load_day(day.toString(Qt::ISODate))->notes, QStringLiteral("sense guardar"));
+        // And what was typed in the meantime was saved before the old day was shown.
+        QCOMPARE(f.repo().load_day(TODAY.toString(Qt::ISODate))->notes, QStringLiteral("escrit ara"));
+        QCOMPARE(f.app->current_date(), day);
+    }
+
+    // A copy taken before the day was saved again elsewhere is older than the
+    // store: it is never offered (it would put the older day back) and is kept.
+    void a_copy_older_than_the_saved_day_is_not_offered()
+    {
+        const QDate day = TODAY.addDays(-2);
+        AppFixture f([&](const QString& dir) {
+            fixture::build_minimal_cartridge(dir);
+            AppRepository repo(QDir(dir).filePath("data/branvel_nerel.db"));
+            DayDraft draft;
+            draft.day = day;
+            draft.record.target_kcal = 1500;
+            draft.record.meal_count = 5;
+            draft.record.distribution = {20, 10, 35, 10, 25};
+            draft.record.notes = QStringLiteral("versió vella");
+            draft.record.items = {{}, {}, {}, {}, {}};
+            // Taken while the day had never been saved...
+            draft.based_on = record_fingerprint(std::nullopt);
+            QVERIFY(write_draft(QDir(dir).filePath(QString("data/") + DAY_RECOVERY_FILE), draft));
+            // ...which has been saved since.
+            repo.save_day(day.toString(Qt::ISODate), 1500, 5, {20, 10, 35, 10, 25}, QStringLiteral("versió nova"), 0,
+                          {{}, {}, {}, {}, {}});
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(f.copy_path()), 3000);
+        QTest::qWait(50);
+        QCOMPARE(shown_of(Messages::Kind::Question).size(), 0);
+        QCOMPARE(f.repo().load_day(day.toString(Qt::ISODate))->notes, QStringLiteral("versió nova"));
+        const QStringList kept =
+            QDir(f.app->context().backup_dir).entryList({"branvel_dia_pendent_*.json"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(read_draft(QDir(f.app->context().backup_dir).filePath(kept.first()))->record.notes,
+                 QStringLiteral("versió vella"));
+    }
+
+    // The notes box takes a bounded text: a huge paste or a key past the bound
+    // is refused whole with a message; a longer note already stored is shown
+    // by its beginning, read-only, and stored back whole.
+    void notes_are_bounded_and_a_stored_long_note_is_kept_whole()
+    {
+        const QString huge(4 * 1024 * 1024, QLatin1Char('n'));
+        const QDate day = TODAY.addDays(-1);
+        AppFixture f([&](const QString& dir) {
+            fixture::build_minimal_cartridge(dir);
+            AppRepository repo(QDir(dir).filePath("data/branvel_nerel.db"));
+            repo.save_day(day.toString(Qt::ISODate), 1500, 5, {20, 10, 35, 10, 25}, huge, 0, {{}, {}, {}, {}, {}});
+        });
+        QPlainTextEdit* box = f.app->notes_text();
+        QApplication::clipboard()->setText(QString(NOTES_MAX_CHARS + 1, QLatin1Char('p')));
+        box->setFocus();
+        box->paste();
+        QCOMPARE(box->toPlainText(), QString());
+        QCOMPARE(shown_of(Messages::Kind::Warning).size(), 1);
+        QCOMPARE(shown_of(Messages::Kind::Warning).first().text,
+                 QStringLiteral("Les observacions del dia poden tenir com a màxim %1 caràcters.\n\n"
+                                "El text que volies afegir no hi cap i no s'hi ha posat.")
+                     .arg(NOTES_MAX_CHARS));
+        // Up to the bound, and not one character more.
+        box->setPlainText(QString(NOTES_MAX_CHARS - 1, QLatin1Char('a')));
+        box->moveCursor(QTextCursor::End);
+        QTest::keyClicks(box, "bc");
+        QCOMPARE(box->toPlainText().size(), NOTES_MAX_CHARS);
+        QVERIFY(box->toPlainText().endsWith('b'));
+        QCOMPARE(shown_of(Messages::Kind::Warning).size(), 2);
+
+        // The stored 4 MB note: shown by its beginning, never cut when saved again.
+        f.app->change_day(-1);
+        QCOMPARE(f.app->current_date(), day);
+        QVERIFY(box->isReadOnly());
+        QVERIFY(box->toPlainText().size() < NOTES_MAX_CHARS + 200);
+        QVERIFY(box->toPlainText().contains("Es conserva sencer."));
+        QCOMPARE(f.app->notes(), huge);
+        f.app->change_day(1);
+        QCOMPARE(f.repo().load_day(day.toString(Qt::ISODate))->notes, huge);
+        QVERIFY(!box->isReadOnly());
     }
 
     // ---- Every store write failing in turn ------------------------------------

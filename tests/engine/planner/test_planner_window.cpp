@@ -798,6 +798,39 @@ private Q_SLOTS:
         QCOMPARE(f.repo().get_setting("last_backup_day").toString(), QStringLiteral("2026-04-21"));
     }
 
+    // The clock was a year ahead for a while: twenty copies carry next year's
+    // date and file time. Today's copy is kept, the oldest by the date in its
+    // name goes, and each removal is logged.
+    void daily_backups_are_kept_by_the_date_in_their_names()
+    {
+        AppFixture f;
+        const EngineContext& ctx = f.app->context();
+        QDir backups(ctx.backup_dir);
+        for (int day = 0; day < 20; ++day) {
+            const QDateTime ahead(QDate(2027, 3, 1).addDays(day), QTime(8, 0));
+            const QString name = "branvel_personal_backup_" + ahead.toString("yyyyMMdd_HHmmss") + ".db";
+            QFile file(backups.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("copia");
+            QVERIFY(file.setFileTime(ahead, QFileDevice::FileModificationTime));
+        }
+        // A copy whose file time was touched today but whose name says it is old.
+        {
+            QFile old(backups.filePath("branvel_personal_backup_20250101_080000.db"));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+        }
+        make_automatic_backup(ctx, f.repo());
+        const QStringList kept = backups.entryList({"branvel_personal_backup_*.db"}, QDir::Files, QDir::Name);
+        QCOMPARE(kept.size(), 20);
+        QVERIFY(kept.contains("branvel_personal_backup_20260311_093000.db"));
+        QVERIFY(!kept.contains("branvel_personal_backup_20250101_080000.db"));
+        QVERIFY(!kept.contains("branvel_personal_backup_20270301_080000.db"));
+        QVERIFY(kept.contains("branvel_personal_backup_20270302_080000.db"));
+        const QString log = test_env::read_text(ctx.error_log);
+        QVERIFY2(log.contains("neteja backup antic: Esborrat: branvel_personal_backup_20250101_080000.db"), qPrintable(log));
+        QVERIFY2(log.contains("neteja backup antic: Esborrat: branvel_personal_backup_20270301_080000.db"), qPrintable(log));
+    }
+
     void latest_backup_replaces_a_leftover_temporary()
     {
         AppFixture f;
@@ -847,9 +880,10 @@ private Q_SLOTS:
         const EngineContext& ctx = f.app->context();
         // What an engine killed in the middle of its daily copy leaves.
         const QString cut = QDir(ctx.backup_dir).filePath("branvel_personal_backup_20260310_093000.db.tmp");
-        QFile junk(cut);
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.close();
+        for (const QString& leftover : {cut, cut + "-journal"}) {
+            QFile junk(leftover);
+            QVERIFY(junk.open(QIODevice::WriteOnly));
+        }
         make_automatic_backup(ctx, f.repo());
         const QStringList names = QDir(ctx.backup_dir).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(names, QStringList{"branvel_personal_backup_20260311_093000.db"});

@@ -110,12 +110,13 @@ void TestCookingSheet::names_print_as_written()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("noms.pdf"));
     const QList<CookingMeal> meals = {
-        {QStringLiteral("Berenar & <tarda>"), {item(QStringLiteral("Pa & <mantega>"), 40, 120)}}};
-    create_cooking_pdf(path, DAY, 1500, 1, meals, QStringLiteral("Dieta <&>"));
+        {QStringLiteral("Berenar & <tarda>"), {item(QStringLiteral("<b>Pa</b> &amp; <mantega>"), 40, 120)}}};
+    // The layer's own tags and entities in a name are letters like any other.
+    create_cooking_pdf(path, DAY, 1500, 1, meals, QStringLiteral("Dieta <&> <i>x</i>"));
     const QStringList lines = readback::lines(path);
     QVERIFY2(lines.contains(QStringLiteral("Berenar & <tarda>")), qPrintable(lines.join(u'|')));
-    QVERIFY(lines.contains(QStringLiteral("Pa & <mantega> 40 g 120")));
-    QVERIFY(lines.contains(QStringLiteral("Branvel Dieta <&> - Full de cuina")));
+    QVERIFY2(lines.contains(QStringLiteral("<b>Pa</b> &amp; <mantega> 40 g 120")), qPrintable(lines.join(u'|')));
+    QVERIFY(lines.contains(QStringLiteral("Branvel Dieta <&> <i>x</i> - Full de cuina")));
 }
 
 void TestCookingSheet::meal_moves_whole_to_the_next_page()

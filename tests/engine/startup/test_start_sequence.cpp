@@ -3,6 +3,8 @@
 // the box is dismissed, without opening the personal database.
 #include "common/message_box.h"
 #include "engine/planner/branvel_app.h"
+#include "engine/store/app_repository.h"
+#include "tests/support/app_fixture.h"
 #include "tests/support/cartridge_fixture.h"
 
 #include <QtTest>
@@ -71,6 +73,50 @@ private Q_SLOTS:
         QTRY_VERIFY(watch.isNull());
         QVERIFY(junk.open(QIODevice::ReadOnly));
         QCOMPARE(junk.readAll(), QByteArray(4096, 'q'));
+    }
+
+    // A start with another diet than the last one empties today's menu: what
+    // it empties is first kept in a copy in backups, and the status bar says so.
+    void change_of_diet_keeps_a_copy_before_emptying_today_data()
+    {
+        QTest::addColumn<bool>("menu_saved");
+        QTest::newRow("today's menu saved") << true;
+        QTest::newRow("nothing saved today") << false;
+    }
+    void change_of_diet_keeps_a_copy_before_emptying_today()
+    {
+        QFETCH(bool, menu_saved);
+        const QString today = QStringLiteral("2026-03-11");
+        AppFixture f([&](const QString& dir) {
+            fixture::build_minimal_cartridge(dir);
+            AppRepository repo(QDir(dir).filePath("data/branvel_nerel.db"));
+            repo.set_setting("last_active_cartridge", "UNA ALTRA DIETA|2.0");
+            if (menu_saved) {
+                MenuItem apple;
+                apple.code = QStringLiteral("20101");
+                apple.name = QStringLiteral("Poma");
+                apple.grams = 150;
+                apple.kcal = 78;
+                repo.save_day(today, 1500, 5, {}, QStringLiteral("nota"), 0, {{apple}, {}, {}, {}, {}});
+            }
+        });
+        QVERIFY(f.app->running());
+        QVERIFY(f.day_empty());
+        const QDir backups(f.app->context().backup_dir);
+        const QStringList copies = backups.entryList({"branvel_personal_CANVI_DIETA_*.db"}, QDir::Files);
+        if (!menu_saved) {
+            QVERIFY(copies.isEmpty());
+            QVERIFY(!f.shown("status").contains("Canvi de dieta"));
+            return;
+        }
+        QCOMPARE(copies, QStringList{"branvel_personal_CANVI_DIETA_20260311_093000.db"});
+        AppRepository copy(backups.filePath(copies.first()));
+        QCOMPARE(copy.load_day(today)->items.value(0).size(), 1);
+        QVERIFY2(f.shown("status").contains("Canvi de dieta: el menú d'avui s'ha buidat; el que hi havia és a "
+                                            "backups/branvel_personal_CANVI_DIETA_20260311_093000.db"),
+                 qPrintable(f.shown("status")));
+        // The notes and the target stay; only the foods went.
+        QCOMPARE(f.repo().load_day(today)->notes, QStringLiteral("nota"));
     }
 };
 

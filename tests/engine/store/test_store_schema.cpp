@@ -230,7 +230,7 @@ private Q_SLOTS:
         bool failed = false;
         try {
             AppRepository repo(db_);
-        } catch (const SQLite::Exception& e) {
+        } catch (const std::exception& e) {
             failed = true;
             QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("not a database")));
         }

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTest>
 
 #include <SQLiteCpp/Exception.h>
@@ -173,6 +174,69 @@ private slots:
         QVERIFY(QDir(dir.filePath("f")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
         clear_directory_files(dir.filePath("nova/carpeta"));
         QVERIFY(QFileInfo(dir.filePath("nova/carpeta")).isDir());
+    }
+
+    // Clearing and copying never follow a link: a link is removed as a link,
+    // skipped, or refused, and what it points to stays as it was.
+    void links_are_never_followed()
+    {
+        QTemporaryDir dir;
+        write(dir.filePath("fora/dada.pdf"), "fora");
+        write(dir.filePath("fora/sub/b.txt"), "b");
+        const auto untouched = [&] {
+            return read(dir.filePath("fora/dada.pdf")) == "fora" && read(dir.filePath("fora/sub/b.txt")) == "b";
+        };
+        // A folder replaced by a link, and links inside a real folder.
+        QVERIFY(QFile::link(dir.filePath("fora"), dir.filePath("enllac")));
+        clear_directory_files(dir.filePath("enllac"));
+        QVERIFY(untouched());
+        QVERIFY(QFileInfo(dir.filePath("enllac")).isDir() && !QFileInfo(dir.filePath("enllac")).isSymLink());
+        QVERIFY(QDir().mkpath(dir.filePath("real")));
+        QVERIFY(QFile::link(dir.filePath("fora"), dir.filePath("real/carpeta")));
+        QVERIFY(QFile::link(dir.filePath("fora/dada.pdf"), dir.filePath("real/fitxer.pdf")));
+        clear_directory_files(dir.filePath("real"));
+        QVERIFY(untouched());
+        QVERIFY(QDir(dir.filePath("real")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+
+        // Copying: a linked source copies nothing, linked entries are skipped,
+        // a linked destination and a linked file are refused.
+        write(dir.filePath("src/a.pdf"), "A");
+        QVERIFY(QFile::link(dir.filePath("fora/dada.pdf"), dir.filePath("src/b.pdf")));
+        copy_dir_files(dir.filePath("src"), dir.filePath("dst"));
+        QCOMPARE(QDir(dir.filePath("dst")).entryList(QDir::Files), QStringList{"a.pdf"});
+        QVERIFY(QFile::link(dir.filePath("fora"), dir.filePath("src_enllac")));
+        copy_dir_files(dir.filePath("src_enllac"), dir.filePath("dst2"));
+        QVERIFY(QDir(dir.filePath("dst2")).isEmpty());
+        QVERIFY(QFile::link(dir.filePath("fora"), dir.filePath("dst_enllac")));
+        QVERIFY_THROWS_EXCEPTION(AppError, copy_dir_files(dir.filePath("src"), dir.filePath("dst_enllac")));
+        QVERIFY_THROWS_EXCEPTION(AppError, copy_file_keep_mtime(dir.filePath("src/b.pdf"), dir.filePath("c.pdf")));
+        QVERIFY(untouched());
+        QCOMPARE(QDir(dir.filePath("fora")).entryList(QDir::Files), QStringList{"dada.pdf"});
+    }
+
+    // A check that ran and found damage, against one that could not run.
+    void integrity_verdicts_tell_damage_from_a_failed_check()
+    {
+        QTemporaryDir dir;
+        write(dir.filePath("brossa.db"), QByteArray(8192, 'x'));
+        QVERIFY(check_database_integrity(dir.filePath("brossa.db"), dir.path()).damaged());
+        test_env::add_db_value(dir.filePath("bona.db"), "x");
+        QVERIFY(check_database_integrity(dir.filePath("bona.db"), dir.path()).sound());
+        QVERIFY(check_database_integrity(dir.filePath("cap.db"), dir.path()).unchecked());
+
+        QString why;
+        auto holder = test_env::hold_exclusive_lock(dir.filePath("bona.db"), &why);
+        QVERIFY2(holder, qPrintable(why));
+        const IntegrityVerdict held = check_database_integrity(dir.filePath("bona.db"), dir.path());
+        QVERIFY(held.unchecked());
+        QVERIFY(held.in_use);
+        try {
+            sqlite_copy(dir.filePath("bona.db"), dir.filePath("copia.db"));
+            QFAIL("a database in use was copied");
+        } catch (const AppError& e) {
+            QVERIFY2(e.message().startsWith("La base bona.db està en ús per un altre programa"), qPrintable(e.message()));
+            QCOMPARE(e.kind(), PERMISSION_ERROR_KIND);
+        }
     }
 
     void safe_remove_missing_is_fine_locked_is_raised()

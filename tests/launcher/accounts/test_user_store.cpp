@@ -1,10 +1,13 @@
 // The users store: names, passwords, folders, deactivation and the one-time
 // migration copy, on real files in a temporary ROOT.
 #include "common/errors.h"
+#include "common/file_util.h"
 #include "common/sqlite_util.h"
+#include "tests/support/sealed_fixture.h"
 #include "tests/support/test_env.h"
 #include "launcher/accounts/session_marker.h"
 #include "launcher/accounts/user_store.h"
+#include "launcher/accounts/vault.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,13 +101,17 @@ private slots:
 
     void create_user_stores_collapsed_name_and_hash()
     {
-        const UserRecord user = create_user(paths_, "  Anna   Maria ", "    ");
+        // Eight spaces: the rule counts characters and trims nothing.
+        const UserRecord user = create_user(paths_, "  Anna   Maria ", QString(8, ' '));
         QCOMPARE(user.name, QStringLiteral("Anna Maria"));
         QVERIFY(QRegularExpression("^U_[0-9A-F]{16}$").match(user.user_id).hasMatch());
         QCOMPARE(user.user_id.at(2 + 12), QLatin1Char('4'));
-        QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(user.salt_hex).hasMatch());
-        QVERIFY(QRegularExpression("^[0-9a-f]{64}$").match(user.password_hash_hex).hasMatch());
-        QCOMPARE(user.iterations, 310000);
+        // Argon2id at the launcher's cost, in the hash column; no PBKDF2 salt.
+        QVERIFY2(user.password_hash_hex.startsWith("$argon2id$v=19$m=65536,t=3,p=1$"), qPrintable(user.password_hash_hex));
+        QCOMPARE(user.salt_hex, QString());
+        QCOMPARE(user.iterations, 0);
+        QVERIFY(user.data_key);
+        QVERIFY(is_sealed(paths_, user.user_id));
         QVERIFY(QFileInfo(user.backup_dir(paths_)).isDir());
         QVERIFY(QFileInfo(user.export_dir(paths_)).isDir());
         QVERIFY(!QFileInfo::exists(user.db_path(paths_)));
@@ -109,9 +119,10 @@ private slots:
         const auto found = get_user_by_name(paths_, "ANNA MARIA");
         QVERIFY(found);
         QCOMPARE(found->user_id, user.user_id);
-        QVERIFY(verify_password(*found, "    "));
-        QVERIFY(!verify_password(*found, "   "));
-        QVERIFY(!verify_password(*found, "     "));
+        QVERIFY(!found->data_key);  // a record read back is locked
+        QVERIFY(verify_password(*found, QString(8, ' ')));
+        QVERIFY(!verify_password(*found, QString(7, ' ')));
+        QVERIFY(!verify_password(*found, QString(9, ' ')));
 
         SQLite::Database db = sqlite_util::open(paths_.users_db(), false);
         SQLite::Statement q(db, "SELECT name_norm, last_login FROM users");
@@ -125,33 +136,34 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("duplicate in other case") << "ANNA  MARIA" << "abcd" << "Ja existeix un usuari amb aquest nom.";
-        QTest::newRow("duplicate by full folding") << "STRASSE" << "abcd" << "Ja existeix un usuari amb aquest nom.";
-        QTest::newRow("one letter") << " A " << "abcd" << "El nom ha de tenir almenys 2 caràcters.";
-        QTest::newRow("three characters") << "Berta" << "abc" << "La contrasenya ha de tenir almenys 4 caràcters.";
+        QTest::newRow("duplicate in other case") << "ANNA  MARIA" << "abcdefgh" << "Ja existeix un usuari amb aquest nom.";
+        QTest::newRow("duplicate by full folding") << "STRASSE" << "abcdefgh" << "Ja existeix un usuari amb aquest nom.";
+        QTest::newRow("one letter") << " A " << "abcdefgh" << "El nom ha de tenir almenys 2 caràcters.";
+        QTest::newRow("seven characters") << "Berta" << "abcdefg" << "La contrasenya ha de tenir almenys 8 caràcters.";
     }
     void create_user_refusals()
     {
         QFETCH(QString, name);
         QFETCH(QString, password);
         QFETCH(QString, message);
-        create_user(paths_, "Anna Maria", "abcd");
-        create_user(paths_, QString::fromUtf8("Straße"), "abcd");
+        create_user(paths_, "Anna Maria", "abcdefgh");
+        create_user(paths_, QString::fromUtf8("Straße"), "abcdefgh");
         const int folders = QDir(paths_.users_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
         QCOMPARE(refusal([&] { create_user(paths_, name, password); }), message);
         QCOMPARE(list_users(paths_).size(), 2);
         QCOMPARE(QDir(paths_.users_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), folders);
     }
 
-    void two_character_name_and_four_code_point_password()
+    void two_character_name_and_eight_code_point_password()
     {
-        // Four code points, eight UTF-16 units: the rule counts code points.
-        const UserRecord u = create_user(paths_, "Jo", QString::fromUtf8("🍎🍐🍊🍇"));
+        // Eight code points, sixteen UTF-16 units: the rule counts code points.
+        const QString eight = QString::fromUtf8("🍎🍐🍊🍇🍎🍐🍊🍇");
+        const UserRecord u = create_user(paths_, "Jo", eight);
         QCOMPARE(u.name, QStringLiteral("Jo"));
-        QVERIFY(verify_password(u, QString::fromUtf8("🍎🍐🍊🍇")));
-        // Three code points are six UTF-16 units, still too short.
-        QCOMPARE(refusal([&] { create_user(paths_, "Ot", QString::fromUtf8("🍎🍐🍊")); }),
-                 QStringLiteral("La contrasenya ha de tenir almenys 4 caràcters."));
+        QVERIFY(verify_password(u, eight));
+        // Seven code points are fourteen UTF-16 units, still too short.
+        QCOMPARE(refusal([&] { create_user(paths_, "Ot", QString::fromUtf8("🍎🍐🍊🍇🍎🍐🍊")); }),
+                 QStringLiteral("La contrasenya ha de tenir almenys 8 caràcters."));
     }
 
     void empty_name_lookup_does_not_open_database()
@@ -179,7 +191,7 @@ private slots:
 
     void list_users_in_nocase_order()
     {
-        for (const char* name : {"Bernat", "Àlex", "anna", "carla"}) create_user(paths_, QString::fromUtf8(name), "abcd");
+        for (const char* name : {"Bernat", "Àlex", "anna", "carla"}) create_user(paths_, QString::fromUtf8(name), "abcdefgh");
         QStringList names;
         for (const UserRecord& u : list_users(paths_)) names << u.name;
         QCOMPARE(names, (QStringList{"anna", "Bernat", "carla", QString::fromUtf8("Àlex")}));
@@ -197,13 +209,13 @@ private slots:
 
     void change_password_and_login_time()
     {
-        UserRecord user = create_user(paths_, "Marta", "vella");
-        QCOMPARE(refusal([&] { change_password(paths_, user, "abc"); }), QStringLiteral("La contrasenya ha de tenir almenys 4 caràcters."));
-        change_password(paths_, user, "nova1");
+        UserRecord user = create_user(paths_, "Marta", "vella-clau");
+        QCOMPARE(refusal([&] { change_password(paths_, user, "abcdefg"); }), QStringLiteral("La contrasenya ha de tenir almenys 8 caràcters."));
+        change_password(paths_, user, "nova-clau");
         const auto stored = get_user_by_id(paths_, user.user_id);
         QCOMPARE(stored->salt_hex, user.salt_hex);
-        QVERIFY(verify_password(*stored, "nova1"));
-        QVERIFY(!verify_password(*stored, "vella"));
+        QVERIFY(verify_password(*stored, "nova-clau"));
+        QVERIFY(!verify_password(*stored, "vella-clau"));
         register_login(paths_, user);
         SQLite::Database db = sqlite_util::open(paths_.users_db(), false);
         SQLite::Statement q(db, "SELECT last_login FROM users");
@@ -213,7 +225,7 @@ private slots:
 
     void deactivate_archives_folder_with_note()
     {
-        const UserRecord user = create_user(paths_, QString::fromUtf8("Núria \"N\" Puig"), "abcd");
+        const UserRecord user = create_user(paths_, QString::fromUtf8("Núria \"N\" Puig"), "abcdefgh");
         write(user.log_path(paths_), "log");
         const auto archive = deactivate_user(paths_, user);
         QVERIFY(archive);
@@ -234,16 +246,69 @@ private slots:
 
     void deactivate_without_folder_deletes_row_only()
     {
-        const UserRecord user = create_user(paths_, "Pau", "abcd");
+        const UserRecord user = create_user(paths_, "Pau", "abcdefgh");
         QVERIFY(QDir(user.folder(paths_)).removeRecursively());
         QVERIFY(!deactivate_user(paths_, user));
         QVERIFY(list_users(paths_).isEmpty());
         QVERIFY(QDir(paths_.archive_dir()).isEmpty());
     }
 
+    // The launcher killed at every step of a deactivation (a forked child ends
+    // with _exit at the n-th file step, nothing unwound): the next start
+    // finishes or undoes it, so the person is either listed with their folder
+    // or gone with their folder in _BAIXES, never listed without it.
+    void deactivation_killed_at_every_step_is_finished_or_undone()
+    {
+        int steps = 0;
+        for (int n = 1; n < 20; ++n) {
+            QVERIFY(QDir(dir_.path()).removeRecursively());
+            QVERIFY(QDir().mkpath(dir_.path()));
+            const UserRecord user = create_user(paths_, "Pau", "abcd1234");
+            test_env::add_db_value(user.db_path(paths_), "1500 dies");
+            const pid_t child = ::fork();
+            if (child == 0) {
+                int seen = 0;
+                set_file_fault_hook([&](const QString&, const QString&) {
+                    if (++seen == n) ::_exit(9);
+                });
+                try {
+                    deactivate_user(paths_, user);
+                } catch (...) {
+                    ::_exit(2);
+                }
+                ::_exit(0);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            const bool killed = WEXITSTATUS(status) == 9;
+
+            finish_pending_deactivations(paths_);
+            const bool listed = !list_users(paths_).isEmpty();
+            const QStringList archives = QDir(paths_.archive_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            if (listed) {
+                QCOMPARE(db_values(user.db_path(paths_)), QStringList{"1500 dies"});
+                QVERIFY(archives.isEmpty());
+            } else {
+                QVERIFY(!QFileInfo::exists(user.folder(paths_)));
+                QCOMPARE(archives.size(), 1);
+                QCOMPARE(db_values(QDir(QDir(paths_.archive_dir()).filePath(archives.first())).filePath("branvel_personal.db")),
+                         QStringList{"1500 dies"});
+            }
+            // Nothing is left half-done for a later start.
+            QVERIFY(finish_pending_deactivations(paths_).isEmpty());
+            if (!killed) {
+                QVERIFY(!listed);
+                steps = n - 1;
+                break;
+            }
+        }
+        QVERIFY2(steps >= 3, qPrintable(QString::number(steps)));
+    }
+
     void deactivate_refused_while_session_pending()
     {
-        const UserRecord user = create_user(paths_, "Pau", "abcd");
+        const UserRecord user = create_user(paths_, "Pau", "abcdefgh");
         write_session_marker(paths_, user);
         QVERIFY(refusal([&] { deactivate_user(paths_, user); }).startsWith("Aquest usuari té una sessió pendent."));
         QCOMPARE(list_users(paths_).size(), 1);
@@ -252,12 +317,12 @@ private slots:
 
     void session_marker_is_one_json_line()
     {
-        const UserRecord user = create_user(paths_, "Pau", "abcd");
+        const UserRecord user = create_user(paths_, "Pau", "abcdefgh");
         write_session_marker(paths_, user);
         const QString text = read(paths_.session_marker());
         QVERIFY2(QRegularExpression(QStringLiteral("^\\{\"user_id\": \"%1\", \"started_at\": \"[0-9: -]{19}\"\\}$")
                                         .arg(user.user_id)).match(text).hasMatch(), qPrintable(text));
-        QVERIFY(!text.contains(user.password_hash_hex) && !text.contains(user.salt_hex));
+        QVERIFY(!text.contains(user.password_hash_hex));  // Argon2id accounts have no separate salt
         QCOMPARE(read_session_marker(paths_), std::optional<QString>(user.user_id));
         QVERIFY(!QFileInfo::exists(paths_.session_marker_tmp()));
     }
@@ -297,11 +362,14 @@ private slots:
         prepare_initial_migration_copy(paths_);
         QCOMPARE(db_values(migration_copy_path(paths_)), QStringList{"abans"});
 
-        const UserRecord user = create_user(paths_, "Primer", "abcd", true);
-        QCOMPARE(db_values(user.db_path(paths_)), QStringList{"abans"});
-        QCOMPARE(read(QDir(user.backup_dir(paths_)).filePath("b1.db")), QStringLiteral("b1"));
-        QCOMPARE(read(QDir(user.export_dir(paths_)).filePath("e1.pdf")), QStringLiteral("e1"));
-        QCOMPARE(read(user.log_path(paths_)), QStringLiteral("err"));
+        // Adopted, and sealed at once under the new user's key.
+        const UserRecord user = create_user(paths_, "Primer", "abcdefgh", true);
+        const QString work = dir_.filePath("obert");
+        QCOMPARE(sealed_fix::plain_files(user.folder(paths_)), QStringList());
+        QCOMPARE(db_values(sealed_fix::open_copy(paths_, user, "branvel_personal.db", work)), QStringList{"abans"});
+        QCOMPARE(read(sealed_fix::open_copy(paths_, user, "backups/b1.db", work)), QStringLiteral("b1"));
+        QCOMPARE(read(sealed_fix::open_copy(paths_, user, "exports/e1.pdf", work)), QStringLiteral("e1"));
+        QCOMPARE(read(sealed_fix::open_copy(paths_, user, "errors.log", work)), QStringLiteral("err"));
         QVERIFY(QFileInfo::exists(migration_copy_path(paths_)));
 
         // With a user in place the step does nothing, even without its marker.
@@ -323,11 +391,12 @@ private slots:
         test_env::add_db_value(paths_.motor_db(), "abans");
         prepare_initial_migration_copy(paths_);
         QVERIFY(migration_import_available(paths_));
-        const UserRecord first = create_user(paths_, "Primer", "abcd", before == "deactivated");
+        const UserRecord first = create_user(paths_, "Primer", "abcdefgh", before == "deactivated");
         QVERIFY(QFileInfo::exists(migration_offer_closed_path(paths_)));
         QVERIFY(!migration_import_available(paths_));
         if (before == "deactivated") {
-            QCOMPARE(db_values(first.db_path(paths_)), QStringList{"abans"});
+            QCOMPARE(db_values(sealed_fix::open_copy(paths_, first, "branvel_personal.db", dir_.filePath("obert"))),
+                     QStringList{"abans"});
             QVERIFY(deactivate_user(paths_, first));
         } else {
             QFile::remove(migration_offer_closed_path(paths_));
@@ -344,8 +413,8 @@ private slots:
         prepare_initial_migration_copy(paths_);
         QVERIFY(!migration_import_available(paths_));
         // Even asked for, the data is not handed to a later user.
-        const UserRecord later = create_user(paths_, "Segon", "abcd", true);
-        QVERIFY(!QFileInfo::exists(later.db_path(paths_)));
+        const UserRecord later = create_user(paths_, "Segon", "abcdefgh", true);
+        QVERIFY(!QFileInfo::exists(later.db_path(paths_) + SEALED_SUFFIX));
         QVERIFY(QFileInfo::exists(migration_copy_path(paths_)));
     }
 

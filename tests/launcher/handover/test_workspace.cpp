@@ -2,11 +2,13 @@
 #include "common/errors.h"
 #include "common/motor_lock.h"
 #include "launcher/accounts/session_marker.h"
+#include "launcher/handover/launcher_log.h"
 #include "launcher/handover/workspace.h"
 #include "workspace_fixture.h"
 
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -246,6 +248,203 @@ private slots:
         QCOMPARE(db_values(anna.db_path(paths_)), (QStringList{"v1", "v2"}));
         QCOMPARE(read_session_marker(paths_), std::optional<QString>(bernat.user_id));
         QVERIFY(!QFileInfo::exists(paths_.motor_db()));  // Bernat has no database yet
+    }
+
+    // Only a check that ran and found damage may let a hand-in clear MOTOR: a
+    // database another program holds, or one whose check finds no room on
+    // the disk for the copy a hot journal needs, stays until it is saved.
+    void pending_session_that_cannot_be_checked_is_never_cleared_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("held by another program") << "lock";
+        QTest::newRow("no room for the check") << "full";
+    }
+    void pending_session_that_cannot_be_checked_is_never_cleared()
+    {
+        QFETCH(QString, fault);
+        std::unique_ptr<test_env::SmallDisk> disk;
+        if (fault == "full") {
+            disk = std::make_unique<test_env::SmallDisk>(1024 * 1024);
+            if (!disk->ok()) QSKIP(qPrintable(disk->why()));
+            paths_.root = disk->path();
+        }
+        const UserRecord anna = make_user(paths_, "Anna");
+        give_data(paths_, anna);
+        prepare_user_workspace(paths_, anna);
+        add_db_value(paths_.motor_db(), "v2");
+
+        std::unique_ptr<QProcess> holder;
+        const QByteArray old_tmpdir = qgetenv("TMPDIR");
+        const auto restore_tmpdir = qScopeGuard([&] {
+            if (old_tmpdir.isNull()) qunsetenv("TMPDIR");
+            else qputenv("TMPDIR", old_tmpdir);
+        });
+        if (fault == "lock") {
+            QString why;
+            holder = test_env::hold_exclusive_lock(paths_.motor_db(), &why);
+            QVERIFY2(holder, qPrintable(why));
+        } else {
+            // A writer killed mid-save: checking needs a copy, and the disk is full.
+            const QString failure = test_env::leave_hot_journal(paths_.motor_db());
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            disk->fill(paths_.root);
+            qputenv("TMPDIR", disk->path().toLocal8Bit());
+        }
+
+        const QString message = recover_stale_session(paths_);
+        QVERIFY2(message.startsWith("No s'ha pogut recuperar la sessió anterior de Anna: "), qPrintable(message));
+        QVERIFY2(!message.contains("no és correcta"), qPrintable(message));
+        try {
+            prepare_user_workspace(paths_, anna);
+            QFAIL("a hand-in cleared a session that could not be checked");
+        } catch (const AppError& e) {
+            QVERIFY2(e.message().startsWith("Les dades de la sessió anterior de Anna encara són a la carpeta MOTOR"),
+                     qPrintable(e.message()));
+            QVERIFY2(e.message().contains(fault == "lock" ? "en ús per un altre programa" : "espai"),
+                     qPrintable(e.message()));
+        }
+        QVERIFY(QFileInfo::exists(paths_.motor_db()));
+        QCOMPARE(read_session_marker(paths_), std::optional<QString>(anna.user_id));
+
+        // Once the other program lets go, or there is room again, nothing was lost.
+        holder.reset();
+        if (fault == "full") {
+            QFile::remove(QDir(paths_.root).filePath("omplert.bin"));
+        }
+        prepare_user_workspace(paths_, anna);
+        QCOMPARE(db_values(anna.db_path(paths_)), (QStringList{"v1", "v2"}));
+        QCOMPARE(db_values(paths_.motor_db()), (QStringList{"v1", "v2"}));
+    }
+
+    // A session marker names whose folder MOTOR goes back to; only the database
+    // handed in to that person may go there. Anything else is moved aside,
+    // byte for byte, reported and logged, and the person's folder (database
+    // and backups) stays exactly as it was.
+    void only_the_handed_in_database_is_taken_back_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("marker without a hand-in") << "marker";
+        QTest::newRow("database without identity") << "foreign";
+        QTest::newRow("older copy of her own database") << "older";
+    }
+    void only_the_handed_in_database_is_taken_back()
+    {
+        QFETCH(QString, planted);
+        const UserRecord anna = make_user(paths_, "Anna");
+        give_data(paths_, anna);
+        if (planted == "marker") {
+            add_db_value(paths_.motor_db(), "intrús");
+            write(paths_.session_marker(), QStringLiteral("{\"user_id\": \"%1\"}").arg(anna.user_id).toUtf8());
+        } else if (planted == "foreign") {
+            prepare_user_workspace(paths_, anna);
+            QFile::remove(paths_.motor_db());
+            add_db_value(paths_.motor_db(), "intrús");
+        } else {
+            // Her first session comes home; during the second, its database is
+            // swapped for the copy the first one left in her folder.
+            prepare_user_workspace(paths_, anna);
+            add_db_value(paths_.motor_db(), "intrús");
+            save_user_workspace(paths_, anna);
+            prepare_user_workspace(paths_, anna);
+            add_db_value(paths_.motor_db(), "v3");
+            QFile::remove(paths_.motor_db());
+            QVERIFY(QFile::copy(anna.db_path(paths_), paths_.motor_db()));
+        }
+        const QStringList annas_values = db_values(anna.db_path(paths_));
+        const QByteArray planted_bytes = [&] {
+            QFile f(paths_.motor_db());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        // The engine pruned every backup: a take-back would mirror that.
+        QDir(paths_.motor_file("backups")).removeRecursively();
+
+        const QString message = recover_stale_session(paths_);
+        QVERIFY2(message.startsWith("Les dades que hi havia a la carpeta MOTOR no són les que es van lliurar a Anna: no "
+                                    "s'han copiat a la seva carpeta, que queda com estava. S'han apartat a "),
+                 qPrintable(message));
+        QCOMPARE(db_values(anna.db_path(paths_)), annas_values);
+        QCOMPARE(files(anna.backup_dir(paths_)), QStringList{"branvel_personal_backup_20240101_080000.db"});
+        QVERIFY(motor_is_clean(paths_));
+        QVERIFY(!QFileInfo::exists(paths_.session_marker()));
+
+        const QStringList aside = QDir(paths_.set_aside_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(aside.size(), 1);
+        const QDir kept(QDir(paths_.set_aside_dir()).filePath(aside.first()));
+        QVERIFY(message.contains(QDir::toNativeSeparators(kept.path())));
+        QFile copy(kept.filePath("data/branvel_nerel.db"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), planted_bytes);
+        QVERIFY(read(kept.filePath("MOTIU.txt")).contains("Anna"));
+        QVERIFY(read(launcher_error_log(paths_)).contains("DadesApartades"));
+    }
+
+    // A folder or file of MOTOR replaced by a symbolic link: clearing removes the
+    // link and copying skips it, and what it points to is never touched or read.
+    void links_in_motor_are_never_followed()
+    {
+        const UserRecord anna = make_user(paths_, "Anna");
+        give_data(paths_, anna);
+        const QString elsewhere = QDir(dir_.path()).filePath("altre_lloc");
+        write(QDir(elsewhere).filePath("document.pdf"), "d'algú altre");
+        write(QDir(elsewhere).filePath("sub/fitxer.txt"), "dins");
+        const QStringList before = QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+        prepare_user_workspace(paths_, anna);
+        QVERIFY(QDir(paths_.motor_file("exports")).removeRecursively());
+        QVERIFY(QFile::link(elsewhere, paths_.motor_file("exports")));
+        QVERIFY(QFile::link(QDir(elsewhere).filePath("document.pdf"),
+                            paths_.motor_file("backups/branvel_personal_backup_20260101_080000.db")));
+        QFile::remove(paths_.motor_file("errors.log"));
+        QVERIFY(QFile::link(QDir(elsewhere).filePath("document.pdf"), paths_.motor_file("errors.log")));
+
+        save_user_workspace(paths_, anna);
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        QCOMPARE(read(QDir(elsewhere).filePath("sub/fitxer.txt")), QStringLiteral("dins"));
+        QCOMPARE(files(anna.export_dir(paths_)), QStringList{"llista.pdf"});
+        QCOMPARE(files(anna.backup_dir(paths_)), QStringList{"branvel_personal_backup_20240101_080000.db"});
+        QCOMPARE(read(anna.log_path(paths_)), QStringLiteral("[log]\n"));
+        QVERIFY(!QFileInfo(paths_.motor_file("exports")).isSymLink());
+
+        // The next hand-in finds the backups folder replaced by a link.
+        QVERIFY(QDir(paths_.motor_file("backups")).removeRecursively());
+        QVERIFY(QFile::link(elsewhere, paths_.motor_file("backups")));
+        prepare_user_workspace(paths_, anna);
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        QVERIFY(!QFileInfo(paths_.motor_file("backups")).isSymLink());
+        QCOMPARE(files(paths_.motor_file("backups")), QStringList{"branvel_personal_backup_20240101_080000.db"});
+    }
+
+    // What a copy or backup killed half-way leaves is removed at the next
+    // hand-in or take-back and never travels into a person's folder.
+    void leftovers_of_copies_cut_short_never_travel()
+    {
+        const UserRecord anna = make_user(paths_, "Anna");
+        give_data(paths_, anna);
+        // A take-back killed while copying into her folder.
+        write(anna.db_path(paths_) + ".tmp", "meitat");
+        write(QDir(anna.export_dir(paths_)).filePath("llista.pdf.copia.tmp"), "meitat");
+        prepare_user_workspace(paths_, anna);
+        QVERIFY(!QFileInfo::exists(anna.db_path(paths_) + ".tmp"));
+        QCOMPARE(files(anna.export_dir(paths_)), QStringList{"llista.pdf"});
+        QCOMPARE(files(paths_.motor_file("exports")), QStringList{"llista.pdf"});
+
+        // An engine killed in the middle of its backups, and a hand-in copy cut short.
+        const QStringList motor_leftovers = {
+            "backups/branvel_personal_backup_20260102_090000.db.tmp",
+            "backups/branvel_personal_backup_20260102_090000.db.tmp-journal",
+            "backups/branvel_personal_ULTIM.tmp.db",
+            "backups/branvel_personal_ULTIM.tmp.db-journal",
+        };
+        for (const QString& name : motor_leftovers) write(paths_.motor_file(name), "meitat");
+        save_user_workspace(paths_, anna);
+        QCOMPARE(files(anna.backup_dir(paths_)), QStringList{"branvel_personal_backup_20240101_080000.db"});
+
+        write(paths_.motor_file("data/branvel_nerel.db.tmp"), "meitat");
+        write(paths_.motor_file("data/.recuperacio-Ab12Cd/branvel_nerel.db"), "còpia d'algú");
+        write(paths_.motor_file("data/branvel_nerel.db.tmp-journal"), "meitat");
+        prepare_user_workspace(paths_, anna);
+        QCOMPARE(files(paths_.motor_file("data")), QStringList{"branvel_nerel.db"});
+        QVERIFY(!QFileInfo::exists(paths_.motor_file("data/.recuperacio-Ab12Cd")));
     }
 
     void take_back_of_an_emptied_motor_keeps_the_users_backups()

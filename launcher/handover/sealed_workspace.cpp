@@ -1,0 +1,130 @@
+#include "launcher/handover/sealed_workspace.h"
+
+#include "common/errors.h"
+#include "common/file_util.h"
+#include "common/sqlite_copy.h"
+#include "launcher/accounts/sealed_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+const QString DB_NAME = QStringLiteral("branvel_personal.db");
+
+// The files that travel one by one: (place in MOTOR, name in the user's folder).
+QList<std::pair<QString, QString>> single_files(const LauncherPaths& paths)
+{
+    return {{paths.motor_file(QStringLiteral("errors.log")), QStringLiteral("errors.log")},
+            {paths.motor_file(QStringLiteral("data/branvel_dia_pendent.json")), QStringLiteral("branvel_dia_pendent.json")}};
+}
+
+// The consistent, verified copy of the engine's database that is sealed; it
+// lives in MOTOR, where the data is in the clear anyway, and only briefly.
+QString snapshot_path(const LauncherPaths& paths) { return paths.motor_file(QStringLiteral("data/branvel_nerel.db.segell")); }
+
+QStringList regular_files(const QString& dir)
+{
+    QStringList out;
+    for (const QFileInfo& info : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (!info.isSymLink() && info.isFile()) out << info.fileName();
+    return out;
+}
+
+void open_folder(const QString& user_dir, const QString& motor_dir, const QString& prefix, const UserRecord& user)
+{
+    make_dirs(motor_dir);
+    for (const QString& name : regular_files(user_dir)) {
+        if (!name.endsWith(SEALED_SUFFIX)) continue;
+        const QString plain = name.chopped(SEALED_SUFFIX.size());
+        open_sealed_file(QDir(user_dir).filePath(name), QDir(motor_dir).filePath(plain), *user.data_key, user.user_id,
+                         prefix + plain);
+    }
+}
+
+// Seals every file of a MOTOR folder into the user's; answers the sealed names.
+QSet<QString> seal_folder(const QString& motor_dir, const QString& user_dir, const QString& prefix, const UserRecord& user)
+{
+    make_dirs(user_dir);
+    QSet<QString> sealed_names;
+    for (const QString& name : regular_files(motor_dir)) {
+        const QString plain = QDir(motor_dir).filePath(name);
+        const QString sealed = QDir(user_dir).filePath(name + SEALED_SUFFIX);
+        if (!sealed_copy_is_current(plain, sealed)) seal_file(plain, sealed, *user.data_key, user.user_id, prefix + name);
+        sealed_names.insert(name + SEALED_SUFFIX);
+    }
+    return sealed_names;
+}
+
+}  // namespace
+
+const DataKey& require_data_key(const UserRecord& user)
+{
+    if (!user.data_key)
+        throw AppError(QStringLiteral("Les dades de %1 es guarden xifrades: cal que %1 entri amb la seva contrasenya "
+                                      "perquè es puguin obrir o guardar.")
+                           .arg(user.name),
+                       QStringLiteral("CalContrasenya"));
+    return *user.data_key;
+}
+
+void hand_in_sealed(const LauncherPaths& paths, const UserRecord& user)
+{
+    require_data_key(user);
+    safe_remove(snapshot_path(paths));
+    const QString sealed_db = user.db_path(paths) + SEALED_SUFFIX;
+    if (QFileInfo(sealed_db).isFile()) {
+        open_sealed_file(sealed_db, paths.motor_db(), *user.data_key, user.user_id, DB_NAME);
+        const auto [ok, detail] = sqlite_integrity_ok(paths.motor_db());
+        if (!ok) {
+            safe_remove(paths.motor_db());
+            throw AppError(QStringLiteral("La base %1 no és correcta: %2").arg(DB_NAME, detail));
+        }
+    }
+    open_folder(user.backup_dir(paths), paths.motor_file(QStringLiteral("backups")), QStringLiteral("backups/"), user);
+    open_folder(user.export_dir(paths), paths.motor_file(QStringLiteral("exports")), QStringLiteral("exports/"), user);
+    for (const auto& [motor, name] : single_files(paths)) {
+        const QString sealed = QDir(user.folder(paths)).filePath(name + SEALED_SUFFIX);
+        if (QFileInfo(sealed).isFile()) open_sealed_file(sealed, motor, *user.data_key, user.user_id, name);
+    }
+}
+
+bool take_back_sealed(const LauncherPaths& paths, const UserRecord& user,
+                      const std::function<void(SQLite::Database&)>& inspect)
+{
+    require_data_key(user);
+    bool saved = false;
+    const QString snapshot = snapshot_path(paths);
+    safe_remove(snapshot);
+    if (QFileInfo(paths.motor_db()).isFile()) {
+        // A damaged engine database fails the verified copy here and never
+        // replaces the user's last good one; a hot journal is settled first.
+        sqlite_copy(paths.motor_db(), snapshot, inspect);
+        try {
+            seal_file(snapshot, user.db_path(paths) + SEALED_SUFFIX, *user.data_key, user.user_id, DB_NAME);
+        } catch (...) {
+            QFile::remove(snapshot);
+            throw;
+        }
+        safe_remove(snapshot);
+        saved = true;
+    }
+    // Backups mirror the engine's (pruned ones disappear once the database is
+    // safe); exports only accumulate.
+    const QSet<QString> backups =
+        seal_folder(paths.motor_file(QStringLiteral("backups")), user.backup_dir(paths), QStringLiteral("backups/"), user);
+    if (saved)
+        for (const QString& name : regular_files(user.backup_dir(paths)))
+            if (!backups.contains(name)) safe_remove(QDir(user.backup_dir(paths)).filePath(name));
+    seal_folder(paths.motor_file(QStringLiteral("exports")), user.export_dir(paths), QStringLiteral("exports/"), user);
+    for (const auto& [motor, name] : single_files(paths)) {
+        const QString sealed = QDir(user.folder(paths)).filePath(name + SEALED_SUFFIX);
+        if (QFileInfo(motor).isFile()) {
+            if (!sealed_copy_is_current(motor, sealed)) seal_file(motor, sealed, *user.data_key, user.user_id, name);
+        } else if (name == QStringLiteral("branvel_dia_pendent.json")) {
+            safe_remove(sealed);  // the engine settled the day it had kept
+        }
+    }
+    return saved;
+}
