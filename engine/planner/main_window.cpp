@@ -345,7 +345,8 @@ void BranvelApp::_build_day_header()
 
     QFrame* date_box = box(row_widget, QStringLiteral("white"));
     auto* date_row = new QHBoxLayout(date_box);
-    date_row->setContentsMargins(8, 11, 8, 11);
+    date_row->setContentsMargins(6, 11, 6, 11);
+    date_row->setSpacing(3);
     QPushButton* previous_day = flat_button(date_box, QStringLiteral("◀"), [this]() { change_day(-1); }, false, true);
     // Read by name, not as the arrow's symbol.
     previous_day->setAccessibleName(QStringLiteral("Dia anterior"));
@@ -364,26 +365,40 @@ void BranvelApp::_build_day_header()
     next_day->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     next_day->setObjectName(QStringLiteral("next_day"));
     date_row->addWidget(next_day);
-    date_row->addSpacing(6);
+    date_row->addSpacing(4);
     // Undo and redo of the changes to the day on screen, with their keys
     // (Ctrl+Z, Ctrl+Shift+Z) anywhere in the window.
-    QPushButton* undo = flat_button(date_box, QStringLiteral("DESFER"), [this]() { undo_->undo(); }, false, true);
-    QPushButton* redo = flat_button(date_box, QStringLiteral("REFER"), [this]() { undo_->redo(); }, false, true);
+    // Drawn as arrows, so that the date keeps its room on a small screen;
+    // a screen reader reads them by name.
+    QPushButton* undo = flat_button(date_box, QStringLiteral("↶"), [this]() { undo_->undo(); }, false, true);
+    QPushButton* redo = flat_button(date_box, QStringLiteral("↷"), [this]() { undo_->redo(); }, false, true);
+    undo->setAccessibleName(QStringLiteral("Desfer"));
+    redo->setAccessibleName(QStringLiteral("Refer"));
     undo->setObjectName(QStringLiteral("undo"));
     redo->setObjectName(QStringLiteral("redo"));
+    undo->setToolTip(QStringLiteral("Desfer (Ctrl+Z)"));
+    redo->setToolTip(QStringLiteral("Refer (Ctrl+Maj+Z)"));
     undo->setEnabled(false);
     redo->setEnabled(false);
     connect(undo_, &QUndoStack::canUndoChanged, undo, &QWidget::setEnabled);
     connect(undo_, &QUndoStack::canRedoChanged, redo, &QWidget::setEnabled);
     connect(undo_, &QUndoStack::undoTextChanged, undo, [undo](const QString& text) {
-        undo->setToolTip(text.isEmpty() ? QString() : QStringLiteral("Desfer: ") + text + QStringLiteral(" (Ctrl+Z)"));
+        undo->setToolTip(text.isEmpty() ? QStringLiteral("Desfer (Ctrl+Z)")
+                                        : QStringLiteral("Desfer: ") + text + QStringLiteral(" (Ctrl+Z)"));
     });
     connect(undo_, &QUndoStack::redoTextChanged, redo, [redo](const QString& text) {
-        redo->setToolTip(text.isEmpty() ? QString()
+        redo->setToolTip(text.isEmpty() ? QStringLiteral("Refer (Ctrl+Maj+Z)")
                                         : QStringLiteral("Refer: ") + text + QStringLiteral(" (Ctrl+Maj+Z)"));
     });
-    date_row->addWidget(undo);
-    date_row->addWidget(redo);
+    // One above the other: the date keeps the row's width.
+    auto* undo_column = new QVBoxLayout();
+    undo_column->setContentsMargins(0, 0, 0, 0);
+    undo_column->setSpacing(2);
+    for (QPushButton* button : {undo, redo}) {
+        button->setFixedSize(30, 23);
+        undo_column->addWidget(button);
+    }
+    date_row->addLayout(undo_column);
     QAction* undo_key = undo_->createUndoAction(root_, QStringLiteral("Desfer"));
     undo_key->setShortcut(QKeySequence::Undo);
     QAction* redo_key = undo_->createRedoAction(root_, QStringLiteral("Refer"));

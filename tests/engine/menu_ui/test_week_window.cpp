@@ -20,6 +20,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -219,13 +220,18 @@ private Q_SLOTS:
         WeekWindow* window = run_week_button(f);
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_VERIFY(window->table()->columnWidth(0) > 100);
         QTableWidget* table = window->table();
+        // The columns have taken the shown window's width.
+        QTRY_VERIFY(table->horizontalHeader()->length() >= table->viewport()->width() - table->columnCount());
         auto fitted = [table]() {
-            // The table view hides its row hint; the item view's is the same call.
+            // As tall as the taller of its cells' text and its heading (the
+            // meal's name); the table view hides its row hint, the item view's
+            // is the same call.
             const QAbstractItemView* view = table;
             for (int r = 0; r < table->rowCount(); ++r)
-                if (table->rowHeight(r) != view->sizeHintForRow(r)) return false;
+                if (table->rowHeight(r) !=
+                    std::max(view->sizeHintForRow(r), table->verticalHeader()->sectionSizeHint(r)))
+                    return false;
             return true;
         };
         QTRY_VERIFY(fitted());

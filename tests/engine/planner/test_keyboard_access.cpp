@@ -109,7 +109,7 @@ private Q_SLOTS:
         QStringList tables;
         for (MealCard* card : f.app->meal_cards()) tables << accessible(card->table)->text(QAccessible::Name);
         QCOMPARE(tables, (QStringList{"Esmorzar", "Mig Matí", "Dinar", "Berenar", "Sopar"}));
-        QCOMPARE(accessible(f.root->findChild<WeightChart*>())->text(QAccessible::Name),
+        QCOMPARE(accessible(f.root->findChild<WeightChart*>(QStringLiteral("weight_chart")))->text(QAccessible::Name),
                  QStringLiteral("Gràfic del pes"));
     }
 
@@ -176,8 +176,12 @@ private Q_SLOTS:
         QCOMPARE(stored->pica_kcal, 90);
 
         // A tile by its key: Alt+H opens the history.
-        QTest::keyClick(f.root, Qt::Key_H, Qt::AltModifier);
-        QTRY_VERIFY(f.root->findChild<HistoryWindow*>());
+        QApplication::setActiveWindow(f.root);
+        QVERIFY(QTest::qWaitForWindowActive(f.root));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.root, Qt::Key_H,
+                        Qt::AltModifier);
+        QTRY_VERIFY2(f.root->findChild<HistoryWindow*>(),
+                     qPrintable(Messages::shown().isEmpty() ? QString() : Messages::shown().last().text));
     }
 };
 

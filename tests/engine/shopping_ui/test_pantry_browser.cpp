@@ -123,13 +123,16 @@ private slots:
         QCOMPARE(column(browser.table(), 1), (QStringList{"Api", "Òliva negra", "Ànec", "Ous", "Xoriço"}));
         browser.table()->selectRow(2);
         QCOMPARE(browser.selected_row()->code(), QStringLiteral("5"));
-        // A new search keeps the chosen order.
-        browser.search()->setText(QStringLiteral("r"));
-        QCOMPARE(column(browser.table(), 1), (QStringList{"Òliva negra", "Xoriço"}));
+        // A new search keeps the chosen order: "c" is in two Catalan names
+        // ("ç" counts as "c") and in the Spanish name of the olive, which the
+        // ranking alone would put last.
+        browser.search()->setText(QStringLiteral("c"));
+        QCOMPARE(column(browser.table(), 1), (QStringList{"Òliva negra", "Ànec", "Xoriço"}));
 
         PantryWindow pantry(nullptr, *f.foods, QStringLiteral("Dieta Prova"), []() {});
         pantry.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pantry));
+        pantry.only_pantry()->setChecked(false);  // the whole cartridge, not only what is at home
         click_heading(pantry.table(), 3);
         QCOMPARE(column(pantry.table(), 3), CATALAN);
         select_rows(pantry.table(), {2});
