@@ -31,7 +31,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <map>
 #include <memory>
 
@@ -217,6 +223,75 @@ void BM_peak_memory(benchmark::State& state)
 }
 BENCHMARK(BM_peak_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+const char TOTAL_REPORT_ARG[] = "--total_report_folder=";
+
+// The total report of ten years as the person waits for it: a fresh engine
+// process (this program again, see total_report_child()) started on the
+// folder, then the report's reading and its PDF timed inside it, where no
+// fixture's heap is there to be reused. Counters: `seconds` (median of the
+// runs, wall), `cpu_seconds` (the figure to trust on a busy machine),
+// `minor_faults` of the report's work, and the engine's `peak_MB` after it.
+void BM_total_report_fresh_engine(benchmark::State& state)
+{
+    SavedHistory& h = history(3650);
+    std::vector<double> seconds, cpu_seconds;
+    double faults = 0, peak = 0;
+    for (auto _ : state) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(TOTAL_REPORT_ARG) + h.dir.path(), h.first.toString(Qt::ISODate),
+                     h.last.toString(Qt::ISODate)});
+        if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            state.SkipWithError("the engine's run failed (its error is above)");
+            break;
+        }
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> pair = line.trimmed().split('=');
+            if (pair.size() != 2) continue;
+            if (pair[0] == "seconds") seconds.push_back(pair[1].toDouble());
+            if (pair[0] == "cpu_seconds") cpu_seconds.push_back(pair[1].toDouble());
+            if (pair[0] == "minor_faults") faults = pair[1].toDouble();
+            if (pair[0] == "peak_MB") peak = pair[1].toDouble();
+        }
+    }
+    if (seconds.empty() || cpu_seconds.size() != seconds.size()) return;
+    std::sort(seconds.begin(), seconds.end());
+    std::sort(cpu_seconds.begin(), cpu_seconds.end());
+    state.counters["seconds"] = seconds[seconds.size() / 2];
+    state.counters["cpu_seconds"] = cpu_seconds[cpu_seconds.size() / 2];
+    state.counters["minor_faults"] = faults;
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_total_report_fresh_engine)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The child of BM_total_report_fresh_engine.
+int total_report_child(const QString& folder, const QDate& first, const QDate& last)
+{
+    const EngineContext ctx =
+        EngineContext::create(folder, std::make_shared<FixedClock>(QDateTime(last, QTime(20, 0))));
+    auto* root = new QMainWindow();
+    BranvelApp app(ctx, root);
+    if (!app.running()) return 1;
+    const QString start = first.toString(Qt::ISODate), end = last.toString(Qt::ISODate);
+    const QString path = QDir(ctx.export_dir).filePath(total_report_file_name(start, end));
+    struct rusage before {}, after {};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer clock;
+    clock.start();
+    const PeriodReport report = app.repo()->period_report(start, end);
+    create_total_report_pdf(path, report, ctx.now());
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    getrusage(RUSAGE_SELF, &after);
+    if (QFileInfo(path).size() < 1000000) return 1;
+    const auto cpu = [](const struct rusage& u) {
+        return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    };
+    std::printf("seconds=%.3f\ncpu_seconds=%.3f\nminor_faults=%ld\npeak_MB=%.2f\n", seconds, cpu(after) - cpu(before),
+                after.ru_minflt - before.ru_minflt, bench_fixture::peak_rss_mb(QCoreApplication::applicationPid()));
+    return 0;
+}
+
 // The child of BM_peak_memory: the engine started on `folder` as BRANVEL
 // starts it, then the food searches of a keystroke and of everything (the
 // kept catalogue of 50 000 foods stays for the rest), "TOT" over the whole
@@ -293,6 +368,10 @@ int main(int argc, char** argv)
         return engine_peak(QString::fromLocal8Bit(argv[1] + qstrlen(ENGINE_PEAK_ARG)),
                            QDate::fromString(QString::fromLatin1(argv[2]), Qt::ISODate),
                            QDate::fromString(QString::fromLatin1(argv[3]), Qt::ISODate));
+    if (argc == 4 && qstrncmp(argv[1], TOTAL_REPORT_ARG, qstrlen(TOTAL_REPORT_ARG)) == 0)
+        return total_report_child(QString::fromLocal8Bit(argv[1] + qstrlen(TOTAL_REPORT_ARG)),
+                                  QDate::fromString(QString::fromLatin1(argv[2]), Qt::ISODate),
+                                  QDate::fromString(QString::fromLatin1(argv[3]), Qt::ISODate));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

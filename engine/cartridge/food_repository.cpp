@@ -6,8 +6,10 @@
 #include "engine/cartridge/cartridge_columns.h"
 #include "engine/cartridge/food_ranking.h"
 #include "engine/foundation/amount_bounds.h"
+#include "engine/cartridge/own_foods.h"
 #include "engine/foundation/cartridge_config.h"
 #include "engine/foundation/engine_context.h"
+#include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
 
 #include <QDateTime>
@@ -19,6 +21,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <array>
 #include <deque>
@@ -79,6 +82,15 @@ QString unusable_amounts(const FoodRow& row)
                 .arg(amount.column, QString::number(amount.value))
                 .arg(amount.max);
     return {};
+}
+
+// A cartridge code of the kind the person's own foods and recipes have. Most
+// codes are digits: the text is only made for one that starts otherwise.
+bool personal_code_bytes(const QByteArray& code)
+{
+    const QByteArray trimmed = code.trimmed();
+    if (trimmed.isEmpty() || std::isdigit(static_cast<unsigned char>(trimmed.front()))) return false;
+    return is_personal_code(QString::fromUtf8(trimmed));
 }
 
 struct Preference {
@@ -178,6 +190,7 @@ void ensure_food_mark_tables(const QString& app_db)
         " codigo TEXT PRIMARY KEY,"
         " favorit INTEGER NOT NULL DEFAULT 0,"
         " racio_habitual_g REAL)");
+    ensure_own_food_tables(db);
 }
 
 FoodRepository::FoodRepository(QString food_db, QString app_db, QString diet_filter, QString diet_name)
@@ -251,6 +264,10 @@ std::shared_ptr<FoodCatalogue> read_catalogue(const QString& food_db, const QStr
                 row.prioridad_economica = sqlite_util::value(query.getColumn(17));
                 row.uso_automatico_economico = sqlite_util::value(query.getColumn(18));
                 row.coste_auto = sqlite_util::value(query.getColumn(19));
+                // A cartridge row with a code of the person's kind would stand
+                // for an own food or a recipe: such a row is no food of the diet.
+                if (!query.getColumn(20).isNull() && personal_code_bytes(column_bytes(query.getColumn(20))))
+                    continue;
                 // A food with amounts no food has would spread infinite or
                 // negative kcal through every menu, total and save. It stays
                 // among the admitted codes, as the status bar counts it.
@@ -337,6 +354,187 @@ void FoodRepository::wait_until_prepared() const
     if (preparing_.valid()) preparing_.wait();
 }
 
+namespace {
+
+CataloguedFood personal_entry(FoodRow row)
+{
+    CataloguedFood food;
+    food.code = row.code().toUtf8();
+    food.has_code = true;
+    food.subjects[0] = ascii_lower(row.spanish_name().toUtf8());
+    food.subjects[1] = ascii_lower(row.alimento_cat.toUtf8());
+    food.subjects[2] = ascii_lower(row.category().toUtf8());
+    food.subjects[3] = ascii_lower(food.code);
+    food.row = std::move(row);
+    return food;
+}
+
+double amount_of(const NutrientAmounts& amounts, const QString& column)
+{
+    const qsizetype at = col::NUTRIENTS.indexOf(column);
+    return at >= 0 ? amounts[size_t(at)].value_or(0.0) : 0.0;
+}
+
+FoodRow own_food_row(const OwnFood& food)
+{
+    FoodRow row;
+    row.codigo = food.code;
+    row.categoria = food.category;
+    row.alimento = food.name_es.isEmpty() ? food.name_ca : food.name_es;
+    row.alimento_cat = food.name_ca;
+    row.energia_kcal = food.kcal;
+    row.proteinas_g = amount_of(food.nutrients, col::PROTEINAS);
+    row.hidratos_g = amount_of(food.nutrients, col::HIDRATOS);
+    row.fibra_g = amount_of(food.nutrients, col::FIBRA);
+    row.grasa_total_g = amount_of(food.nutrients, col::GRASA);
+    if (food.portion_g) row.racion_habitual = fmt::general(*food.portion_g) + QStringLiteral(" g");
+    row.frecuencia = food.frequency;
+    row.uso_automatico = food.automatic ? 1 : 0;
+    row.origin = FoodOrigin::own;
+    return row;
+}
+
+// A recipe as one food: its amounts per 100 g of the whole dish, from the
+// foods it is made of. A food the cartridge in place lacks still weighs in
+// the dish but adds no amounts; the row counts it as missing.
+FoodRow recipe_row(const Recipe& recipe, const std::function<const FoodRow*(const QString&)>& find)
+{
+    FoodRow row;
+    row.codigo = recipe.code;
+    row.categoria = recipe.category;
+    row.alimento = recipe.name;
+    row.alimento_cat = recipe.name;
+    row.frecuencia = QStringLiteral("HABITUAL");
+    row.uso_automatico = recipe.automatic ? 1 : 0;
+    row.origin = FoodOrigin::recipe;
+    const double total = recipe.total_grams();
+    Per100g sum;
+    for (const RecipeIngredient& ingredient : recipe.ingredients) {
+        const FoodRow* food = find(ingredient.code);
+        if (!food) {
+            ++row.missing_ingredients;
+            continue;
+        }
+        const double factor = ingredient.grams / 100.0;
+        sum.kcal += food->energia_kcal * factor;
+        sum.protein += food->proteinas_g * factor;
+        sum.carbs += food->hidratos_g * factor;
+        sum.fat += food->grasa_total_g * factor;
+        sum.fiber += food->fibra_g * factor;
+    }
+    if (total > 0) {
+        row.energia_kcal = sum.kcal * 100.0 / total;
+        row.proteinas_g = sum.protein * 100.0 / total;
+        row.hidratos_g = sum.carbs * 100.0 / total;
+        row.grasa_total_g = sum.fat * 100.0 / total;
+        row.fibra_g = sum.fiber * 100.0 / total;
+    }
+    row.portion_g = recipe.portions > 0 ? total / recipe.portions : total;
+    row.racion_habitual = QStringLiteral("1 ració = %1 g").arg(fmt::general(row.portion_g));
+    return row;
+}
+
+// The search's order: the name, ASCII letters folded, compared byte by byte.
+QByteArray order_key(const FoodRow& row) { return ascii_lower(row.spanish_name().toUtf8()); }
+
+}  // namespace
+
+QList<FoodRow> FoodRepository::personal_rows() const
+{
+    QList<OwnFood> own;
+    QList<Recipe> recipes;
+    {
+        SQLite::Database db = sqlite_util::open(app_db_, /*read_write=*/false, /*foreign_keys=*/false);
+        own = read_own_foods(db);
+        recipes = read_recipes(db);
+    }
+    return _personal_rows(own, recipes);
+}
+
+FoodRow FoodRepository::recipe_food(const Recipe& recipe) const
+{
+    QList<OwnFood> own;
+    {
+        SQLite::Database db = sqlite_util::open(app_db_, /*read_write=*/false, /*foreign_keys=*/false);
+        own = read_own_foods(db);
+    }
+    return _personal_rows(own, {recipe}).last();
+}
+
+bool FoodRepository::has_food(const QString& code) const
+{
+    const std::optional<FoodRow> row = food(code);
+    return row && row->origin != FoodOrigin::recipe;
+}
+
+QList<FoodRow> FoodRepository::_personal_rows(const QList<OwnFood>& own, const QList<Recipe>& recipes) const
+{
+    QList<FoodRow> rows;
+    QHash<QString, qsizetype> own_at;
+    for (const OwnFood& food : own) {
+        own_at.insert(food.code, rows.size());
+        rows << own_food_row(food);
+    }
+    const FoodCatalogue* catalogue = available() ? &_catalogue() : nullptr;
+    auto find = [&](const QString& code) -> const FoodRow* {
+        const QString c = code.trimmed();
+        if (const auto at = own_at.constFind(c); at != own_at.cend()) return &rows[*at];
+        if (!catalogue) return nullptr;
+        const auto found = catalogue->by_code.constFind(c.toUtf8());
+        if (found == catalogue->by_code.cend() || found->empty()) return nullptr;
+        return &catalogue->foods[size_t(found->front())].row;
+    };
+    QList<FoodRow> recipe_rows;
+    for (const Recipe& recipe : recipes) recipe_rows << recipe_row(recipe, find);
+    rows << recipe_rows;
+    return rows;
+}
+
+std::optional<FoodRow> FoodRepository::food(const QString& code) const
+{
+    const QString c = code.trimmed();
+    if (is_personal_code(c)) {
+        for (const FoodRow& row : personal_rows())
+            if (row.code() == c) return row;
+        return std::nullopt;
+    }
+    if (!available()) return std::nullopt;
+    const FoodCatalogue& catalogue = _catalogue();
+    const auto found = catalogue.by_code.constFind(c.toUtf8());
+    if (found == catalogue.by_code.cend() || found->empty()) return std::nullopt;
+    return catalogue.foods[size_t(found->front())].row;
+}
+
+QHash<QString, Recipe> FoodRepository::recipe_book() const
+{
+    QHash<QString, Recipe> book;
+    QList<Recipe> recipes;
+    {
+        SQLite::Database db = sqlite_util::open(app_db_, /*read_write=*/false, /*foreign_keys=*/false);
+        recipes = read_recipes(db);
+    }
+    if (recipes.isEmpty()) return book;
+    QHash<QString, QString> names;
+    for (const FoodRow& row : personal_rows())
+        if (row.origin == FoodOrigin::own) names.insert(row.code(), row.alimento_cat);
+    const FoodCatalogue* catalogue = available() ? &_catalogue() : nullptr;
+    for (Recipe recipe : recipes) {
+        for (RecipeIngredient& ingredient : recipe.ingredients) {
+            const QString code = ingredient.code.trimmed();
+            if (const auto own = names.constFind(code); own != names.cend()) {
+                ingredient.name = *own;
+            } else if (catalogue) {
+                const auto found = catalogue->by_code.constFind(code.toUtf8());
+                if (found != catalogue->by_code.cend() && !found->empty())
+                    ingredient.name = catalogue->foods[size_t(found->front())].row.alimento_cat;
+            }
+            if (ingredient.name.isEmpty()) ingredient.name = QStringLiteral("Aliment");
+        }
+        book.insert(recipe.code, recipe);
+    }
+    return book;
+}
+
 QList<FoodRow> FoodRepository::search(const FoodQuery& query) const
 {
     const QString& text = query.text;
@@ -385,14 +583,51 @@ QList<FoodRow> FoodRepository::search(const FoodQuery& query) const
         row.al_rebost = food.has_code && marks.pantry.contains(food.code) ? 1 : 0;
         return row;
     };
+    // The person's foods and recipes that pass the filters (and, when asked,
+    // contain the text), with their marks.
+    auto personal_found = [&](bool by_text) {
+        QList<FoodRow> found_rows;
+        for (FoodRow row : personal_rows()) {
+            if (only_auto && row.uso_automatico != 1) continue;
+            const CataloguedFood food = personal_entry(std::move(row));
+            const bool home = marks.pantry.contains(food.code);
+            if (only_pantry && !home) continue;
+            if (by_text && !needle.isEmpty() && std::none_of(food.subjects.cbegin(), food.subjects.cend(), contains))
+                continue;
+            FoodRow found = food.row;
+            if (const auto preference = marks.preferences.constFind(food.code);
+                preference != marks.preferences.cend()) {
+                found.favorit = preference->favorit;
+                found.racio_habitual_g = preference->racio_habitual_g;
+            }
+            found.al_rebost = home ? 1 : 0;
+            found_rows << found;
+        }
+        return found_rows;
+    };
     if (query.ranked) {
         auto keep = [&](qsizetype index) { return !only_auto || catalogue.automatic[size_t(index)]; };
+        const QString typed = text.trimmed().left(SEARCH_TEXT_LIMIT);
         const std::vector<qsizetype> ranked =
-            _search_index(catalogue).rank(text.trimmed().left(SEARCH_TEXT_LIMIT), limit < 0 ? -1 : qsizetype(limit),
-                                          keep, only_pantry ? &at_home_positions : nullptr);
+            _search_index(catalogue).rank(typed, limit < 0 ? -1 : qsizetype(limit), keep,
+                                          only_pantry ? &at_home_positions : nullptr);
         rows.reserve(qsizetype(ranked.size()));
         for (const qsizetype index : ranked) rows.append(row_at(size_t(index)));
-        return rows;
+        // The person's own foods and recipes are ranked with the cartridge's
+        // best: the few of them and the rows kept so far are ranked together.
+        const QList<FoodRow> personal = personal_found(false);
+        if (personal.isEmpty()) return rows;
+        rows << personal;
+        QList<std::pair<QString, QStringList>> names;
+        names.reserve(rows.size());
+        for (const FoodRow& row : std::as_const(rows))
+            names.append({row.alimento_cat, {row.spanish_name(), row.category(), row.code()}});
+        QList<FoodRow> best;
+        for (const qsizetype at : rank_foods(names, typed)) {
+            if (best.size() >= wanted) break;
+            best << rows[at];
+        }
+        return best;
     }
     const size_t walk = only_pantry ? at_home_positions.size() : catalogue.foods.size();
     rows.reserve(qsizetype(std::min<size_t>(walk, size_t(std::min<qsizetype>(wanted, 5000)))));
@@ -413,7 +648,25 @@ QList<FoodRow> FoodRepository::search(const FoodQuery& query) const
         }
         rows.append(row_at(index));
     }
-    return rows;
+
+    // The person's foods and recipes answer the same tests and come in the
+    // same order: both lists are in order, so a merge keeps the order and the
+    // first `wanted` rows of the merge are the first of the whole.
+    QList<FoodRow> personal = personal_found(true);
+    if (personal.isEmpty()) return rows;
+    std::stable_sort(personal.begin(), personal.end(),
+                     [](const FoodRow& a, const FoodRow& b) { return order_key(a) < order_key(b); });
+    QList<FoodRow> merged;
+    merged.reserve(rows.size() + personal.size());
+    qsizetype c = 0, p = 0;
+    while (merged.size() < wanted && (c < rows.size() || p < personal.size())) {
+        // A cartridge food goes first among equal names.
+        if (p >= personal.size() || (c < rows.size() && !(order_key(personal[p]) < order_key(rows[c]))))
+            merged << std::move(rows[c++]);
+        else
+            merged << std::move(personal[p++]);
+    }
+    return merged;
 }
 
 const FoodSearchIndex& FoodRepository::_search_index(const FoodCatalogue& catalogue) const
@@ -465,8 +718,12 @@ const QSet<QByteArray>& FoodRepository::_admitted_codes() const
         cartridge.run([&](SQLite::Database& db) {
             SQLite::Statement query(db, s(QStringLiteral("SELECT CAST(a.\"Código\" AS TEXT) FROM alimentos a WHERE %1")
                                               .arg(sql_says_si(QStringLiteral("a"), diet_filter_))));
-            while (query.executeStep())
-                if (!query.getColumn(0).isNull()) fresh->codes.insert(column_bytes(query.getColumn(0)));
+            while (query.executeStep()) {
+                if (query.getColumn(0).isNull()) continue;
+                const QByteArray code = column_bytes(query.getColumn(0));
+                // As in the catalogue: a code of the person's kind is no food of the diet.
+                if (!personal_code_bytes(code)) fresh->codes.insert(code);
+            }
         });
         admitted_ = std::move(fresh);
     }
@@ -477,9 +734,12 @@ int FoodRepository::pantry_count() const
 {
     if (!available()) return 0;
     const QSet<QByteArray>& admitted = _admitted_codes();
+    QSet<QByteArray> own;
+    for (const FoodRow& row : personal_rows())
+        if (row.origin == FoodOrigin::own) own.insert(row.code().toUtf8());
     int count = 0;
     for (const QByteArray& code : read_personal_marks(app_db_).pantry)
-        if (admitted.contains(code)) ++count;
+        if (admitted.contains(code) || own.contains(code)) ++count;
     return count;
 }
 
@@ -492,6 +752,15 @@ void FoodRepository::set_pantry(const QVariant& code, bool present) const
         SQLite::Statement del(db, "DELETE FROM rebost WHERE codigo = ?");
         del.bind(1, s(c));
         del.exec();
+        return;
+    }
+    if (is_personal_code(c)) {
+        // An own food is at home like any other; a recipe is cooked, not kept.
+        SQLite::Database db = sqlite_util::open(app_db_);
+        SQLite::Statement insert(db, "INSERT OR IGNORE INTO rebost (codigo) "
+                                     "SELECT ?1 WHERE EXISTS (SELECT 1 FROM own_foods WHERE codigo = ?1)");
+        insert.bind(1, s(c));
+        insert.exec();
         return;
     }
     // Only a food the diet admits goes in. The cartridge is asked on its own
@@ -570,11 +839,3 @@ QStringList FoodRepository::categories() const
 }
 
 QString FoodRepository::normalize_frequency(const QVariant& value) { return frequency_class(value); }
-
-void FoodRepository::insert_food(const QString&, const QString&, const QString&, const QString&, double, double,
-                                 double, double, double, const QString&, bool) const
-{
-    throw AppError(QStringLiteral("En el cartutx ") + diet_name_ +
-                   QStringLiteral(" no s'afegeixen aliments directament. Primer s'han d'incorporar/revisar a la "
-                                  "base mestra i regenerar el cartutx."));
-}

@@ -6,6 +6,9 @@
 // changes); the person's marks are read fresh on every call, each call opening
 // and closing its own connection. The cartridge is never written.
 #include "engine/cartridge/food_row.h"
+#include "engine/cartridge/own_foods.h"
+
+#include <QHash>
 
 #include <QByteArray>
 #include <QList>
@@ -16,6 +19,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 
 struct EngineContext;
 struct FoodCatalogue;
@@ -65,6 +69,22 @@ public:
     // The admitted foods that answer `query`, in search order.
     QList<FoodRow> search(const FoodQuery& query = {}) const;
     int pantry_count() const;
+    // The person's own foods and recipes as food rows, read fresh: own foods
+    // first, then recipes, with a recipe's amounts from its foods as the
+    // cartridge in place and the own foods give them.
+    QList<FoodRow> personal_rows() const;
+    // The food of one code, cartridge or the person's, as the search would
+    // give it without the person's marks; absent when there is none.
+    std::optional<FoodRow> food(const QString& code) const;
+    // The person's recipes by code, each food named as it is shown now (a
+    // food the cartridge in place lacks keeps the name it was added with).
+    QHash<QString, Recipe> recipe_book() const;
+    // A recipe (saved or being edited) as one food: amounts per 100 g of the
+    // dish from its foods as the cartridge and the own foods give them now,
+    // the grams of one portion, and how many of its foods are missing.
+    FoodRow recipe_food(const Recipe& recipe) const;
+    // Whether a recipe's food is one the cartridge in place or the own foods have.
+    bool has_food(const QString& code) const;
     // How many foods the diet admits (what a search with no text and no
     // limit would return); 0 when the cartridge is not available.
     int admitted_count() const;
@@ -80,10 +100,6 @@ public:
     void set_habitual_portion(const QVariant& code, const QVariant& grams) const;
     QStringList categories() const;
     static QString normalize_frequency(const QVariant& value);
-    // Always refuses: foods come only from regenerating the cartridge.
-    [[noreturn]] void insert_food(const QString& code, const QString& category, const QString& name_es,
-                                  const QString& name_ca, double kcal, double protein, double carbs, double fiber,
-                                  double fat, const QString& frequency, bool add_to_pantry) const;
 
     // Reads the cartridge's foods and prepares them for ranked searches on
     // a thread of its own, so that the first search (the first keystroke in
@@ -105,6 +121,7 @@ private:
     const FoodSearchIndex& _search_index(const FoodCatalogue& catalogue) const;
     // The codes of the admitted foods, as text.
     const QSet<QByteArray>& _admitted_codes() const;
+    QList<FoodRow> _personal_rows(const QList<OwnFood>& own, const QList<Recipe>& recipes) const;
 
     QString food_db_;
     QString app_db_;

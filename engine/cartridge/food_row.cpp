@@ -12,3 +12,23 @@ MenuItem make_menu_item(const FoodRow& food, double grams)
 {
     return make_menu_item(food.code(), food.alimento_cat, food.category(), food.per100(), grams);
 }
+
+QString origin_mark(const FoodRow& food)
+{
+    switch (food.origin) {
+    case FoodOrigin::own:
+        return QStringLiteral("propi");
+    case FoodOrigin::recipe:
+        return QStringLiteral("recepta");
+    case FoodOrigin::cartridge:
+        break;
+    }
+    return QString();
+}
+
+QString shown_food_name(const FoodRow& food)
+{
+    const QString name = food.alimento_cat.trimmed().isEmpty() ? food.spanish_name() : food.alimento_cat;
+    const QString mark = origin_mark(food);
+    return mark.isEmpty() ? name : name + QStringLiteral(" · ") + mark;
+}

@@ -8,6 +8,9 @@
 
 #include <optional>
 
+// Where a food comes from: the cartridge, or the person's own foods and recipes.
+enum class FoodOrigin { cartridge, own, recipe };
+
 struct FoodRow {
     QVariant codigo;        // "Código" as stored; compare code() as text
     QVariant categoria;     // Spanish category as stored
@@ -32,12 +35,25 @@ struct FoodRow {
     int favorit = 0;
     std::optional<double> racio_habitual_g;
     int al_rebost = 0;
+    FoodOrigin origin = FoodOrigin::cartridge;
+    // A recipe only: the grams of one portion, and how many of its foods the
+    // cartridge in place no longer has (their amounts are then not counted).
+    double portion_g = 0.0;
+    int missing_ingredients = 0;
 
     QString code() const;          // the code as text
     QString category() const;      // the Spanish category as text
     QString spanish_name() const;  // "Alimento" as text
     Per100g per100() const;
+    bool is_personal() const { return origin != FoodOrigin::cartridge; }
 };
+
+// The mark the windows put beside a food of the person's: "propi" for an own
+// food, "recepta" for a recipe, empty for a cartridge food.
+QString origin_mark(const FoodRow& food);
+// The name a food table shows: the Catalan name, with the mark when the food
+// is the person's ("Pa de pessic · propi").
+QString shown_food_name(const FoodRow& food);
 
 // The scaling rule for `grams` of a food; the name shown is the Catalan one.
 MenuItem make_menu_item(const FoodRow& food, double grams);

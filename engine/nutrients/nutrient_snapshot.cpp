@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/sqlite_util.h"
 #include "engine/foundation/amount_bounds.h"
+#include "engine/cartridge/own_foods.h"
 #include "engine/foundation/format.h"
 
 #include <QHash>
@@ -112,6 +113,74 @@ NutrientSnapshot nutrient_snapshot(const QString& food_db, const QString& code, 
     if (code.trimmed().isEmpty() || !(grams > 0.0)) return NutrientSnapshot{};
     CartridgeConnection cartridge(food_db);
     return nutrient_snapshot(cartridge, code, grams);
+}
+
+QList<NutrientSnapshot> food_snapshots(CartridgeConnection* cartridge, SQLite::Database& personal,
+                                       const QList<SnapshotRequest>& portions)
+{
+    bool any_personal = false;
+    for (const SnapshotRequest& portion : portions)
+        if (is_personal_code(portion.code)) any_personal = true;
+    if (!any_personal)
+        return cartridge ? nutrient_snapshots(*cartridge, portions) : QList<NutrientSnapshot>(portions.size());
+
+    QHash<QString, NutrientAmounts> own;
+    for (const OwnFood& food : read_own_foods(personal)) own.insert(food.code, food.nutrients);
+    QHash<QString, Recipe> recipes;
+    for (const Recipe& recipe : read_recipes(personal)) recipes.insert(recipe.code, recipe);
+
+    // Every portion as the plain foods it is made of: (portion, code, grams).
+    struct Part {
+        int portion;
+        QString code;
+        double grams;
+    };
+    QList<Part> parts;
+    QList<bool> summed(portions.size(), false);
+    for (int i = 0; i < portions.size(); ++i) {
+        const QString code = portions[i].code.trimmed();
+        const double grams = portions[i].grams;
+        if (code.isEmpty() || !(grams > 0.0)) continue;
+        if (const auto recipe = recipes.constFind(code); recipe != recipes.cend()) {
+            summed[i] = true;
+            const double total = recipe->total_grams();
+            if (!(total > 0.0)) continue;
+            for (const RecipeIngredient& ingredient : recipe->ingredients)
+                parts << Part{i, ingredient.code.trimmed(), ingredient.grams * grams / total};
+        } else {
+            parts << Part{i, code, grams};
+        }
+    }
+    QList<SnapshotRequest> from_cartridge;
+    QList<int> cartridge_part;
+    for (int k = 0; k < parts.size(); ++k)
+        if (!is_personal_code(parts[k].code)) {
+            from_cartridge << SnapshotRequest{parts[k].code, parts[k].grams};
+            cartridge_part << k;
+        }
+    QList<NutrientSnapshot> part_amounts(parts.size());
+    if (cartridge && !from_cartridge.isEmpty()) {
+        const QList<NutrientSnapshot> read = nutrient_snapshots(*cartridge, from_cartridge);
+        for (int j = 0; j < cartridge_part.size(); ++j) part_amounts[cartridge_part[j]] = read[j];
+    }
+    for (int k = 0; k < parts.size(); ++k) {
+        const auto food = own.constFind(parts[k].code);
+        if (food == own.cend()) continue;
+        for (size_t n = 0; n < food->size(); ++n)
+            if ((*food)[n]) part_amounts[k][n] = *(*food)[n] * parts[k].grams / 100.0;
+    }
+
+    QList<NutrientSnapshot> result(portions.size());
+    for (int k = 0; k < parts.size(); ++k) {
+        NutrientSnapshot& into = result[parts[k].portion];
+        if (!summed[parts[k].portion]) {
+            into = part_amounts[k];
+            continue;
+        }
+        for (size_t n = 0; n < into.size(); ++n)
+            if (part_amounts[k][n]) into[n] = into[n].value_or(0.0) + *part_amounts[k][n];
+    }
+    return result;
 }
 
 QString snapshot_json(const NutrientSnapshot& snapshot)

@@ -13,6 +13,9 @@
 #include <optional>
 
 class CartridgeConnection;
+namespace SQLite {
+class Database;
+}
 
 // One amount per NUTRIENT_COLUMNS entry, same order; absent when the
 // cartridge gives no usable amount.
@@ -51,3 +54,11 @@ std::optional<NutrientSnapshot> parse_snapshot_json(const QString& text);
 // without turning megabytes of snapshots into UTF-16 first.
 std::optional<NutrientSnapshot> parse_snapshot_json(const QByteArray& utf8);
 std::optional<NutrientSnapshot> parse_snapshot_utf8(QByteArrayView utf8);
+
+// Snapshots of portions of any food: a cartridge food from the cartridge (no
+// values without one), an own food from the amounts per 100 g the person gave,
+// and a recipe as the sum of its foods, each in proportion to the portion's
+// share of the whole dish. A nutrient no food of a recipe gives stays absent.
+// `personal` is the personal database that holds the own foods and recipes.
+QList<NutrientSnapshot> food_snapshots(CartridgeConnection* cartridge, SQLite::Database& personal,
+                                       const QList<SnapshotRequest>& portions);

@@ -9,12 +9,14 @@
 #include "engine/nutrients/nutrition_rules.h"
 #include "engine/store/app_repository.h"
 
+#include <QFileInfo>
 #include <QMap>
 
 #include <SQLiteCpp/Database.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -103,7 +105,7 @@ ScreenInPeriod screen_in_period(const ScreenDay& screen, const QDate& start, con
 
 // Snapshots for `rows` that have none stored (items saved by an older
 // version, and the live items on screen): one batch from the cartridge.
-QList<NutrientSnapshot> snapshots_of(const QList<PeriodItemRow>& rows, const QString& food_db)
+QList<NutrientSnapshot> snapshots_of(const QList<PeriodItemRow>& rows, const QString& food_db, const QString& app_db)
 {
     QList<NutrientSnapshot> snapshots(rows.size());
     QList<SnapshotRequest> fresh;
@@ -121,8 +123,12 @@ QList<NutrientSnapshot> snapshots_of(const QList<PeriodItemRow>& rows, const QSt
     for (const SnapshotRequest& request : fresh)
         if (!request.code.trimmed().isEmpty() && request.grams > 0.0) any_fresh = true;
     if (any_fresh) {
-        CartridgeConnection cartridge(food_db);
-        const QList<NutrientSnapshot> computed = nutrient_snapshots(cartridge, fresh);
+        // The person's foods and recipes are read from their own database.
+        std::optional<CartridgeConnection> cartridge;
+        if (QFileInfo(food_db).isFile()) cartridge.emplace(food_db);
+        SQLite::Database personal = sqlite_util::open(app_db, false, false);
+        const QList<NutrientSnapshot> computed =
+            food_snapshots(cartridge ? &*cartridge : nullptr, personal, fresh);
         for (int k = 0; k < fresh_index.size(); ++k) snapshots[fresh_index[k]] = computed[k];
     }
     return snapshots;
@@ -157,7 +163,7 @@ PeriodItems sum_period_items(const AppRepository& repo, const QString& food_db, 
         });
     }
     if (every_snapshot_stored) {
-        const QList<NutrientSnapshot> snapshots = snapshots_of(screen.live, food_db);
+        const QList<NutrientSnapshot> snapshots = snapshots_of(screen.live, food_db, repo.db_path());
         for (int i = 0; i < screen.live.size(); ++i)
             period.sums.add(screen.live[i].grams, screen.live[i].kcal, snapshots[i]);
         return period;
@@ -166,7 +172,7 @@ PeriodItems sum_period_items(const AppRepository& repo, const QString& food_db, 
     period.days = data.days;
     if (screen.inside) data.items.removeIf([&screen](const PeriodItemRow& row) { return row.day == screen.iso; });
     data.items << screen.live;
-    const QList<NutrientSnapshot> snapshots = snapshots_of(data.items, food_db);
+    const QList<NutrientSnapshot> snapshots = snapshots_of(data.items, food_db, repo.db_path());
     period.sums = PeriodSums(int(NUTRIENT_SPECS.size()));
     for (int i = 0; i < data.items.size(); ++i) period.sums.add(data.items[i].grams, data.items[i].kcal, snapshots[i]);
     return period;

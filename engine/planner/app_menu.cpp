@@ -66,7 +66,7 @@ void generate_auto_menu(BranvelApp& app, const QSet<QString>& required, bool eco
         for (const Meal& meal : app.current_items())
             for (const MenuItem& item : meal) total += item.kcal;
         const QList<ShoppingEntry> entries =
-            day_shopping_entries(app.current_items(), current_pantry_codes(*app.foods()));
+            day_shopping_entries(app.current_items(), current_pantry_codes(*app.foods()), app.foods()->recipe_book());
 
         QStringList adaptation;
         if (inputs.feedback_profile.hunger_level != 0) adaptation << QStringLiteral("més sacietat");

@@ -23,9 +23,22 @@ void BranvelApp::open_settings()
                           QStringLiteral("Dades de l'usuari i configuració guardades."));
 }
 
-void BranvelApp::make_automatic_backup() { ::make_automatic_backup(ctx_, *repo_); }
+void BranvelApp::make_automatic_backup()
+{
+    if (!backups_) backups_ = std::make_unique<BackgroundBackups>(ctx_, *repo_);
+    backups_->start_daily();
+}
 
-void BranvelApp::make_latest_backup() { ::make_latest_backup(ctx_); }
+void BranvelApp::make_latest_backup()
+{
+    if (!backups_) backups_ = std::make_unique<BackgroundBackups>(ctx_, *repo_);
+    backups_->start_latest();
+}
+
+void BranvelApp::wait_for_backups()
+{
+    if (backups_) backups_->wait();
+}
 
 void BranvelApp::help()
 {
@@ -35,7 +48,7 @@ void BranvelApp::help()
         QStringLiteral("3. Tria 3, 4 o 5 àpats."),
         QStringLiteral("4. MENÚ AUTOMÀTIC usa primer el REBOST i completa amb la BASE."),
         QStringLiteral("5. Pots editar, afegir o treure aliments."),
-        QStringLiteral("6. A DESPENSA també pots afegir aliments nous a la base."),
+        QStringLiteral("6. A DESPENSA, AFEGIR ALIMENT NOU guarda un aliment propi a les teves dades (no al cartutx)."),
         QStringLiteral("7. Pots guardar RACIONS HABITUALS i FAVORITS."),
         QStringLiteral("8. CANVIAR mostra fins a 8 alternatives i substitueix només l'aliment seleccionat."),
         QStringLiteral("9. Pots copiar un DIA o una SETMANA sencera."),
@@ -50,7 +63,8 @@ void BranvelApp::help()
         QStringLiteral("16. El menú automàtic recorda repeticions, freqüència i varietat setmanal."),
         QStringLiteral("17. Si has tingut gana o t'ha costat, el següent automàtic s'hi adapta."),
         QStringLiteral("18. PDF DE CUINA crea directament un A4 per imprimir."),
-        QStringLiteral("19. ALIMENTS mostra tota la base i permet buscar o consultar la fitxa completa."),
+        QStringLiteral("19. ALIMENTS mostra la base i els teus aliments propis; RECEPTES guarda les teves receptes, que "
+                       "s'afegeixen als àpats per racions."),
         QStringLiteral("20. Hi ha còpia diària i una còpia ULTIM de l'estat més recent."),
     };
     Messages::information(root_, QStringLiteral("Ajuda"), lines.join(QLatin1Char('\n')));

@@ -11,6 +11,7 @@
 #include "engine/reports/cooking_sheet.h"
 #include "engine/shopping/food_browser.h"
 #include "engine/shopping/pantry_window.h"
+#include "engine/shopping/recipes_window.h"
 #include "engine/shopping/shopping_list.h"
 #include "engine/shopping/shopping_pdf.h"
 #include "engine/shopping/shopping_window.h"
@@ -40,7 +41,8 @@ void BranvelApp::export_cooking_sheet()
     const QString title = QStringLiteral("PDF de cuina");
     save_current_day(true);
     QList<CookingMeal> meals;
-    for (const MealCard* card : meal_cards_) meals.append({card->name, card->items()});
+    const QHash<QString, Recipe> recipes = foods_->recipe_book();
+    for (const MealCard* card : meal_cards_) meals.append(cooking_meal(card->name, card->items(), recipes));
     const QString path = QDir(ctx_.export_dir).filePath(cooking_pdf_file_name(day_->date()));
     try {
         create_cooking_pdf(path, day_->date(), safe_target(), meal_count(), meals, ctx_.diet_name);
@@ -117,11 +119,11 @@ void BranvelApp::open_shopping_list()
     const QDate day = day_->date();
     in.day_entries = [this, day]() {
         if (day_->date() == day) return ::sync_shopping_list(*repo_, *foods_, day, current_items());
-        return day_shopping_entries(menu_of_day(*this, day), current_pantry_codes(*foods_));
+        return day_shopping_entries(menu_of_day(*this, day), current_pantry_codes(*foods_), foods_->recipe_book());
     };
     in.week_entries = [this, day]() {
         save_current_day(true);
-        return week_shopping_entries(*repo_, day, current_pantry_codes(*foods_));
+        return week_shopping_entries(*repo_, day, current_pantry_codes(*foods_), foods_->recipe_book());
     };
     in.update_statusbar = [this]() { update_statusbar(); };
     in.export_day = [this, day](QWidget* from, const QSet<QString>& codes) {
@@ -145,6 +147,13 @@ void BranvelApp::pantry()
 void BranvelApp::open_food_database()
 {
     auto* window = new FoodDatabaseWindow(root_, *foods_, ctx_.diet_name);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    maximize_window(window);
+}
+
+void BranvelApp::open_recipes()
+{
+    auto* window = new RecipesWindow(root_, *foods_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     maximize_window(window);
 }

@@ -12,8 +12,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -43,12 +48,12 @@ void remove_stale_temporaries(const QString& backup_dir)
 }
 
 // Copies through `temporary` and one rename; on any failure the temporary is gone.
-void backup_through(const QString& source, const QString& temporary, const QString& target)
+void backup_through(const QString& source, const QString& temporary, const QString& target, bool in_background)
 {
     try {
         if (QFileInfo::exists(temporary) && !QFile::remove(temporary))
             throw AppError(QStringLiteral("No s'ha pogut esborrar ") + temporary, QStringLiteral("OSError"));
-        online_backup(source, temporary);
+        online_backup(source, temporary, in_background);
         std::error_code error;
         std::filesystem::rename(std::filesystem::path(temporary.toStdU16String()),
                                 std::filesystem::path(target.toStdU16String()), error);
@@ -99,19 +104,43 @@ QString keep_copy_before_diet_change(const EngineContext& context)
     const QString name = QStringLiteral("branvel_personal_CANVI_DIETA_") +
                          context.now().toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".db");
     const QString target = QDir(context.backup_dir).filePath(name);
-    backup_through(context.app_db, target + DAILY_TEMPORARY_SUFFIX, target);
+    backup_through(context.app_db, target + DAILY_TEMPORARY_SUFFIX, target, false);
     return name;
 }
 
-void online_backup(const QString& source, const QString& destination)
+void online_backup(const QString& source, const QString& destination, bool in_background)
 {
     SQLite::Database from(source.toStdString(), SQLite::OPEN_READONLY);
     SQLite::Database to(destination.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     make_private(destination);
-    sqlite_util::copy_whole_database(from, to);
+    if (!in_background) {
+        sqlite_util::copy_whole_database(from, to);
+        return;
+    }
+    // About 1 MB a step: a save on the window's thread waits for one step at
+    // most, never for the whole copy.
+    constexpr int PAGES_PER_STEP = 256;
+    constexpr qint64 BUSY_PATIENCE_MS = 3000;
+    SQLite::Backup backup(to, from);
+    QElapsedTimer busy;
+    for (;;) {
+        const int result = backup.executeStep(PAGES_PER_STEP);
+        if (result == SQLITE_DONE) return;
+        if (result == SQLITE_OK) {
+            busy.invalidate();
+        } else if (result == SQLITE_BUSY || result == SQLITE_LOCKED) {
+            if (!busy.isValid()) busy.start();
+            if (busy.elapsed() > BUSY_PATIENCE_MS) throw SQLite::Exception(sqlite3_errstr(result), result);
+            QThread::msleep(5);
+            continue;
+        } else {
+            throw SQLite::Exception(sqlite3_errstr(result), result);
+        }
+        QThread::yieldCurrentThread();
+    }
 }
 
-void make_automatic_backup(const EngineContext& context, const AppRepository& repo)
+void make_automatic_backup(const EngineContext& context, const AppRepository& repo, bool in_background)
 {
     if (!QFileInfo::exists(context.app_db)) return;
     const QString today = context.today().toString(Qt::ISODate);
@@ -123,7 +152,7 @@ void make_automatic_backup(const EngineContext& context, const AppRepository& re
                              context.now().toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".db");
         const QString target = QDir(context.backup_dir).filePath(name);
         // A copy made in the same second is replaced by the rename, never appended to.
-        backup_through(context.app_db, target + DAILY_TEMPORARY_SUFFIX, target);
+        backup_through(context.app_db, target + DAILY_TEMPORARY_SUFFIX, target, in_background);
         repo.set_setting(setting_key::last_backup_day, today);
 
         prune_daily_backups(context, name);
@@ -132,14 +161,41 @@ void make_automatic_backup(const EngineContext& context, const AppRepository& re
     }
 }
 
-void make_latest_backup(const EngineContext& context)
+void make_latest_backup(const EngineContext& context, bool in_background)
 {
     if (!QFileInfo::exists(context.app_db)) return;
     const QString latest = QDir(context.backup_dir).filePath(QStringLiteral("branvel_personal_ULTIM.db"));
     try {
         remove_stale_temporaries(context.backup_dir);
-        backup_through(context.app_db, QDir(context.backup_dir).filePath(LATEST_TEMPORARY), latest);
+        backup_through(context.app_db, QDir(context.backup_dir).filePath(LATEST_TEMPORARY), latest, in_background);
     } catch (const std::exception& e) {
         context.log_error(QStringLiteral("backup últim estat"), e);
     }
 }
+
+BackgroundBackups::BackgroundBackups(EngineContext context, AppRepository repo)
+    : context_(std::move(context)), repo_(std::move(repo))
+{
+    // One thread: the copies run in the order asked, never two at once over
+    // the same temporaries.
+    pool_.setMaxThreadCount(1);
+}
+
+BackgroundBackups::~BackgroundBackups() { wait(); }
+
+void BackgroundBackups::start_daily()
+{
+    pool_.start([this]() { make_automatic_backup(context_, repo_, /*in_background=*/true); });
+}
+
+void BackgroundBackups::start_latest()
+{
+    if (latest_waiting_.exchange(true)) return;
+    pool_.start([this]() {
+        // From here on a new save needs a copy of its own.
+        latest_waiting_ = false;
+        make_latest_backup(context_, /*in_background=*/true);
+    });
+}
+
+void BackgroundBackups::wait() { pool_.waitForDone(); }

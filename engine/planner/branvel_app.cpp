@@ -242,8 +242,11 @@ void BranvelApp::close_app()
     } catch (const std::exception& e) {
         ctx_.log_error(QStringLiteral("tancament"), e);
     }
+    // The last copy is made here and now, after any still under way: the
+    // launcher carries it home as soon as the engine has ended.
+    wait_for_backups();
     try {
-        make_latest_backup();
+        ::make_latest_backup(ctx_);
     } catch (const std::exception& e) {
         ctx_.log_error(QStringLiteral("tancament"), e);
     }

@@ -34,6 +34,7 @@ class MealCard;
 struct DayDraft;
 class TargetSpinBox;
 class TargetSuggestion;
+class BackgroundBackups;
 class WeightChart;
 struct EnergyPlan;
 
@@ -105,13 +106,17 @@ public:
 
     // --- Settings, backups, help, home ----------------------------------
     void open_settings();
+    // Both copies are made off the window's thread (see backups.h).
     void make_automatic_backup();
     void make_latest_backup();
+    // Returns once the copies asked for so far are made.
+    void wait_for_backups();
     void help();
     void go_home();
     void manual_menu();
     void pantry();
     void open_food_database();
+    void open_recipes();
 
     // --- Weight ---------------------------------------------------------
     void record_weight_and_measurements();
@@ -271,6 +276,7 @@ private:
     QPointer<QMainWindow> root_;
     std::unique_ptr<AppRepository> repo_;
     std::unique_ptr<FoodRepository> foods_;
+    std::unique_ptr<BackgroundBackups> backups_;
     QGridLayout* meals_grid_ = nullptr;
     bool running_ = false;
     bool closing_ = false;

@@ -109,6 +109,15 @@ FoodDialog::FoodDialog(QWidget* parent, FoodRepository* foods, const EngineConte
     grams_edit->setFont(ui_font(9));
     grams_edit->setFixedWidth(grams_edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 10 + 12);
     bottom->addWidget(grams_edit);
+    bottom->addSpacing(12);
+    bottom->addWidget(make_label(this, QStringLiteral("Racions:"), ui_font(10, true), palette::text));
+    bottom->addSpacing(6);
+    portions_edit = new QLineEdit(this);
+    portions_edit->setFont(ui_font(9));
+    portions_edit->setFixedWidth(grams_edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 6 + 12);
+    portions_edit->setToolTip(QStringLiteral("Només per a receptes: les racions posen els grams."));
+    portions_edit->setEnabled(false);
+    bottom->addWidget(portions_edit);
     bottom->addSpacing(18);
     calc_lbl = make_label(this, QStringLiteral("0 kcal"), ui_font(9, true), palette::blue);
     bottom->addWidget(calc_lbl);
@@ -133,7 +142,19 @@ FoodDialog::FoodDialog(QWidget* parent, FoodRepository* foods, const EngineConte
         if (!filling_) on_select();
     });
     connect(table, &QTableWidget::cellDoubleClicked, this, [this]() { focus_grams(); });
-    connect(grams_edit, &QLineEdit::textChanged, this, [this]() { update_calc(); });
+    connect(grams_edit, &QLineEdit::textChanged, this, [this]() {
+        update_calc();
+        _show_portions();
+    });
+    connect(portions_edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!selected_food || selected_food->origin != FoodOrigin::recipe) return;
+        const std::optional<double> portions = parse_grams(QString(text).replace(QLatin1Char(','), QLatin1Char('.')));
+        if (!portions) return;
+        syncing_portions_ = true;
+        grams_edit->setText(fmt::general(*portions * selected_food->portion_g));
+        syncing_portions_ = false;
+    });
+    portions_edit->installEventFilter(this);
     search_edit->installEventFilter(this);
     table->installEventFilter(this);
     grams_edit->installEventFilter(this);
@@ -209,7 +230,7 @@ void FoodDialog::refresh_search(bool select_first)
     table->setRowCount(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         const FoodRow& food = rows[i];
-        auto* name = new QTableWidgetItem(shown_name(food));
+        auto* name = new QTableWidgetItem(food.is_personal() ? shown_food_name(food) : shown_name(food));
         name->setData(Qt::UserRole, QString::number(i));
         auto* kcal = new QTableWidgetItem(per100_text(food.energia_kcal));
         auto* freq = new QTableWidgetItem(frequencia_visible(food.frecuencia));
@@ -286,6 +307,20 @@ void FoodDialog::update_calc()
     }
     const double grams = parse_grams(grams_edit->text()).value_or(0.0);
     calc_lbl->setText(fmt_kcal(selected_food->energia_kcal * grams / 100.0) + QStringLiteral(" kcal"));
+    _show_portions();
+}
+
+void FoodDialog::_show_portions()
+{
+    const bool recipe = selected_food && selected_food->origin == FoodOrigin::recipe && selected_food->portion_g > 0;
+    portions_edit->setEnabled(recipe);
+    if (syncing_portions_) return;
+    if (!recipe) {
+        portions_edit->clear();
+        return;
+    }
+    const double grams = parse_grams(grams_edit->text()).value_or(0.0);
+    portions_edit->setText(fmt::general(grams / selected_food->portion_g));
 }
 
 void FoodDialog::focus_grams()
@@ -348,7 +383,7 @@ bool FoodDialog::eventFilter(QObject* watched, QEvent* event)
             search_edit->setFocus();
             return true;
         }
-    } else if (watched == grams_edit) {
+    } else if (watched == grams_edit || watched == portions_edit) {
         if (enter) {
             save();
             return true;

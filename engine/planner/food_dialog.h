@@ -47,6 +47,9 @@ public:
     QTableWidget* table;
     QLabel* result_lbl;
     QLineEdit* grams_edit;
+    // Portions of a recipe: typing them sets the grams (portions × the
+    // grams of one portion); disabled for any other food.
+    QLineEdit* portions_edit;
     QLabel* calc_lbl;
 
 protected:
@@ -61,6 +64,8 @@ private:
     const EngineContext& context_;
     std::optional<MenuItem> chosen_;
     bool filling_ = false;
+    bool syncing_portions_ = false;
+    void _show_portions();
     QString search_error_;
 };
 

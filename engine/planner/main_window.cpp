@@ -1,4 +1,4 @@
-// The main window's look: named styles, the header with its thirteen tiles and
+// The main window's look: named styles, the header with its fourteen tiles and
 // the brand, the sidebar, the day header, the meal area, the summary and
 // bottom rows and the status bar.
 #include "engine/planner/branvel_app.h"
@@ -162,6 +162,7 @@ void BranvelApp::_build_header(QWidget* parent)
         {"manual", "MENÚ\nMANUAL", &BranvelApp::manual_menu, QKeySequence(Qt::ALT | Qt::Key_M)},
         {"pantry", "DESPENSA", &BranvelApp::pantry, QKeySequence(Qt::ALT | Qt::Key_D)},
         {"foods", "ALIMENTS", &BranvelApp::open_food_database, QKeySequence(Qt::ALT | Qt::Key_L)},
+        {"recipe", "RECEPTES", &BranvelApp::open_recipes, QKeySequence(Qt::ALT | Qt::Key_E)},
         {"pantry", "LLISTA\nCOMPRA", &BranvelApp::open_shopping_list, QKeySequence(Qt::ALT | Qt::Key_C)},
         {"history", "HISTORIAL", &BranvelApp::history, QKeySequence(Qt::ALT | Qt::Key_H)},
         {"weight", "PES I\nMESURES", &BranvelApp::record_weight_and_measurements, QKeySequence(Qt::ALT | Qt::Key_P)},
@@ -180,11 +181,11 @@ void BranvelApp::_build_header(QWidget* parent)
         tiles->addWidget(buttons.last());
         first = false;
     }
-    // Thirteen full tiles and the brand need about 1480 px; on a narrower
+    // Fourteen full tiles and the brand need about 1575 px; on a narrower
     // screen (the window's minimum is 1280) the tiles narrow instead of
     // overlapping one another.
     watch_size(root_, [buttons](QSize size) {
-        for (ModernNavButton* tile : buttons) tile->set_compact(size.width() < 1480);
+        for (ModernNavButton* tile : buttons) tile->set_compact(size.width() < 1575);
     });
     row->addWidget(strip, 0, Qt::AlignVCenter);
     row->addStretch(1);

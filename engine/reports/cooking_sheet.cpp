@@ -20,6 +20,16 @@ QString cooking_pdf_file_name(const QDate& day)
     return QStringLiteral("full_cuina_%1.pdf").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
+CookingMeal cooking_meal(const QString& name, const QList<MenuItem>& items, const QHash<QString, Recipe>& recipes)
+{
+    CookingMeal meal{name, items, {}};
+    for (const MenuItem& item : items) {
+        const auto recipe = recipes.constFind(item.code_text());
+        meal.parts << (recipe == recipes.cend() ? QList<RecipeIngredient>() : recipe->share(item.grams));
+    }
+    return meal;
+}
+
 QString create_cooking_pdf(const QString& output_path, const QDate& day, int target_kcal, int meal_count,
                            const QList<CookingMeal>& meals, const QString& diet_name)
 {
@@ -85,11 +95,15 @@ QString create_cooking_pdf(const QString& output_path, const QDate& day, int tar
         QList<Row> rows;
         rows.append({Cell(QStringLiteral("Aliment"), bold_cell), Cell(QStringLiteral("Grams"), bold_cell),
                      Cell(QStringLiteral("Kcal"), bold_cell)});
-        for (const MenuItem& item : meal.items) {
+        for (qsizetype i = 0; i < meal.items.size(); ++i) {
+            const MenuItem& item = meal.items[i];
             const double kcal = amount(item.kcal);
             total += kcal;
             rows.append({Cell(escape(item.name), cell), Cell(fmt::general(amount(item.grams)) + QStringLiteral(" g"), plain),
                          Cell(fmt::fixed(kcal, 0), plain)});
+            for (const RecipeIngredient& part : meal.parts.value(i))
+                rows.append({Cell(QStringLiteral("<i>") + QString(2, QChar(0xA0)) + QStringLiteral("· ") + escape(part.name) + QStringLiteral("</i>"), cell),
+                             Cell(fmt::general(amount(part.grams)) + QStringLiteral(" g"), plain), Cell(QString(), plain)});
         }
         if (meal.items.isEmpty())
             rows.append({Cell(QStringLiteral("<i>Sense aliments</i>"), cell), Cell(QString(), plain),

@@ -7,6 +7,7 @@
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/shopping/new_food_dialog.h"
 #include "engine/widgets/widgets.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QAbstractTableModel>
 #include <QTableView>
 
@@ -93,7 +95,7 @@ public:
         const FoodRow& f = rows_[order_[size_t(index.row())]];
         switch (c) {
         case 0: return f.code();
-        case 1: return shown_name(f, QString());
+        case 1: return f.is_personal() ? shown_food_name(f) : shown_name(f, QString());
         case 2: return categoria_visible(f.categoria);
         case 3: return FoodDatabaseWindow::_fmt_num(f.energia_kcal);
         case 4: return FoodDatabaseWindow::_fmt_num(f.proteinas_g);
@@ -158,7 +160,7 @@ private:
 };
 
 FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& foods, const QString& diet_name)
-    : QWidget(parent, Qt::Window), foods_(foods)
+    : QWidget(parent, Qt::Window), foods_(foods), diet_name_(diet_name)
 {
     setWindowTitle(QStringLiteral("Aliments de la base de dades"));
     resize(1220, 720);
@@ -229,6 +231,10 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
                                  ui_font(9), palette::muted));
     bottom->addStretch(1);
     bottom->setSpacing(6);
+    bottom->addWidget(flat_button(host, QStringLiteral("EDITAR PROPI"), [this]() { edit_own(); }));
+    bottom->addWidget(flat_button(host, QStringLiteral("ESBORRAR PROPI"), [this]() { delete_own(); }, false, false,
+                                  true));
+    bottom->addSpacing(12);
     bottom->addWidget(flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
     bottom->addWidget(flat_button(host, QStringLiteral("VEURE FITXA"), [this]() { show_details(); }));
     panel->addSpacing(10);
@@ -273,7 +279,7 @@ void FoodDatabaseWindow::refresh()
             found = kept;
         }
         // The same figure as the whole list up to its 5000 rows, without building it.
-        total = std::min(foods_.admitted_count(), BROWSER_LIMIT);
+        total = std::min(foods_.admitted_count() + int(foods_.personal_rows().size()), BROWSER_LIMIT);
     } catch (const std::exception& e) {
         failure = error_text(e);
     }
@@ -296,9 +302,67 @@ std::optional<FoodRow> FoodDatabaseWindow::selected_row() const
     return rows_[row];
 }
 
+std::optional<FoodRow> FoodDatabaseWindow::_selected_own(const QString& title)
+{
+    const std::optional<FoodRow> food = selected_row();
+    if (!food || food->origin != FoodOrigin::own) {
+        Messages::information(this, title,
+                              QStringLiteral("Selecciona un aliment propi (marcat «propi»). Els aliments del cartutx "
+                                             "no es poden canviar, i les receptes es canvien a RECEPTES."));
+        return std::nullopt;
+    }
+    return food;
+}
+
+bool FoodDatabaseWindow::edit_own()
+{
+    const std::optional<FoodRow> food = _selected_own(QStringLiteral("Editar aliment propi"));
+    if (!food) return false;
+    std::optional<OwnFood> stored;
+    try {
+        stored = PersonalFoods(foods_.app_db()).food(food->code());
+    } catch (const std::exception& e) {
+        Messages::error(this, QStringLiteral("Editar aliment propi"), error_text(e));
+        return false;
+    }
+    if (!stored) {
+        refresh();
+        return false;
+    }
+    NewFoodDialog dialog(this, foods_, diet_name_, stored);
+    QTimer::singleShot(0, &dialog, [&dialog]() { maximize_window(&dialog); });
+    const bool saved = dialog.exec() == QDialog::Accepted;
+    refresh();
+    return saved;
+}
+
+bool FoodDatabaseWindow::delete_own()
+{
+    const QString title = QStringLiteral("Esborrar aliment propi");
+    const std::optional<FoodRow> food = _selected_own(title);
+    if (!food) return false;
+    if (!Messages::ask_yes_no(this, title,
+                              QStringLiteral("Vols esborrar «") + food->alimento_cat +
+                                  QStringLiteral("»?\n\nEls dies ja guardats el conserven tal com el van guardar; "
+                                                 "les receptes que el fan servir el mostraran com a absent.")))
+        return false;
+    try {
+        PersonalFoods(foods_.app_db()).delete_food(food->code());
+    } catch (const std::exception& e) {
+        Messages::error(this, title, error_text(e));
+        return false;
+    }
+    refresh();
+    return true;
+}
+
 QList<QPair<QString, QString>> FoodDatabaseWindow::card_lines(const FoodRow& f)
 {
+    const QString origin = f.origin == FoodOrigin::own      ? QStringLiteral("Aliment propi (les teves dades)")
+                           : f.origin == FoodOrigin::recipe ? QStringLiteral("Recepta (les teves dades)")
+                                                            : QStringLiteral("Cartutx");
     return {
+        {QStringLiteral("Origen"), origin},
         {QStringLiteral("Codi"), f.code()},
         {QStringLiteral("Nom castellà"), f.spanish_name()},
         {QStringLiteral("Nom català"), f.alimento_cat},
@@ -334,7 +398,7 @@ QWidget* FoodDatabaseWindow::show_details()
     card->setMinimumSize(520, 500);
     QVBoxLayout* panel = page_panel(card, 10, 18, 16);
     QWidget* host = panel->parentWidget();
-    QLabel* name = make_label(host, shown_name(*food, QStringLiteral("Aliment")), ui_font(15, true),
+    QLabel* name = make_label(host, food->is_personal() ? shown_food_name(*food) : shown_name(*food, QStringLiteral("Aliment")), ui_font(15, true),
                               palette::heading);
     name->setContentsMargins(0, 0, 0, 10);
     panel->addWidget(name);

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <optional>
+
 class FoodRepository;
 class QComboBox;
 class QLabel;
@@ -26,6 +28,11 @@ public:
     std::optional<FoodRow> selected_row() const;
     // Opens the food card of the selected food; null (after telling the person) with none.
     QWidget* show_details();
+    // The selected own food: the new-food form to change it, or, after a
+    // question, deleted. Cartridge foods and recipes are refused with a word
+    // on where they are changed. True when something changed.
+    bool edit_own();
+    bool delete_own();
 
     // The label / value pairs of a food's card, in order.
     static QList<QPair<QString, QString>> card_lines(const FoodRow& food);
@@ -40,7 +47,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::optional<FoodRow> _selected_own(const QString& title);
     const FoodRepository& foods_;
+    QString diet_name_;
     QList<FoodRow> rows_;
     // The rows are read from rows_ as the view paints them: a keystroke costs
     // the search and one reset, however long the list.

@@ -2,9 +2,12 @@
 
 #include "common/errors.h"
 #include "common/message_box.h"
+#include "engine/cartridge/cartridge_columns.h"
 #include "engine/cartridge/food_repository.h"
+#include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/nutrients/nutrient_table.h"
 #include "engine/widgets/widgets.h"
 
 #include <QCheckBox>
@@ -14,14 +17,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
-NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QString diet_name)
-    : QDialog(parent), foods_(foods), diet_name_(std::move(diet_name))
+namespace {
+
+// The five figures the form always asks for; the others are optional.
+const QStringList MAIN_COLUMNS = {col::PROTEINAS, col::HIDRATOS, col::FIBRA, col::GRASA};
+
+QString amount_text(const std::optional<double>& amount) { return amount ? fmt::general(*amount) : QString(); }
+
+}  // namespace
+
+NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QString diet_name,
+                             std::optional<OwnFood> existing)
+    : QDialog(parent), foods_(foods), diet_name_(std::move(diet_name)), existing_(std::move(existing))
 {
-    setWindowTitle(QStringLiteral("Afegir aliment nou"));
+    setWindowTitle(existing_ ? QStringLiteral("Editar aliment propi") : QStringLiteral("Afegir aliment nou"));
     resize(620, 610);
     setMinimumSize(580, 560);
     setModal(true);
@@ -33,11 +48,16 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     grid->setVerticalSpacing(10);
     grid->setColumnStretch(1, 1);
     int row = 0;
-    grid->addWidget(make_label(host, QStringLiteral("AFEGIR ALIMENT A LA BASE"), ui_font(14, true),
-                               palette::heading),
+    grid->addWidget(make_label(host, existing_ ? QStringLiteral("EDITAR ALIMENT PROPI")
+                                               : QStringLiteral("AFEGIR ALIMENT PROPI"),
+                               ui_font(14, true), palette::heading),
                     row++, 0, 1, 2);
-    QLabel* note = make_label(host, QStringLiteral("Les dades nutricionals són per 100 g de porció comestible."),
+    QLabel* note = make_label(host,
+                              QStringLiteral("Les dades nutricionals són per 100 g de porció comestible. L'aliment "
+                                             "es guarda a les teves dades (no al cartutx ") +
+                                  diet_name_ + QStringLiteral(") i surt a les cerques marcat com a «propi»."),
                               ui_font(9), palette::muted);
+    note->setWordWrap(true);
     note->setContentsMargins(0, 0, 0, 8);
     grid->addWidget(note, row++, 0, 1, 2);
 
@@ -45,42 +65,82 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
         grid->addWidget(make_label(host, text, ui_font(9, true), palette::caption), row, 0);
         grid->addWidget(field, row++, 1);
     };
-    category = new QComboBox(host);
-    try {
-        category->addItems(foods_.categories());
-    } catch (const std::exception&) {
-        // An unreadable cartridge leaves the list empty; saving is refused anyway.
-    }
-    if (category->count() > 0) category->setCurrentIndex(0);
+    category = category_combo(host, foods_, existing_ ? existing_->category : QString(), false);
     add_row(QStringLiteral("Categoria"), category);
-    auto field = [&](const QString& initial) {
-        auto* edit = new QLineEdit(initial, host);
-        return edit;
+    code = make_label(host, existing_ ? existing_->code : QStringLiteral("es dona en guardar"), ui_font(9),
+                      palette::muted);
+    add_row(QStringLiteral("Codi"), code);
+    auto field = [&](const QString& initial) { return new QLineEdit(initial, host); };
+    const auto amount = [&](const QString& column, const QString& fallback) {
+        if (!existing_) return fallback;
+        return amount_text(existing_->nutrients[size_t(nutrient_index(column))]);
     };
-    code = field(QString());
-    add_row(QStringLiteral("Codi UCM"), code);
-    name_es = field(QString());
-    add_row(QStringLiteral("Nom castellà"), name_es);
-    name_ca = field(QString());
+    name_ca = field(existing_ ? existing_->name_ca : QString());
     add_row(QStringLiteral("Nom català"), name_ca);
-    kcal = field(QString());
+    name_es = field(existing_ ? existing_->name_es : QString());
+    add_row(QStringLiteral("Nom castellà"), name_es);
+    kcal = field(existing_ ? fmt::general(existing_->kcal) : QString());
     add_row(QStringLiteral("kcal / 100 g"), kcal);
-    protein = field(QStringLiteral("0"));
+    protein = field(amount(col::PROTEINAS, QStringLiteral("0")));
     add_row(QStringLiteral("Proteïnes g / 100 g"), protein);
-    carbs = field(QStringLiteral("0"));
+    carbs = field(amount(col::HIDRATOS, QStringLiteral("0")));
     add_row(QStringLiteral("Hidrats g / 100 g"), carbs);
-    fiber = field(QStringLiteral("0"));
+    fiber = field(amount(col::FIBRA, QStringLiteral("0")));
     add_row(QStringLiteral("Fibra g / 100 g"), fiber);
-    fat = field(QStringLiteral("0"));
+    fat = field(amount(col::GRASA, QStringLiteral("0")));
     add_row(QStringLiteral("Greix g / 100 g"), fat);
+    portion = field(existing_ && existing_->portion_g ? fmt::general(*existing_->portion_g) : QString());
+    portion->setPlaceholderText(QStringLiteral("opcional"));
+    add_row(QStringLiteral("Ració habitual (g)"), portion);
     frequency = new QComboBox(host);
     frequency->addItems({FREQ_HABITUAL, FREQ_WEEKLY, FREQ_OCCASIONAL});
-    frequency->setCurrentIndex(0);
+    frequency->setCurrentIndex(existing_ ? std::max(0, frequency->findText(existing_->frequency)) : 0);
     add_row(QStringLiteral("Freqüència"), frequency);
-    add_to_pantry = new QCheckBox(QStringLiteral("Ara mateix el tinc a casa: afegir-lo també al rebost"), host);
-    add_to_pantry->setChecked(true);
-    grid->addWidget(add_to_pantry, row++, 0, 1, 2);
     panel->addLayout(grid);
+
+    // The other nutrients, optional: an empty field means "no figure", as a
+    // blank does in the cartridge, so it does not count as zero.
+    more_box = new QScrollArea(host);
+    auto* more_inner = new QWidget();
+    auto* more_grid = new QGridLayout(more_inner);
+    more_grid->setColumnStretch(1, 1);
+    more_grid->setColumnStretch(3, 1);
+    int cell = 0;
+    for (const NutrientSpec& nutrient : NUTRIENT_SPECS) {
+        if (MAIN_COLUMNS.contains(nutrient.column)) continue;
+        auto* edit = new QLineEdit(amount(nutrient.column, QString()), more_inner);
+        edit->setPlaceholderText(QStringLiteral("sense dada"));
+        more_grid->addWidget(make_label(more_inner, nutrient.label + QStringLiteral(" (") + nutrient.unit +
+                                                        QStringLiteral(" / 100 g)"),
+                                        ui_font(8, true), palette::caption),
+                             cell / 2, (cell % 2) * 2);
+        more_grid->addWidget(edit, cell / 2, (cell % 2) * 2 + 1);
+        more << std::make_pair(nutrient.column, edit);
+        ++cell;
+    }
+    static_cast<QScrollArea*>(more_box)->setWidget(more_inner);
+    static_cast<QScrollArea*>(more_box)->setWidgetResizable(true);
+    more_box->setVisible(false);
+    panel->addWidget(flat_button(host, QStringLiteral("MÉS NUTRIENTS (OPCIONAL)"),
+                                 [this]() { more_box->setVisible(!more_box->isVisible()); }));
+    panel->addWidget(more_box, 1);
+
+    add_to_pantry = new QCheckBox(QStringLiteral("Ara mateix el tinc a casa: afegir-lo també al rebost"), host);
+    bool at_home = !existing_;
+    if (existing_) {
+        try {
+            for (const FoodRow& row : foods_.search({.text = existing_->code, .only_pantry = true, .limit = -1}))
+                if (row.code() == existing_->code) at_home = true;
+        } catch (const std::exception&) {
+            // Without a readable pantry the box starts off; saving sets it as ticked.
+        }
+    }
+    add_to_pantry->setChecked(at_home);
+    panel->addWidget(add_to_pantry);
+    automatic = new QCheckBox(QStringLiteral("El menú automàtic el pot fer servir (com un aliment de la seva categoria)"),
+                              host);
+    automatic->setChecked(existing_ && existing_->automatic);
+    panel->addWidget(automatic);
     panel->addStretch(1);
 
     auto* buttons = new QHBoxLayout();
@@ -91,10 +151,34 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     panel->addLayout(buttons);
 }
 
+QComboBox* category_combo(QWidget* parent, const FoodRepository& foods, const QString& stored, bool blank_first)
+{
+    auto* combo = new QComboBox(parent);
+    if (blank_first) combo->addItem(QString());
+    try {
+        combo->addItems(foods.categories());
+    } catch (const std::exception&) {
+        // An unreadable cartridge leaves the list short; the food can still be saved.
+    }
+    if (!stored.isEmpty()) {
+        const QString shown = categoria_visible(stored);
+        if (combo->findText(shown) < 0) combo->addItem(shown);
+        combo->setCurrentText(shown);
+    } else if (combo->count() > 0) {
+        combo->setCurrentIndex(0);
+    }
+    return combo;
+}
+
 double NewFoodDialog::_num(const QString& text, const QString& field)
 {
+    return _optional_num(text, field).value_or(0.0);
+}
+
+std::optional<double> NewFoodDialog::_optional_num(const QString& text, const QString& field)
+{
     const QString t = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty()) return 0.0;
+    if (t.isEmpty()) return std::nullopt;
     bool ok = false;
     const double value = t.toDouble(&ok);
     if (!ok || !std::isfinite(value)) throw AppError(QStringLiteral("Valor incorrecte a ") + field + QStringLiteral("."));
@@ -102,17 +186,40 @@ double NewFoodDialog::_num(const QString& text, const QString& field)
     return value;
 }
 
+OwnFood NewFoodDialog::food_from_form() const
+{
+    OwnFood food = existing_.value_or(OwnFood{});
+    food.kcal = _num(kcal->text(), QStringLiteral("kcal"));
+    const std::pair<QString, QLineEdit*> main[] = {
+        {col::PROTEINAS, protein}, {col::HIDRATOS, carbs}, {col::FIBRA, fiber}, {col::GRASA, fat}};
+    const QString names[] = {QStringLiteral("proteïnes"), QStringLiteral("hidrats"), QStringLiteral("fibra"),
+                             QStringLiteral("greix")};
+    for (int i = 0; i < 4; ++i)
+        food.nutrients[size_t(nutrient_index(main[i].first))] = _num(main[i].second->text(), names[i]);
+    for (const auto& [column, edit] : more)
+        food.nutrients[size_t(nutrient_index(column))] =
+            _optional_num(edit->text(), NUTRIENT_SPECS[nutrient_index(column)].label.toLower());
+    const std::optional<double> grams = _optional_num(portion->text(), QStringLiteral("ració"));
+    food.portion_g = grams && *grams > 0 ? grams : std::nullopt;
+    food.name_ca = name_ca->text().simplified();
+    food.name_es = name_es->text().simplified();
+    if (food.name_ca.isEmpty()) food.name_ca = food.name_es;
+    food.category = categoria_interna(category->currentText());
+    food.frequency = frequency->currentText();
+    food.automatic = automatic->isChecked();
+    return food;
+}
+
 void NewFoodDialog::save()
 {
     try {
-        const double k = _num(kcal->text(), QStringLiteral("kcal"));
-        const double p = _num(protein->text(), QStringLiteral("proteïnes"));
-        const double c = _num(carbs->text(), QStringLiteral("hidrats"));
-        const double fi = _num(fiber->text(), QStringLiteral("fibra"));
-        const double fa = _num(fat->text(), QStringLiteral("greix"));
-        foods_.insert_food(code->text().trimmed(), categoria_interna(category->currentText()), name_es->text().trimmed(),
-                           name_ca->text().trimmed(), k, p, c, fi, fa, frequency->currentText(),
-                           add_to_pantry->isChecked());
+        const OwnFood food = food_from_form();
+        saved_code_ = PersonalFoods(foods_.app_db()).save_food(food);
+        if (add_to_pantry->isChecked())
+            foods_.set_pantry(saved_code_, true);
+        else if (existing_)
+            foods_.set_pantry(saved_code_, false);
+        accept();
     } catch (const std::exception& e) {
         Messages::error(this, QStringLiteral("Afegir aliment"), error_text(e));
     }

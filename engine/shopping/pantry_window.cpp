@@ -122,6 +122,8 @@ void PantryWindow::refresh()
     try {
         rows_ = foods_.search(
             {.text = search_->text(), .only_pantry = only_pantry_->isChecked(), .limit = PANTRY_LIMIT, .ranked = true});
+        // A recipe is cooked from what is at home, never kept there itself.
+        rows_.removeIf([](const FoodRow& row) { return row.origin == FoodOrigin::recipe; });
         count = foods_.pantry_count();
     } catch (const std::exception& e) {
         rows_.clear();
@@ -132,7 +134,9 @@ void PantryWindow::refresh()
     const QBrush plain(Qt::white);
     for (int i = 0; i < rows_.size(); ++i) {
         const FoodRow& f = rows_[i];
-        const QString name = f.alimento_cat.isEmpty() ? f.spanish_name() : f.alimento_cat;
+        const QString name = f.is_personal()           ? shown_food_name(f)
+                             : f.alimento_cat.isEmpty() ? f.spanish_name()
+                                                        : f.alimento_cat;
         const QStringList texts = {
             f.al_rebost ? QStringLiteral("SÍ") : QString(),
             f.favorit ? QStringLiteral("★") : QString(),
@@ -263,5 +267,6 @@ void PantryWindow::add_new_food()
 {
     NewFoodDialog dialog(this, foods_, diet_name_);
     QTimer::singleShot(0, &dialog, [&dialog]() { maximize_window(&dialog); });
-    dialog.exec();
+    // A saved food is one of the list now (and may be at home already).
+    if (dialog.exec() == QDialog::Accepted) refresh();
 }

@@ -16,21 +16,30 @@ QSet<QString> current_pantry_codes(const FoodRepository& foods)
     return codes;
 }
 
-void add_menu_to_entries(QList<ShoppingEntry>& entries, const DayMenu& menu, const QSet<QString>& pantry)
+void add_menu_to_entries(QList<ShoppingEntry>& entries, const DayMenu& menu, const QSet<QString>& pantry,
+                         const QHash<QString, Recipe>& recipes)
 {
     QHash<QString, qsizetype> index;
     for (qsizetype i = 0; i < entries.size(); ++i) index.insert(entries[i].code, i);
+    auto add = [&](const QString& code, const QString& item_name, double grams) {
+        if (code.isEmpty() || pantry.contains(code)) return;
+        auto found = index.constFind(code);
+        if (found == index.constEnd()) {
+            const QString name = item_name.isEmpty() ? QStringLiteral("Aliment") : item_name;
+            entries.append({code, name, 0.0});
+            found = index.insert(code, entries.size() - 1);
+        }
+        if (std::isfinite(grams)) entries[*found].grams += grams;
+    };
     for (const Meal& meal : menu) {
         for (const MenuItem& item : meal) {
             const QString code = item.code_text();
-            if (code.isEmpty() || pantry.contains(code)) continue;
-            auto found = index.constFind(code);
-            if (found == index.constEnd()) {
-                const QString name = item.name.isEmpty() ? QStringLiteral("Aliment") : item.name;
-                entries.append({code, name, 0.0});
-                found = index.insert(code, entries.size() - 1);
+            if (const auto recipe = recipes.constFind(code); recipe != recipes.cend()) {
+                // A dish is bought as the foods it is cooked from.
+                for (const RecipeIngredient& part : recipe->share(item.grams)) add(part.code.trimmed(), part.name, part.grams);
+                continue;
             }
-            if (std::isfinite(item.grams)) entries[*found].grams += item.grams;
+            add(code, item.name, item.grams);
         }
     }
 }
@@ -49,21 +58,23 @@ void sort_shopping_entries(QList<ShoppingEntry>& entries)
     for (qsizetype i = 0; i < entries.size(); ++i) entries[i] = keyed[i].second;
 }
 
-QList<ShoppingEntry> day_shopping_entries(const DayMenu& menu, const QSet<QString>& pantry)
+QList<ShoppingEntry> day_shopping_entries(const DayMenu& menu, const QSet<QString>& pantry,
+                                          const QHash<QString, Recipe>& recipes)
 {
     QList<ShoppingEntry> entries;
-    add_menu_to_entries(entries, menu, pantry);
+    add_menu_to_entries(entries, menu, pantry, recipes);
     sort_shopping_entries(entries);
     return entries;
 }
 
-QList<ShoppingEntry> week_shopping_entries(const AppRepository& store, const QDate& day, const QSet<QString>& pantry)
+QList<ShoppingEntry> week_shopping_entries(const AppRepository& store, const QDate& day, const QSet<QString>& pantry,
+                                           const QHash<QString, Recipe>& recipes)
 {
     QList<ShoppingEntry> entries;
     const QDate monday = monday_of_week(day);
     for (int offset = 0; offset < 7; ++offset) {
         const auto record = store.load_day(monday.addDays(offset).toString(Qt::ISODate));
-        if (record) add_menu_to_entries(entries, record->items, pantry);
+        if (record) add_menu_to_entries(entries, record->items, pantry, recipes);
     }
     sort_shopping_entries(entries);
     return entries;
@@ -72,7 +83,7 @@ QList<ShoppingEntry> week_shopping_entries(const AppRepository& store, const QDa
 QList<ShoppingEntry> sync_shopping_list(const AppRepository& store, const FoodRepository& foods, const QDate& day,
                                         const DayMenu& menu)
 {
-    const QList<ShoppingEntry> entries = day_shopping_entries(menu, current_pantry_codes(foods));
+    const QList<ShoppingEntry> entries = day_shopping_entries(menu, current_pantry_codes(foods), foods.recipe_book());
     store.save_shopping_list(day.toString(Qt::ISODate), entries);
     return entries;
 }

@@ -4,6 +4,7 @@
 #include "engine/foundation/dates.h"
 #include "engine/foundation/palette.h"
 #include "engine/pdf/pdf_document.h"
+#include "engine/cartridge/food_repository.h"
 #include "engine/shopping/shopping_list.h"
 #include "engine/store/app_repository.h"
 
@@ -118,7 +119,7 @@ QString export_week_shopping_list_pdf(const AppRepository& store, const FoodRepo
     const QDate monday = monday_of_week(day);
     const QSet<QString> codes = left_out_codes(leave_out, store.shopping_excluded_codes(week_scope_key(day)));
     const QList<ShoppingEntry> entries =
-        without_codes(week_shopping_entries(store, day, current_pantry_codes(foods)), codes);
+        without_codes(week_shopping_entries(store, day, current_pantry_codes(foods), foods.recipe_book()), codes);
     const QString period = dmy(monday) + QStringLiteral(" - ") + dmy(monday.addDays(6));
     const QString path = QDir(export_dir).filePath(week_shopping_pdf_file_name(day));
     return write_or_explain([&] {

@@ -7,6 +7,7 @@
 #include "common/sqlite_util.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/cartridge/own_foods.h"
 #include "engine/nutrients/nutrient_snapshot.h"
 
 #include <QDate>
@@ -325,6 +326,7 @@ void AppRepository::_create_schema() const
     SQLite::Database db = sqlite_util::open(db_path_);
     SQLite::Transaction tx(db);
     for (const char* statement : SCHEMA) db.exec(statement);
+    ensure_own_food_tables(db);
     // Both columns came after the first versions; older files get them here.
     if (!sqlite_util::table_columns(db, QStringLiteral("days")).contains(QStringLiteral("feedback")))
         db.exec("ALTER TABLE days ADD COLUMN feedback TEXT DEFAULT ''");
@@ -666,8 +668,7 @@ void AppRepository::_write_day(SQLite::Database& db, CartridgeConnection* cartri
     for (const Meal& meal : items_by_meal)
         for (const MenuItem& item : meal) portions << SnapshotRequest{item.code_text(), item.grams};
     // Without a cartridge file every item still gets a snapshot, without values.
-    const QList<NutrientSnapshot> snapshots =
-        cartridge ? nutrient_snapshots(*cartridge, portions) : QList<NutrientSnapshot>(portions.size());
+    const QList<NutrientSnapshot> snapshots = food_snapshots(cartridge, db, portions);
 
     SQLite::Statement insert(db, "INSERT INTO meal_items (day, meal_index, food_code, food_name, grams, kcal, "
                                  "protein, carbs, fat, fiber, category, nutrition_json) "

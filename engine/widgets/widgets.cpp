@@ -466,6 +466,15 @@ void draw_nav_icon(QPainter& painter, const QString& icon, const QColor& ink)
             dot(6, y - 1.5, 9, y + 1.5);
             line(12, y, 29, y);
         }
+    } else if (icon == QLatin1String("recipe")) {
+        // A pot with its lid and two handles.
+        box(8, 15, 26, 28);
+        line(6, 12, 28, 12);
+        line(15, 12, 15, 9);
+        line(19, 12, 19, 9);
+        line(15, 9, 19, 9);
+        line(5, 18, 8, 18);
+        line(26, 18, 29, 18);
     } else if (icon == QLatin1String("history")) {
         box(7, 8, 27, 28);
         line(7, 14, 27, 14);

@@ -144,7 +144,7 @@ public:
     QColor current_background() const;
     QWidget* canvas() const { return canvas_; }
     QLabel* label() const { return label_; }
-    static constexpr int COMPACT_WIDTH = 76;
+    static constexpr int COMPACT_WIDTH = 72;
     void set_compact(bool compact);
 
 protected:

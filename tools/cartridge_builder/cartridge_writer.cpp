@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
+#include "engine/cartridge/own_foods.h"
 #include "engine/foundation/cartridge_config.h"
 
 #include <QFile>
@@ -108,6 +109,11 @@ BuildSummary write_cartridge(const CsvTable& table, const DietSpec& diet, const 
     for (const CsvRow& row : table.rows) {
         const QString code = row.fields[source[col::CODIGO]].trimmed();
         if (code.isEmpty()) fail_at(row, col::CODIGO, QStringLiteral("l'aliment no té codi"));
+        // These prefixes name the person's own foods and recipes in the engine.
+        if (is_personal_code(code))
+            fail_at(row, col::CODIGO,
+                    QStringLiteral("el codi %1 comença com els dels aliments propis (%2) o de les receptes (%3)")
+                        .arg(code, OWN_FOOD_PREFIX, RECIPE_PREFIX));
         if (code_lines.contains(code))
             fail_at(row, col::CODIGO,
                     QStringLiteral("el codi %1 ja és el de l'aliment de la línia %2").arg(code).arg(code_lines[code]));

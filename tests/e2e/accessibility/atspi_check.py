@@ -25,7 +25,7 @@ except (ImportError, ValueError) as error:  # pragma: no cover - depends on the 
     print(f"SKIP: the AT-SPI bindings are missing ({error})")
     sys.exit(SKIP)
 
-TILES = ["INICI", "MENÚ AUTOMÀTIC", "MENÚ MANUAL", "DESPENSA", "ALIMENTS", "LLISTA COMPRA", "HISTORIAL",
+TILES = ["INICI", "MENÚ AUTOMÀTIC", "MENÚ MANUAL", "DESPENSA", "ALIMENTS", "RECEPTES", "LLISTA COMPRA", "HISTORIAL",
          "PES I MESURES", "CONTROL NUTRICIONAL", "INFORMES", "CONFIGURACIÓ", "AJUDA", "SORTIR"]
 
 

@@ -1,6 +1,7 @@
 // Whole sessions with the real engine BRANVEL (and the real launcher binary
 // where a second process matters) on a temporary ROOT, offscreen. The launcher
 // controller runs in this process so the test can log in and press buttons.
+#include "engine/cartridge/own_foods.h"
 #include "common/message_box.h"
 #include "common/sqlite_copy.h"
 #include "common/sqlite_util.h"
@@ -188,6 +189,41 @@ private slots:
         QTest::keyClick(root_, Qt::Key_Return);  // the exit cover's action ends the launcher
         drain();
         QVERIFY(!root_);
+    }
+
+    // The person's own foods and recipes live in the personal database, so
+    // they come back with it from one session and go to the engine in the next.
+    void own_food_travels_through_a_session()
+    {
+        make_tree();
+        start_app();
+        open_session();
+        OwnFood cake;
+        cake.name_ca = QStringLiteral("Pastís de la iaia");
+        cake.kcal = 390;
+        const QString code = PersonalFoods(paths_.motor_db()).save_food(cake);
+        ::kill(pid_t(app_->motor_process()->processId()), SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(app_->on_final_cover(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app_->motor_process(), 20000);
+        QTest::keyClick(root_, Qt::Key_Return);
+        drain();
+
+        start_app();
+        open_session();
+        QCOMPARE(PersonalFoods(paths_.motor_db()).food(code)->name_ca, cake.name_ca);
+        OwnFood soup;
+        soup.name_ca = QStringLiteral("Brou casolà");
+        soup.kcal = 15;
+        const QString added = PersonalFoods(paths_.motor_db()).save_food(soup);
+        ::kill(pid_t(app_->motor_process()->processId()), SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(app_->on_final_cover(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app_->motor_process(), 20000);
+        const QList<OwnFood> back = PersonalFoods(opened()).foods();
+        QCOMPARE(back.size(), 2);
+        QCOMPARE(back[0].code, code);
+        QCOMPARE(back[0].kcal, 390.0);
+        QCOMPARE(back[1].code, added);
+        QVERIFY(motor_is_clean(paths_));
     }
 
     void engine_killed_mid_session_keeps_saved_data()

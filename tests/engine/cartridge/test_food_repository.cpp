@@ -254,19 +254,6 @@ private Q_SLOTS:
         QCOMPARE(shown.mid(2), QStringList({"Cereals", "Fruites", "Làctics", "Verdures"}));
     }
 
-    void insert_food_always_refuses()
-    {
-        try {
-            repo().insert_food("9999", "Frutas", "Kiwi", "Kiwi", 61, 1, 15, 3, 0.5, "HABITUAL", true);
-            QFAIL("insert_food must refuse");
-        } catch (const AppError& e) {
-            QCOMPARE(e.message(), QStringLiteral("En el cartutx DIETA PROVA no s'afegeixen aliments directament. "
-                                                 "Primer s'han d'incorporar/revisar a la base mestra i regenerar "
-                                                 "el cartutx."));
-        }
-        QVERIFY(repo().search({.text = "9999"}).isEmpty());
-    }
-
     void missing_column_is_an_error()
     {
         fixture::CartridgeSpec recipe;

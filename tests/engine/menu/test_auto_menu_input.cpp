@@ -3,7 +3,9 @@
 // even when paused, and the repeat window as the setting says.
 #include "engine/cartridge/cartridge_columns.h"
 #include "engine/cartridge/food_repository.h"
+#include "engine/cartridge/own_foods.h"
 #include "engine/menu/auto_menu_input.h"
+#include "engine/menu/menu_generator.h"
 #include "engine/store/app_repository.h"
 #include "engine/store/setting_keys.h"
 #include "tests/engine/menu/synthetic_foods.h"
@@ -106,6 +108,45 @@ private slots:
         if (stored.isValid()) f.store->set_setting(setting_key::avoid_repeat_days, stored);
         QCOMPARE(avoid_repeat_days(*f.store), days);
         QCOMPARE(auto_menu_foods(*f.store, *f.foods, {}).avoid_repeat_days, days);
+    }
+
+    // The person's foods and recipes stay out of the automatic menu until the
+    // person allows one; then it is a food of its category like any other.
+    void own_foods_and_recipes_only_when_allowed()
+    {
+        Fixture f;
+        OwnFood pear;
+        pear.name_ca = QStringLiteral("Pera de l'hort");
+        pear.category = QStringLiteral("Frutas");
+        pear.kcal = 57;
+        const QString own = PersonalFoods(f.app_db).save_food(pear);
+        Recipe stew;
+        stew.name = QStringLiteral("Arròs amb verdures");
+        stew.category = QStringLiteral("Cereales");
+        stew.ingredients = {{QStringLiteral("1"), QStringLiteral("Arròs"), 100}, {QStringLiteral("3"), QString(), 50}};
+        const QString dish = PersonalFoods(f.app_db).save_recipe(stew);
+        const QStringList cartridge_only = codes(auto_menu_foods(*f.store, *f.foods, {}).kept);
+        QCOMPARE(cartridge_only, (QStringList{"1", "3", "4"}));
+        // Asked for but not allowed: still out, as a cartridge food that is not automatic.
+        QCOMPARE(codes(auto_menu_foods(*f.store, *f.foods, {own}).required), QStringList());
+
+        pear.code = own;
+        pear.automatic = true;
+        PersonalFoods(f.app_db).save_food(pear);
+        stew.code = dish;
+        stew.automatic = true;
+        PersonalFoods(f.app_db).save_recipe(stew);
+        const QList<FoodRow> kept = auto_menu_foods(*f.store, *f.foods, {}).kept;
+        QCOMPARE(codes(kept), (QStringList{"1", dish, "3", own, "4"}));
+        // Paused like any food.
+        f.store->save_paused_food_codes(QStringList{own});
+        QCOMPARE(codes(auto_menu_foods(*f.store, *f.foods, {}).kept), (QStringList{"1", dish, "3", "4"}));
+        f.store->save_paused_food_codes(QStringList());
+
+        // In the generator's pools by category: the pear is a fruit.
+        MenuGenerator generator(kept, {}, MenuGenerator::Engine(7));
+        QCOMPARE(codes(generator.pool(MenuGenerator::Pool::Fruits)), (QStringList{own, "4"}));
+        QVERIFY(codes(generator.pool(MenuGenerator::Pool::MainCarbs)).contains(dish));
     }
 
     // Within the old pool size the pool is the list itself and the seeded

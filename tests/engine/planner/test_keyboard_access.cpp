@@ -62,7 +62,7 @@ private Q_SLOTS:
     {
         AppFixture f;
         const QList<ModernNavButton*> tiles = f.part<QFrame>("header")->findChildren<ModernNavButton*>();
-        QCOMPARE(tiles.size(), 13);
+        QCOMPARE(tiles.size(), 14);
         QStringList names, keys;
         for (ModernNavButton* tile : tiles) {
             QAccessibleInterface* face = accessible(tile);
@@ -78,11 +78,12 @@ private Q_SLOTS:
         }
         QCOMPARE(names.first(), QStringLiteral("INICI"));
         QCOMPARE(names[1], QStringLiteral("MENÚ AUTOMÀTIC"));
+        QVERIFY(names.contains(QStringLiteral("RECEPTES")));
         QCOMPARE(names.last(), QStringLiteral("SORTIR"));
-        QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 13);  // a key each
+        QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 14);  // a key each
 
         // The screen reader's "press" runs the tile, as a click does.
-        accessible(tiles[11])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        accessible(tiles[12])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(!Messages::shown().isEmpty());
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Ajuda"));
     }

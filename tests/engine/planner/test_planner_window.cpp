@@ -1,6 +1,7 @@
 // The main window driven as the person drives it: target and meals, the food
 // dialog, loading and saving days, copies, the rating, settings and backups.
 #include "tests/support/app_fixture.h"
+#include "engine/cartridge/own_foods.h"
 
 #include "common/sqlite_copy.h"
 #include "common/sqlite_util.h"
@@ -117,14 +118,14 @@ private Q_SLOTS:
                  QStringLiteral("0 aliments DIETA PROVA marcats a casa.\nPrioritat: REBOST → CARTUTX DIETA PROVA."));
         QCOMPARE(f.shown("weight_history"), QStringLiteral("Encara no hi ha pesos registrats."));
         const QList<ModernNavButton*> tiles = tiles_of(f.part<QFrame>("header"));
-        QCOMPARE(tiles.size(), 13);
+        QCOMPARE(tiles.size(), 14);
         QVERIFY(tiles.first()->active());
         QCOMPARE(tiles.first()->current_background(), QColor("#EAF2FF"));
         QCOMPARE(tiles[1]->current_background(), QColor("white"));
         // Pressing a tile runs its operation at once.
         QTest::mousePress(tiles[2], Qt::LeftButton);
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Menú manual"));
-        QTest::mousePress(tiles[11]->label(), Qt::LeftButton);
+        QTest::mousePress(tiles[12]->label(), Qt::LeftButton);
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Ajuda"));
         QCOMPARE(Messages::shown().last().text.split('\n').size(), 20);
     }
@@ -256,7 +257,7 @@ private Q_SLOTS:
     void hovering_lights_the_whole_tile()
     {
         AppFixture f;
-        ModernNavButton* tile = tiles_of(f.part<QFrame>("header")).at(6);
+        ModernNavButton* tile = tiles_of(f.part<QFrame>("header")).at(7);
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(tile->canvas(), &enter);
         QCOMPARE(tile->current_background(), QColor("#EAF2FF"));
@@ -509,6 +510,54 @@ private Q_SLOTS:
         QCOMPARE(f.shown("live_kcal"), fmt_kcal(kcal) + QStringLiteral(" / 1500"));
     }
 
+    // A recipe goes into a meal from AFEGIR like any food, by portions; the
+    // day's shopping list then asks for its foods.
+    void recipe_added_to_a_meal_by_portions()
+    {
+        AppFixture f;
+        const QString app_db = f.app->context().app_db;
+        Recipe salad;
+        salad.name = QStringLiteral("Amanida de llenties");
+        salad.portions = 4;
+        salad.ingredients = {{QStringLiteral("60105"), QString(), 400}, {QStringLiteral("80110"), QString(), 200}};
+        const QString code = PersonalFoods(app_db).save_recipe(salad);
+        bool seen = false;
+        on_next_modal<FoodDialog>(
+            [](FoodDialog* dialog) {
+                dialog->search_edit->setText(QStringLiteral("amanida de"));
+                QVERIFY(dialog->selected_food);
+                QCOMPARE(dialog->table->item(0, 0)->text(), QStringLiteral("Amanida de llenties · recepta"));
+                QVERIFY(dialog->portions_edit->isEnabled());
+                QCOMPARE(dialog->portions_edit->text(), QStringLiteral("0.666667"));  // 100 g of 150 g
+                dialog->portions_edit->clear();
+                QTest::keyClicks(dialog->portions_edit, QStringLiteral("2"));
+                QCOMPARE(dialog->grams_edit->text(), QStringLiteral("300"));
+                // (400 × 116 + 200 × 18) / 100 kcal in 600 g: 300 g are 250 kcal.
+                QCOMPARE(dialog->calc_lbl->text(), QStringLiteral("250 kcal"));
+                QVERIFY(dialog->save());
+            },
+            &seen, ModalEnd::reject_if_open);
+        f.card(1)->add_item();
+        QVERIFY(seen);
+        QCOMPARE(f.card(1)->items().size(), 1);
+        const MenuItem& item = f.card(1)->items()[0];
+        QCOMPARE(item.code_text(), code);
+        QCOMPARE(item.name, QStringLiteral("Amanida de llenties"));
+        QVERIFY(qFuzzyCompare(item.kcal, 250.0));
+        QVERIFY(qFuzzyCompare(item.protein, (400 * 9.0 + 200 * 0.9) / 100.0 / 2.0));
+        // A cartridge food selected: no portions to type.
+        FoodDialog other(f.root, f.app->foods(), f.app->context());
+        other.search_edit->setText(QStringLiteral("poma"));
+        QVERIFY(!other.portions_edit->isEnabled());
+
+        SQLite::Database db = sqlite_util::open(app_db, false);
+        SQLite::Statement rows(db, "SELECT food_code, grams FROM shopping_list ORDER BY food_code");
+        QStringList stored;
+        while (rows.executeStep())
+            stored << QStringLiteral("%1=%2").arg(sqlite_util::text(rows.getColumn(0))).arg(rows.getColumn(1).getDouble());
+        QCOMPARE(stored, (QStringList{"60105=200", "80110=100"}));
+    }
+
     void editing_keeps_the_edited_food_selected()
     {
         AppFixture f;
@@ -601,6 +650,7 @@ private Q_SLOTS:
         QVERIFY(f.app->save_current_day(false));
         QCOMPARE(f.repo().get_day_feedback("2026-03-11"), QStringLiteral("Bé"));
         QCOMPARE(Messages::shown().last().text, QStringLiteral("Dia guardat correctament."));
+        f.app->wait_for_backups();
         QVERIFY(QFile::exists(QDir(f.app->context().backup_dir).filePath("branvel_personal_ULTIM.db")));
 
         on_next_modal([](QWidget* modal) {
@@ -837,6 +887,40 @@ private Q_SLOTS:
         const QString log = test_env::read_text(ctx.error_log);
         QVERIFY2(log.contains("neteja backup antic: Esborrat: branvel_personal_backup_20250101_080000.db"), qPrintable(log));
         QVERIFY2(log.contains("neteja backup antic: Esborrat: branvel_personal_backup_20270301_080000.db"), qPrintable(log));
+    }
+
+    // The copies made off the window's thread let saves through between their
+    // steps; a save during a copy is in the next one, and each copy is whole.
+    void background_copies_let_saves_through()
+    {
+        AppFixture f;
+        const EngineContext& ctx = f.app->context();
+        {
+            // Some megabytes, so that a copy takes many steps.
+            SQLite::Database db = sqlite_util::open(ctx.app_db);
+            for (int i = 0; i < 24; ++i)
+                db.exec(QStringLiteral("INSERT INTO settings (key, value) VALUES ('llast_%1', zeroblob(262144))")
+                            .arg(i)
+                            .toStdString());
+        }
+        BackgroundBackups backups(ctx, f.repo());
+        backups.start_daily();
+        backups.start_latest();
+        for (int day = 1; day <= 5; ++day)
+            f.repo().save_day(QStringLiteral("2026-03-%1").arg(day, 2, 10, QLatin1Char('0')), 1500, 5, {}, "x", 0,
+                              {{}, {}, {}, {}, {}});
+        backups.start_latest();
+        backups.wait();
+
+        const QDir dir(ctx.backup_dir);
+        const QStringList daily = dir.entryList({"branvel_personal_backup_*.db"}, QDir::Files);
+        QCOMPARE(daily.size(), 1);
+        QVERIFY(sqlite_integrity_ok(dir.filePath(daily.first())).first);
+        const QString latest = dir.filePath("branvel_personal_ULTIM.db");
+        QVERIFY(sqlite_integrity_ok(latest).first);
+        QVERIFY(AppRepository(latest).day_exists("2026-03-05"));
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary left
+        QVERIFY(!QFile::exists(ctx.error_log));
     }
 
     void latest_backup_replaces_a_leftover_temporary()

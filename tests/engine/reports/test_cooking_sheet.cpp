@@ -36,6 +36,7 @@ private slots:
     void meal_moves_whole_to_the_next_page();
     void total_never_stands_alone_on_a_page();
     void unwritable_folder();
+    void recipe_lists_its_foods();
 };
 
 void TestCookingSheet::sheet_of_a_day()
@@ -171,6 +172,38 @@ void TestCookingSheet::unwritable_folder()
     blocker.close();
     QVERIFY_THROWS_EXCEPTION(AppError, create_cooking_pdf(dir.filePath(QStringLiteral("exports/full.pdf")), DAY, 1500,
                                                           1, {{QStringLiteral("Dinar"), {}}}, QStringLiteral("D")));
+}
+
+void TestCookingSheet::recipe_lists_its_foods()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recepta.pdf"));
+    Recipe soup;
+    soup.code = QStringLiteral("RECEPTA-4");
+    soup.name = QStringLiteral("Sopa de galets");
+    soup.portions = 4;
+    soup.ingredients = {{QStringLiteral("10"), QStringLiteral("Galets"), 200},
+                        {QStringLiteral("PROPI-2"), QStringLiteral("Brou de la casa"), 1000}};
+    MenuItem bowl = item(QStringLiteral("Sopa de galets"), 300, 250);
+    bowl.code = soup.code;
+    const QHash<QString, Recipe> book = {{soup.code, soup}};
+    const CookingMeal meal = cooking_meal(QStringLiteral("Dinar"), {item(QStringLiteral("Pa"), 40, 100), bowl}, book);
+    QCOMPARE(meal.parts.size(), 2);
+    QVERIFY(meal.parts[0].isEmpty());
+    QCOMPARE(meal.parts[1].size(), 2);
+    QCOMPARE(meal.parts[1][0].grams, 50.0);  // a quarter of the dish
+    create_cooking_pdf(path, DAY, 1500, 1, {meal}, QStringLiteral("Dieta Prova"));
+    const QStringList lines = readback::lines(path);
+    auto has = [&](const QString& start, const QString& end) {
+        for (const QString& line : lines)
+            if (line.contains(start) && line.endsWith(end)) return true;
+        return false;
+    };
+    QVERIFY2(lines.contains(QStringLiteral("Sopa de galets 300 g 250")), qPrintable(lines.join(u'|')));
+    QVERIFY2(has(QStringLiteral("· Galets"), QStringLiteral("50 g")), qPrintable(lines.join(u'|')));
+    QVERIFY2(has(QStringLiteral("· Brou de la casa"), QStringLiteral("250 g")), qPrintable(lines.join(u'|')));
+    // The foods of a dish add nothing to the day's total.
+    QVERIFY(lines.contains(QStringLiteral("Total del menú: 350 kcal Objectiu: 1500 kcal")));
 }
 
 QTEST_MAIN(TestCookingSheet)

@@ -1,4 +1,5 @@
 // Shopping entries over a real cartridge and personal database.
+#include "engine/cartridge/own_foods.h"
 #include "engine/shopping/shopping_list.h"
 #include "tests/engine/shopping/shopping_fixture.h"
 
@@ -36,6 +37,7 @@ private slots:
     void count_line();
     void amount_text_data();
     void amount_text();
+    void recipes_and_own_foods_are_shopped_as_their_foods();
 };
 
 void TestShoppingList::same_food_in_two_meals_is_summed()
@@ -203,6 +205,46 @@ void TestShoppingList::amount_text()
     QFETCH(double, grams);
     QFETCH(QString, expected);
     QCOMPARE(shopping_amount_text(grams), expected);
+}
+
+void TestShoppingList::recipes_and_own_foods_are_shopped_as_their_foods()
+{
+    ShoppingFixture f;
+    OwnFood jam;
+    jam.name_ca = QStringLiteral("Melmelada casolana");
+    jam.kcal = 200;
+    const QString own = PersonalFoods(f.app_db).save_food(jam);
+    Recipe toast;
+    toast.name = QStringLiteral("Torrades");
+    toast.portions = 2;
+    toast.ingredients = {{QStringLiteral("102"), QStringLiteral("Pa"), 80},
+                         {own, QStringLiteral("Melmelada"), 30},
+                         {QStringLiteral("104"), QStringLiteral("Oli"), 10}};
+    const QString dish = PersonalFoods(f.app_db).save_recipe(toast);
+    f.foods->set_pantry(QStringLiteral("104"), true);
+
+    // One portion of the dish (60 g of its 120 g) and 20 g more of the jam.
+    const DayMenu menu = {{menu_item(dish, "Torrades", 60)}, {menu_item(own, "Melmelada casolana", 20)}};
+    const QList<ShoppingEntry> entries = day_shopping_entries(menu, current_pantry_codes(*f.foods),
+                                                              f.foods->recipe_book());
+    QCOMPARE(names(entries), (QStringList{"Melmelada casolana", "Pan"}));  // the foods named as they are now
+    QCOMPARE(entries[0].code, own);
+    QCOMPARE(entries[0].grams, 15.0 + 20.0);
+    QCOMPARE(entries[1].grams, 40.0);
+
+    // The own food at home drops out like any pantry food; the week sums the saved days.
+    f.foods->set_pantry(own, true);
+    f.store->save_day(QStringLiteral("2026-03-10"), 1800, 2, {50, 50}, QString(), 0, menu);
+    f.store->save_day(QStringLiteral("2026-03-11"), 1800, 2, {50, 50}, QString(), 0, {{menu_item(dish, "Torrades", 120)}, {}});
+    const QList<ShoppingEntry> week =
+        week_shopping_entries(*f.store, TUESDAY, current_pantry_codes(*f.foods), f.foods->recipe_book());
+    QCOMPARE(names(week), (QStringList{"Pan"}));
+    QCOMPARE(week[0].grams, 40.0 + 80.0);
+
+    // A deleted recipe is still bought as itself: nothing of the day is lost.
+    PersonalFoods(f.app_db).delete_recipe(dish);
+    const QList<ShoppingEntry> gone = day_shopping_entries(menu, {}, f.foods->recipe_book());
+    QCOMPARE(names(gone), (QStringList{"Melmelada casolana", "Torrades"}));
 }
 
 QTEST_APPLESS_MAIN(TestShoppingList)

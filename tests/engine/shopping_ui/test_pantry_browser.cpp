@@ -5,6 +5,9 @@
 #include "engine/shopping/food_browser.h"
 #include "engine/shopping/new_food_dialog.h"
 #include "engine/shopping/pantry_window.h"
+#include "engine/nutrients/nutrient_table.h"
+#include "engine/cartridge/own_foods.h"
+#include "tests/support/modal.h"
 #include "tests/engine/shopping/shopping_fixture.h"
 
 #include "common/message_box.h"
@@ -447,21 +450,19 @@ private slots:
 
     void new_food_messages_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kcal");
         QTest::addColumn<QString>("fiber");
         QTest::addColumn<QString>("fat");
         QTest::addColumn<QString>("message");
-        const QString refusal = QStringLiteral(
-            "En el cartutx Dieta Prova no s'afegeixen aliments directament. Primer s'han d'incorporar/revisar a la base "
-            "mestra i regenerar el cartutx.");
-        QTest::newRow("letters in kcal") << "abc" << "0" << "0" << "Valor incorrecte a kcal.";
-        QTest::newRow("negative fibre") << "100" << "-1" << "0" << "fibra no pot ser negatiu.";
-        QTest::newRow("empty kcal, refusal") << "" << "0" << "0" << refusal;
-        QTest::newRow("decimal comma, refusal") << "12,5" << " 1,5 " << "" << refusal;
-        QTest::newRow("kcal and fat wrong: kcal only") << "x" << "0" << "-3" << "Valor incorrecte a kcal.";
+        QTest::newRow("letters in kcal") << "Nou" << "abc" << "0" << "0" << "Valor incorrecte a kcal.";
+        QTest::newRow("negative fibre") << "Nou" << "100" << "-1" << "0" << "fibra no pot ser negatiu.";
+        QTest::newRow("kcal and fat wrong: kcal only") << "Nou" << "x" << "0" << "-3" << "Valor incorrecte a kcal.";
+        QTest::newRow("no name") << "  " << "100" << "0" << "0" << "Escriu el nom de l'aliment.";
     }
     void new_food_messages()
     {
+        QFETCH(QString, name);
         QFETCH(QString, kcal);
         QFETCH(QString, fiber);
         QFETCH(QString, fat);
@@ -470,8 +471,9 @@ private slots:
         NewFoodDialog d(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
         QCOMPARE(d.frequency->currentText(), QStringLiteral("HABITUAL"));
         QVERIFY(d.add_to_pantry->isChecked());
+        QVERIFY(!d.automatic->isChecked());
         QCOMPARE(d.category->currentIndex(), 0);
-        d.name_es->setText(QStringLiteral("Nou"));
+        d.name_es->setText(name);
         d.kcal->setText(kcal);
         d.fiber->setText(fiber);
         d.fat->setText(fat);
@@ -480,9 +482,92 @@ private slots:
         QCOMPARE(Messages::shown()[0].kind, Messages::Kind::Error);
         QCOMPARE(Messages::shown()[0].title, QStringLiteral("Afegir aliment"));
         QCOMPARE(Messages::shown()[0].text, message);
-        // The form keeps what was typed and nothing reached the base.
+        // The form keeps what was typed and nothing was stored.
         QCOMPARE(d.kcal->text(), kcal);
-        QCOMPARE(f.foods->search({.text = QStringLiteral("Nou"), .limit = 10}).size(), 0);
+        QVERIFY(f.foods->personal_rows().isEmpty());
+    }
+
+    // "AFEGIR ALIMENT NOU" stores the person's food: it is found in the
+    // pantry and the food browser marked as theirs, can be edited there and
+    // deleted, and the cartridge is never written.
+    void new_food_is_the_persons_own()
+    {
+        BrowserFixture f;
+        const QByteArray cartridge_before = [&]() {
+            QFile file(f.food_db);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        PantryWindow pantry(nullptr, *f.foods, QStringLiteral("Dieta Prova"), []() {});
+        bool seen = false;
+        on_next_modal<NewFoodDialog>(
+            [](NewFoodDialog* d) {
+                d->name_ca->setText(QStringLiteral("Coca de recapte"));
+                d->category->setCurrentText(QStringLiteral("Cereals"));
+                d->kcal->setText(QStringLiteral("210,5"));
+                d->protein->setText(QStringLiteral("6"));
+                d->portion->setText(QStringLiteral("150"));
+                d->more_box->setVisible(true);
+                for (auto& [column, edit] : d->more)
+                    if (column == QStringLiteral("Sodio_mg")) edit->setText(QStringLiteral("480"));
+                d->save();
+            },
+            &seen, ModalEnd::reject_if_open);
+        pantry.add_new_food();
+        QVERIFY(seen);
+        QCOMPARE(Messages::shown().size(), 0);
+        // At home (the box starts ticked), so the pantry list shows it at once.
+        QCOMPARE(column(pantry.table(), 3), QStringList{QStringLiteral("Coca de recapte · propi")});
+        const QList<FoodRow> own = f.foods->personal_rows();
+        QCOMPARE(own.size(), 1);
+        const QString code = own[0].code();
+        QVERIFY(code.startsWith(QStringLiteral("PROPI-")));
+        QCOMPARE(own[0].energia_kcal, 210.5);
+        QCOMPARE(own[0].categoria.toString(), QStringLiteral("Cereales"));
+        QCOMPARE(stored_text(own[0].racion_habitual), QStringLiteral("150 g"));
+        QCOMPARE(PersonalFoods(f.store->db_path()).food(code)->nutrients[size_t(nutrient_index("Sodio_mg"))].value_or(-1), 480.0);
+        QCOMPARE(f.foods->pantry_count(), 1);
+
+        FoodDatabaseWindow browser(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
+        QCOMPARE(browser.counter()->text(), QStringLiteral("13 aliments"));
+        browser.search()->setText(QStringLiteral("recapte"));
+        QCOMPARE(column(browser.table(), 1), QStringList{QStringLiteral("Coca de recapte · propi")});
+        browser.table()->selectRow(0);
+        const auto lines = FoodDatabaseWindow::card_lines(*browser.selected_row());
+        QCOMPARE(lines[0].second, QStringLiteral("Aliment propi (les teves dades)"));
+
+        // Edited from the browser: same code, new figures, still at home.
+        on_next_modal<NewFoodDialog>(
+            [](NewFoodDialog* d) {
+                QCOMPARE(d->kcal->text(), QStringLiteral("210.5"));
+                QVERIFY(d->add_to_pantry->isChecked());
+                d->kcal->setText(QStringLiteral("190"));
+                d->save();
+            },
+            &seen, ModalEnd::reject_if_open);
+        QVERIFY(browser.edit_own());
+        QCOMPARE(f.foods->food(code)->energia_kcal, 190.0);
+        QCOMPARE(f.foods->pantry_count(), 1);
+
+        // A cartridge food cannot be edited or deleted here.
+        browser.search()->setText(QStringLiteral("Pa blanc"));
+        browser.table()->selectRow(0);
+        QVERIFY(!browser.delete_own());
+        QCOMPARE(Messages::shown().last().kind, Messages::Kind::Information);
+
+        // Deleted after the question; a "no" keeps it.
+        browser.search()->setText(QStringLiteral("recapte"));
+        browser.table()->selectRow(0);
+        Messages::push_answer(false);
+        QVERIFY(!browser.delete_own());
+        QCOMPARE(f.foods->personal_rows().size(), 1);
+        browser.table()->selectRow(0);
+        Messages::push_answer(true);
+        QVERIFY(browser.delete_own());
+        QVERIFY(f.foods->personal_rows().isEmpty());
+        QCOMPARE(browser.table()->model()->rowCount(), 0);
+        QFile after(f.food_db);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), cartridge_before);
     }
 
 private:
