@@ -11,7 +11,12 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
@@ -102,5 +107,87 @@ static void BM_hand_in_and_take_back_50mb_sealed(benchmark::State& state)
     }
 }
 BENCHMARK(BM_hand_in_and_take_back_50mb_sealed)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What a session's opening and closing cost a person with a long record: a
+// sealed folder holding a personal database of the argument's size in MB,
+// its 20 daily copies and the latest-state one (all of that size). Between
+// the two, a session as the engine has it: the database changed, a new
+// latest-state copy, a new daily copy and the oldest pruned. Counters: the
+// median wall time of the hand-in (`open_s`) and of the take-back
+// (`close_s`), each with its CPU time.
+static void BM_session_with_backups_sealed(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const LauncherPaths paths{dir.path()};
+    const int megabytes = int(state.range(0));
+    init_users_db(paths);
+    const UserRecord user = create_user(paths, "Anna", "contrasenya");
+    QDir().mkpath(user.backup_dir(paths));
+    QDir().mkpath(user.export_dir(paths));
+    {
+        SQLite::Database db = sqlite_util::open(user.db_path(paths));
+        db.exec("CREATE TABLE dades (id INTEGER PRIMARY KEY, text TEXT)");
+        SQLite::Transaction tx(db);
+        SQLite::Statement insert(db, "INSERT INTO dades (text) VALUES (?)");
+        const std::string row(1000, 'x');
+        for (int i = 0; i < megabytes * 1000; ++i) {
+            insert.bind(1, row + std::to_string(i));
+            insert.exec();
+            insert.reset();
+        }
+        tx.commit();
+    }
+    const QDir backups(user.backup_dir(paths));
+    const QDate first(2026, 1, 1);
+    for (int d = 0; d < 20; ++d)
+        QFile::copy(user.db_path(paths), backups.filePath(QStringLiteral("branvel_personal_backup_%1_080000.db")
+                                                              .arg(first.addDays(d).toString("yyyyMMdd"))));
+    QFile::copy(user.db_path(paths), backups.filePath("branvel_personal_ULTIM.db"));
+    seal_plain_files(paths, user, *user.data_key);
+
+    std::vector<double> open_wall, close_wall, open_cpu, close_cpu;
+    const auto cpu_now = [] {
+        return double(std::clock()) / CLOCKS_PER_SEC;
+    };
+    int day = 20;
+    for (auto _ : state) {
+        QElapsedTimer wall;
+        double cpu = cpu_now();
+        wall.start();
+        prepare_user_workspace(paths, user);
+        open_wall.push_back(wall.nsecsElapsed() / 1e9);
+        open_cpu.push_back(cpu_now() - cpu);
+
+        state.PauseTiming();
+        const QDir motor(paths.motor_file("backups"));
+        {
+            SQLite::Database db = sqlite_util::open(paths.motor_db());
+            db.exec("UPDATE dades SET text = text || 'z' WHERE id % 97 = 0");
+        }
+        QFile::remove(motor.filePath("branvel_personal_ULTIM.db"));
+        QFile::copy(paths.motor_db(), motor.filePath("branvel_personal_ULTIM.db"));
+        QFile::copy(paths.motor_db(), motor.filePath(QStringLiteral("branvel_personal_backup_%1_080000.db")
+                                                         .arg(first.addDays(day).toString("yyyyMMdd"))));
+        QFile::remove(motor.filePath(QStringLiteral("branvel_personal_backup_%1_080000.db")
+                                         .arg(first.addDays(day - 20).toString("yyyyMMdd"))));
+        ++day;
+        state.ResumeTiming();
+
+        cpu = cpu_now();
+        wall.restart();
+        save_user_workspace(paths, user);
+        close_wall.push_back(wall.nsecsElapsed() / 1e9);
+        close_cpu.push_back(cpu_now() - cpu);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["open_s"] = median(open_wall);
+    state.counters["open_cpu_s"] = median(open_cpu);
+    state.counters["close_s"] = median(close_wall);
+    state.counters["close_cpu_s"] = median(close_cpu);
+}
+BENCHMARK(BM_session_with_backups_sealed)->Arg(32)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

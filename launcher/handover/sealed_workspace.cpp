@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 const QString DB_NAME = QStringLiteral("branvel_personal.db");
@@ -32,14 +35,44 @@ QStringList regular_files(const QString& dir)
     return out;
 }
 
+// The engine never reads its database copies in "backups" once written: it
+// lists them to prune the oldest, deletes them and writes new ones beside them
+// (through a temporary and a rename, never into an existing file). So they
+// travel sealed, as links to the person's own sealed files: a hand-in costs
+// nothing for twenty copies of a large database, none of them lies in MOTOR in
+// the clear, and a take-back knows an untouched one by its being that file.
+bool travels_sealed(const QString& prefix, const QString& plain_name)
+{
+    return prefix == QStringLiteral("backups/") && plain_name.endsWith(QStringLiteral(".db"));
+}
+
+bool same_file(const QString& a, const QString& b)
+{
+    std::error_code ec;
+    return std::filesystem::equivalent(std::filesystem::path(a.toStdU16String()),
+                                       std::filesystem::path(b.toStdU16String()), ec) &&
+           !ec;
+}
+
+bool link_into(const QString& sealed, const QString& motor_name)
+{
+    std::error_code ec;
+    std::filesystem::create_hard_link(std::filesystem::path(sealed.toStdU16String()),
+                                      std::filesystem::path(motor_name.toStdU16String()), ec);
+    return !ec;
+}
+
 void open_folder(const QString& user_dir, const QString& motor_dir, const QString& prefix, const UserRecord& user)
 {
     make_dirs(motor_dir);
     for (const QString& name : regular_files(user_dir)) {
         if (!name.endsWith(SEALED_SUFFIX)) continue;
         const QString plain = name.chopped(SEALED_SUFFIX.size());
-        open_sealed_file(QDir(user_dir).filePath(name), QDir(motor_dir).filePath(plain), *user.data_key, user.user_id,
-                         prefix + plain);
+        const QString sealed = QDir(user_dir).filePath(name);
+        const QString into = QDir(motor_dir).filePath(plain);
+        // Where no link can be made (another file system), the copy is opened.
+        if (travels_sealed(prefix, plain) && looks_sealed(sealed) && link_into(sealed, into)) continue;
+        open_sealed_file(sealed, into, *user.data_key, user.user_id, prefix + plain);
     }
 }
 
@@ -51,7 +84,9 @@ QSet<QString> seal_folder(const QString& motor_dir, const QString& user_dir, con
     for (const QString& name : regular_files(motor_dir)) {
         const QString plain = QDir(motor_dir).filePath(name);
         const QString sealed = QDir(user_dir).filePath(name + SEALED_SUFFIX);
-        if (!sealed_copy_is_current(plain, sealed)) seal_file(plain, sealed, *user.data_key, user.user_id, prefix + name);
+        // Handed in as a link and untouched: it is the sealed file itself.
+        if (!same_file(plain, sealed) && !sealed_copy_is_current(plain, sealed))
+            seal_file(plain, sealed, *user.data_key, user.user_id, prefix + name);
         sealed_names.insert(name + SEALED_SUFFIX);
     }
     return sealed_names;

@@ -1,7 +1,9 @@
 #pragma once
 // The hand-over of a person whose folder is sealed (vault.h): at hand-in every
-// sealed file of their folder is opened into MOTOR, at take-back every file
-// of MOTOR is sealed into their folder. Both need the record unlocked by the
+// sealed file of their folder is opened into MOTOR, except the database copies
+// in "backups", which the engine never reads and which go in still sealed (as
+// links to the person's files); at take-back every new or changed file of
+// MOTOR is sealed into their folder. Both need the record unlocked by the
 // person's password; without it nothing is opened and nothing taken back, so
 // a session cut short stays in MOTOR until its owner logs in again.
 #include "launcher/accounts/launcher_paths.h"

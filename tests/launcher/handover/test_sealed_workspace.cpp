@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 using namespace wsfix;
 
 namespace {
@@ -49,6 +51,7 @@ class TestSealedWorkspace : public QObject {
         add_db_value(u.db_path(paths_), note);
         write(QDir(u.backup_dir(paths_)).filePath(OLD_BACKUP), "còpia antiga");
         write(QDir(u.backup_dir(paths_)).filePath(KEPT_BACKUP), "còpia que queda");
+        write(QDir(u.backup_dir(paths_)).filePath("branvel_personal_ULTIM.db"), "última abans");
         write(QDir(u.export_dir(paths_)).filePath("llista.pdf"), "llista de " + note.toUtf8());
         write(u.log_path(paths_), "[log]\n");
         write(QDir(u.folder(paths_)).filePath("branvel_dia_pendent.json"), "{\"nota\": \"" + note.toUtf8() + "\"}");
@@ -71,7 +74,10 @@ private slots:
 
         prepare_user_workspace(paths_, anna);
         QCOMPARE(db_values(paths_.motor_db()), QStringList{"genoll adolorit"});
-        QCOMPARE(files(paths_.motor_file("backups")), (QStringList{OLD_BACKUP, KEPT_BACKUP}));
+        QCOMPARE(files(paths_.motor_file("backups")), (QStringList{"branvel_personal_ULTIM.db", OLD_BACKUP, KEPT_BACKUP}));
+        // The database copies travel sealed: none of them lies in MOTOR in the clear.
+        QCOMPARE(sealed_fix::files_containing(paths_.motor_file("backups"), {"còpia antiga", "còpia que queda", "última abans"}),
+                 QStringList());
         QCOMPARE(read(paths_.motor_file("exports/llista.pdf")), QStringLiteral("llista de genoll adolorit"));
         QCOMPARE(read(paths_.motor_file("errors.log")), QStringLiteral("[log]\n"));
         QCOMPARE(read(paths_.motor_file("data/branvel_dia_pendent.json")), QStringLiteral("{\"nota\": \"genoll adolorit\"}"));
@@ -82,7 +88,11 @@ private slots:
         const QByteArray kept_before = bytes_of(kept_sealed);
         add_db_value(paths_.motor_db(), "sopa de galets");
         QFile::remove(paths_.motor_file("backups/" + OLD_BACKUP));
-        write(paths_.motor_file("backups/branvel_personal_ULTIM.db"), "última amb sopa de galets");
+        // The engine replaces its latest copy as it writes every copy: a
+        // temporary renamed over the old name.
+        write(paths_.motor_file("backups/branvel_personal_ULTIM.tmp.db"), "última amb sopa de galets");
+        QVERIFY(std::rename(qPrintable(paths_.motor_file("backups/branvel_personal_ULTIM.tmp.db")),
+                            qPrintable(paths_.motor_file("backups/branvel_personal_ULTIM.db"))) == 0);
         write(paths_.motor_file("exports/full_cuina.pdf"), "sopa de galets");
         QFile::remove(paths_.motor_file("data/branvel_dia_pendent.json"));
         const TakeBack back = save_user_workspace(paths_, anna);
@@ -100,6 +110,9 @@ private slots:
         QCOMPARE(db_values(sealed_fix::open_copy(paths_, anna, "branvel_personal.db", work_)),
                  (QStringList{"genoll adolorit", "sopa de galets"}));
         QCOMPARE(read(sealed_fix::open_copy(paths_, anna, "exports/full_cuina.pdf", work_)), QStringLiteral("sopa de galets"));
+        QCOMPARE(read(sealed_fix::open_copy(paths_, anna, "backups/branvel_personal_ULTIM.db", work_)),
+                 QStringLiteral("última amb sopa de galets"));
+        QCOMPARE(read(sealed_fix::open_copy(paths_, anna, "backups/" + KEPT_BACKUP, work_)), QStringLiteral("còpia que queda"));
     }
 
     void changed_byte_is_refused_and_nothing_handed_in()
