@@ -354,7 +354,6 @@ void BranvelApp::_build_day_header()
     previous_day->setToolTip(QStringLiteral("Dia anterior (Alt+Esquerra)"));
     previous_day->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     previous_day->setObjectName(QStringLiteral("previous_day"));
-    date_row->addWidget(previous_day);
     // Drawn smaller rather than cut when the row leaves it little room.
     date_lbl_ = new FitLabel(date_box, QString(), ui_semibold(11), QStringLiteral("#17212B"), 8);
     date_lbl_->setObjectName(QStringLiteral("date"));
@@ -365,8 +364,6 @@ void BranvelApp::_build_day_header()
     next_day->setToolTip(QStringLiteral("Dia següent (Alt+Dreta)"));
     next_day->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     next_day->setObjectName(QStringLiteral("next_day"));
-    date_row->addWidget(next_day);
-    date_row->addSpacing(4);
     // Undo and redo of the changes to the day on screen, with their keys
     // (Ctrl+Z, Ctrl+Shift+Z) anywhere in the window.
     // Drawn as arrows, so that the date keeps its room on a small screen;
@@ -391,15 +388,20 @@ void BranvelApp::_build_day_header()
         redo->setToolTip(text.isEmpty() ? QStringLiteral("Refer (Ctrl+Maj+Z)")
                                         : QStringLiteral("Refer: ") + text + QStringLiteral(" (Ctrl+Maj+Z)"));
     });
-    // One above the other: the date keeps the row's width.
-    auto* undo_column = new QVBoxLayout();
-    undo_column->setContentsMargins(0, 0, 0, 0);
-    undo_column->setSpacing(2);
-    for (QPushButton* button : {undo, redo}) {
-        button->setFixedSize(30, 23);
-        undo_column->addWidget(button);
-    }
-    date_row->addLayout(undo_column);
+    // Each under the day's arrow of its side (back: the day before, undo;
+    // forward: the day after, redo), so the date keeps the row's width.
+    auto arrows = [](QPushButton* day, QPushButton* change) {
+        auto* column = new QVBoxLayout();
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(2);
+        for (QPushButton* button : {day, change}) {
+            button->setFixedSize(30, 23);
+            column->addWidget(button);
+        }
+        return column;
+    };
+    date_row->insertLayout(0, arrows(previous_day, undo));
+    date_row->addLayout(arrows(next_day, redo));
     QAction* undo_key = undo_->createUndoAction(root_, QStringLiteral("Desfer"));
     undo_key->setShortcut(QKeySequence::Undo);
     QAction* redo_key = undo_->createRedoAction(root_, QStringLiteral("Refer"));
