@@ -10,6 +10,8 @@ PACKAGES=(
   libbenchmark-dev
   fonts-open-sans fonts-noto-core fonts-dejavu-core fonts-urw-base35 fonts-liberation fonts-noto-color-emoji
   xvfb xauth poppler-utils desktop-file-utils
+  # the accessibility check: its bus, its Python bindings, a session bus and a window manager
+  at-spi2-core python3-pyatspi dbus-x11 openbox
   qt6-translations-l10n
   libxlsxwriter-dev python3-openpyxl
 )

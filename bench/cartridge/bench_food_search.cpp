@@ -40,13 +40,13 @@ Cartridge& cartridge(int count)
 
 // One repository for the whole run, as the engine keeps one for its life; its
 // first search, which reads the cartridge, is measured apart (BM_search_first).
-void run_search(benchmark::State& state, const QString& text, int limit)
+void run_search(benchmark::State& state, const QString& text, int limit, bool ranked = false)
 {
     Cartridge& c = cartridge(int(state.range(0)));
     const FoodRepository repo(c.food_db, c.app_db, QStringLiteral("filtro_bench"), QStringLiteral("BENCH"));
-    repo.search({.limit = 1});
+    repo.search({.limit = 1, .ranked = ranked});
     qsizetype rows = 0;
-    for (auto _ : state) rows = repo.search({.text = text, .limit = limit}).size();
+    for (auto _ : state) rows = repo.search({.text = text, .limit = limit, .ranked = ranked}).size();
     state.counters["rows"] = double(rows);
 }
 
@@ -58,6 +58,18 @@ void sizes(benchmark::internal::Benchmark* b)
 // A two-letter text in the food dialog: many matches, cut at 300.
 void BM_search_keystroke(benchmark::State& state) { run_search(state, QStringLiteral("pa"), 300); }
 BENCHMARK(BM_search_keystroke)->Apply(sizes);
+
+// The same keystroke as the windows search: every food ranked by how well it
+// answers, the best 300 kept.
+void BM_search_ranked_keystroke(benchmark::State& state) { run_search(state, QStringLiteral("pa"), 300, true); }
+BENCHMARK(BM_search_ranked_keystroke)->Apply(sizes);
+
+// A text no food holds, ranked: every food's texts are still looked at.
+void BM_search_ranked_nothing_found(benchmark::State& state)
+{
+    run_search(state, QStringLiteral("zzzz"), 300, true);
+}
+BENCHMARK(BM_search_ranked_nothing_found)->Apply(sizes);
 
 // The food database window's list: no text, up to 5000 rows.
 void BM_search_all(benchmark::State& state) { run_search(state, QString(), 5000); }
@@ -77,6 +89,39 @@ void BM_search_first(benchmark::State& state)
     }
 }
 BENCHMARK(BM_search_first)->Apply(sizes);
+
+// What the engine does in the background once its window is ready: read the
+// cartridge and prepare it for ranked searches (on a thread of its own).
+void BM_prepare_catalogue(benchmark::State& state)
+{
+    Cartridge& c = cartridge(int(state.range(0)));
+    for (auto _ : state) {
+        const FoodRepository repo(c.food_db, c.app_db, QStringLiteral("filtro_bench"), QStringLiteral("BENCH"));
+        repo.prepare_in_background();
+        repo.wait_until_prepared();
+    }
+}
+BENCHMARK(BM_prepare_catalogue)->Apply(sizes);
+
+// The first keystroke of a session once the preparation has ended: a ranked
+// search like any other.
+void BM_search_first_after_ready(benchmark::State& state)
+{
+    Cartridge& c = cartridge(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto repo = std::make_unique<FoodRepository>(c.food_db, c.app_db, QStringLiteral("filtro_bench"),
+                                                     QStringLiteral("BENCH"));
+        repo->prepare_in_background();
+        repo->wait_until_prepared();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(repo->search({.text = QStringLiteral("p"), .limit = 300, .ranked = true}));
+        state.PauseTiming();
+        repo.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_search_first_after_ready)->Apply(sizes);
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 // (search plus filling the list).
 #include "bench/support/big_fixtures.h"
 #include "engine/foundation/engine_context.h"
+#include "common/message_box.h"
+#include "engine/planner/app_menu.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/food_dialog.h"
 #include "engine/planner/meal_card.h"
@@ -16,6 +18,7 @@
 #include <QMainWindow>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -107,6 +110,26 @@ void BM_browser_keystroke(benchmark::State& state)
     state.counters["rows"] = double(window.rows().size());
 }
 BENCHMARK(BM_browser_keystroke)->Apply(sizes);
+
+// Ctrl+Z after an automatic menu: the day before it back on screen (cards,
+// figures) and its shopping list stored again. The redo between two undos is
+// not counted.
+void BM_undo_auto_menu(benchmark::State& state)
+{
+    SizedEngine& e = engine(int(state.range(0)));
+    Messages::set_scripted(true);
+    generate_auto_menu(*e.app, {}, false);
+    Messages::clear();
+    QUndoStack* history = e.app->undo_stack();
+    for (auto _ : state) {
+        history->undo();
+        state.PauseTiming();
+        history->redo();
+        state.ResumeTiming();
+    }
+    state.counters["steps"] = double(history->count());
+}
+BENCHMARK(BM_undo_auto_menu)->Apply(sizes);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
+#include "engine/cartridge/food_ranking.h"
 #include "engine/foundation/amount_bounds.h"
 #include "engine/cartridge/own_foods.h"
 #include "engine/foundation/cartridge_config.h"
@@ -25,7 +26,9 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <future>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,45 +61,6 @@ std::optional<QByteArray> folded_subject(const SQLite::Column& column)
 {
     if (column.isNull()) return std::nullopt;
     return ascii_lower(column_bytes(column));
-}
-
-// Length of the UTF-8 character that starts with `lead`.
-int utf8_length(unsigned char lead)
-{
-    if (lead < 0xC0) return 1;
-    if (lead < 0xE0) return 2;
-    if (lead < 0xF0) return 3;
-    return 4;
-}
-
-// SQL LIKE without an escape character on ASCII-folded text: "%" matches any
-// run of characters, "_" exactly one UTF-8 character, anything else itself.
-// Greedy matching that goes back to the last "%" on a mismatch.
-bool like_matches(const QByteArray& pattern, const QByteArray& subject)
-{
-    qsizetype p = 0, s = 0;
-    qsizetype star = -1, star_subject = 0;
-    const qsizetype pn = pattern.size(), sn = subject.size();
-    while (s < sn) {
-        if (p < pn && pattern[p] == '%') {
-            star = ++p;
-            star_subject = s;
-        } else if (p < pn && pattern[p] == '_') {
-            ++p;
-            s += utf8_length(static_cast<unsigned char>(subject[s]));
-        } else if (p < pn && pattern[p] == subject[s]) {
-            ++p;
-            ++s;
-        } else if (star >= 0) {
-            p = star;
-            star_subject += utf8_length(static_cast<unsigned char>(subject[star_subject]));
-            s = star_subject;
-        } else {
-            return false;
-        }
-    }
-    while (p < pn && pattern[p] == '%') ++p;
-    return p == pn && s == sn;
 }
 
 // Why a food's energy or macronutrients cannot be used, or empty: each must
@@ -212,6 +176,9 @@ struct FoodCatalogue {
     // Positions in `foods` of each code, so that the pantry's foods are found
     // from the pantry rather than by asking every food.
     QHash<QByteArray, std::vector<qsizetype>> by_code;
+    // The foods prepared for ranked searches, made on the first one: the
+    // menu generator's searches never need it.
+    mutable std::unique_ptr<FoodSearchIndex> ranking;
 };
 
 void ensure_food_mark_tables(const QString& app_db)
@@ -242,10 +209,14 @@ FoodRepository::FoodRepository(const EngineContext& context)
 
 bool FoodRepository::available() const { return QFileInfo(food_db_).isFile(); }
 
-const FoodCatalogue& FoodRepository::_catalogue() const
+namespace {
+
+// Every admitted food of the cartridge, read once. Runs on the engine's
+// thread or on the preparing one: it reads only its arguments and the file.
+std::shared_ptr<FoodCatalogue> read_catalogue(const QString& food_db, const QString& diet_filter)
 {
-    const FileStamp stamp = FileStamp::of(food_db_);
-    if (!catalogue_ || catalogue_->stamp != stamp) {
+    const FileStamp stamp = FileStamp::of(food_db);
+    {
         auto fresh = std::make_shared<FoodCatalogue>();
         fresh->stamp = stamp;
         const QString a = QStringLiteral("a");
@@ -262,11 +233,11 @@ const FoodCatalogue& FoodRepository::_catalogue() const
                 "FROM alimentos a WHERE %7 ORDER BY a.\"Alimento\" COLLATE NOCASE, a.rowid")
                 .arg(sql_food_number(a, col::ENERGIA), sql_food_number(a, col::PROTEINAS),
                      sql_food_number(a, col::HIDRATOS), sql_food_number(a, col::FIBRA),
-                     sql_food_number(a, col::GRASA), sql_says_si(a, col::APTO_AUTO), sql_says_si(a, diet_filter_));
+                     sql_food_number(a, col::GRASA), sql_says_si(a, col::APTO_AUTO), sql_says_si(a, diet_filter));
         // Read through SQLite's page cache rather than a memory map: while the
         // foods are read, a mapped cartridge would count as the engine's own
         // memory on top of them (20 MB at 50 000 foods), at no gain in time.
-        CartridgeConnection cartridge(food_db_);
+        CartridgeConnection cartridge(food_db);
         cartridge.run([&](SQLite::Database& db) {
             SQLite::Statement query(db, s(sql));
             while (query.executeStep()) {
@@ -329,9 +300,58 @@ const FoodCatalogue& FoodRepository::_catalogue() const
                 fresh->foods.push_back(std::move(food));
             }
         });
-        catalogue_ = std::move(fresh);
+        return fresh;
     }
+}
+
+// The foods prepared for ranked searches: the shown name, then the Spanish
+// name, the category and the code.
+std::unique_ptr<FoodSearchIndex> make_search_index(const FoodCatalogue& catalogue)
+{
+    auto index = std::make_unique<FoodSearchIndex>();
+    for (const CataloguedFood& food : catalogue.foods)
+        index->add(food.row.alimento_cat,
+                   {stored_text(food.row.alimento), stored_text(food.row.categoria), QString::fromUtf8(food.code)});
+    index->finish();
+    return index;
+}
+
+}  // namespace
+
+const FoodCatalogue& FoodRepository::_catalogue() const
+{
+    const FileStamp stamp = FileStamp::of(food_db_);
+    if (preparing_.valid()) {
+        std::shared_ptr<const FoodCatalogue> prepared;
+        try {
+            prepared = preparing_.get();
+        } catch (const std::exception&) {
+            // Read again below, on this thread: the failure then reaches the
+            // window that asked, as it would have without the preparation.
+        }
+        preparing_ = {};
+        if (prepared && prepared->stamp == stamp) catalogue_ = std::move(prepared);
+    }
+    if (!catalogue_ || catalogue_->stamp != stamp) catalogue_ = read_catalogue(food_db_, diet_filter_);
     return *catalogue_;
+}
+
+void FoodRepository::prepare_in_background() const
+{
+    if (preparing_.valid() || !available()) return;
+    if (catalogue_ && catalogue_->stamp == FileStamp::of(food_db_) && catalogue_->ranking) return;
+    preparing_ = std::async(std::launch::async,
+                            [food_db = food_db_, filter = diet_filter_]() -> std::shared_ptr<const FoodCatalogue> {
+                                std::shared_ptr<FoodCatalogue> catalogue = read_catalogue(food_db, filter);
+                                catalogue->ranking = make_search_index(*catalogue);
+                                return catalogue;
+                            })
+                     .share();
+}
+
+void FoodRepository::wait_until_prepared() const
+{
+    if (preparing_.valid()) preparing_.wait();
 }
 
 namespace {
@@ -551,6 +571,64 @@ QList<FoodRow> FoodRepository::search(const FoodQuery& query) const
                 at_home_positions.insert(at_home_positions.end(), it->cbegin(), it->cend());
         std::sort(at_home_positions.begin(), at_home_positions.end());
     }
+    auto row_at = [&](size_t index) {
+        const CataloguedFood& food = catalogue.foods[index];
+        FoodRow row = food.row;
+        if (const auto preference = marks.preferences.constFind(food.code);
+            food.has_code && preference != marks.preferences.cend()) {
+            row.favorit = preference->favorit;
+            row.racio_habitual_g = preference->racio_habitual_g;
+        }
+        // A food without a code joins no mark: in SQL it equals nothing.
+        row.al_rebost = food.has_code && marks.pantry.contains(food.code) ? 1 : 0;
+        return row;
+    };
+    // The person's foods and recipes that pass the filters (and, when asked,
+    // contain the text), with their marks.
+    auto personal_found = [&](bool by_text) {
+        QList<FoodRow> found_rows;
+        for (FoodRow row : personal_rows()) {
+            if (only_auto && row.uso_automatico != 1) continue;
+            const CataloguedFood food = personal_entry(std::move(row));
+            const bool home = marks.pantry.contains(food.code);
+            if (only_pantry && !home) continue;
+            if (by_text && !needle.isEmpty() && std::none_of(food.subjects.cbegin(), food.subjects.cend(), contains))
+                continue;
+            FoodRow found = food.row;
+            if (const auto preference = marks.preferences.constFind(food.code);
+                preference != marks.preferences.cend()) {
+                found.favorit = preference->favorit;
+                found.racio_habitual_g = preference->racio_habitual_g;
+            }
+            found.al_rebost = home ? 1 : 0;
+            found_rows << found;
+        }
+        return found_rows;
+    };
+    if (query.ranked) {
+        auto keep = [&](qsizetype index) { return !only_auto || catalogue.automatic[size_t(index)]; };
+        const QString typed = text.trimmed().left(SEARCH_TEXT_LIMIT);
+        const std::vector<qsizetype> ranked =
+            _search_index(catalogue).rank(typed, limit < 0 ? -1 : qsizetype(limit), keep,
+                                          only_pantry ? &at_home_positions : nullptr);
+        rows.reserve(qsizetype(ranked.size()));
+        for (const qsizetype index : ranked) rows.append(row_at(size_t(index)));
+        // The person's own foods and recipes are ranked with the cartridge's
+        // best: the few of them and the rows kept so far are ranked together.
+        const QList<FoodRow> personal = personal_found(false);
+        if (personal.isEmpty()) return rows;
+        rows << personal;
+        QList<std::pair<QString, QStringList>> names;
+        names.reserve(rows.size());
+        for (const FoodRow& row : std::as_const(rows))
+            names.append({row.alimento_cat, {row.spanish_name(), row.category(), row.code()}});
+        QList<FoodRow> best;
+        for (const qsizetype at : rank_foods(names, typed)) {
+            if (best.size() >= wanted) break;
+            best << rows[at];
+        }
+        return best;
+    }
     const size_t walk = only_pantry ? at_home_positions.size() : catalogue.foods.size();
     rows.reserve(qsizetype(std::min<size_t>(walk, size_t(std::min<qsizetype>(wanted, 5000)))));
     for (size_t step = 0; step < walk; ++step) {
@@ -568,34 +646,13 @@ QList<FoodRow> FoodRepository::search(const FoodQuery& query) const
                                       : std::any_of(food.subjects.cbegin(), food.subjects.cend(), contains);
             if (!found) continue;
         }
-        FoodRow row = food.row;
-        if (const auto preference = marks.preferences.constFind(food.code);
-            food.has_code && preference != marks.preferences.cend()) {
-            row.favorit = preference->favorit;
-            row.racio_habitual_g = preference->racio_habitual_g;
-        }
-        row.al_rebost = at_home() ? 1 : 0;
-        rows.append(std::move(row));
+        rows.append(row_at(index));
     }
 
     // The person's foods and recipes answer the same tests and come in the
     // same order: both lists are in order, so a merge keeps the order and the
     // first `wanted` rows of the merge are the first of the whole.
-    QList<FoodRow> personal;
-    for (FoodRow row : personal_rows()) {
-        if (only_auto && row.uso_automatico != 1) continue;
-        const CataloguedFood food = personal_entry(std::move(row));
-        const bool home = marks.pantry.contains(food.code);
-        if (only_pantry && !home) continue;
-        if (!needle.isEmpty() && std::none_of(food.subjects.cbegin(), food.subjects.cend(), contains)) continue;
-        FoodRow found = food.row;
-        if (const auto preference = marks.preferences.constFind(food.code); preference != marks.preferences.cend()) {
-            found.favorit = preference->favorit;
-            found.racio_habitual_g = preference->racio_habitual_g;
-        }
-        found.al_rebost = home ? 1 : 0;
-        personal << found;
-    }
+    QList<FoodRow> personal = personal_found(true);
     if (personal.isEmpty()) return rows;
     std::stable_sort(personal.begin(), personal.end(),
                      [](const FoodRow& a, const FoodRow& b) { return order_key(a) < order_key(b); });
@@ -610,6 +667,12 @@ QList<FoodRow> FoodRepository::search(const FoodQuery& query) const
             merged << std::move(personal[p++]);
     }
     return merged;
+}
+
+const FoodSearchIndex& FoodRepository::_search_index(const FoodCatalogue& catalogue) const
+{
+    if (!catalogue.ranking) catalogue.ranking = make_search_index(catalogue);
+    return *catalogue.ranking;
 }
 
 int FoodRepository::admitted_count() const

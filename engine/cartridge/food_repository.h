@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,7 @@ struct EngineContext;
 struct FoodCatalogue;
 struct AdmittedCodes;
 struct CountedFoods;
+class FoodSearchIndex;
 
 // Foods of the active diet and, among them, those the automatic menu may use.
 struct CartridgeCounts {
@@ -50,6 +52,10 @@ struct FoodQuery {
     bool only_auto = false;    // only foods the automatic menu may use
     bool only_pantry = false;  // only foods marked at home
     int limit = 150;           // rows at most; a negative limit returns every row
+    // Best answers first (see food_ranking.h) instead of the repository's own
+    // order, the limit taken after ranking; accents in the text are ignored.
+    // For the windows where a person looks for a food.
+    bool ranked = false;
 };
 
 class FoodRepository {
@@ -95,6 +101,14 @@ public:
     QStringList categories() const;
     static QString normalize_frequency(const QVariant& value);
 
+    // Reads the cartridge's foods and prepares them for ranked searches on
+    // a thread of its own, so that the first search (the first keystroke in
+    // a window) finds them ready; a search asked for before the preparation
+    // ends waits for it. Nothing happens when they are ready already.
+    void prepare_in_background() const;
+    // For benchmarks and tests: returns once a preparation has ended.
+    void wait_until_prepared() const;
+
     const QString& food_db() const { return food_db_; }
     const QString& app_db() const { return app_db_; }
     const QString& diet_filter() const { return diet_filter_; }
@@ -103,6 +117,8 @@ private:
     // The admitted foods of the cartridge, read on first use. A food whose
     // energy or macronutrients are out of range is left out (one log line).
     const FoodCatalogue& _catalogue() const;
+    // The catalogue's ranking index, built on the first ranked search.
+    const FoodSearchIndex& _search_index(const FoodCatalogue& catalogue) const;
     // The codes of the admitted foods, as text.
     const QSet<QByteArray>& _admitted_codes() const;
     QList<FoodRow> _personal_rows(const QList<OwnFood>& own, const QList<Recipe>& recipes) const;
@@ -112,6 +128,7 @@ private:
     QString diet_filter_;
     QString diet_name_;
     mutable std::shared_ptr<const FoodCatalogue> catalogue_;
+    mutable std::shared_future<std::shared_ptr<const FoodCatalogue>> preparing_;
     mutable std::shared_ptr<const AdmittedCodes> admitted_;
     mutable std::shared_ptr<const CountedFoods> counted_;
 };

@@ -58,8 +58,8 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
 
 void AutoMenuDialog::_take_foods(const QList<FoodRow>& foods, const QSet<QString>& stored_paused)
 {
-    // The foods are sorted and their search text prepared once: the lists are
-    // refilled on every keystroke, with up to 3000 foods.
+    // The foods are prepared for the search once: the lists are refilled on
+    // every keystroke, with up to 3000 foods, best answers first.
     entries_.reserve(foods.size());
     QSet<QString> codes;
     for (const FoodRow& food : foods) {
@@ -68,13 +68,11 @@ void AutoMenuDialog::_take_foods(const QList<FoodRow>& foods, const QSet<QString
         if (e.code.isEmpty()) continue;
         e.name = food_display_name(food);
         e.category = food.category();
-        e.sort_key = e.name.toLower();
-        e.haystack = e.sort_key + QChar(u'\n') + e.category.toLower() + QChar(u'\n') + e.code.toLower();
+        ranking_.add(e.name, {food.spanish_name(), e.category, e.code});
         codes.insert(e.code);
         entries_.append(std::move(e));
     }
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.sort_key < b.sort_key; });
+    ranking_.finish();
     for (const QString& code : stored_paused)
         if (codes.contains(code)) paused_.insert(code);
 }
@@ -152,6 +150,7 @@ void AutoMenuDialog::_build_columns(QVBoxLayout* panel)
         auto* column = new QVBoxLayout();
         column->addWidget(make_label(host, specs[i].heading, ui_font(10, true), specs[i].color));
         auto* tree = new QTreeWidget(host);
+        tree->setAccessibleName(specs[i].heading);
         tree->setColumnCount(2);
         tree->setHeaderLabels({QStringLiteral("Aliment"), QStringLiteral("Grup")});
         tree->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -199,10 +198,9 @@ AutoMenuChoice AutoMenuDialog::choice() const { return {required_, economic_mode
 
 void AutoMenuDialog::refresh_lists()
 {
-    const QString q = search_->text().trimmed().toLower();
     QList<QTreeWidgetItem*> rows[3];
-    for (const Entry& e : entries_) {
-        if (!q.isEmpty() && !e.haystack.contains(q)) continue;
+    for (const qsizetype position : ranking_.rank(search_->text(), -1)) {
+        const Entry& e = entries_[position];
         const int target = required_.contains(e.code) ? 1 : paused_.contains(e.code) ? 2 : 0;
         auto* item = new QTreeWidgetItem(QStringList{e.name, e.category});
         item->setData(0, CODE_ROLE, PREFIXES[target] + e.code);

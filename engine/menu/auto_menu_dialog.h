@@ -2,6 +2,7 @@
 // "Preparar menú automàtic": the person sorts the cartridge's automatic foods
 // into those that may appear, those that must appear in this menu and those
 // paused for now, and switches the economic mode, before a menu is generated.
+#include "engine/cartridge/food_ranking.h"
 #include "engine/cartridge/food_row.h"
 
 #include <QDialog>
@@ -73,11 +74,9 @@ private:
         QString code;
         QString name;      // display name
         QString category;  // as stored
-        QString sort_key;  // lower-case name
-        QString haystack;  // lower-case name, category and code, for the search
     };
 
-    // The construction's steps: the foods sorted with their search text, then
+    // The construction's steps: the foods prepared for the ranked search, then
     // the page from the top (title, help, economic band, search), the three
     // columns and the bottom row.
     void _take_foods(const QList<FoodRow>& foods, const QSet<QString>& stored_paused);
@@ -92,6 +91,7 @@ private:
 
     const AppRepository& store_;
     QVector<Entry> entries_;
+    FoodSearchIndex ranking_;  // the entries, in their order, ready for a keystroke
     QSet<QString> paused_;
     QSet<QString> required_;
     bool week_ = false;

@@ -36,6 +36,7 @@ ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, Q
     panel->addWidget(info_);
 
     list_ = new QTreeWidget(host);
+    list_->setAccessibleName(QStringLiteral("Alternatives"));
     list_->setColumnCount(5);
     list_->setHeaderLabels({QStringLiteral("Alternativa"), QStringLiteral("Origen"), QStringLiteral("Grams"),
                             QStringLiteral("Kcal"), QStringLiteral("Categoria")});

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -55,6 +56,7 @@ WeekWindow::WeekWindow(QWidget* parent, WeekWindowInputs inputs) : QWidget(paren
     panel->addWidget(range_);
 
     table_ = new QTableWidget(0, 7, host);
+    table_->setAccessibleName(QStringLiteral("Menú de la setmana"));
     use_modern_view(table_);
     table_->setWordWrap(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -65,6 +67,14 @@ WeekWindow::WeekWindow(QWidget* parent, WeekWindowInputs inputs) : QWidget(paren
     table_->viewport()->installEventFilter(this);
     table_->setContextMenuPolicy(Qt::DefaultContextMenu);
     panel->addWidget(table_, 1);
+    // The rows are as tall as their wrapped text at the columns' width. The
+    // columns stretch with the window, so the width is known only once it is
+    // shown (and changes when it is resized): fitted then, once per burst.
+    fit_rows_ = new QTimer(this);
+    fit_rows_->setSingleShot(true);
+    fit_rows_->setInterval(0);
+    connect(fit_rows_, &QTimer::timeout, table_, &QTableWidget::resizeRowsToContents);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, fit_rows_, qOverload<>(&QTimer::start));
 
     auto* bottom = new QHBoxLayout();
     bottom->addWidget(flat_button(host, QStringLiteral("OBRIR DIA"), [this]() { open_day(table_->currentColumn()); }));
@@ -170,6 +180,10 @@ void WeekWindow::replace_item(int column, int meal, int item)
     const WeekViewDay& day = days_[column];
     if (meal < 0 || meal >= day.items.size() || item < 0 || item >= day.items[meal].size()) return;
     if (in_.replace && in_.replace(day.date, meal, item)) fill();
+    // The replacement's dialog belongs to the main window, which the window
+    // manager brings up when it closes: the week goes back in front.
+    raise();
+    activateWindow();
 }
 
 void WeekWindow::_context_menu(const QPoint& position)

@@ -13,6 +13,7 @@
 
 class QLabel;
 class QTableWidget;
+class QTimer;
 
 struct WeekWindowInputs {
     QDate start;
@@ -53,6 +54,8 @@ private:
     int meal_rows_ = 0;
     QTableWidget* table_ = nullptr;
     QLabel* range_ = nullptr;
+    // Fits the rows to their text once the columns have their final widths.
+    QTimer* fit_rows_ = nullptr;
 };
 
 // The text of one meal cell: a line per food ("Nom · 60 g · 150 kcal") and

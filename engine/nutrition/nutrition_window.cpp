@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -132,7 +133,7 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->setFrameShape(QFrame::NoFrame);
-    table->setFocusPolicy(Qt::NoFocus);
+    table->setAccessibleName(TITLE);
     table->setStyleSheet(QStringLiteral(
         "QTableWidget { background: white; border: 1px solid #D9DEE7; }"
         "QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #EEF2F6; color: #253244; border: none; "
@@ -147,6 +148,10 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
             header->resizeSection(index, COLUMNS[index].min_width);
     });
     connect(table, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) { on_double_click(row, column); });
+    // Return on a cell does what a double click on it does, for the keyboard.
+    auto* open_cell = new QShortcut(QKeySequence(Qt::Key_Return), table, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(open_cell, &QShortcut::activated, this,
+            [this]() { on_double_click(table->currentRow(), table->currentColumn()); });
     outer->addWidget(table, 1);
 
     summary_lbl = make_label(this, QString(), ui_font(9, true), palette::text);

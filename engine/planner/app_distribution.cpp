@@ -13,11 +13,11 @@
 #include <QLabel>
 #include <QLayout>
 
-int BranvelApp::safe_target() const { return target_var_ ? bounded_target(target_var_->text_value()) : 1500; }
+int BranvelApp::safe_target() const { return day_ ? day_->target() : 1500; }
 
 int BranvelApp::meal_count() const
 {
-    const int count = meal_count_var_ ? meal_count_var_->currentText().toInt() : 5;
+    const int count = day_ ? day_->meal_count() : 5;
     return DEFAULT_DISTRIBUTIONS.contains(count) ? count : 5;
 }
 
@@ -30,9 +30,14 @@ void BranvelApp::set_meal_count(int count)
 
 void BranvelApp::set_target(int target) { target_var_->set_value(target); }
 
+void BranvelApp::_take_typed_target()
+{
+    if (target_var_ && bounded_target(target_var_->text_value()) != day_->target()) on_target_changed();
+}
+
 void BranvelApp::on_target_changed()
 {
-    const int target = safe_target();
+    const int target = bounded_target(target_var_->text_value());
     set_target(target);
     try {
         repo_->set_setting(setting_key::target_kcal, QString::number(target));
@@ -40,11 +45,17 @@ void BranvelApp::on_target_changed()
         // The target still applies to the screen; it reaches the store with the next save.
         ctx_.log_error(QStringLiteral("objectiu"), e);
     }
+    edit_day(QStringLiteral("Objectiu de kcal"), [target](DayState& day) { day.target = target; });
+}
+
+void BranvelApp::_refresh_meal_headers()
+{
+    const int target = safe_target();
     const QStringList names = MEAL_NAMES.value(meal_count());
-    for (int i = 0; i < meal_cards_.size() && i < distribution_.size(); ++i)
-        meal_cards_[i]->set_header(names.value(i), distribution_[i], meal_share(target, distribution_[i]));
+    const QList<int>& shares = day_->distribution();
+    for (int i = 0; i < meal_cards_.size() && i < shares.size(); ++i)
+        meal_cards_[i]->set_header(names.value(i), shares[i], meal_share(target, shares[i]));
     refresh_distribution_panel();
-    update_summary();
 }
 
 void BranvelApp::_target_committed()
@@ -57,37 +68,39 @@ void BranvelApp::_target_committed()
 
 void BranvelApp::on_meal_count_changed()
 {
-    const DayMenu current = current_items();
-    const int count = meal_count();
+    int count = meal_count_var_->currentText().toInt();
+    if (!DEFAULT_DISTRIBUTIONS.contains(count)) count = 5;
     try {
         repo_->set_setting(setting_key::meal_count, QString::number(count));
     } catch (const std::exception& e) {
         ctx_.log_error(QStringLiteral("àpats"), e);
     }
-    distribution_ = DEFAULT_DISTRIBUTIONS.value(count);
-    rebuild_meal_cards(regroup_meals(current, count));
-    update_summary();
+    edit_day(QStringLiteral("Àpats al dia"), [count](DayState& day) {
+        if (day.meal_count == count) return;
+        day.meals = regroup_meals(day.meals, count);
+        day.meal_count = count;
+        day.distribution = DEFAULT_DISTRIBUTIONS.value(count);
+    });
 }
 
 void BranvelApp::auto_distribution()
 {
-    distribution_ = DEFAULT_DISTRIBUTIONS.value(meal_count());
-    on_target_changed();
+    const QList<int> shares = DEFAULT_DISTRIBUTIONS.value(meal_count());
+    edit_day(QStringLiteral("Distribució automàtica"), [shares](DayState& day) { day.distribution = shares; });
 }
 
 void BranvelApp::edit_distribution()
 {
     QStringList names;
     for (const QString& name : MEAL_NAMES.value(meal_count())) names << title_case(name);
-    DistributionDialog dialog(root_, names, distribution_);
+    DistributionDialog dialog(root_, names, day_->distribution());
     if (dialog.exec() != QDialog::Accepted) return;
     set_distribution(dialog.values());
 }
 
 void BranvelApp::set_distribution(const QList<int>& percentages)
 {
-    distribution_ = percentages;
-    on_target_changed();
+    edit_day(QStringLiteral("Distribució"), [percentages](DayState& day) { day.distribution = percentages; });
 }
 
 void BranvelApp::refresh_distribution_panel()
@@ -120,10 +133,11 @@ void BranvelApp::refresh_distribution_panel()
         layout->addWidget(line);
     };
     int sum = 0;
-    for (int i = 0; i < names.size() && i < distribution_.size(); ++i) {
-        sum += distribution_[i];
-        add_row(title_case(names[i]),
-                QStringLiteral("%1%   %2 kcal").arg(distribution_[i]).arg(meal_share(target, distribution_[i])), false);
+    const QList<int>& shares = day_->distribution();
+    for (int i = 0; i < names.size() && i < shares.size(); ++i) {
+        sum += shares[i];
+        add_row(title_case(names[i]), QStringLiteral("%1%   %2 kcal").arg(shares[i]).arg(meal_share(target, shares[i])),
+                false);
     }
     add_row(QStringLiteral("TOTAL"), QStringLiteral("%1%   %2 kcal").arg(sum).arg(target), true);
 }

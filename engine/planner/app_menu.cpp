@@ -59,23 +59,15 @@ void generate_auto_menu(BranvelApp& app, const QSet<QString>& required, bool eco
         GeneratedDay generated = generator.generate(target, meals, app.distribution());
         generator.apply_required_foods(generated.menu, generated.targets, meals, required_rows);
 
-        // The cards change only now that generation and forcing both worked.
+        // The day changes only now that generation and forcing both worked,
+        // in one step that undo takes back whole; the figures and the stored
+        // shopping list follow the day.
+        app.set_menu(generated.menu, AUTO_TITLE);
         double total = 0.0;
-        for (int i = 0; i < app.meal_cards().size(); ++i) {
-            MealCard* card = app.meal_cards()[i];
-            card->set_items(generated.menu.value(i));
-            for (const MenuItem& item : card->items()) total += item.kcal;
-        }
-        app.update_summary();
-        QList<ShoppingEntry> entries;
-        try {
-            entries = ::sync_shopping_list(repo, *app.foods(), app.current_date(), app.current_items());
-        } catch (const std::exception& e) {
-            // The menu is made and on screen; the stored list is only a copy of
-            // what it needs, rewritten at the day's next change.
-            app.context().log_error(QStringLiteral("llista de la compra"), e);
-            entries = day_shopping_entries(app.current_items(), current_pantry_codes(*app.foods()), app.foods()->recipe_book());
-        }
+        for (const Meal& meal : app.current_items())
+            for (const MenuItem& item : meal) total += item.kcal;
+        const QList<ShoppingEntry> entries =
+            day_shopping_entries(app.current_items(), current_pantry_codes(*app.foods()), app.foods()->recipe_book());
 
         QStringList adaptation;
         if (inputs.feedback_profile.hunger_level != 0) adaptation << QStringLiteral("més sacietat");
@@ -117,7 +109,7 @@ void BranvelApp::auto_menu()
         return;
     }
     bool has_items = false;
-    for (const MealCard* card : meal_cards_) has_items = has_items || !card->items().isEmpty();
+    for (const Meal& meal : day_->meals()) has_items = has_items || !meal.isEmpty();
     if (has_items &&
         !Messages::ask_yes_no(root_, AUTO_TITLE,
                               QStringLiteral("Ja hi ha aliments en el dia actual.\n\n"
@@ -170,11 +162,12 @@ std::optional<MenuItem> choose_replacement(BranvelApp& app, const QDate& day, co
 
 void BranvelApp::replace_food(int meal_index, int item_index)
 {
-    if (meal_index < 0 || meal_index >= meal_cards_.size()) return;
-    MealCard* card = meal_cards_[meal_index];
-    if (item_index < 0 || item_index >= card->items().size()) return;
-    const std::optional<MenuItem> chosen =
-        choose_replacement(*this, current_date_, card->items().at(item_index), current_items());
-    // The card tells the app, which updates the figures and the shopping list.
-    if (chosen) card->replace_item(item_index, *chosen);
+    const Meal& meal = day_->meal(meal_index);
+    if (item_index < 0 || item_index >= meal.size()) return;
+    const std::optional<MenuItem> chosen = choose_replacement(*this, day_->date(), meal.at(item_index), current_items());
+    if (!chosen) return;
+    // The figures and the shopping list follow the day.
+    edit_day(QStringLiteral("Canviar aliment"), [&](DayState& day) {
+        if (item_index < day.meals[meal_index].size()) day.meals[meal_index][item_index] = *chosen;
+    });
 }

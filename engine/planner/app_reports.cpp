@@ -9,7 +9,7 @@
 void BranvelApp::open_nutrition_control()
 {
     ::open_nutrition_control(root_, {&ctx_, repo_.get(), [this]() {
-                                         return ScreenDay{current_date_, current_items(), pica_, safe_target()};
+                                         return ScreenDay{day_->date(), current_items(), day_->pica(), safe_target()};
                                      }});
 }
 

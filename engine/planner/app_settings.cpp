@@ -82,7 +82,7 @@ void BranvelApp::help()
 
 void BranvelApp::go_home()
 {
-    if (current_date_ != ctx_.today()) go_to_day(ctx_.today());
+    if (day_->date() != ctx_.today()) go_to_day(ctx_.today());
     if (root_->isMinimized()) root_->showNormal();
     root_->raise();
     root_->activateWindow();

@@ -29,7 +29,7 @@ void open_pdf(const QString& path) { Messages::open_file(path); }
 void BranvelApp::sync_shopping_list()
 {
     try {
-        ::sync_shopping_list(*repo_, *foods_, current_date_, current_items());
+        ::sync_shopping_list(*repo_, *foods_, day_->date(), current_items());
     } catch (const std::exception& e) {
         // Nobody asked for this write; the next change of the day tries again.
         ctx_.log_error(QStringLiteral("llista de la compra"), e);
@@ -43,9 +43,9 @@ void BranvelApp::export_cooking_sheet()
     QList<CookingMeal> meals;
     const QHash<QString, Recipe> recipes = foods_->recipe_book();
     for (const MealCard* card : meal_cards_) meals.append(cooking_meal(card->name, card->items(), recipes));
-    const QString path = QDir(ctx_.export_dir).filePath(cooking_pdf_file_name(current_date_));
+    const QString path = QDir(ctx_.export_dir).filePath(cooking_pdf_file_name(day_->date()));
     try {
-        create_cooking_pdf(path, current_date_, safe_target(), meal_count(), meals, ctx_.diet_name);
+        create_cooking_pdf(path, day_->date(), safe_target(), meal_count(), meals, ctx_.diet_name);
     } catch (const std::exception& e) {
         // Worded as the shopping lists word the same failure.
         Messages::error(root_, title, QStringLiteral("No s'ha pogut crear el PDF.\n\n") + error_text(e));
@@ -106,7 +106,7 @@ void export_week_shopping_list_pdf(BranvelApp& app, const QDate& first, const QS
     open_pdf(path);
 }
 
-void BranvelApp::open_shopping_list() { _open_shopping_window(monday_of_week(current_date_)); }
+void BranvelApp::open_shopping_list() { _open_shopping_window(monday_of_week(day_->date())); }
 
 ShoppingWindow* BranvelApp::open_week_shopping_list(const QDate& first)
 {
@@ -120,15 +120,15 @@ ShoppingWindow* BranvelApp::_open_shopping_window(const QDate& week_first)
     ShoppingInputs in;
     in.store = repo_.get();
     in.foods = foods_.get();
-    in.day = current_date_;
+    in.day = day_->date();
     in.week_first = week_first;
     // One window, one day: everything it shows, stores and prints is the day
     // it was opened on, even after the main window has moved to another day.
     // While the main window still shows that day its cards (saved or not)
     // are the menu; once it has moved on, the day as it was saved.
-    const QDate day = current_date_;
+    const QDate day = day_->date();
     in.day_entries = [this, day]() {
-        if (current_date_ == day) return ::sync_shopping_list(*repo_, *foods_, day, current_items());
+        if (day_->date() == day) return ::sync_shopping_list(*repo_, *foods_, day, current_items());
         return day_shopping_entries(menu_of_day(*this, day), current_pantry_codes(*foods_), foods_->recipe_book());
     };
     in.week_entries = [this, week_first]() {

@@ -11,7 +11,7 @@
 
 void BranvelApp::record_weight_and_measurements()
 {
-    WeightDialog dialog(root_, *repo_, current_date_.toString(Qt::ISODate));
+    WeightDialog dialog(root_, *repo_, day_->date().toString(Qt::ISODate));
     if (dialog.exec() == QDialog::Accepted) update_weight_history();
 }
 

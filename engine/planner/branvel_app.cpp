@@ -10,21 +10,50 @@
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
 #include "engine/store/setting_keys.h"
+#include "engine/widgets/bounded_text_edit.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
+#include <QUndoStack>
+
+#include <algorithm>
 
 namespace {
 
 // Long enough to gather a burst of typing into one write, short enough that a
 // crash right after a change loses nothing.
 constexpr int RECOVERY_DELAY_MS = 300;
+
+// Consecutive keystrokes in the notes are one undo step.
+constexpr int NOTES_MERGE_KEY = 1;
+
+// The window's minimum: 1280 × 760, but never taller than the screen's room
+// below its title bar on a screen of 700 px or more, so that on a 1366 × 768
+// laptop the status bar stays on screen (the meal tables give way and
+// scroll). A smaller screen keeps 760: the window cannot be used there
+// anyway. The title bar's height is known only once the window is shown;
+// before that a common one is assumed.
+void fit_minimum_to_screen(QWidget* window)
+{
+    constexpr int WIDTH = 1280, HEIGHT = 760, SMALLEST_SCREEN = 700, ASSUMED_TITLE_BAR = 32;
+    int height = HEIGHT;
+    if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
+        const int available = screen->availableGeometry().height();
+        const int frame = window->isVisible() ? window->frameGeometry().height() - window->geometry().height()
+                                              : ASSUMED_TITLE_BAR;
+        if (available >= SMALLEST_SCREEN) height = std::clamp(available - std::max(0, frame), SMALLEST_SCREEN - ASSUMED_TITLE_BAR, HEIGHT);
+    }
+    window->setMinimumSize(WIDTH, height);
+}
 
 }  // namespace
 
@@ -39,7 +68,7 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
 
     root_->setWindowTitle(ctx_.app_title);
     root_->resize(1600, 900);
-    root_->setMinimumSize(1280, 760);
+    fit_minimum_to_screen(root_);
     QPalette palette = root_->palette();
     palette.setColor(QPalette::Window, QColor(palette::bg));
     root_->setPalette(palette);
@@ -72,21 +101,32 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
                     .arg(ctx_.app_db, error_text(e)));
         return;
     }
-    current_date_ = ctx_.today();
-    pica_ = 0;
+    day_ = new DayModel(this);
+    day_->set_date(ctx_.today());
+    undo_ = new QUndoStack(this);
 
     _styles();
     _build_ui();
-    set_target(bounded_target(stored_target));
-    set_meal_count(stored_count.trimmed().toInt());
-    distribution_ = DEFAULT_DISTRIBUTIONS.value(meal_count());
+    DayState start;
+    start.target = bounded_target(stored_target);
+    start.meal_count = stored_count.trimmed().toInt();
+    if (!DEFAULT_DISTRIBUTIONS.contains(start.meal_count)) start.meal_count = 5;
+    start.distribution = DEFAULT_DISTRIBUTIONS.value(start.meal_count);
+    _connect_day();
+    _show_state(start);
+    set_target(start.target);
+    set_meal_count(start.meal_count);
     rebuild_meal_cards();
     connect(meal_count_var_, &QComboBox::currentIndexChanged, this, [this]() { on_meal_count_changed(); });
     recovery_timer_ = new QTimer(this);
     recovery_timer_->setSingleShot(true);
     recovery_timer_->setInterval(RECOVERY_DELAY_MS);
     connect(recovery_timer_, &QTimer::timeout, this, [this]() { write_recovery_copy(); });
-    connect(notes_text_, &QPlainTextEdit::textChanged, this, [this]() { _note_change(); });
+    connect(notes_text_, &QPlainTextEdit::textChanged, this, [this]() {
+        // The whole text: a stored text too long to edit is shown cut short.
+        const QString text = notes_text_->full_text();
+        edit_day(QStringLiteral("Observacions"), [&text](DayState& day) { day.notes = text; }, NOTES_MERGE_KEY);
+    });
     load_current_day();
 
     root_->installEventFilter(this);
@@ -109,7 +149,12 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
 
     QTimer::singleShot(0, this, [this]() {
         maximize_window(root_);
+        fit_minimum_to_screen(root_);
         _signal_motor_ready();
+        // The first food search (a keystroke in the food dialog, the pantry,
+        // the food list) would otherwise read the whole cartridge; it is read
+        // now, away from the window, while the person looks at the day.
+        if (foods_) foods_->prepare_in_background();
         QTimer::singleShot(700, this, [this]() {
             if (running_) make_automatic_backup();
         });
@@ -121,6 +166,35 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
 }
 
 BranvelApp::~BranvelApp() = default;
+
+void BranvelApp::_connect_day()
+{
+    connect(day_, &DayModel::meal_count_changed, this, [this]() {
+        set_meal_count(day_->meal_count());
+        rebuild_meal_cards();
+    });
+    connect(day_, &DayModel::target_changed, this, [this]() {
+        set_target(day_->target());
+        _refresh_meal_headers();
+    });
+    connect(day_, &DayModel::distribution_changed, this, [this]() { _refresh_meal_headers(); });
+    connect(day_, &DayModel::notes_changed, this, [this]() {
+        if (notes_text_->full_text() == day_->notes()) return;
+        const QSignalBlocker quiet(notes_text_);
+        notes_text_->set_full_text(day_->notes());
+    });
+    // The stored shopping list is the menu's: it follows every change of the
+    // menu on screen, undo included, but not a day read from the store.
+    connect(day_, &DayModel::meals_changed, this, [this]() {
+        if (!loading_) sync_shopping_list();
+    });
+    connect(day_, &DayModel::changed, this, [this]() {
+        if (!loading_) update_summary();
+        _note_change();
+    });
+    // A day left behind takes its history with it.
+    connect(day_, &DayModel::date_changed, undo_, &QUndoStack::clear);
+}
 
 void BranvelApp::_refuse(const QString& title, const QString& message)
 {
@@ -200,6 +274,14 @@ void BranvelApp::close_app()
 
 bool BranvelApp::eventFilter(QObject* watched, QEvent* event)
 {
+    // The notes would take Ctrl+Z and Ctrl+Shift+Z for their own (disabled)
+    // undo; left unclaimed, the keys reach the window's undo of the day.
+    if (watched == notes_text_ && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z))
+            return true;
+    }
     if (watched == root_ && event->type() == QEvent::Close) {
         event->ignore();
         close_app();

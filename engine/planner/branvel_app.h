@@ -6,6 +6,7 @@
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/foundation/menu_item.h"
+#include "engine/planner/day_model.h"
 #include "engine/store/app_repository.h"
 #include "engine/widgets/bounded_text_edit.h"
 
@@ -15,6 +16,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +28,7 @@ class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QTimer;
+class QUndoStack;
 class QWidget;
 class MealCard;
 class ShoppingWindow;
@@ -140,11 +143,24 @@ public:
     void sync_shopping_list();
 
     // --- What the rest of the engine and the tests read -----------------
-    const QDate& current_date() const { return current_date_; }
+    const QDate& current_date() const { return day_->date(); }
     // The pica-pica kcal of the day on screen.
-    int pica() const { return pica_; }
+    int pica() const { return day_->pica(); }
     // Each meal's share of the target, in meal order.
-    const QList<int>& distribution() const { return distribution_; }
+    const QList<int>& distribution() const { return day_->distribution(); }
+    // The day on screen, and the person's changes to it that can be undone
+    // (they go back as far as the day was last put on screen).
+    DayModel* day() const { return day_; }
+    QUndoStack* undo_stack() const { return undo_; }
+    // Applies `change` to a copy of the day on screen and, when it changed
+    // something, makes it one step of the undo history named `text`.
+    // `merge_key` joins consecutive steps of one kind (typing a note).
+    void edit_day(const QString& text, const std::function<void(DayState&)>& change, int merge_key = -1);
+    // Moves an item to another meal (or another place in its own); a
+    // negative `to_index` puts it last.
+    void move_food(int from_meal, int from_index, int to_meal, int to_index = -1);
+    // Puts `menu` on screen as one step (the automatic menu).
+    void set_menu(const DayMenu& menu, const QString& text);
     // The cards of the day on screen, in meal order. They are rebuilt when
     // the number of meals changes: hold none across such a change.
     const QList<MealCard*>& meal_cards() const { return meal_cards_; }
@@ -220,11 +236,21 @@ private:
     ShoppingWindow* _open_shopping_window(const QDate& week_first);
     // No food, pica-pica or notes on screen.
     bool _screen_is_blank() const;
+    // Puts a day on screen as it is stored: no undo step, the history cleared.
+    void _show_state(const DayState& state);
+    // What the model's signals change on screen.
+    void _connect_day();
+    void _refresh_meal_headers();
+    // A target typed but not yet confirmed (the window closing with the
+    // caret in the box) becomes the day's before it is stored.
+    void _take_typed_target();
 
     // Day state.
-    QDate current_date_;
-    int pica_ = 0;
-    QList<int> distribution_;
+    DayModel* day_ = nullptr;
+    QUndoStack* undo_ = nullptr;
+    // A day coming from the store (or the recovery copy) is being put on
+    // screen: it is what is stored already, so the shopping list is not rewritten.
+    bool loading_ = false;
     UserProfile user_profile_;
     QList<MealCard*> meal_cards_;
 

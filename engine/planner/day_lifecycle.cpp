@@ -33,49 +33,87 @@ QString store_failure(const QString& what, const std::exception& e)
 
 }  // namespace
 
-DayMenu BranvelApp::current_items() const
+DayMenu BranvelApp::current_items() const { return day_->meals(); }
+
+QString BranvelApp::notes() const { return day_->notes(); }
+
+void BranvelApp::edit_day(const QString& text, const std::function<void(DayState&)>& change, int merge_key)
 {
-    DayMenu out;
-    for (const MealCard* card : meal_cards_) out.append(card->items());
-    return out;
+    DayState next = day_->state();
+    change(next);
+    next.meals.resize(next.meal_count);
+    if (next == day_->state()) return;
+    undo_->push(new DayEditCommand(day_, text, day_->state(), std::move(next), merge_key));
 }
 
-QString BranvelApp::notes() const { return notes_text_ ? notes_text_->full_text() : QString(); }
+void BranvelApp::set_menu(const DayMenu& menu, const QString& text)
+{
+    edit_day(text, [&menu](DayState& day) {
+        for (int i = 0; i < day.meals.size(); ++i) day.meals[i] = menu.value(i);
+    });
+}
+
+void BranvelApp::move_food(int from_meal, int from_index, int to_meal, int to_index)
+{
+    const DayMenu& meals = day_->meals();
+    if (from_meal < 0 || from_meal >= meals.size() || to_meal < 0 || to_meal >= meals.size()) return;
+    if (from_index < 0 || from_index >= meals[from_meal].size()) return;
+    edit_day(QStringLiteral("Moure aliment"), [=](DayState& day) {
+        const MenuItem item = day.meals[from_meal].takeAt(from_index);
+        Meal& target = day.meals[to_meal];
+        int at = to_index < 0 ? int(target.size()) : to_index;
+        // Within one meal the place was counted with the item still in it.
+        if (from_meal == to_meal && to_index > from_index) --at;
+        target.insert(std::clamp(at, 0, int(target.size())), item);
+    });
+}
+
+void BranvelApp::_show_state(const DayState& state)
+{
+    loading_ = true;
+    day_->set_state(state);
+    loading_ = false;
+    undo_->clear();
+}
 
 void BranvelApp::change_day(int delta)
 {
     // A day that cannot be stored is not left: the date stays and what was
     // typed stays on screen.
     if (!save_current_day(true)) return;
-    const QDate previous = current_date_;
-    current_date_ = current_date_.addDays(delta);
+    const QDate previous = day_->date();
+    day_->set_date(previous.addDays(delta));
     if (!load_current_day()) {
-        current_date_ = previous;
+        day_->set_date(previous);
         update_date_label();
     }
 }
 
-void BranvelApp::update_date_label() { date_lbl_->setText(cat_date(current_date_)); }
+void BranvelApp::update_date_label() { date_lbl_->setText(cat_date(day_->date())); }
 
 bool BranvelApp::load_current_day()
 {
     std::optional<DayRecord> day;
     try {
-        day = repo_->load_day(iso(current_date_));
+        day = repo_->load_day(iso(day_->date()));
     } catch (const std::exception& e) {
         Messages::error(root_, QStringLiteral("Carregar dia"),
                         store_failure(QStringLiteral("No s'ha pogut carregar el dia ") +
-                                          dmy(current_date_) + QStringLiteral("."),
+                                          dmy(day_->date()) + QStringLiteral("."),
                                       e));
         return false;
     }
     update_date_label();
+    day_->set_rating(day ? day->feedback : QString());
     if (day) {
         _show_record(*day);
     } else {
-        pica_ = 0;
-        notes_text_->set_full_text(QString());
-        for (MealCard* card : std::as_const(meal_cards_)) card->set_items({});
+        // An empty day keeps the target, the meals and their shares on screen.
+        DayState empty = day_->state();
+        empty.meals = DayMenu(empty.meal_count);
+        empty.notes.clear();
+        empty.pica = 0;
+        _show_state(empty);
     }
     update_summary();
     update_weight_history();
@@ -89,13 +127,15 @@ bool BranvelApp::load_current_day()
 
 void BranvelApp::_show_record(const DayRecord& day)
 {
-    set_target(day.target_kcal);
-    set_meal_count(day.meal_count);
-    distribution_ = day.distribution.isEmpty() ? DEFAULT_DISTRIBUTIONS.value(meal_count()) : day.distribution;
-    rebuild_meal_cards();
-    for (int i = 0; i < meal_cards_.size() && i < day.items.size(); ++i) meal_cards_[i]->set_items(day.items[i]);
-    notes_text_->set_full_text(day.notes);
-    pica_ = day.pica_kcal;
+    DayState state;
+    state.target = bounded_target(QString::number(day.target_kcal));
+    state.meal_count = DEFAULT_DISTRIBUTIONS.contains(day.meal_count) ? day.meal_count : 5;
+    state.distribution = day.distribution.size() == state.meal_count ? day.distribution
+                                                                     : DEFAULT_DISTRIBUTIONS.value(state.meal_count);
+    state.meals = day.items.mid(0, state.meal_count);
+    state.notes = day.notes;
+    state.pica = day.pica_kcal;
+    _show_state(state);
 }
 
 // --- Recovery copy -----------------------------------------------------------
@@ -105,12 +145,12 @@ QString BranvelApp::recovery_path() const { return QDir(ctx_.data_dir).filePath(
 DayDraft BranvelApp::_screen_draft() const
 {
     DayDraft draft;
-    draft.day = current_date_;
+    draft.day = day_->date();
     draft.record.target_kcal = safe_target();
     draft.record.meal_count = meal_count();
-    draft.record.distribution = distribution_;
+    draft.record.distribution = day_->distribution();
     draft.record.notes = notes();
-    draft.record.pica_kcal = pica_;
+    draft.record.pica_kcal = day_->pica();
     draft.record.items = current_items();
     draft.based_on = stored_fingerprint_;
     return draft;
@@ -126,7 +166,7 @@ void BranvelApp::_mark_stored(bool remove_copy)
     if (remove_copy) {
         // Just saved: what the store holds now is what a later copy starts from.
         try {
-            stored_fingerprint_ = record_fingerprint(repo_->load_day(iso(current_date_)));
+            stored_fingerprint_ = record_fingerprint(repo_->load_day(iso(day_->date())));
         } catch (const std::exception&) {
             stored_fingerprint_ = record_fingerprint(_screen_draft().record);
         }
@@ -243,7 +283,7 @@ BranvelApp::Offer BranvelApp::_offer_copy(const QString& path)
     }
     // Asked later in the session: what was typed since is saved first.
     if (draft_to_json(_screen_draft()) != recovery_baseline_ && !save_current_day(true)) return Offer::waiting;
-    current_date_ = draft->day;
+    day_->set_date(draft->day);
     update_date_label();
     _show_record(draft->record);
     stored_fingerprint_ = record_fingerprint(stored);
@@ -286,9 +326,10 @@ bool BranvelApp::offer_recovery()
 
 void BranvelApp::_store_day(bool silent)
 {
+    _take_typed_target();
     const int target = safe_target();
     const int count = meal_count();
-    if (silent && _screen_is_blank() && !repo_->day_exists(iso(current_date_))) {
+    if (silent && _screen_is_blank() && !repo_->day_exists(iso(day_->date()))) {
         // Walking through days with ▶ or closing on a day never written to
         // leaves no empty day behind; its target and meal count still become
         // the ones the next day starts from.
@@ -298,16 +339,17 @@ void BranvelApp::_store_day(bool silent)
     }
     // One transaction: a failure leaves the stored day and both settings as
     // they were.
-    repo_->save_day(iso(current_date_), target, count, distribution_, notes().trimmed(), pica_, current_items(),
+    repo_->save_day(iso(day_->date()), target, count, day_->distribution(), notes().trimmed(), day_->pica(),
+                    current_items(),
                     {{setting_key::target_kcal, QString::number(target)},
                      {setting_key::meal_count, QString::number(count)}});
 }
 
 bool BranvelApp::_screen_is_blank() const
 {
-    if (pica_ != 0 || !notes().trimmed().isEmpty()) return false;
-    for (const MealCard* card : meal_cards_)
-        if (!card->items().isEmpty()) return false;
+    if (day_->pica() != 0 || !notes().trimmed().isEmpty()) return false;
+    for (const Meal& meal : current_items())
+        if (!meal.isEmpty()) return false;
     return true;
 }
 
@@ -318,7 +360,7 @@ bool BranvelApp::save_current_day(bool silent)
     } catch (const std::exception& e) {
         Messages::error(root_, QStringLiteral("Guardar"),
                         store_failure(QStringLiteral("No s'ha pogut guardar el dia ") +
-                                          dmy(current_date_) +
+                                          dmy(day_->date()) +
                                           QStringLiteral(". El que tens a pantalla no s'ha perdut."),
                                       e));
         return false;
@@ -337,7 +379,7 @@ bool BranvelApp::save_current_day(bool silent)
 void BranvelApp::clear_current_menu()
 {
     bool any = false;
-    for (const MealCard* card : std::as_const(meal_cards_)) any = any || !card->items().isEmpty();
+    for (const Meal& meal : day_->meals()) any = any || !meal.isEmpty();
     if (!any) {
         Messages::information(root_, QStringLiteral("Netejar menú"), QStringLiteral("El menú ja està buit."));
         return;
@@ -356,10 +398,8 @@ void BranvelApp::clear_current_menu()
                                           QStringLiteral("Després podràs entrar directament a MENÚ MANUAL.")}
                                  .join(QLatin1Char('\n'));
     if (!Messages::ask_yes_no(root_, QStringLiteral("Netejar menú"), question)) return;
-    for (MealCard* card : std::as_const(meal_cards_)) card->set_items({});
-    update_summary();
-    sync_shopping_list();
-    update_statusbar();
+    // The figures and the stored shopping list follow the day.
+    edit_day(QStringLiteral("Netejar menú"), [](DayState& day) { day.meals = DayMenu(day.meal_count); });
 }
 
 void BranvelApp::add_food(int meal_index)
@@ -367,47 +407,51 @@ void BranvelApp::add_food(int meal_index)
     if (meal_index < 0 || meal_index >= meal_cards_.size()) return;
     FoodDialog dialog(root_, foods_.get(), ctx_);
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
-    meal_cards_[meal_index]->insert_item(*dialog.chosen());
+    const MenuItem chosen = *dialog.chosen();
+    edit_day(QStringLiteral("Afegir aliment"), [&](DayState& day) { day.meals[meal_index].append(chosen); });
 }
 
 void BranvelApp::edit_food(int meal_index, int item_index)
 {
     if (meal_index < 0 || meal_index >= meal_cards_.size()) return;
-    MealCard* card = meal_cards_[meal_index];
-    if (item_index < 0 || item_index >= card->items().size()) return;
-    FoodDialog dialog(root_, foods_.get(), ctx_, card->items().at(item_index));
+    const Meal& meal = day_->meal(meal_index);
+    if (item_index < 0 || item_index >= meal.size()) return;
+    FoodDialog dialog(root_, foods_.get(), ctx_, meal.at(item_index));
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
-    card->replace_item(item_index, *dialog.chosen());
+    const MenuItem chosen = *dialog.chosen();
+    edit_day(QStringLiteral("Editar aliment"), [&](DayState& day) {
+        if (item_index < day.meals[meal_index].size()) day.meals[meal_index][item_index] = chosen;
+    });
 }
 
 void BranvelApp::new_day()
 {
     if (!Messages::ask_yes_no(root_, QStringLiteral("Nou dia"), QStringLiteral("Vols buidar els àpats del dia actual?")))
         return;
-    for (MealCard* card : std::as_const(meal_cards_)) card->set_items({});
-    pica_ = 0;
-    notes_text_->set_full_text(QString());
-    update_summary();
+    edit_day(QStringLiteral("Nou dia"), [](DayState& day) {
+        day.meals = DayMenu(day.meal_count);
+        day.pica = 0;
+        day.notes.clear();
+    });
 }
 
 void BranvelApp::register_pica()
 {
     const auto value = Messages::ask_int(root_, QStringLiteral("Pica-pica"),
-                                         QStringLiteral("Quantes kcal vols registrar avui en pica-pica?"), pica_, 0,
+                                         QStringLiteral("Quantes kcal vols registrar avui en pica-pica?"), day_->pica(), 0,
                                          MAX_PICA_KCAL);
     if (value) set_pica(*value);
 }
 
 void BranvelApp::set_pica(int kcal)
 {
-    pica_ = kcal;
-    update_summary();
+    edit_day(QStringLiteral("Pica-pica"), [kcal](DayState& day) { day.pica = kcal; });
 }
 
 void BranvelApp::update_summary()
 {
     const int target = safe_target();
-    const DaySummary d = compute_day_summary(current_items(), pica_, target);
+    const DaySummary d = compute_day_summary(current_items(), day_->pica(), target);
     summary_lbl_->setText(d.summary);
     live_kcal_lbl_->setText(d.live_kcal);
     live_kcal_lbl_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(d.live_color));
@@ -419,13 +463,12 @@ void BranvelApp::update_summary()
     pica_today_lbl_->setText(d.pica_today);
     qint64 others = 0;
     try {
-        others = repo_->pica_total_except(iso(current_date_));
+        others = repo_->pica_total_except(iso(day_->date()));
     } catch (const std::exception& e) {
         // The figure on screen still counts; the stored part returns with the store.
         _log_once(QStringLiteral("resum del dia"), e);
     }
-    pica_total_lbl_->setText(pica_total_text(others + pica_));
-    for (MealCard* card : std::as_const(meal_cards_)) card->refresh();
+    pica_total_lbl_->setText(pica_total_text(others + day_->pica()));
     update_statusbar();
     _note_change();
 }
@@ -452,7 +495,7 @@ void BranvelApp::update_statusbar()
         QStringLiteral(" %1 ").arg(ctx_.diet_name) +
         (pantry_count == 1 ? QStringLiteral("marcat") : QStringLiteral("marcats")) +
         QStringLiteral(" a casa.\nPrioritat: REBOST → CARTUTX %1.").arg(ctx_.diet_name));
-    QString line = status_line(ctx_.diet_name, counts, pantry_count, dmy(current_date_),
+    QString line = status_line(ctx_.diet_name, counts, pantry_count, dmy(day_->date()),
                                QFileInfo(ctx_.food_db).fileName(), ctx_.cartridge_version);
     if (!start_notice_.isEmpty()) line += QStringLiteral("     |     ") + start_notice_;
     status_->setText(line);

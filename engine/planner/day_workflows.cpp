@@ -129,6 +129,7 @@ HistoryWindow::HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows)
     column->addSpacing(10);
 
     table = new QTableWidget(rows.size(), 6, panel);
+    table->setAccessibleName(QStringLiteral("Historial de dies"));
     use_modern_table(table);
     table->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Kcal totals"), QStringLiteral("Objectiu"),
                                       QStringLiteral("Pica-pica"), QStringLiteral("Com ha anat"),
@@ -136,11 +137,15 @@ HistoryWindow::HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows)
     const int widths[] = {105, 95, 85, 85, 150, 300};
     for (int c = 0; c < 6; ++c) table->setColumnWidth(c, widths[c]);
     table->horizontalHeader()->setStretchLastSection(true);
+    sortable_table(table);
     for (int r = 0; r < rows.size(); ++r) {
         const QStringList cells = history_cells(rows[r]);
+        // What the figures sort by: the day, and the numbers themselves.
+        const QVariant keys[] = {rows[r].day, rows[r].total_kcal, rows[r].target_kcal, rows[r].pica_kcal, {}, {}};
         for (int c = 0; c < 6; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(c < 4 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+            QTableWidgetItem* item = table_cell(cells[c], c < 4);
+            if (keys[c].isValid()) item->setData(SORT_ROLE, keys[c]);
+            if (c == 0) item->setData(LIST_ROW_ROLE, r);
             table->setItem(r, c, item);
         }
     }
@@ -158,7 +163,7 @@ void HistoryWindow::go_to_selected()
 {
     const QModelIndexList picked = table->selectionModel()->selectedRows();
     if (picked.isEmpty()) return;
-    const int row = picked.first().row();
+    const int row = list_row(table, picked.first().row());
     if (row < 0 || row >= rows_.size()) return;
     emit day_requested(rows_[row].day);
 }
@@ -169,7 +174,7 @@ void BranvelApp::ask_day_feedback()
 {
     QString current;
     try {
-        current = repo_->get_day_feedback(iso(current_date_));
+        current = repo_->get_day_feedback(iso(day_->date()));
     } catch (const std::exception& e) {
         current.clear();
         _log_once(QStringLiteral("valoració del dia"), e);
@@ -178,7 +183,8 @@ void BranvelApp::ask_day_feedback()
     dialog.exec();
     if (!dialog.chosen()) return;
     try {
-        repo_->set_day_feedback(iso(current_date_), *dialog.chosen());
+        repo_->set_day_feedback(iso(day_->date()), *dialog.chosen());
+        day_->set_rating(*dialog.chosen());
     } catch (const std::exception& e) {
         Messages::error(root_, QStringLiteral("Com ha anat el dia?"),
                         QStringLiteral("No s'ha pogut guardar la valoració del dia.\n\n") + error_text(e));
@@ -191,14 +197,14 @@ void BranvelApp::copy_day_dialog()
 {
     const QString title = QStringLiteral("Copiar dia");
     const auto answer =
-        Messages::ask_text(root_, title, QStringLiteral("Data d'origen (dd/mm/aaaa):"), dmy(current_date_.addDays(-1)));
+        Messages::ask_text(root_, title, QStringLiteral("Data d'origen (dd/mm/aaaa):"), dmy(day_->date().addDays(-1)));
     if (!answer || answer->trimmed().isEmpty()) return;
     const auto source = parse_dmy(*answer);
     if (!source) {
         Messages::warning(root_, QStringLiteral("Data"), QStringLiteral("Escriu la data com dd/mm/aaaa."));
         return;
     }
-    if (*source == current_date_) {
+    if (*source == day_->date()) {
         Messages::warning(root_, title,
                           QStringLiteral("El dia d'origen és el mateix que tens a pantalla. Tria un altre dia."));
         return;
@@ -208,11 +214,11 @@ void BranvelApp::copy_day_dialog()
             Messages::warning(root_, title, QStringLiteral("No hi ha cap dia guardat en aquesta data."));
             return;
         }
-        if (repo_->day_exists(iso(current_date_)) &&
+        if (repo_->day_exists(iso(day_->date())) &&
             !Messages::ask_yes_no(root_, title,
                                   QStringLiteral("El dia de destí ja té un menú guardat.\n\nVols substituir-lo?")))
             return;
-        repo_->copy_day(iso(*source), iso(current_date_), false, false);
+        repo_->copy_day(iso(*source), iso(day_->date()), false, false);
     } catch (const std::exception& e) {
         Messages::error(root_, title, QStringLiteral("No s'ha pogut copiar el dia.\n\n") + error_text(e));
         return;
@@ -226,7 +232,7 @@ void BranvelApp::copy_day_dialog()
 void BranvelApp::copy_week_dialog()
 {
     const QString title = QStringLiteral("Copiar setmana");
-    QDate proposed = monday_of(current_date_).addDays(-7);
+    QDate proposed = monday_of(day_->date()).addDays(-7);
     try {
         const QList<GoodWeek> good = repo_->good_weeks(20);
         if (!good.isEmpty())
@@ -247,7 +253,7 @@ void BranvelApp::copy_week_dialog()
     };
     const auto source = ask_monday(QStringLiteral("Dilluns de la setmana d'origen (dd/mm/aaaa):"), proposed);
     if (!source) return;
-    const auto target = ask_monday(QStringLiteral("Dilluns de la setmana de destí (dd/mm/aaaa):"), monday_of(current_date_));
+    const auto target = ask_monday(QStringLiteral("Dilluns de la setmana de destí (dd/mm/aaaa):"), monday_of(day_->date()));
     if (!target) return;
     if (*source == *target) {
         // Copying a week onto itself would keep its menus and lose its notes,
@@ -287,7 +293,7 @@ void BranvelApp::copy_week_dialog()
 void BranvelApp::mark_current_week_good()
 {
     const QString title = QStringLiteral("Setmana bona");
-    const QDate monday = monday_of(current_date_);
+    const QDate monday = monday_of(day_->date());
     const auto note = Messages::ask_text(root_, title, QStringLiteral("Nota opcional per recordar aquesta setmana:"),
                                          QStringLiteral("Setmana que ha anat bé"));
     if (!note) return;
@@ -303,10 +309,10 @@ void BranvelApp::mark_current_week_good()
 bool BranvelApp::go_to_day(const QDate& day)
 {
     if (!save_current_day(true)) return false;
-    const QDate previous = current_date_;
-    current_date_ = day;
+    const QDate previous = day_->date();
+    day_->set_date(day);
     if (!load_current_day()) {
-        current_date_ = previous;
+        day_->set_date(previous);
         update_date_label();
         return false;
     }

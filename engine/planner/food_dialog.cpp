@@ -82,6 +82,7 @@ FoodDialog::FoodDialog(QWidget* parent, FoodRepository* foods, const EngineConte
     column->addSpacing(8);
 
     table = new QTableWidget(0, 4, this);
+    table->setAccessibleName(QStringLiteral("Aliments trobats"));
     use_default_table(table);
     table->setHorizontalHeaderLabels({QStringLiteral("Aliment"), QStringLiteral("Categoria"),
                                       QStringLiteral("kcal/100 g"), QStringLiteral("Freqüència")});
@@ -195,7 +196,8 @@ void FoodDialog::refresh_search(bool select_first)
             rows = foods->search({.text = search_edit->text(),
                                   .only_auto = only_auto_check->isChecked(),
                                   .only_pantry = only_pantry_check->isChecked(),
-                                  .limit = SEARCH_LIMIT});
+                                  .limit = SEARCH_LIMIT,
+                                  .ranked = true});
         } catch (const std::exception& e) {
             // A cartridge the search cannot read (a missing column, a damaged
             // page): the dialog stays open to cancel, and the meal is untouched.

@@ -14,6 +14,7 @@
 #include "engine/widgets/widgets.h"
 #include "common/message_box.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUndoStack>
 #include <QStyleFactory>
 #include <QVBoxLayout>
 
@@ -149,29 +152,32 @@ void BranvelApp::_build_header(QWidget* parent)
         const char* icon;
         const char* label;
         void (BranvelApp::*operation)();
+        QKeySequence shortcut;
     };
+    // Each tile has a key of its own: Alt and a letter of its name, and the
+    // keys every program gives to help and to quitting.
     const Tile table[] = {
-        {"home", "INICI", &BranvelApp::go_home},
-        {"magic", "MENÚ\nAUTOMÀTIC", &BranvelApp::auto_menu},
-        {"manual", "MENÚ\nMANUAL", &BranvelApp::manual_menu},
-        {"pantry", "DESPENSA", &BranvelApp::pantry},
-        {"foods", "ALIMENTS", &BranvelApp::open_food_database},
-        {"recipe", "RECEPTES", &BranvelApp::open_recipes},
-        {"pantry", "LLISTA\nCOMPRA", &BranvelApp::open_shopping_list},
-        {"history", "HISTORIAL", &BranvelApp::history},
-        {"weight", "PES I\nMESURES", &BranvelApp::record_weight_and_measurements},
-        {"nutrition", "CONTROL\nNUTRICIONAL", &BranvelApp::open_nutrition_control},
-        {"report", "INFORMES", &BranvelApp::open_report},
-        {"settings", "CONFIGURACIÓ", &BranvelApp::open_settings},
-        {"help", "AJUDA", &BranvelApp::help},
-        {"power", "SORTIR", &BranvelApp::close_app},
+        {"home", "INICI", &BranvelApp::go_home, QKeySequence(Qt::ALT | Qt::Key_I)},
+        {"magic", "MENÚ\nAUTOMÀTIC", &BranvelApp::auto_menu, QKeySequence(Qt::ALT | Qt::Key_A)},
+        {"manual", "MENÚ\nMANUAL", &BranvelApp::manual_menu, QKeySequence(Qt::ALT | Qt::Key_M)},
+        {"pantry", "DESPENSA", &BranvelApp::pantry, QKeySequence(Qt::ALT | Qt::Key_D)},
+        {"foods", "ALIMENTS", &BranvelApp::open_food_database, QKeySequence(Qt::ALT | Qt::Key_L)},
+        {"recipe", "RECEPTES", &BranvelApp::open_recipes, QKeySequence(Qt::ALT | Qt::Key_E)},
+        {"pantry", "LLISTA\nCOMPRA", &BranvelApp::open_shopping_list, QKeySequence(Qt::ALT | Qt::Key_C)},
+        {"history", "HISTORIAL", &BranvelApp::history, QKeySequence(Qt::ALT | Qt::Key_H)},
+        {"weight", "PES I\nMESURES", &BranvelApp::record_weight_and_measurements, QKeySequence(Qt::ALT | Qt::Key_P)},
+        {"nutrition", "CONTROL\nNUTRICIONAL", &BranvelApp::open_nutrition_control, QKeySequence(Qt::ALT | Qt::Key_N)},
+        {"report", "INFORMES", &BranvelApp::open_report, QKeySequence(Qt::ALT | Qt::Key_R)},
+        {"settings", "CONFIGURACIÓ", &BranvelApp::open_settings, QKeySequence(Qt::ALT | Qt::Key_G)},
+        {"help", "AJUDA", &BranvelApp::help, QKeySequence(Qt::Key_F1)},
+        {"power", "SORTIR", &BranvelApp::close_app, QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     bool first = true;
     QList<ModernNavButton*> buttons;
     for (const Tile& tile : table) {
         auto operation = tile.operation;
         buttons << new ModernNavButton(strip, QString::fromLatin1(tile.icon), QString::fromUtf8(tile.label),
-                                       [this, operation]() { (this->*operation)(); }, first);
+                                       [this, operation]() { (this->*operation)(); }, first, tile.shortcut);
         tiles->addWidget(buttons.last());
         first = false;
     }
@@ -257,6 +263,7 @@ void BranvelApp::_build_sidebar(QWidget* body)
     target_col->addLayout(caption_row);
     target_col->addSpacing(4);
     target_var_ = new TargetSpinBox(target);
+    target_var_->setAccessibleName(QStringLiteral("Objectiu diari, kcal totals"));
     target_var_->setFont(ui_semibold(21));
     // Colours through the palette, so that the theme still draws the arrows.
     QPalette spin = target_var_->palette();
@@ -278,6 +285,7 @@ void BranvelApp::_build_sidebar(QWidget* body)
     SectionBox* meals = _section(frame, QStringLiteral("ÀPATS AL DIA"));
     auto* meals_col = section_layout(meals, 12, 4, 12, 8);
     meal_count_var_ = new QComboBox(meals);
+    meal_count_var_->setAccessibleName(QStringLiteral("Àpats al dia"));
     meal_count_var_->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
     meal_count_var_->setFont(ui_font(9));
     meal_count_var_->setCurrentText(QStringLiteral("5"));
@@ -309,7 +317,14 @@ void BranvelApp::_build_sidebar(QWidget* body)
                                          "El text que volies afegir no hi cap i no s'hi ha posat.")
                               .arg(max_chars));
     });
+    notes_text_->setAccessibleName(QStringLiteral("Observacions del dia"));
+    // Tab leaves the notes for the next field instead of typing a tab.
+    notes_text_->setTabChangesFocus(true);
     notes_text_->setFont(ui_font(9));
+    // Its own undo would fight the day's: Ctrl+Z in the notes undoes the
+    // day's last step, typing included.
+    notes_text_->setUndoRedoEnabled(false);
+    notes_text_->installEventFilter(this);
     notes_text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     notes_text_->setFrameShape(QFrame::NoFrame);
     notes_text_->setStyleSheet(
@@ -331,14 +346,68 @@ void BranvelApp::_build_day_header()
 
     QFrame* date_box = box(row_widget, QStringLiteral("white"));
     auto* date_row = new QHBoxLayout(date_box);
-    date_row->setContentsMargins(8, 11, 8, 11);
-    date_row->addWidget(flat_button(date_box, QStringLiteral("◀"), [this]() { change_day(-1); }, false, true));
+    date_row->setContentsMargins(6, 11, 6, 11);
+    date_row->setSpacing(3);
+    QPushButton* previous_day = flat_button(date_box, QStringLiteral("◀"), [this]() { change_day(-1); }, false, true);
+    // Read by name, not as the arrow's symbol.
+    previous_day->setAccessibleName(QStringLiteral("Dia anterior"));
+    previous_day->setToolTip(QStringLiteral("Dia anterior (Alt+Esquerra)"));
+    previous_day->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    previous_day->setObjectName(QStringLiteral("previous_day"));
     // Drawn smaller rather than cut when the row leaves it little room.
     date_lbl_ = new FitLabel(date_box, QString(), ui_semibold(11), QStringLiteral("#17212B"), 8);
     date_lbl_->setObjectName(QStringLiteral("date"));
     date_lbl_->setAlignment(Qt::AlignCenter);
     date_row->addWidget(date_lbl_, 1);
-    date_row->addWidget(flat_button(date_box, QStringLiteral("▶"), [this]() { change_day(1); }, false, true));
+    QPushButton* next_day = flat_button(date_box, QStringLiteral("▶"), [this]() { change_day(1); }, false, true);
+    next_day->setAccessibleName(QStringLiteral("Dia següent"));
+    next_day->setToolTip(QStringLiteral("Dia següent (Alt+Dreta)"));
+    next_day->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    next_day->setObjectName(QStringLiteral("next_day"));
+    // Undo and redo of the changes to the day on screen, with their keys
+    // (Ctrl+Z, Ctrl+Shift+Z) anywhere in the window.
+    // Drawn as arrows, so that the date keeps its room on a small screen;
+    // a screen reader reads them by name.
+    QPushButton* undo = flat_button(date_box, QStringLiteral("↶"), [this]() { undo_->undo(); }, false, true);
+    QPushButton* redo = flat_button(date_box, QStringLiteral("↷"), [this]() { undo_->redo(); }, false, true);
+    undo->setAccessibleName(QStringLiteral("Desfer"));
+    redo->setAccessibleName(QStringLiteral("Refer"));
+    undo->setObjectName(QStringLiteral("undo"));
+    redo->setObjectName(QStringLiteral("redo"));
+    undo->setToolTip(QStringLiteral("Desfer (Ctrl+Z)"));
+    redo->setToolTip(QStringLiteral("Refer (Ctrl+Maj+Z)"));
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(undo_, &QUndoStack::canUndoChanged, undo, &QWidget::setEnabled);
+    connect(undo_, &QUndoStack::canRedoChanged, redo, &QWidget::setEnabled);
+    connect(undo_, &QUndoStack::undoTextChanged, undo, [undo](const QString& text) {
+        undo->setToolTip(text.isEmpty() ? QStringLiteral("Desfer (Ctrl+Z)")
+                                        : QStringLiteral("Desfer: ") + text + QStringLiteral(" (Ctrl+Z)"));
+    });
+    connect(undo_, &QUndoStack::redoTextChanged, redo, [redo](const QString& text) {
+        redo->setToolTip(text.isEmpty() ? QStringLiteral("Refer (Ctrl+Maj+Z)")
+                                        : QStringLiteral("Refer: ") + text + QStringLiteral(" (Ctrl+Maj+Z)"));
+    });
+    // Each under the day's arrow of its side (back: the day before, undo;
+    // forward: the day after, redo), so the date keeps the row's width.
+    auto arrows = [](QPushButton* day, QPushButton* change) {
+        auto* column = new QVBoxLayout();
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(2);
+        for (QPushButton* button : {day, change}) {
+            button->setFixedSize(30, 23);
+            column->addWidget(button);
+        }
+        return column;
+    };
+    date_row->insertLayout(0, arrows(previous_day, undo));
+    date_row->addLayout(arrows(next_day, redo));
+    QAction* undo_key = undo_->createUndoAction(root_, QStringLiteral("Desfer"));
+    undo_key->setShortcut(QKeySequence::Undo);
+    QAction* redo_key = undo_->createRedoAction(root_, QStringLiteral("Refer"));
+    redo_key->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    root_->addAction(undo_key);
+    root_->addAction(redo_key);
     row->addWidget(date_box, 1);
 
     // Below about 1500 px the five fixed boxes would leave the date a sliver:
@@ -482,6 +551,7 @@ void BranvelApp::_build_bottom_area()
     auto* chart_col = section_layout(chart, 8, 0, 8, 6);
     chart_canvas_ = new WeightChart(chart);
     chart_canvas_->setObjectName(QStringLiteral("weight_chart"));
+    chart_canvas_->setAccessibleName(QStringLiteral("Gràfic del pes"));
     chart_canvas_->setMinimumHeight(82);
     chart_col->addWidget(chart_canvas_, 1);
     row->addWidget(chart, 1);
@@ -511,19 +581,22 @@ void BranvelApp::rebuild_meal_cards(const std::optional<DayMenu>& keep)
     const int count = meal_count();
     const QStringList names = MEAL_NAMES.value(count);
     const int target = safe_target();
-    if (distribution_.size() != count) distribution_ = DEFAULT_DISTRIBUTIONS.value(count);
+    const QList<int> shares = day_->distribution().size() == count ? day_->distribution()
+                                                                   : DEFAULT_DISTRIBUTIONS.value(count);
     for (int column = 0; column < meals_grid_->columnCount(); ++column) meals_grid_->setColumnStretch(column, 0);
 
     for (int i = 0; i < count; ++i) {
-        auto* card = new MealCard(meals_outer_, i, names[i], distribution_[i], meal_share(target, distribution_[i]),
+        auto* card = new MealCard(meals_outer_, day_, i, names, shares[i], meal_share(target, shares[i]),
                                   MEAL_COLORS.value(i));
-        connect(card, &MealCard::items_changed, this, [this]() {
-            update_summary();
-            sync_shopping_list();
-        });
         connect(card, &MealCard::add_requested, this, &BranvelApp::add_food);
         connect(card, &MealCard::edit_requested, this, &BranvelApp::edit_food);
         connect(card, &MealCard::replace_requested, this, &BranvelApp::replace_food);
+        connect(card, &MealCard::remove_requested, this, [this](int meal, int index) {
+            edit_day(QStringLiteral("Treure aliment"), [meal, index](DayState& day) {
+                if (index < day.meals[meal].size()) day.meals[meal].removeAt(index);
+            });
+        });
+        connect(card, &MealCard::move_requested, this, &BranvelApp::move_food);
         meals_grid_->addWidget(card, 0, i);
         meals_grid_->setColumnStretch(i, 1);
         meal_cards_.append(card);

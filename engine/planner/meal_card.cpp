@@ -5,9 +5,14 @@
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/planner/day_model.h"
+#include "engine/planner/day_summary.h"
 #include "engine/widgets/widgets.h"
 
+#include <QDropEvent>
 #include <QGridLayout>
+#include <QMenu>
+#include <QMimeData>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QHeaderView>
@@ -15,9 +20,69 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-MealCard::MealCard(QWidget* parent, int meal_index_, const QString& name_, int percentage, int kcal,
-                   const QString& color)
-    : QFrame(parent), meal_index(meal_index_), name(name_)
+namespace {
+
+// What a dragged row carries: "meal:index" of the item in the day.
+const QString MEAL_ITEM_MIME = QStringLiteral("application/x-branvel-meal-item");
+
+// A meal's table whose rows can be dragged onto another meal's table (or to
+// another place in its own). The drop only asks for the move: the day model
+// changes and both cards redraw from it, so the view never removes a row itself.
+class MealTable : public QTableWidget {
+public:
+    MealTable(int rows, int columns, QWidget* parent, int meal_index,
+              std::function<bool(const QMimeData*, int)> dropped)
+        : QTableWidget(rows, columns, parent), meal_index_(meal_index), dropped_(std::move(dropped))
+    {
+        setDragEnabled(true);
+        setAcceptDrops(true);
+        viewport()->setAcceptDrops(true);
+        setDragDropMode(QAbstractItemView::DragDrop);
+        setDropIndicatorShown(true);
+    }
+
+protected:
+    QStringList mimeTypes() const override { return {MEAL_ITEM_MIME}; }
+
+    QMimeData* mimeData(const QList<QTableWidgetItem*>& items) const override
+    {
+        if (items.isEmpty()) return nullptr;
+        auto* data = new QMimeData();
+        data->setData(MEAL_ITEM_MIME, QStringLiteral("%1:%2").arg(meal_index_).arg(items.first()->row()).toUtf8());
+        return data;
+    }
+
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (event->mimeData()->hasFormat(MEAL_ITEM_MIME)) event->acceptProposedAction();
+    }
+
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        if (!event->mimeData()->hasFormat(MEAL_ITEM_MIME)) return;
+        QTableWidget::dragMoveEvent(event);
+        event->accept();
+    }
+
+    void dropEvent(QDropEvent* event) override
+    {
+        if (!dropped_(event->mimeData(), indexAt(event->position().toPoint()).row())) return;
+        // Copy, as far as the view is concerned: a move would make the source
+        // table delete the row the day model has already redrawn.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+
+private:
+    int meal_index_;
+    std::function<bool(const QMimeData*, int)> dropped_;
+};
+
+}  // namespace
+
+MealCard::MealCard(QWidget* parent, DayModel* day, int meal_index_, const QStringList& meal_names, int percentage,
+                   int kcal, const QString& color)
+    : QFrame(parent), meal_index(meal_index_), name(meal_names.value(meal_index_)), day_(day), meal_names_(meal_names)
 {
     // The card frame style: white with a 1 px solid border.
     paint_frame(this, QStringLiteral("white"), palette::line);
@@ -46,7 +111,17 @@ MealCard::MealCard(QWidget* parent, int meal_index_, const QString& name_, int p
     body_col->setContentsMargins(1, 1, 1, 0);
     body_col->setSpacing(0);
 
-    table = new QTableWidget(0, 3, body);
+    table = new MealTable(0, 3, body, meal_index, [this](const QMimeData* data, int row) { return drop_mime(data, row); });
+    // A screen reader names the table by its meal.
+    table->setAccessibleName(title_case(name));
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const int row = table->indexAt(at).row() >= 0 ? table->indexAt(at).row() : selected_index();
+        if (row < 0) return;
+        QMenu* menu = row_menu(row);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(table->viewport()->mapToGlobal(at));
+    });
     use_modern_table(table);
     table->setHorizontalHeaderLabels({QStringLiteral("Aliment"), QStringLiteral("Grams"), QStringLiteral("Kcal")});
     QHeaderView* heading = table->horizontalHeader();
@@ -91,6 +166,41 @@ MealCard::MealCard(QWidget* parent, int meal_index_, const QString& name_, int p
     column->addWidget(body, 1);
 
     set_header(name, percentage, kcal);
+    connect(day_, &DayModel::meal_changed, this, [this](int index) {
+        if (index == meal_index) refresh();
+    });
+    refresh();
+}
+
+const Meal& MealCard::items() const { return day_->meal(meal_index); }
+
+QMenu* MealCard::row_menu(int row)
+{
+    auto* menu = new QMenu(this);
+    QMenu* move = menu->addMenu(QStringLiteral("Moure a…"));
+    for (int other = 0; other < meal_names_.size(); ++other) {
+        if (other == meal_index) continue;
+        move->addAction(title_case(meal_names_[other]),
+                        [this, row, other]() { emit move_requested(meal_index, row, other, -1); });
+    }
+    return menu;
+}
+
+void MealCard::drop_food(int from_meal, int from_index, int row)
+{
+    emit move_requested(from_meal, from_index, meal_index, row);
+}
+
+bool MealCard::drop_mime(const QMimeData* data, int row)
+{
+    if (!data || !data->hasFormat(MEAL_ITEM_MIME)) return false;
+    const QList<QByteArray> parts = data->data(MEAL_ITEM_MIME).split(':');
+    bool meal_ok = false, index_ok = false;
+    const int from_meal = parts.value(0).toInt(&meal_ok);
+    const int from_index = parts.value(1).toInt(&index_ok);
+    if (parts.size() != 2 || !meal_ok || !index_ok) return false;
+    drop_food(from_meal, from_index, row);
+    return true;
 }
 
 void MealCard::_arrange_buttons(bool two_rows)
@@ -121,6 +231,8 @@ void MealCard::set_header(const QString& name_, int percentage, int kcal)
 
 void MealCard::refresh()
 {
+    const Meal& items_ = items();
+    const int selected = selected_index();
     table->setUpdatesEnabled(false);
     table->clearContents();
     table->setRowCount(items_.size());
@@ -139,6 +251,7 @@ void MealCard::refresh()
         table->setItem(i, 2, kcal);
         total += item.kcal;
     }
+    if (selected >= 0 && selected < items_.size()) table->selectRow(selected);
     table->setUpdatesEnabled(true);
     total_lbl->setText(fmt_kcal(total) + QStringLiteral(" kcal"));
 }
@@ -148,37 +261,10 @@ int MealCard::selected_index() const
     const QModelIndexList rows = table->selectionModel()->selectedRows();
     if (rows.isEmpty()) return -1;
     const int row = rows.first().row();
-    return row < items_.size() ? row : -1;
+    return row < items().size() ? row : -1;
 }
 
-void MealCard::set_items(const Meal& items)
-{
-    items_ = items;
-    refresh();
-}
-
-void MealCard::insert_item(const MenuItem& item)
-{
-    items_.append(item);
-    refresh();
-    emit items_changed(meal_index);
-}
-
-void MealCard::replace_item(int index, const MenuItem& item)
-{
-    if (index < 0 || index >= items_.size()) return;
-    items_[index] = item;
-    refresh();
-    emit items_changed(meal_index);
-}
-
-void MealCard::remove_item(int index)
-{
-    if (index < 0 || index >= items_.size()) return;
-    items_.removeAt(index);
-    refresh();
-    emit items_changed(meal_index);
-}
+void MealCard::set_items(const Meal& items) { day_->set_meal(meal_index, items); }
 
 void MealCard::add_item() { emit add_requested(meal_index); }
 
@@ -207,5 +293,5 @@ void MealCard::delete_selected()
 {
     const int index = selected_index();
     if (index < 0) return;
-    remove_item(index);
+    emit remove_requested(meal_index, index);
 }

@@ -274,7 +274,7 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
     days_table->setSelectionMode(QAbstractItemView::SingleSelection);
     days_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     days_table->setFrameShape(QFrame::NoFrame);
-    days_table->setFocusPolicy(Qt::NoFocus);
+    days_table->setAccessibleName(QStringLiteral("Últims dies guardats"));
     days_table->setStyleSheet(QStringLiteral(
         "QTableWidget { background: white; border: none; selection-background-color: #DCEBFF; "
         "selection-color: #17212B; }"

@@ -24,6 +24,8 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -56,9 +58,27 @@ class FoodBrowserModel : public QAbstractTableModel {
 public:
     FoodBrowserModel(QObject* parent, const QList<FoodRow>& rows) : QAbstractTableModel(parent), rows_(rows) {}
 
-    // Called around every change of the window's rows.
+    // Called around every change of the window's rows; the rows keep the
+    // column order the person chose.
     void begin() { beginResetModel(); }
-    void end() { endResetModel(); }
+    void end()
+    {
+        _order();
+        endResetModel();
+    }
+    // The place in the window's rows of the row shown at `row`.
+    int list_row(int row) const { return row >= 0 && row < int(order_.size()) ? order_[size_t(row)] : -1; }
+
+    // A click on a heading: the rows in that column's order (−1: the
+    // search's own order).
+    void sort(int column, Qt::SortOrder order) override
+    {
+        emit layoutAboutToBeChanged();
+        column_ = column;
+        descending_ = order == Qt::DescendingOrder;
+        _order();
+        emit layoutChanged();
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : HEADERS.size(); }
@@ -71,8 +91,9 @@ public:
             const bool left = c == 1 || c == 2 || c == 8;
             return int(left ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
         }
+        if (role == SORT_ROLE) return _sort_value(rows_[order_[size_t(index.row())]], c);
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-        const FoodRow& f = rows_[index.row()];
+        const FoodRow& f = rows_[order_[size_t(index.row())]];
         switch (c) {
         case 0: return f.code();
         case 1: return f.is_personal() ? shown_food_name(f) : shown_name(f, QString());
@@ -103,7 +124,40 @@ public:
     }
 
 private:
+    // Numbers sort as numbers; every other column as its shown text.
+    QVariant _sort_value(const FoodRow& f, int column) const
+    {
+        switch (column) {
+        case 3: return f.energia_kcal;
+        case 4: return f.proteinas_g;
+        case 5: return f.hidratos_g;
+        case 6: return f.grasa_total_g;
+        case 7: return f.fibra_g;
+        default: return {};
+        }
+    }
+
+    void _order()
+    {
+        order_.resize(size_t(rows_.size()));
+        std::iota(order_.begin(), order_.end(), 0);
+        if (column_ < 0 || column_ >= HEADERS.size()) return;
+        // Each row's key once, rather than once per comparison.
+        std::vector<QVariant> keys(order_.size());
+        for (size_t i = 0; i < order_.size(); ++i) {
+            keys[i] = _sort_value(rows_[qsizetype(i)], column_);
+            if (!keys[i].isValid()) keys[i] = data(createIndex(int(i), column_), Qt::DisplayRole).toString();
+        }
+        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+            return descending_ ? sorts_before(keys[size_t(b)], keys[size_t(a)])
+                               : sorts_before(keys[size_t(a)], keys[size_t(b)]);
+        });
+    }
+
     const QList<FoodRow>& rows_;
+    std::vector<int> order_;
+    int column_ = -1;
+    bool descending_ = false;
 };
 
 FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& foods, const QString& diet_name)
@@ -156,8 +210,12 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
 
     model_ = new FoodBrowserModel(this, rows_);
     table_ = new QTableView(host);
+    table_->setAccessibleName(QStringLiteral("Aliments del cartutx"));
     table_->setModel(model_);
     use_modern_view(table_);
+    // The search's own order until a heading is clicked.
+    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table_->setSortingEnabled(true);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -213,7 +271,7 @@ void FoodDatabaseWindow::refresh()
     int total = 0;
     QString failure;
     try {
-        found = foods_.search({.text = search_->text(), .limit = BROWSER_LIMIT});
+        found = foods_.search({.text = search_->text(), .limit = BROWSER_LIMIT, .ranked = true});
         const QString chosen = category_->currentText();
         if (chosen != ALL) {
             QList<FoodRow> kept;
@@ -240,7 +298,7 @@ std::optional<FoodRow> FoodDatabaseWindow::selected_row() const
 {
     const QModelIndexList selected = table_->selectionModel()->selectedRows();
     if (selected.isEmpty()) return std::nullopt;
-    const int row = selected.first().row();
+    const int row = model_->list_row(selected.first().row());
     if (row < 0 || row >= rows_.size()) return std::nullopt;
     return rows_[row];
 }

@@ -79,11 +79,13 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
     connect(only_pantry_, &QCheckBox::toggled, this, [this]() { refresh(); });
 
     table_ = new QTableWidget(0, 8, host);
+    table_->setAccessibleName(QStringLiteral("Aliments i rebost"));
     table_->setHorizontalHeaderLabels({QStringLiteral("A CASA"), QStringLiteral("★"), QStringLiteral("Codi"),
                                        QStringLiteral("Aliment"), QStringLiteral("Categoria"),
                                        QStringLiteral("kcal/100 g"), QStringLiteral("Ració"),
                                        QStringLiteral("Freqüència")});
     use_modern_view(table_);
+    sortable_table(table_);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     const int widths[8] = {68, 42, 85, 260, 115, 82, 74, 150};
     for (int i = 0; i < 8; ++i) table_->setColumnWidth(i, widths[i]);
@@ -120,7 +122,7 @@ void PantryWindow::refresh()
     int count = 0;
     try {
         rows_ = foods_.search(
-            {.text = search_->text(), .only_pantry = only_pantry_->isChecked(), .limit = PANTRY_LIMIT});
+            {.text = search_->text(), .only_pantry = only_pantry_->isChecked(), .limit = PANTRY_LIMIT, .ranked = true});
         // A recipe is cooked from what is at home, never kept there itself.
         rows_.removeIf([](const FoodRow& row) { return row.origin == FoodOrigin::recipe; });
         count = foods_.pantry_count();
@@ -149,9 +151,13 @@ void PantryWindow::refresh()
         for (int c = 0; c < texts.size(); ++c) {
             QTableWidgetItem* item = table_cell(texts[c], c != 3 && c != 4);
             item->setBackground(f.al_rebost ? home : plain);
+            if (c == 0) item->setData(LIST_ROW_ROLE, i);
+            if (c == 5) item->setData(SORT_ROLE, f.energia_kcal);
+            if (c == 6) item->setData(SORT_ROLE, f.racio_habitual_g.value_or(0.0));
             table_->setItem(i, c, item);
         }
     }
+    sort_again(table_);
     counter_->setText(count_text(count, QStringLiteral("aliment"), QStringLiteral("aliments")) +
                       QStringLiteral(" al rebost"));
     if (update_statusbar_) update_statusbar_();
@@ -161,7 +167,7 @@ QList<FoodRow> PantryWindow::selected_rows() const
 {
     QList<FoodRow> out;
     for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
-        const int row = index.row();
+        const int row = list_row(table_, index.row());
         if (row >= 0 && row < rows_.size()) out.append(rows_[row]);
     }
     return out;

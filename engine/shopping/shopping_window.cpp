@@ -56,8 +56,10 @@ ShoppingWindow::ShoppingWindow(QWidget* parent, ShoppingInputs inputs) : QWidget
     panel->addLayout(top);
 
     table_ = new QTableWidget(0, 3, host);
+    table_->setAccessibleName(QStringLiteral("Llista de la compra"));
     table_->setHorizontalHeaderLabels({QStringLiteral("Marca"), QStringLiteral("Producte"), QStringLiteral("Quantitat")});
     use_modern_view(table_);
+    sortable_table(table_);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QHeaderView* header = table_->horizontalHeader();
@@ -124,10 +126,14 @@ void ShoppingWindow::fill()
         const ShoppingEntry& e = rows_[i];
         QTableWidgetItem* mark = table_cell(marked_.contains(e.code) ? CHECKED : UNCHECKED, true);
         mark->setFont(ui_font(12));
+        mark->setData(LIST_ROW_ROLE, i);
         table_->setItem(i, 0, mark);
         table_->setItem(i, 1, table_cell(e.name, false));
-        table_->setItem(i, 2, table_cell(shopping_amount_text(e.grams), true));
+        QTableWidgetItem* amount = table_cell(shopping_amount_text(e.grams), true);
+        amount->setData(SORT_ROLE, e.grams);
+        table_->setItem(i, 2, amount);
     }
+    sort_again(table_);
     // No row is current until the person picks one (a fresh list would
     // otherwise frame its first cell as if it had been chosen).
     table_->setCurrentItem(nullptr);
@@ -149,8 +155,9 @@ QSet<QString> ShoppingWindow::_marked_shown() const
 
 void ShoppingWindow::toggle_row(int row)
 {
-    if (row < 0 || row >= rows_.size()) return;
-    const QString code = rows_[row].code;
+    const int entry = list_row(table_, row);
+    if (entry < 0 || entry >= rows_.size()) return;
+    const QString code = rows_[entry].code;
     if (code.isEmpty()) return;
     if (marked_.contains(code))
         marked_.remove(code);

@@ -5,6 +5,9 @@
 #include "engine/foundation/vocabulary.h"
 
 #include <QAbstractItemView>
+#include <QCollator>
+#include <QLocale>
+#include <QTableWidget>
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -218,9 +221,74 @@ static void style_table(QTableView* table, bool modern)
 void use_modern_table(QTableView* table) { style_table(table, true); }
 void use_default_table(QTableView* table) { style_table(table, false); }
 
+namespace {
+
+// A table cell that sorts by its SORT_ROLE value when it has one and by its
+// text in Catalan order otherwise.
+class SortableCell : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        const QVariant mine = data(SORT_ROLE), theirs = other.data(SORT_ROLE);
+        if (mine.isValid() && theirs.isValid()) return sorts_before(mine, theirs);
+        return catalan_compare(text(), other.text()) < 0;
+    }
+    QTableWidgetItem* clone() const override { return new SortableCell(*this); }
+};
+
+}  // namespace
+
+int catalan_compare(const QString& a, const QString& b)
+{
+    // Built once: making a collator loads the language's rules.
+    static const QCollator collator = []() {
+        QCollator c{QLocale(QLocale::Catalan, QLocale::Spain)};
+        c.setNumericMode(true);
+        return c;
+    }();
+    return collator.compare(a, b);
+}
+
+bool sorts_before(const QVariant& a, const QVariant& b)
+{
+    const bool numbers = a.typeId() != QMetaType::QString && b.typeId() != QMetaType::QString;
+    if (numbers) return a.toDouble() < b.toDouble();
+    return catalan_compare(a.toString(), b.toString()) < 0;
+}
+
+void sortable_table(QTableWidget* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    QObject::connect(header, &QHeaderView::sectionClicked, table, [table, header](int section) {
+        // The header has already turned its indicator to this section (the
+        // other way round on a second click); the table follows it.
+        if (header->sortIndicatorSection() != section) header->setSortIndicator(section, Qt::AscendingOrder);
+        sort_again(table);
+    });
+}
+
+void sort_again(QTableWidget* table)
+{
+    const QHeaderView* header = table->horizontalHeader();
+    if (header->sortIndicatorSection() < 0 || header->sortIndicatorSection() >= table->columnCount()) return;
+    table->sortItems(header->sortIndicatorSection(), header->sortIndicatorOrder());
+}
+
+int list_row(const QTableWidget* table, int row)
+{
+    if (row < 0 || row >= table->rowCount()) return -1;
+    const QTableWidgetItem* first = table->item(row, 0);
+    const QVariant place = first ? first->data(LIST_ROW_ROLE) : QVariant();
+    return place.isValid() ? place.toInt() : row;
+}
+
 QTableWidgetItem* table_cell(const QString& text, bool centred)
 {
-    auto* item = new QTableWidgetItem(text);
+    auto* item = new SortableCell(text);
     item->setTextAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
     return item;
 }
@@ -304,8 +372,9 @@ QPushButton* flat_button(QWidget* parent, const QString& text, std::function<voi
                               .arg(pad_x)
                               .arg(points));
     button->setFlat(true);
-    // Buttons never take the focus, so the keys keep working on the lists.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches every button; a click leaves the focus where it was, so
+    // the keys keep working on the lists.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setProperty("variant", danger ? "danger" : accent ? "accent" : "plain");
     if (command) QObject::connect(button, &QPushButton::clicked, button, [command]() { command(); });
@@ -452,13 +521,26 @@ void draw_nav_icon(QPainter& painter, const QString& icon, const QColor& ink)
 }
 
 ModernNavButton::ModernNavButton(QWidget* parent, const QString& icon, const QString& label,
-                                 std::function<void()> command, bool active)
-    : QFrame(parent), icon_(icon), command_(std::move(command)), active_(active)
+                                 std::function<void()> command, bool active, const QKeySequence& shortcut)
+    : QAbstractButton(parent), icon_(icon), command_(std::move(command)), active_(active)
 {
     setFixedSize(92, 88);
     setCursor(Qt::PointingHandCursor);
-    setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
+    // Tab reaches it; a click leaves the focus where it was (on a list).
+    setFocusPolicy(Qt::TabFocus);
+    // The label in one line is the button's name; the text is not drawn
+    // (the label below draws it), and it carries no "&", so no mnemonic.
+    QString name = label;
+    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    setAccessibleName(name);
+    if (!shortcut.isEmpty()) {
+        setShortcut(shortcut);
+        setToolTip(name + QStringLiteral(" (") + shortcut.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+        setAccessibleDescription(shortcut.toString(QKeySequence::NativeText));
+    }
+    // Space, the shortcut and a screen reader's "press" all come as a click.
+    connect(this, &QAbstractButton::clicked, this, [this]() { _press(); });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 8, 0, 0);
@@ -521,26 +603,49 @@ bool ModernNavButton::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return QFrame::eventFilter(watched, event);
+    return QAbstractButton::eventFilter(watched, event);
 }
 
 void ModernNavButton::enterEvent(QEnterEvent* event)
 {
     _set_hover(true);
-    QFrame::enterEvent(event);
+    QAbstractButton::enterEvent(event);
 }
 
 void ModernNavButton::leaveEvent(QEvent* event)
 {
     _set_hover(false);
-    QFrame::leaveEvent(event);
+    QAbstractButton::leaveEvent(event);
 }
 
 void ModernNavButton::mousePressEvent(QMouseEvent* event)
 {
+    // At once, on the press (the button never goes down, so no click follows).
     if (event->button() == Qt::LeftButton) {
         _press();
         return;
     }
-    QFrame::mousePressEvent(event);
+    QWidget::mousePressEvent(event);
+}
+
+void ModernNavButton::paintEvent(QPaintEvent*)
+{
+    // The background is the palette's (filled by the widget itself); the
+    // focus shows as a blue frame inside the tile.
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(palette::blue), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void ModernNavButton::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void ModernNavButton::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusOutEvent(event);
+    update();
 }

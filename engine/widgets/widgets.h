@@ -71,7 +71,29 @@ void use_default_table(class QTableView* table);
 // blue selection, grey headings.
 void use_modern_view(QAbstractItemView* view);
 // A read-only table text, centred or left-aligned and vertically centred.
+// It sorts as sortable_table() sorts (see below).
 class QTableWidgetItem* table_cell(const QString& text, bool centred);
+
+// Sorting a list by a clicked column: texts in Catalan alphabetical order
+// (accents with their letter, numbers inside a text by their value), and a
+// cell that carries a SORT_ROLE value (a number, or an ISO date as text) by
+// that value instead of its shown text.
+constexpr int SORT_ROLE = Qt::UserRole + 40;
+// Where the window keeps, on a row's first cell, the row's place in its own
+// list: sorting moves the rows on screen, never in the window's list.
+constexpr int LIST_ROW_ROLE = Qt::UserRole + 41;
+int catalan_compare(const QString& a, const QString& b);
+// Compares two cells' sort values: numbers as numbers, anything else as text
+// in Catalan order.
+bool sorts_before(const QVariant& a, const QVariant& b);
+// A click on a column's heading sorts the table by it (again: the other way
+// round). The table keeps the order chosen across refills: a window that
+// refills it calls sort_again() after the last setItem().
+void sortable_table(class QTableWidget* table);
+void sort_again(class QTableWidget* table);
+// The place in the window's list of the row shown at `row` (LIST_ROW_ROLE of
+// its first cell; the row itself when the cell carries none); −1 for none.
+int list_row(const class QTableWidget* table, int row);
 
 // Gives `window` the page colour and a white panel `outer` px from its edges
 // with `inner_x` × `inner_y` px of inner margin; returns the panel's layout.
@@ -106,11 +128,13 @@ void draw_nav_icon(class QPainter& painter, const QString& icon, const QColor& c
 
 // A 92 × 88 tile of the header's navigation strip (76 px wide in the compact
 // header of a small screen). Hovering any part of it lights the whole tile;
-// pressing runs the command at once.
-class ModernNavButton : public QFrame {
+// pressing runs the command at once. It is a button to the keyboard and to a
+// screen reader: it takes the focus with Tab, Space runs it, `shortcut` runs
+// it from anywhere in the window, and it is named by its label.
+class ModernNavButton : public QAbstractButton {
 public:
     ModernNavButton(QWidget* parent, const QString& icon, const QString& label, std::function<void()> command,
-                    bool active = false);
+                    bool active = false, const QKeySequence& shortcut = {});
 
     const QString& icon() const { return icon_; }
     QString label_text() const;
@@ -128,6 +152,9 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void _set_hover(bool on);

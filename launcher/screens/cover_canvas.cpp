@@ -6,7 +6,9 @@
 CoverCanvas::CoverCanvas(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // It takes the focus so that a screen reader reads its name; its keys are
+    // the window's.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -927,6 +927,11 @@ bool DovedovaApp::_show_cover(const QString& picture, CoverBox main_area, std::f
     connect(cover_canvas_, &CoverCanvas::resized, this, &DovedovaApp::_render_cover);
     connect(cover_canvas_, &CoverCanvas::pressed, this, &DovedovaApp::_cover_click);
     connect(cover_canvas_, &CoverCanvas::moved, this, &DovedovaApp::_cover_motion);
+    // A picture says nothing to a screen reader: the cover is named, and says
+    // which keys do what its click areas do.
+    cover_canvas_->setAccessibleName(final ? QStringLiteral("Portada de sortida") : QStringLiteral("Portada d'entrada"));
+    cover_canvas_->setAccessibleDescription(final ? QStringLiteral("Prem Retorn o Escapada per tancar.")
+                                                  : QStringLiteral("Prem Retorn per entrar o Escapada per sortir."));
     if (final) {
         exit_note_label_ = new QLabel(cover_canvas_);
         exit_note_label_->setObjectName(QStringLiteral("exit_note"));
@@ -941,6 +946,7 @@ bool DovedovaApp::_show_cover(const QString& picture, CoverBox main_area, std::f
         _update_exit_overlay();
     }
     screen->show();
+    cover_canvas_->setFocus();
 
     _bind(Qt::Key_Return, [this] { if (_cover_action) _cover_action(); });
     _bind(Qt::Key_Enter, [this] { if (_cover_action) _cover_action(); });

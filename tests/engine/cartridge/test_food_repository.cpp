@@ -121,6 +121,28 @@ private Q_SLOTS:
         QCOMPARE(codes(repo().search({.text = text, .limit = 5000})), expected);
     }
 
+    // The windows' ranked search: best answers first on the shown name, the
+    // limit taken after ranking, the filters as in the plain search, and the
+    // plain search's own order left as it was.
+    void ranked_search()
+    {
+        const FoodRepository foods = repo();
+        // "e" inside three Catalan names, then only in a category.
+        QCOMPARE(codes(foods.search({.text = "e", .limit = 4, .ranked = true})),
+                 QStringList({"1009", "1004", "1005", "1001"}));
+        QCOMPARE(codes(foods.search({.text = "e", .limit = -1, .ranked = true})),
+                 QStringList({"1009", "1004", "1005", "1001", "1008", "1002"}));
+        QCOMPARE(codes(foods.search({.text = "e", .limit = 4})), QStringList({"1009", "1001", "1008", "1002"}));
+        QCOMPARE(codes(foods.search({.text = "A", .only_auto = true, .ranked = true})), QStringList({"1009", "1003"}));
+        foods.set_pantry("1001", true);
+        foods.set_pantry("1005", true);
+        const FoodRow first = foods.search({.text = "E", .only_pantry = true, .ranked = true}).value(0);
+        QCOMPARE(first.code(), QStringLiteral("1005"));
+        QCOMPARE(first.al_rebost, 1);
+        QCOMPARE(codes(foods.search({.only_pantry = true, .ranked = true})), QStringList({"1001", "1005"}));
+        QCOMPARE(foods.search({.text = "formatge", .ranked = true}).value(0).energia_kcal, 0.0);
+    }
+
     void limit_auto_and_missing_cartridge()
     {
         QCOMPARE(repo().search({.limit = 2}).size(), 2);

@@ -22,6 +22,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -226,6 +227,45 @@ private Q_SLOTS:
         // The rest of the meal is untouched.
         QCOMPARE(after->items[2].size(), meal_before.size());
         for (int i = 1; i < meal_before.size(); ++i) QCOMPARE(after->items[2][i].code, meal_before[i].code);
+    }
+
+    // Once shown, every row is as tall as its text at the columns' final
+    // width (not at the width the table had while it was being built), and a
+    // replacement leaves the week in front of the main window.
+    void rows_fit_their_text_and_the_week_stays_in_front()
+    {
+        AppFixture f(AppFixture::Cartridge::Demo, TODAY);
+        f.root->show();
+        WeekWindow* window = run_week_button(f);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTableWidget* table = window->table();
+        // The columns have taken the shown window's width.
+        QTRY_VERIFY(table->horizontalHeader()->length() >= table->viewport()->width() - table->columnCount());
+        auto fitted = [table]() {
+            // As tall as the taller of its cells' text and its heading (the
+            // meal's name); the table view hides its row hint, the item view's
+            // is the same call.
+            const QAbstractItemView* view = table;
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (table->rowHeight(r) !=
+                    std::max(view->sizeHintForRow(r), table->verticalHeader()->sectionSizeHint(r)))
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY(fitted());
+        // Breakfast and mid-morning no longer fill the window by themselves.
+        int rows = 0;
+        for (int r = 0; r < table->rowCount(); ++r) rows += table->rowHeight(r);
+        QVERIFY2(rows < table->viewport()->height() * 2, qPrintable(QString::number(rows)));
+        window->resize(window->width() - 200, window->height());
+        QTRY_VERIFY(fitted());
+
+        on_next_modal<ReplacementDialog>([](ReplacementDialog* d) { d->apply_selected(); });
+        f.root->activateWindow();
+        window->replace_item(4, 2, 0);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window));
+        QTRY_VERIFY(fitted());
     }
 
     void the_week_prints_on_one_landscape_page()

@@ -231,7 +231,8 @@ private Q_SLOTS:
         const QStringList cut = cut_texts(f.root);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
         // The date keeps a readable size.
-        QVERIFY(f.part<FitLabel>("date")->drawn_points() >= 9);
+        QVERIFY2(f.part<FitLabel>("date")->drawn_points() >= 9,
+                 qPrintable(QString::number(f.part<FitLabel>("date")->drawn_points())));
         QVERIFY(!f.part<FitLabel>("date")->elided());
     }
 
@@ -444,8 +445,15 @@ private Q_SLOTS:
         QFETCH(bool, habitual);
         AppFixture f;
         FoodDialog dialog(f.root, f.app->foods(), f.app->context());
-        // Adding with an empty search selects the cartridge's first food.
-        QCOMPARE(dialog.selected_food->spanish_name(), f.foods().first().spanish_name());
+        // Adding with an empty search selects the first food in Catalan
+        // alphabetical order of the shown names (not the Spanish names' order
+        // the cartridge is kept in).
+        const QList<FoodRow> all = f.foods();
+        const FoodRow first = *std::min_element(all.cbegin(), all.cend(), [](const FoodRow& a, const FoodRow& b) {
+            return catalan_compare(a.alimento_cat, b.alimento_cat) < 0;
+        });
+        QVERIFY(first.code() != all.first().code());
+        QCOMPARE(dialog.selected_food->code(), first.code());
         dialog.search_edit->setText(text);
         dialog.only_pantry_check->setChecked(pantry);
         dialog.only_auto_check->setChecked(habitual);

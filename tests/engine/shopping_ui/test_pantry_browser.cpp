@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -61,6 +62,37 @@ struct BrowserFixture : ShoppingFixture {
     }
 };
 
+// Foods whose Catalan names start with accented letters, where the order of
+// the characters' codes and the Catalan alphabet part ways.
+struct AccentFixture : ShoppingFixture {
+    AccentFixture()
+    {
+        fixture::CartridgeSpec recipe;
+        auto add = [&recipe](const char* code, const char* es, const char* ca, double kcal) {
+            recipe.foods << fixture::food(QString::fromLatin1(code), QString::fromUtf8(es), QStringLiteral("Varios"),
+                                        kcal, {{col::ALIMENTO_CAT, QString::fromUtf8(ca)}});
+        };
+        add("5", "Pato", "Ànec", 132);
+        add("3", "Apio", "Api", 16);
+        add("40", "Huevo", "Ous", 155);
+        add("100", "Aceituna", "Òliva negra", 115);
+        add("2", "Chorizo", "Xoriço", 455);
+        food_db = fixture::build_cartridge(dir.path(), recipe);
+        reopen();
+        store->get_setting(QStringLiteral("x"));
+    }
+};
+
+// Clicks the heading of `section`, as the person does.
+void click_heading(QTableView* table, int section)
+{
+    QHeaderView* header = table->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+const QStringList CATALAN = {"Ànec", "Api", "Òliva negra", "Ous", "Xoriço"};
+
 }  // namespace
 
 class TestPantryBrowser : public QObject {
@@ -71,6 +103,47 @@ private slots:
     {
         Messages::set_scripted(true);
         Messages::clear();
+    }
+
+    // A click on a heading sorts the list by that column: names in Catalan
+    // order (not by character codes), numbers by value, a second click the
+    // other way round; what the person then picks is the food on that row.
+    void lists_sort_by_a_clicked_column()
+    {
+        AccentFixture f;
+        FoodDatabaseWindow browser(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        click_heading(browser.table(), 1);
+        QCOMPARE(column(browser.table(), 1), CATALAN);
+        click_heading(browser.table(), 1);
+        QStringList reversed = CATALAN;
+        std::reverse(reversed.begin(), reversed.end());
+        QCOMPARE(column(browser.table(), 1), reversed);
+        click_heading(browser.table(), 0);  // codes by value: 2, 3, 5, 40, 100
+        QCOMPARE(column(browser.table(), 0), (QStringList{"2", "3", "5", "40", "100"}));
+        click_heading(browser.table(), 3);
+        QCOMPARE(column(browser.table(), 1), (QStringList{"Api", "Òliva negra", "Ànec", "Ous", "Xoriço"}));
+        browser.table()->selectRow(2);
+        QCOMPARE(browser.selected_row()->code(), QStringLiteral("5"));
+        // A new search keeps the chosen order: "c" is in two Catalan names
+        // ("ç" counts as "c") and in the Spanish name of the olive, which the
+        // ranking alone would put last.
+        browser.search()->setText(QStringLiteral("c"));
+        QCOMPARE(column(browser.table(), 1), (QStringList{"Òliva negra", "Ànec", "Xoriço"}));
+
+        PantryWindow pantry(nullptr, *f.foods, QStringLiteral("Dieta Prova"), []() {});
+        pantry.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pantry));
+        pantry.only_pantry()->setChecked(false);  // the whole cartridge, not only what is at home
+        click_heading(pantry.table(), 3);
+        QCOMPARE(column(pantry.table(), 3), CATALAN);
+        select_rows(pantry.table(), {2});
+        QCOMPARE(pantry.selected_rows().value(0).code(), QStringLiteral("100"));
+        pantry.set_selected(true);
+        QCOMPARE(f.foods->search({.only_pantry = true}).value(0).code(), QStringLiteral("100"));
+        QCOMPARE(column(pantry.table(), 3), CATALAN);  // refilled, still sorted
+        QCOMPARE(cell(pantry.table(), 2, 0), QStringLiteral("SÍ"));
     }
 
     void pantry_double_click_toggles_each()
