@@ -280,7 +280,7 @@ int total_report_child(const QString& folder, const QDate& first, const QDate& l
     getrusage(RUSAGE_SELF, &before);
     QElapsedTimer clock;
     clock.start();
-    const PeriodReport report = app.repo()->period_report(start, end);
+    const PeriodReport report = app.repo()->period_report(start, end, end);
     create_total_report_pdf(path, report, ctx.now());
     const double seconds = clock.nsecsElapsed() / 1e9;
     getrusage(RUSAGE_SELF, &after);
