@@ -367,9 +367,10 @@ private Q_SLOTS:
 
     // The person's own foods and recipes go out with the record: the JSON
     // lists each recipe with its figures per portion, worked out here by
-    // hand (200 g of bread at 250 kcal and 8 g of protein per 100 g, 100 g of
-    // the own cake at 380 and 7.5, 100 g of apple at 52 and none: 932 kcal
-    // and 23.5 g in four portions), and the CSV files carry both lists.
+    // hand (200 g of wholemeal bread at 247 kcal and 13 g of protein per
+    // 100 g, 100 g of the own cake at 380 and 7.5, 100 g of apple at 52 and
+    // 0.3: 926 kcal and 33.8 g in four portions), and the CSV files carry
+    // both lists.
     void own_foods_and_recipes_are_exported()
     {
         const QString folder = dir_.filePath(QStringLiteral("propis"));
@@ -386,9 +387,9 @@ private Q_SLOTS:
         Recipe recipe;
         recipe.name = QStringLiteral("Berenar");
         recipe.portions = 4;
-        recipe.ingredients = {{QStringLiteral("1001"), QStringLiteral("Pa blanc"), 200},
+        recipe.ingredients = {{QStringLiteral("10305"), QStringLiteral("Pa integral"), 200},
                               {own, QStringLiteral("Pa de pessic"), 100},
-                              {QStringLiteral("1003"), QStringLiteral("Poma"), 100}};
+                              {QStringLiteral("20101"), QStringLiteral("Poma"), 100}};
         PersonalFoods(db).save_recipe(recipe);
         const QByteArray before = file_hash(db);
 
@@ -400,8 +401,8 @@ private Q_SLOTS:
         const QJsonObject berenar = recipes[0].toObject();
         QCOMPARE(berenar.value("name").toString(), QStringLiteral("Berenar"));
         QCOMPARE(berenar.value("portions").toDouble(), 4.0);
-        QVERIFY(qAbs(berenar.value("kcal_per_portion").toDouble() - 233.0) < 1e-9);
-        QVERIFY(qAbs(berenar.value("protein_g_per_portion").toDouble() - 23.5 / 4) < 1e-9);
+        QVERIFY(qAbs(berenar.value("kcal_per_portion").toDouble() - 926.0 / 4) < 1e-9);
+        QVERIFY(qAbs(berenar.value("protein_g_per_portion").toDouble() - 33.8 / 4) < 1e-9);
 
         const QString out = QDir(folder).filePath(QStringLiteral("csv"));
         QCOMPARE(run(QStringList(args) << QStringLiteral("--format") << QStringLiteral("csv") << QStringLiteral("--out")
@@ -416,7 +417,7 @@ private Q_SLOTS:
         const QList<QStringList> dishes = parse_csv(test_env::read_text(QDir(out).filePath(stem + "receptes.csv")));
         QCOMPARE(dishes.size(), 2);
         QCOMPARE(dishes[1][1], QStringLiteral("Berenar"));
-        QCOMPARE(dishes[1][3].toDouble(), 233.0);
+        QCOMPARE(dishes[1][3].toDouble(), 231.5);
         QCOMPARE(dishes[1][5], QStringLiteral("0"));  // every food found in the cartridge in use
         QCOMPARE(file_hash(db), before);
     }

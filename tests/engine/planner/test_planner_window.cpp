@@ -127,12 +127,12 @@ private Q_SLOTS:
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Menú manual"));
         QTest::mousePress(tiles[12]->label(), Qt::LeftButton);
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Ajuda"));
-        // The help tells the program as it is: 30 alternatives, no new foods
-        // from the pantry, the week window, planned days, the export.
+        // The help tells the program as it is: 30 alternatives, own foods
+        // added from the pantry, the week window, planned days, the export.
         const QString help = Messages::shown().last().text;
         QCOMPARE(help.split('\n').size(), 23);
         QVERIFY(help.contains(QStringLiteral("fins a 30 alternatives")));
-        QVERIFY(help.contains(QStringLiteral("no se n'afegeixen de nous des de la DESPENSA")));
+        QVERIFY(help.contains(QStringLiteral("A DESPENSA, AFEGIR ALIMENT NOU guarda un aliment propi a les teves dades")));
         QVERIFY(help.contains(QStringLiteral("MENÚ DE LA SETMANA")));
     }
 
@@ -460,18 +460,18 @@ private Q_SLOTS:
         QTEST(dialog.result_lbl->text(), "line");
     }
 
-    void grams_need_a_decimal_point_data()
+    void grams_are_read_with_comma_or_point_data()
     {
         QTest::addColumn<QString>("grams");
         QTest::addColumn<QString>("calc");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("comma") << "12,5" << "0 kcal" << false;
+        QTest::newRow("comma") << "12,5" << "6 kcal" << true;
         QTest::newRow("point") << "12.5" << "6 kcal" << true;
         QTest::newRow("zero") << "0" << "0 kcal" << false;
         QTest::newRow("negative") << "-5" << "-3 kcal" << false;
         QTest::newRow("letters") << "molt" << "0 kcal" << false;
     }
-    void grams_need_a_decimal_point()
+    void grams_are_read_with_comma_or_point()
     {
         QFETCH(QString, grams);
         QFETCH(bool, saved);
@@ -628,13 +628,14 @@ private Q_SLOTS:
         QVERIFY(!f.repo().day_exists("2026-03-10"));
         QCOMPARE(f.repo().days_history(QStringLiteral("2026-12-31")).size(), 0);
 
-        f.app->set_pica(40);
+        f.app->set_pica(40);  // on the 9th
         f.app->change_day(1);
-        QVERIFY(f.repo().day_exists("2026-03-10"));
+        QVERIFY(f.repo().day_exists("2026-03-09"));
+        QVERIFY(!f.repo().day_exists("2026-03-10"));
         f.app->change_day(-1);
         f.app->set_pica(0);
         f.app->change_day(1);
-        QCOMPARE(f.repo().load_day("2026-03-10")->pica_kcal, 0);
+        QCOMPARE(f.repo().load_day("2026-03-09")->pica_kcal, 0);
     }
 
     void failed_save_keeps_the_date_and_the_screen()
@@ -737,7 +738,7 @@ private Q_SLOTS:
         const auto questions = shown_of(Messages::Kind::Question);
         QCOMPARE(questions.size(), 1);
         QCOMPARE(questions.first().text,
-                 QStringLiteral("Hi ha 1 dies ja guardats a la setmana de destí.\n\nVols substituir els dies que coincideixin?"));
+                 QStringLiteral("Hi ha 1 dia ja guardat a la setmana de destí.\n\nVols substituir els dies que coincideixin?"));
         QVERIFY(f.repo().day_exists("2026-03-09"));
         QCOMPARE(f.repo().load_day("2026-03-10")->target_kcal, 1600);
         QVERIFY(!f.repo().day_exists("2026-03-11"));
@@ -776,6 +777,7 @@ private Q_SLOTS:
         AppFixture f;
         f.repo().save_day("2026-03-01", 1500, 5, {}, "línia 1\nlínia 2 " + QString(90, 'x'), 50,
                           {{f.item("poma", 100)}, {}, {}, {}, {}});
+        f.app->set_pica(30);  // something on today, which the jump saves
         f.app->history();
         HistoryWindow* window = nullptr;
         for (QWidget* w : f.root->findChildren<QWidget*>())
@@ -847,7 +849,7 @@ private Q_SLOTS:
         SettingsDialog again(f.root, f.repo(), f.app->context().today());
         QCOMPARE(again.sex_box->currentText(), QStringLiteral("No indicat"));
         QCOMPARE(again.birth_edit->text(), QStringLiteral("11/03/1980"));
-        QCOMPARE(again.height_edit->text(), QStringLiteral("172.5"));
+        QCOMPARE(again.height_edit->text(), QStringLiteral("172,5"));
     }
 
     void daily_backups_keep_the_newest_twenty()
@@ -1005,6 +1007,7 @@ private Q_SLOTS:
         AppFixture f;
         f.app->change_day(-3);
         QCOMPARE(f.app->current_date(), QDate(2026, 3, 8));
+        f.app->set_pica(20);  // a day with something on it is saved on the way home
         f.app->go_home();
         QCOMPARE(f.app->current_date(), QDate(2026, 3, 11));
         QVERIFY(f.repo().day_exists("2026-03-08"));
