@@ -733,10 +733,12 @@ const QSet<QByteArray>& FoodRepository::_admitted_codes() const
 int FoodRepository::pantry_count() const
 {
     if (!available()) return 0;
-    const QSet<QByteArray>& admitted = _admitted_codes();
+    // The person's rows first: reading them may put a new catalogue in place,
+    // and the admitted codes are held by value, never by a reference into it.
     QSet<QByteArray> own;
     for (const FoodRow& row : personal_rows())
         if (row.origin == FoodOrigin::own) own.insert(row.code().toUtf8());
+    const QSet<QByteArray> admitted = _admitted_codes();
     int count = 0;
     for (const QByteArray& code : read_personal_marks(app_db_).pantry)
         if (admitted.contains(code) || own.contains(code)) ++count;
