@@ -123,6 +123,52 @@ void BM_search_first_after_ready(benchmark::State& state)
 }
 BENCHMARK(BM_search_first_after_ready)->Apply(sizes);
 
+// The first keystroke typed the moment the window is ready, the preparation
+// just started: the search waits for what is left of it. The worst the first
+// search can be; it is never more than reading the cartridge on the spot.
+void BM_search_at_ready(benchmark::State& state)
+{
+    Cartridge& c = cartridge(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto repo = std::make_unique<FoodRepository>(c.food_db, c.app_db, QStringLiteral("filtro_bench"),
+                                                     QStringLiteral("BENCH"));
+        state.ResumeTiming();
+        repo->prepare_in_background();
+        benchmark::DoNotOptimize(repo->search({.text = QStringLiteral("p"), .limit = 300, .ranked = true}));
+        state.PauseTiming();
+        repo.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_search_at_ready)->Apply(sizes);
+
+// What the window's own work pays while a preparation runs on its thread: a
+// ranked keystroke on a repository already prepared, timed right after
+// another repository has started preparing the same cartridge (compare
+// BM_search_ranked_keystroke). The preparation holds no lock the window
+// waits for; what is left is the share of the processor. The preparation is
+// ended out of the timing, so few iterations are run.
+void BM_keystroke_during_preparation(benchmark::State& state)
+{
+    Cartridge& c = cartridge(int(state.range(0)));
+    const FoodRepository window(c.food_db, c.app_db, QStringLiteral("filtro_bench"), QStringLiteral("BENCH"));
+    window.search({.limit = 1, .ranked = true});
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto background = std::make_unique<FoodRepository>(c.food_db, c.app_db, QStringLiteral("filtro_bench"),
+                                                            QStringLiteral("BENCH"));
+        background->prepare_in_background();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(window.search({.text = QStringLiteral("pa"), .limit = 300, .ranked = true}));
+        state.PauseTiming();
+        background->wait_until_prepared();
+        background.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_keystroke_during_preparation)->Apply(sizes)->Iterations(20);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -362,15 +362,22 @@ QPushButton* flat_button(QWidget* parent, const QString& text, std::function<voi
         active = QStringLiteral("#184C8C");
     }
     const int points = small ? 8 : 9;
-    const int pad_x = small ? 8 : 11;
-    const int pad_y = small ? 5 : 7;
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; padding: %4px %5px; "
-                                         "font: bold %6pt \"Segoe UI\"; }"
-                                         "QPushButton:hover, QPushButton:pressed { background: %3; color: %2; }")
+    // A 2 px border in the button's own colour, taken from the padding so the
+    // button keeps its size, turns visible with the keyboard focus: the
+    // style's own dotted focus box is lost on a filled blue button.
+    const int pad_x = (small ? 8 : 11) - 2;
+    const int pad_y = (small ? 5 : 7) - 2;
+    const QString focus = accent && !danger ? QStringLiteral("#FBBF24") : palette::blue;
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 2px solid %1; "
+                                         "padding: %4px %5px; font: bold %6pt \"Segoe UI\"; }"
+                                         "QPushButton:hover, QPushButton:pressed { background: %3; color: %2; "
+                                         "border-color: %3; }"
+                                         "QPushButton:focus { border-color: %7; }")
                               .arg(bg, fg, active)
                               .arg(pad_y)
                               .arg(pad_x)
-                              .arg(points));
+                              .arg(points)
+                              .arg(focus));
     button->setFlat(true);
     // Tab reaches every button; a click leaves the focus where it was, so
     // the keys keep working on the lists.

@@ -45,7 +45,9 @@ def wait_for(what, test, timeout=20.0):
 
 
 def start(command, **kwargs):
-    return subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+    kwargs.setdefault("stdout", subprocess.DEVNULL)
+    kwargs.setdefault("stderr", subprocess.DEVNULL)
+    return subprocess.Popen(command, **kwargs)
 
 
 def walk(node, depth=0):
@@ -74,16 +76,27 @@ def find_app(name):
 
 
 class Focus:
-    """The object that has the keyboard focus, as AT-SPI reports it."""
+    """The object that has the keyboard focus, as AT-SPI reports it. It listens
+    from before the engine starts: the window manager activates the new window
+    and Qt focuses its first tile at once, and an object that already has the
+    focus sends no event when asked to take it again."""
 
     def __init__(self):
         self.current = None
+        self.moves = 0
         self.listener = Atspi.EventListener.new(self._changed)
         self.listener.register("object:state-changed:focused")
 
     def _changed(self, event):
         if event.detail1 == 1:
             self.current = event.source
+            self.moves += 1
+
+    def settle_on(self, node):
+        """Asks `node` to take the focus and waits until the bus says it has it."""
+        node.grab_focus()
+        wait_for(f"the focus on {node.get_name()!r}", lambda: has_state(node, Atspi.StateType.FOCUSED), 10)
+        self.current = node
 
     def name(self):
         GLib.MainContext.default().iteration(False)
@@ -108,11 +121,16 @@ TAB, SPACE, RETURN, ESCAPE = 0xFF09, 0x20, 0xFF0D, 0xFF1B
 
 
 def tab_to(focus, name, presses=300):
+    """Presses Tab until the control named `name` has the focus. Each press
+    waits for the bus to report where the focus went, so that a busy machine
+    delaying the events cannot make it press past the control (and a stop in
+    the tab order a screen reader is not told about fails the check)."""
     for _ in range(presses):
         if focus.name() == name:
             return
+        before = focus.moves
         key(TAB)
-        wait_for("the focus to move", lambda: True, 0.2)
+        wait_for(f"the focus to move on Tab from {focus.name()!r}", lambda: focus.moves != before, 10)
     raise Failure(f"Tab never reached a control named {name!r}")
 
 
@@ -122,10 +140,17 @@ def check(engine_bin, cartridge, work):
     shutil.copy(engine_bin, os.path.join(root, "BRANVEL"))
     shutil.copy(cartridge, os.path.join(root, os.path.basename(cartridge)))
     env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    focus = Focus()
+    app = None
     engine = start([os.path.join(root, "BRANVEL")], cwd=root, env=env)
     try:
-        wait_for("the engine's ready marker", lambda: os.path.exists(os.path.join(root, ".motor_preparat.flag")), 60)
+        wait_for("the engine's ready marker", lambda: os.path.exists(os.path.join(root, ".motor_preparat.flag")), 90)
         app = wait_for("BRANVEL on the accessibility bus", lambda: find_app("BRANVEL"), 30)
+        # Keys go to the active window only: the window manager must have
+        # given it the focus, as a desktop does.
+        wait_for("the main window to be active",
+                 lambda: any(has_state(app.get_child_at_index(i), Atspi.StateType.ACTIVE)
+                             for i in range(app.get_child_count())), 20)
         buttons = wait_for("the main window's buttons",
                            lambda: [n for n in walk(app) if n.get_role() == Atspi.Role.PUSH_BUTTON], 30)
         named = {b.get_name(): b for b in buttons}
@@ -139,9 +164,7 @@ def check(engine_bin, cartridge, work):
                 raise Failure(f"a button is read as the bare symbol {symbol!r}")
 
         # The keyboard alone: from the first tile to the first meal's AFEGIR.
-        focus = Focus()
-        named["INICI"].get_component_iface().grab_focus()
-        wait_for("the focus on the first tile", lambda: focus.name() == "INICI", 10)
+        focus.settle_on(named["INICI"])
         tab_to(focus, "AFEGIR")
         key(SPACE)
         wait_for("the food dialog", lambda: find_dialog(app, "Afegir aliment"), 20)
@@ -168,6 +191,11 @@ def check(engine_bin, cartridge, work):
             except sqlite3.Error:
                 return 0
         wait_for("the day saved with its food", saved, 20)
+    except Failure as failure:
+        # What a person would have seen: the windows on screen and the focus.
+        shown = [w.get_name() for w in (app.get_child_at_index(i) for i in range(app.get_child_count()))
+                 if w is not None and has_state(w, Atspi.StateType.SHOWING)] if app is not None else []
+        raise Failure(f"{failure} (windows shown: {shown}; focus on: {focus.name()!r})") from None
     finally:
         engine.terminate()
         try:
@@ -200,20 +228,40 @@ def main():
         return SKIP
     with tempfile.TemporaryDirectory() as work:
         read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
-                                pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(os.path.join(work, "xvfb.log"), "w") as x_log:
+            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1366x768x24", "-nolisten",
+                                     "tcp"], pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=x_log)
         os.close(write_fd)
-        display = os.read(read_fd, 16).decode().strip()
-        os.close(read_fd)
+        # Read up to the newline, and keep the pipe open until Xvfb ends: it
+        # may write the number and the newline apart, and a second write into a
+        # closed pipe is fatal to it.
+        display = b""
+        while not display.endswith(b"\n"):
+            chunk = os.read(read_fd, 16)
+            if not chunk:
+                break
+            display += chunk
+        display = display.decode().strip()
         helpers = []
         try:
             if not display:
                 print("SKIP: Xvfb did not start")
                 return SKIP
             os.environ["DISPLAY"] = ":" + display
-            helpers.append(start(["openbox"]))
+            # Openbox runs its start-up command once it manages the screen; a
+            # window mapped before that would never be activated.
+            wm_ready = os.path.join(work, "openbox.ready")
+            with open(os.path.join(work, "openbox.log"), "w") as wm_log:
+                wm = start(["openbox", "--startup", f"touch {wm_ready}"], stdout=wm_log, stderr=wm_log)
+            helpers.append(wm)
             helpers.append(start([launcher, "--launch-immediately"]))
-            time.sleep(1.0)
+            wait_for("the window manager", lambda: os.path.exists(wm_ready) or wm.poll() is not None, 30)
+            if not os.path.exists(wm_ready):
+                with open(os.path.join(work, "openbox.log")) as log, open(os.path.join(work, "xvfb.log")) as x_log:
+                    print(f"FAIL: openbox did not start on :{display}: {log.read().strip()}\n"
+                          f"Xvfb (running: {xvfb.poll() is None}): {x_log.read().strip()}")
+                return 1
+            time.sleep(0.5)
             if Atspi.init() not in (0, 1):
                 print("SKIP: the accessibility bus did not answer")
                 return SKIP
@@ -225,9 +273,15 @@ def main():
             print("PASS: the tiles are named focusable buttons and a day was filled by keyboard")
             return 0
         finally:
-            for helper in reversed(helpers):
-                helper.terminate()
-            xvfb.terminate()
+            # Waited for, so that nothing the check started outlives it.
+            for process in reversed([xvfb] + helpers):
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+            os.close(read_fd)
 
 
 if __name__ == "__main__":
