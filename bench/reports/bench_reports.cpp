@@ -14,6 +14,7 @@
 #include "engine/planner/day_workflows.h"
 #include "engine/reports/dashboard.h"
 #include "engine/foundation/dates.h"
+#include "engine/foundation/heap_slack.h"
 #include "engine/reports/energy_plan.h"
 #include "engine/reports/total_report_pdf.h"
 #include "engine/shopping/food_browser.h"
@@ -58,19 +59,43 @@ const QString& cartridge_path()
     return cartridge.path;
 }
 
+// With BENCH_HISTORY_DIR=DIR the folder of each size is DIR/<days>, kept
+// after the run and used again as it stands by the next one: profiling a
+// fresh engine on ten years then needs no fixture built each time.
+struct HistoryFolder {
+    QTemporaryDir temporary;
+    QString kept;
+
+    explicit HistoryFolder(int days)
+    {
+        const QString root = qEnvironmentVariable("BENCH_HISTORY_DIR");
+        if (!root.isEmpty()) {
+            kept = QDir(root).filePath(QString::number(days));
+            QDir().mkpath(kept);
+        }
+    }
+    QString path() const { return kept.isEmpty() ? temporary.path() : kept; }
+    QString filePath(const QString& name) const { return QDir(path()).filePath(name); }
+};
+
 struct SavedHistory {
-    QTemporaryDir dir;
+    HistoryFolder dir;
     EngineContext ctx;
     std::unique_ptr<AppRepository> repo;
     QDate last{2026, 3, 31};
     QDate first;
 
-    explicit SavedHistory(int days)
+    explicit SavedHistory(int days) : dir(days)
     {
         first = last.addDays(1 - days);
-        QFile::copy(cartridge_path(), dir.filePath(QStringLiteral("CARTUTX_BENCH.db")));
+        const QString built_mark = dir.filePath(QStringLiteral("history_built"));
+        const bool reused = QFileInfo::exists(built_mark);
+        if (!reused) QFile::copy(cartridge_path(), dir.filePath(QStringLiteral("CARTUTX_BENCH.db")));
         ctx = EngineContext::create(dir.path(), std::make_shared<FixedClock>(QDateTime(last, QTime(20, 0))));
-        bench_fixture::build_history(ctx.app_db, ctx.food_db, CARTRIDGE_FOODS, last, days);
+        if (!reused) {
+            bench_fixture::build_history(ctx.app_db, ctx.food_db, CARTRIDGE_FOODS, last, days);
+            if (!dir.kept.isEmpty()) QFile(built_mark).open(QIODevice::WriteOnly);
+        }
         repo = std::make_unique<AppRepository>(ctx.app_db, ctx.food_db);
     }
 };
@@ -361,6 +386,11 @@ int engine_peak(const QString& folder, const QDate& first, const QDate& last)
 
 int main(int argc, char** argv)
 {
+    // The children stand for the engine, which sets its heap first thing
+    // (BENCH_DEFAULT_HEAP=1 leaves the C library's defaults, to compare).
+    const bool engine_child = argc == 4 && (qstrncmp(argv[1], ENGINE_PEAK_ARG, qstrlen(ENGINE_PEAK_ARG)) == 0 ||
+                                            qstrncmp(argv[1], TOTAL_REPORT_ARG, qstrlen(TOTAL_REPORT_ARG)) == 0);
+    if (engine_child && qEnvironmentVariableIntValue("BENCH_DEFAULT_HEAP") != 1) keep_heap_slack();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     register_font_substitutes();
