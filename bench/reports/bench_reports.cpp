@@ -227,7 +227,8 @@ const char ENGINE_PEAK_ARG[] = "--engine_peak_folder=";
 // fixtures were written to and does the heaviest work there, so that nothing
 // of the fixtures' building counts. `bench_process_MB` is this process's mark,
 // fixtures included, for comparison; `start_MB`, `tot_MB`, `report_MB`, `save_MB` and
-// `search_MB` are the engine's mark after each piece of its work.
+// `search_MB` are the engine's mark after each piece of its work; `tot_ms`
+// and `tot_cpu_ms` the wall and CPU time of that first "TOT".
 void BM_peak_memory(benchmark::State& state)
 {
     SavedHistory& h = history(3650);
@@ -244,7 +245,8 @@ void BM_peak_memory(benchmark::State& state)
         }
         for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> pair = line.trimmed().split('=');
-            if (pair.size() == 2 && pair[0].endsWith("_MB")) steps[QString::fromLatin1(pair[0])] = pair[1].toDouble();
+            if (pair.size() == 2 && (pair[0].endsWith("_MB") || pair[0].endsWith("_ms")))
+                steps[QString::fromLatin1(pair[0])] = pair[1].toDouble();
         }
     }
     if (steps.value(QStringLiteral("peak_MB")) <= 0.0) state.SkipWithError("the engine reported no peak");
@@ -299,6 +301,11 @@ void BM_total_report_fresh_engine(benchmark::State& state)
 }
 BENCHMARK(BM_total_report_fresh_engine)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+double cpu_seconds(const struct rusage& u)
+{
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 // The child of BM_total_report_fresh_engine: the engine started on `folder`
 // as BRANVEL starts it, then the total report's dialog with the whole period
 // and its "CREAR PDF" action, as the button runs it (the reading and the PDF
@@ -334,11 +341,8 @@ int total_report_child(const QString& folder, const QDate& first, const QDate& l
     longest_gap = std::max(longest_gap, since_tick.elapsed());
     getrusage(RUSAGE_SELF, &after);
     if (!made || QFileInfo(path).size() < 1000000) return 1;
-    const auto cpu = [](const struct rusage& u) {
-        return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-    };
     std::printf("seconds=%.3f\ncpu_seconds=%.3f\nminor_faults=%ld\npeak_MB=%.2f\nlongest_gap_ms=%lld\n", seconds,
-                cpu(after) - cpu(before), after.ru_minflt - before.ru_minflt,
+                cpu_seconds(after) - cpu_seconds(before), after.ru_minflt - before.ru_minflt,
                 bench_fixture::peak_rss_mb(QCoreApplication::applicationPid()), static_cast<long long>(longest_gap));
     return 0;
 }
@@ -380,10 +384,19 @@ int engine_peak(const QString& folder, const QDate& first, const QDate& last)
     {
         const ScreenDay screen{last, screen_menu(*app.repo(), last), 80, 1500};
         NutritionWindow window(nullptr, {&ctx, app.repo(), [&screen]() { return screen; }});
+        // "TOT" timed too, as it runs the first time in a fresh engine.
+        struct rusage before {}, after {};
+        getrusage(RUSAGE_SELF, &before);
+        QElapsedTimer clock;
+        clock.start();
         window.set_whole_period();
+        const qint64 wall_ns = clock.nsecsElapsed();
+        getrusage(RUSAGE_SELF, &after);
         if (window.table->rowCount() != 42 ||
             !window.summary_lbl->text().endsWith(QStringLiteral("%1 dies amb menú/registre").arg(days)))
             return fail("TOT did not fill the table with the whole history");
+        std::printf("tot_ms=%.1f\ntot_cpu_ms=%.1f\n", double(wall_ns) / 1e6,
+                    (cpu_seconds(after) - cpu_seconds(before)) * 1e3);
     }
     mark("tot");
     {
