@@ -1191,8 +1191,10 @@ void DovedovaApp::open_selected()
 void DovedovaApp::_watch_foreign_motor()
 {
     // A session of our own means the other engine is gone and its data was taken back before the hand-in.
-    if (motor_process_ || ending_ || handing_over_) return;
-    if (live_motor_pid(paths.motor_dir())) {
+    if (motor_process_ || ending_) return;
+    // A hand-in under way (one refused for this very engine, say) is not
+    // looked in on: MOTOR is looked at again once it is over.
+    if (handing_over_ || live_motor_pid(paths.motor_dir())) {
         QTimer::singleShot(FOREIGN_MOTOR_POLL_MS, this, &DovedovaApp::_watch_foreign_motor);
         return;
     }
