@@ -156,36 +156,18 @@ bool only_index_problems(const QStringList& problems)
     return true;
 }
 
-void sqlite_copy(const QString& source, const QString& destination,
-                 const std::function<void(SQLite::Database&)>& inspect)
-{
-    const QString name = QFileInfo(source).fileName();
-    if (!QFileInfo(source).isFile())
-        throw AppError(QStringLiteral("No existeix el fitxer: %1").arg(source), QStringLiteral("FileNotFoundError"));
-    make_dirs(QFileInfo(destination).absolutePath());
-    // Settled beside the destination: same disk, and private like it.
-    IntegrityVerdict source_verdict;
-    std::unique_ptr<SettledDatabase> settled;
-    try {
-        settled = std::make_unique<SettledDatabase>(source, QFileInfo(destination).absolutePath());
-        source_verdict = check_settled(settled->path());
-    } catch (const std::exception& e) {
-        source_verdict = verdict_of_failure(e);
-    }
-    if (source_verdict.damaged())
-        throw AppError(QStringLiteral("La base %1 no és correcta: %2").arg(name, source_verdict.detail));
-    if (!source_verdict.sound()) throw_unchecked(name, source_verdict);
-    if (inspect) {
-        SQLite::Database checked = sqlite_util::open(settled->path(), /*read_write=*/false, /*foreign_keys=*/false);
-        inspect(checked);
-    }
+namespace {
 
+// The checked database at `checked` copied through SQLite's backup into a
+// temporary beside `destination`, the copy checked, then put in its place.
+void copy_checked(const QString& checked, const QString& destination, const QString& name)
+{
     const QString temporary = destination + QStringLiteral(".tmp");
     safe_remove(temporary);
 
     file_fault_point(QStringLiteral("sqlite_backup"), temporary);
     try {
-        SQLite::Database from = sqlite_util::open(settled->path(), false, false);
+        SQLite::Database from = sqlite_util::open(checked, false, false);
         SQLite::Database to = sqlite_util::open(temporary, true, false);
         make_private(temporary);
         sqlite_util::copy_whole_database(from, to);
@@ -214,4 +196,41 @@ void sqlite_copy(const QString& source, const QString& destination,
         throw AppError(QStringLiteral("La còpia de %1 no és correcta: %2").arg(name, copy_verdict.detail));
     }
     replace_file(temporary, destination);
+}
+
+}  // namespace
+
+void with_checked_database(const QString& source, const QString& work_folder,
+                           const std::function<void(SQLite::Database&)>& inspect,
+                           const std::function<void(const QString& checked)>& use)
+{
+    const QString name = QFileInfo(source).fileName();
+    if (!QFileInfo(source).isFile())
+        throw AppError(QStringLiteral("No existeix el fitxer: %1").arg(source), QStringLiteral("FileNotFoundError"));
+    IntegrityVerdict source_verdict;
+    std::unique_ptr<SettledDatabase> settled;
+    try {
+        settled = std::make_unique<SettledDatabase>(source, work_folder);
+        source_verdict = check_settled(settled->path());
+    } catch (const std::exception& e) {
+        source_verdict = verdict_of_failure(e);
+    }
+    if (source_verdict.damaged())
+        throw AppError(QStringLiteral("La base %1 no és correcta: %2").arg(name, source_verdict.detail));
+    if (!source_verdict.sound()) throw_unchecked(name, source_verdict);
+    if (inspect) {
+        SQLite::Database checked = sqlite_util::open(settled->path(), /*read_write=*/false, /*foreign_keys=*/false);
+        inspect(checked);
+    }
+    use(settled->path());
+}
+
+void sqlite_copy(const QString& source, const QString& destination,
+                 const std::function<void(SQLite::Database&)>& inspect)
+{
+    const QString folder = QFileInfo(destination).absolutePath();
+    if (QFileInfo(source).isFile()) make_dirs(folder);
+    // Settled beside the destination: same disk, and private like it.
+    with_checked_database(source, folder, inspect,
+                          [&](const QString& checked) { copy_checked(checked, destination, QFileInfo(source).fileName()); });
 }

@@ -59,6 +59,15 @@ bool only_index_problems(const QStringList& problems);
 void sqlite_copy(const QString& source, const QString& destination,
                  const std::function<void(SQLite::Database&)>& inspect = {});
 
+// What sqlite_copy checks before it copies, for a caller that reads the
+// checked database itself rather than a copy of it: `source` settled (its
+// journal played back into a private copy in `work_folder`), checked whole,
+// read by `inspect`; then `use` is given the path of what was checked, valid
+// until it returns. Raises as sqlite_copy does before it writes anything.
+void with_checked_database(const QString& source, const QString& work_folder,
+                           const std::function<void(SQLite::Database&)>& inspect,
+                           const std::function<void(const QString& checked)>& use);
+
 // True when a "-journal" or "-wal" file with content lies beside the database:
 // a writer stopped in the middle (or is still writing).
 bool has_pending_journal(const QString& path);

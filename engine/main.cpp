@@ -8,6 +8,7 @@
 #include "common/motor_lock.h"
 #include "common/translator.h"
 #include "engine/foundation/engine_context.h"
+#include "engine/foundation/heap_settings.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/engine_guard.h"
 
@@ -18,6 +19,7 @@
 
 int main(int argc, char* argv[])
 {
+    configure_heap();
     restrict_new_files_to_owner();
     GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BRANVEL"));

@@ -14,7 +14,9 @@
 #include "engine/planner/day_workflows.h"
 #include "engine/reports/dashboard.h"
 #include "engine/foundation/dates.h"
+#include "engine/foundation/heap_settings.h"
 #include "engine/reports/energy_plan.h"
+#include "engine/reports/total_report_dialog.h"
 #include "engine/reports/total_report_pdf.h"
 #include "engine/shopping/food_browser.h"
 
@@ -27,6 +29,7 @@
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <SQLiteCpp/Database.h>
 
@@ -58,19 +61,43 @@ const QString& cartridge_path()
     return cartridge.path;
 }
 
+// With BENCH_HISTORY_DIR=DIR the folder of each size is DIR/<days>, kept
+// after the run and used again as it stands by the next one: profiling a
+// fresh engine on ten years then needs no fixture built each time.
+struct HistoryFolder {
+    QTemporaryDir temporary;
+    QString kept;
+
+    explicit HistoryFolder(int days)
+    {
+        const QString root = qEnvironmentVariable("BENCH_HISTORY_DIR");
+        if (!root.isEmpty()) {
+            kept = QDir(root).filePath(QString::number(days));
+            QDir().mkpath(kept);
+        }
+    }
+    QString path() const { return kept.isEmpty() ? temporary.path() : kept; }
+    QString filePath(const QString& name) const { return QDir(path()).filePath(name); }
+};
+
 struct SavedHistory {
-    QTemporaryDir dir;
+    HistoryFolder dir;
     EngineContext ctx;
     std::unique_ptr<AppRepository> repo;
     QDate last{2026, 3, 31};
     QDate first;
 
-    explicit SavedHistory(int days)
+    explicit SavedHistory(int days) : dir(days)
     {
         first = last.addDays(1 - days);
-        QFile::copy(cartridge_path(), dir.filePath(QStringLiteral("CARTUTX_BENCH.db")));
+        const QString built_mark = dir.filePath(QStringLiteral("history_built"));
+        const bool reused = QFileInfo::exists(built_mark);
+        if (!reused) QFile::copy(cartridge_path(), dir.filePath(QStringLiteral("CARTUTX_BENCH.db")));
         ctx = EngineContext::create(dir.path(), std::make_shared<FixedClock>(QDateTime(last, QTime(20, 0))));
-        bench_fixture::build_history(ctx.app_db, ctx.food_db, CARTRIDGE_FOODS, last, days);
+        if (!reused) {
+            bench_fixture::build_history(ctx.app_db, ctx.food_db, CARTRIDGE_FOODS, last, days);
+            if (!dir.kept.isEmpty()) QFile(built_mark).open(QIODevice::WriteOnly);
+        }
         repo = std::make_unique<AppRepository>(ctx.app_db, ctx.food_db);
     }
 };
@@ -90,7 +117,9 @@ void sizes(benchmark::internal::Benchmark* b)
 
 DayMenu screen_menu(const AppRepository& repo, const QDate& last)
 {
-    // The day after the last saved one, on screen with 25 live items.
+    // The last saved day, today, on screen with its 25 items live (it counts
+    // as eaten and stands in for its saved self; a day ahead would be a
+    // planned one, left out of "TOT").
     const std::optional<DayRecord> record = repo.load_day(last.toString(Qt::ISODate));
     DayMenu menu(5);
     if (record)
@@ -103,9 +132,9 @@ DayMenu screen_menu(const AppRepository& repo, const QDate& last)
 void BM_nutrition_tot(benchmark::State& state)
 {
     SavedHistory& h = history(int(state.range(0)));
-    const ScreenDay screen{h.last.addDays(1), screen_menu(*h.repo, h.last), 80, 1500};
+    const ScreenDay screen{h.last, screen_menu(*h.repo, h.last), 80, 1500};
     NutritionWindow window(nullptr, {&h.ctx, h.repo.get(), [&screen]() { return screen; }});
-    const QString expected = QStringLiteral("%1 dies amb menú/registre").arg(state.range(0) + 1);
+    const QString expected = QStringLiteral("%1 dies amb menú/registre").arg(state.range(0));
     for (auto _ : state) {
         window.set_whole_period();
         if (window.table->rowCount() != 42 || !window.summary_lbl->text().endsWith(expected))
@@ -197,8 +226,9 @@ const char ENGINE_PEAK_ARG[] = "--engine_peak_folder=";
 // of its own (this program again, see engine_peak()) opens the folder the
 // fixtures were written to and does the heaviest work there, so that nothing
 // of the fixtures' building counts. `bench_process_MB` is this process's mark,
-// fixtures included, for comparison; `start_MB`, `tot_MB`, `report_MB` and
-// `search_MB` are the engine's mark after each piece of its work.
+// fixtures included, for comparison; `start_MB`, `tot_MB`, `report_MB`, `save_MB` and
+// `search_MB` are the engine's mark after each piece of its work; `tot_ms`
+// and `tot_cpu_ms` the wall and CPU time of that first "TOT".
 void BM_peak_memory(benchmark::State& state)
 {
     SavedHistory& h = history(3650);
@@ -215,7 +245,8 @@ void BM_peak_memory(benchmark::State& state)
         }
         for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> pair = line.trimmed().split('=');
-            if (pair.size() == 2 && pair[0].endsWith("_MB")) steps[QString::fromLatin1(pair[0])] = pair[1].toDouble();
+            if (pair.size() == 2 && (pair[0].endsWith("_MB") || pair[0].endsWith("_ms")))
+                steps[QString::fromLatin1(pair[0])] = pair[1].toDouble();
         }
     }
     if (steps.value(QStringLiteral("peak_MB")) <= 0.0) state.SkipWithError("the engine reported no peak");
@@ -228,15 +259,17 @@ const char TOTAL_REPORT_ARG[] = "--total_report_folder=";
 
 // The total report of ten years as the person waits for it: a fresh engine
 // process (this program again, see total_report_child()) started on the
-// folder, then the report's reading and its PDF timed inside it, where no
-// fixture's heap is there to be reused. Counters: `seconds` (median of the
+// folder, then the report dialog's "CREAR PDF" over the whole record timed
+// inside it, where no fixture's heap is there to be reused. Counters: `seconds` (median of the
 // runs, wall), `cpu_seconds` (the figure to trust on a busy machine),
-// `minor_faults` of the report's work, and the engine's `peak_MB` after it.
+// `minor_faults` of the report's work, the engine's `peak_MB` after it, and
+// `longest_gap_ms`, the longest the window's thread went without handling its
+// events meanwhile (the worst of the runs).
 void BM_total_report_fresh_engine(benchmark::State& state)
 {
     SavedHistory& h = history(3650);
     std::vector<double> seconds, cpu_seconds;
-    double faults = 0, peak = 0;
+    double faults = 0, peak = 0, gap = 0;
     for (auto _ : state) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -254,6 +287,7 @@ void BM_total_report_fresh_engine(benchmark::State& state)
             if (pair[0] == "cpu_seconds") cpu_seconds.push_back(pair[1].toDouble());
             if (pair[0] == "minor_faults") faults = pair[1].toDouble();
             if (pair[0] == "peak_MB") peak = pair[1].toDouble();
+            if (pair[0] == "longest_gap_ms") gap = std::max(gap, pair[1].toDouble());
         }
     }
     if (seconds.empty() || cpu_seconds.size() != seconds.size()) return;
@@ -263,10 +297,21 @@ void BM_total_report_fresh_engine(benchmark::State& state)
     state.counters["cpu_seconds"] = cpu_seconds[cpu_seconds.size() / 2];
     state.counters["minor_faults"] = faults;
     state.counters["peak_MB"] = peak;
+    state.counters["longest_gap_ms"] = gap;
 }
 BENCHMARK(BM_total_report_fresh_engine)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The child of BM_total_report_fresh_engine.
+double cpu_seconds(const struct rusage& u)
+{
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The child of BM_total_report_fresh_engine: the engine started on `folder`
+// as BRANVEL starts it, then the total report's dialog with the whole period
+// and its "CREAR PDF" action, as the button runs it (the reading and the PDF
+// off the window's thread, the progress window on it). A 10 ms timer on the
+// window's thread meanwhile gives the longest time the window went without
+// handling its events.
 int total_report_child(const QString& folder, const QDate& first, const QDate& last)
 {
     const EngineContext ctx =
@@ -276,28 +321,38 @@ int total_report_child(const QString& folder, const QDate& first, const QDate& l
     if (!app.running()) return 1;
     const QString start = first.toString(Qt::ISODate), end = last.toString(Qt::ISODate);
     const QString path = QDir(ctx.export_dir).filePath(total_report_file_name(start, end));
+    QFile::remove(path);
+    TotalReportDialog dialog(root, ctx, *app.repo(), start, end);
+    QElapsedTimer since_tick;
+    qint64 longest_gap = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest_gap = std::max(longest_gap, since_tick.restart());
+    });
     struct rusage before {}, after {};
     getrusage(RUSAGE_SELF, &before);
     QElapsedTimer clock;
     clock.start();
-    const PeriodReport report = app.repo()->period_report(start, end, end);
-    create_total_report_pdf(path, report, ctx.now());
+    since_tick.start();
+    tick.start();
+    const bool made = dialog.create_pdf();
     const double seconds = clock.nsecsElapsed() / 1e9;
+    longest_gap = std::max(longest_gap, since_tick.elapsed());
     getrusage(RUSAGE_SELF, &after);
-    if (QFileInfo(path).size() < 1000000) return 1;
-    const auto cpu = [](const struct rusage& u) {
-        return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-    };
-    std::printf("seconds=%.3f\ncpu_seconds=%.3f\nminor_faults=%ld\npeak_MB=%.2f\n", seconds, cpu(after) - cpu(before),
-                after.ru_minflt - before.ru_minflt, bench_fixture::peak_rss_mb(QCoreApplication::applicationPid()));
+    if (!made || QFileInfo(path).size() < 1000000) return 1;
+    std::printf("seconds=%.3f\ncpu_seconds=%.3f\nminor_faults=%ld\npeak_MB=%.2f\nlongest_gap_ms=%lld\n", seconds,
+                cpu_seconds(after) - cpu_seconds(before), after.ru_minflt - before.ru_minflt,
+                bench_fixture::peak_rss_mb(QCoreApplication::applicationPid()), static_cast<long long>(longest_gap));
     return 0;
 }
 
 // The child of BM_peak_memory: the engine started on `folder` as BRANVEL
 // starts it, then the food searches of a keystroke and of everything (the
 // kept catalogue of 50 000 foods stays for the rest), "TOT" over the whole
-// history with a day on screen, the total report of everything (its reading
-// marked apart), and the food database window filled, searched and painted:
+// history with a day on screen, the total report of everything through its
+// dialog, "GUARDAR DIA" with the copy it starts, and the food database window
+// filled, searched and painted:
 // the heaviest order, every later piece on top of the catalogue. Prints its peak
 // resident memory; fails when a piece of work did not give its result.
 int engine_peak(const QString& folder, const QDate& first, const QDate& last)
@@ -319,30 +374,52 @@ int engine_peak(const QString& folder, const QDate& first, const QDate& last)
         std::fflush(stdout);
     };
     mark("start");
-    if (app.foods()->search({.text = QStringLiteral("pa"), .limit = 300}).size() != 300 ||
-        app.foods()->search({.limit = 5000}).size() != 5000)
+    // As many rows as the diet admits (a fraction of the cartridge's foods).
+    if (app.foods()->search({.text = QStringLiteral("pa"), .limit = 300}).isEmpty() ||
+        app.foods()->search({.limit = -1}).size() < 1000)
         return fail("the food searches came back short");
     mark("search");
     const int days = int(first.daysTo(last)) + 1;
 
     {
-        const ScreenDay screen{last.addDays(1), screen_menu(*app.repo(), last), 80, 1500};
+        const ScreenDay screen{last, screen_menu(*app.repo(), last), 80, 1500};
         NutritionWindow window(nullptr, {&ctx, app.repo(), [&screen]() { return screen; }});
+        // "TOT" timed too, as it runs the first time in a fresh engine.
+        struct rusage before {}, after {};
+        getrusage(RUSAGE_SELF, &before);
+        QElapsedTimer clock;
+        clock.start();
         window.set_whole_period();
+        const qint64 wall_ns = clock.nsecsElapsed();
+        getrusage(RUSAGE_SELF, &after);
         if (window.table->rowCount() != 42 ||
-            !window.summary_lbl->text().endsWith(QStringLiteral("%1 dies amb menú/registre").arg(days + 1)))
+            !window.summary_lbl->text().endsWith(QStringLiteral("%1 dies amb menú/registre").arg(days)))
             return fail("TOT did not fill the table with the whole history");
+        std::printf("tot_ms=%.1f\ntot_cpu_ms=%.1f\n", double(wall_ns) / 1e6,
+                    (cpu_seconds(after) - cpu_seconds(before)) * 1e3);
     }
     mark("tot");
     {
+        // As its button runs it: the reading and the PDF on a thread of their own.
         const QString start = first.toString(Qt::ISODate), end = last.toString(Qt::ISODate);
         const QString path = QDir(ctx.export_dir).filePath(total_report_file_name(start, end));
-        const PeriodReport report = app.repo()->period_report(start, end, end);
-        mark("read");
-        create_total_report_pdf(path, report, ctx.now());
-        if (QFileInfo(path).size() < 1000000) return fail("no total report written");
+        TotalReportDialog dialog(root, ctx, *app.repo(), start, end);
+        if (!dialog.create_pdf() || QFileInfo(path).size() < 1000000) return fail("no total report written");
     }
     mark("report");
+    {
+        // "GUARDAR DIA" on the day on screen, its question about the day
+        // answered by closing it, then the latest-state copy it starts.
+        QTimer answer;
+        answer.setInterval(50);
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        answer.start();
+        if (!app.save_current_day(false)) return fail("GUARDAR DIA failed");
+        app.wait_for_backups();
+    }
+    mark("save");
     {
         FoodDatabaseWindow window(nullptr, *app.foods(), ctx.diet_name);
         window.resize(1280, 800);
@@ -361,6 +438,11 @@ int engine_peak(const QString& folder, const QDate& first, const QDate& last)
 
 int main(int argc, char** argv)
 {
+    // The children stand for the engine, which sets its heap first thing
+    // (BENCH_DEFAULT_HEAP=1 leaves the C library's defaults, to compare).
+    const bool engine_child = argc == 4 && (qstrncmp(argv[1], ENGINE_PEAK_ARG, qstrlen(ENGINE_PEAK_ARG)) == 0 ||
+                                            qstrncmp(argv[1], TOTAL_REPORT_ARG, qstrlen(TOTAL_REPORT_ARG)) == 0);
+    if (engine_child && qEnvironmentVariableIntValue("BENCH_DEFAULT_HEAP") != 1) configure_heap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     register_font_substitutes();

@@ -15,6 +15,7 @@
 #include "engine/widgets/widgets.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -23,7 +24,13 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <exception>
+#include <memory>
 
 namespace {
 
@@ -172,6 +179,22 @@ bool TotalReportDialog::export_period()
     return true;
 }
 
+namespace {
+
+// The report made on a thread of its own while the window's thread keeps
+// drawing the progress window and answering its cancel button: ten years of
+// records take seconds to lay out and draw, and pumping the window's events
+// from inside the drawing froze it between steps and slowed the drawing down.
+struct ReportWork {
+    std::atomic<int> done{0};
+    std::atomic<int> total{0};
+    std::atomic<bool> cancelled{false};
+    bool empty = false;  // written by the worker, read once it has finished
+    std::exception_ptr failure;
+};
+
+}  // namespace
+
 bool TotalReportDialog::create_pdf()
 {
     const auto period = _typed_period();
@@ -189,27 +212,58 @@ bool TotalReportDialog::create_pdf()
     progress.setAutoReset(false);
     progress.setAutoClose(false);
     progress.setValue(0);
-    try {
-        const PeriodReport report = repo_.period_report(from, to, iso(context_.today()));
-        if (report.daily.isEmpty() && report.weights.isEmpty() && report.measurements.isEmpty()) {
-            progress.cancel();
-            Messages::information(this, TITLE, QStringLiteral("No hi ha registres guardats dins d'aquest període."));
-            return false;
+
+    ReportWork work;
+    const QString today = iso(context_.today());
+    const QDateTime created = context_.now();
+    std::unique_ptr<QThread> worker(QThread::create([&work, this, from, to, today, path, created] {
+        try {
+            const PeriodReport report = repo_.period_report(from, to, today);
+            if (report.daily.isEmpty() && report.weights.isEmpty() && report.measurements.isEmpty()) {
+                work.empty = true;
+                return;
+            }
+            create_total_report_pdf(path, report, created, [&work](int done, int total) {
+                work.total.store(total);
+                work.done.store(done);
+                return !work.cancelled.load();
+            });
+        } catch (...) {
+            work.failure = std::current_exception();
         }
-        create_total_report_pdf(path, report, context_.now(), [&progress](int done, int total) {
-            if (progress.maximum() != total + 1) progress.setMaximum(total + 1);
-            progress.setValue(done + 1);  // the records read count as the first step
-            return !progress.wasCanceled();
-        });
-        progress.close();
+    }));
+    QEventLoop waiting;
+    connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    QTimer tick;
+    tick.setInterval(50);
+    connect(&tick, &QTimer::timeout, &progress, [&progress, &work] {
+        if (progress.wasCanceled()) work.cancelled.store(true);
+        const int total = work.total.load();
+        if (total <= 0) return;
+        if (progress.maximum() != total + 1) progress.setMaximum(total + 1);
+        progress.setValue(work.done.load() + 1);  // the records read count as the first step
+    });
+    worker->start();
+    tick.start();
+    if (!worker->isFinished()) waiting.exec();
+    tick.stop();
+    // The loop also ends when the program is told to quit: the report is
+    // then given up, and the worker waited for, before anything goes.
+    if (!worker->isFinished()) work.cancelled.store(true);
+    worker->wait();
+    progress.close();
+    try {
+        if (work.failure) std::rethrow_exception(work.failure);
     } catch (const pdf::RenderCancelled&) {
         // Given up by the person: nothing was written and the dates stay.
-        progress.close();
         return false;
     } catch (const std::exception& e) {
-        progress.close();
         context_.log_error(QStringLiteral("informe_total_pdf"), e);
         Messages::error(this, TITLE, QStringLiteral("No s'ha pogut crear el PDF.\n\n") + error_text(e));
+        return false;
+    }
+    if (work.empty) {
+        Messages::information(this, TITLE, QStringLiteral("No hi ha registres guardats dins d'aquest període."));
         return false;
     }
     if (!QFileInfo(path).isFile()) {

@@ -15,6 +15,9 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -57,6 +60,32 @@ void sync(QFile& file)
     ::fsync(file.handle());
 #endif
 }
+
+// Sets the disk writing what `file` holds so far, every few megabytes,
+// without waiting for it: the writes then go on while the next chunks are
+// sealed or opened, and the fsync() at the end (which stays, and alone makes
+// the file durable) finds little left to wait for. A session's take-back
+// writes three copies of the person's database; written out only at their
+// fsync, each waited for its whole size in turn.
+class EarlyWriteback {
+public:
+    void written(QFile& file)
+    {
+#ifdef Q_OS_LINUX
+        const qint64 end = file.pos();
+        if (end - started_ < STRETCH) return;
+        if (!file.flush()) return;  // the fsync at the end reports it
+        ::sync_file_range(file.handle(), started_, end - started_, SYNC_FILE_RANGE_WRITE);
+        started_ = end;
+#else
+        Q_UNUSED(file);
+#endif
+    }
+
+private:
+    static constexpr qint64 STRETCH = 8 * CHUNK;
+    qint64 started_ = 0;
+};
 
 // Finishes a temporary file: its source's modification time, private, renamed over the destination.
 void install(const QString& temporary, const QString& source, const QString& destination)
@@ -152,6 +181,7 @@ void seal_file(const QString& plain, const QString& sealed, const DataKey& key, 
             io_failure(QStringLiteral("No s'ha pogut escriure"), out);
         const QByteArray ad = associated_data(user_id, name);
         std::vector<unsigned char> buffer(CHUNK), cipher(CHUNK + TAG);
+        EarlyWriteback writeback;
         bool last = false;
         while (!last) {
             const qint64 n = in.read(reinterpret_cast<char*>(buffer.data()), CHUNK);
@@ -164,6 +194,7 @@ void seal_file(const QString& plain, const QString& sealed, const DataKey& key, 
                 last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL : 0);
             if (out.write(reinterpret_cast<const char*>(cipher.data()), qint64(written)) != qint64(written))
                 io_failure(QStringLiteral("No s'ha pogut escriure"), out);
+            writeback.written(out);
         }
         sodium_memzero(buffer.data(), buffer.size());
     });
@@ -185,6 +216,7 @@ void open_sealed_file(const QString& sealed, const QString& plain, const DataKey
     write_via_temporary(plain, sealed, QStringLiteral("open_sealed"), [&](QFile& out) {
         const QByteArray ad = associated_data(user_id, name);
         std::vector<unsigned char> cipher(CHUNK + TAG), buffer(CHUNK);
+        EarlyWriteback writeback;
         bool final = false;
         while (!final) {
             const qint64 n = in.read(reinterpret_cast<char*>(cipher.data()), CHUNK + TAG);
@@ -200,6 +232,7 @@ void open_sealed_file(const QString& sealed, const QString& plain, const DataKey
             if (final && !in.atEnd()) refused(sealed);  // bytes added after the end
             if (out.write(reinterpret_cast<const char*>(buffer.data()), qint64(length)) != qint64(length))
                 io_failure(QStringLiteral("No s'ha pogut escriure"), out);
+            writeback.written(out);
         }
         sodium_memzero(buffer.data(), buffer.size());
     });

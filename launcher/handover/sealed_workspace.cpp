@@ -23,8 +23,8 @@ QList<std::pair<QString, QString>> single_files(const LauncherPaths& paths)
             {paths.motor_file(QStringLiteral("data/branvel_dia_pendent.json")), QStringLiteral("branvel_dia_pendent.json")}};
 }
 
-// The consistent, verified copy of the engine's database that is sealed; it
-// lives in MOTOR, where the data is in the clear anyway, and only briefly.
+// Where earlier versions left the verified copy of the engine's database that
+// they sealed; still cleared, in case one was left by a session cut short.
 QString snapshot_path(const LauncherPaths& paths) { return paths.motor_file(QStringLiteral("data/branvel_nerel.db.segell")); }
 
 QStringList regular_files(const QString& dir)
@@ -133,16 +133,17 @@ bool take_back_sealed(const LauncherPaths& paths, const UserRecord& user,
     const QString snapshot = snapshot_path(paths);
     safe_remove(snapshot);
     if (QFileInfo(paths.motor_db()).isFile()) {
-        // A damaged engine database fails the verified copy here and never
-        // replaces the user's last good one; a hot journal is settled first.
-        sqlite_copy(paths.motor_db(), snapshot, inspect);
-        try {
-            seal_file(snapshot, user.db_path(paths) + SEALED_SUFFIX, *user.data_key, user.user_id, DB_NAME);
-        } catch (...) {
-            QFile::remove(snapshot);
-            throw;
-        }
-        safe_remove(snapshot);
+        // The engine has ended and nothing else writes MOTOR: its database is
+        // checked where it lies (a hot journal settled into a copy first) and
+        // sealed straight from what was checked, with no plain copy of it
+        // written, checked again and made durable only to be deleted. A
+        // damaged database fails the check and never replaces the user's last
+        // good one.
+        with_checked_database(paths.motor_db(), QFileInfo(snapshot).absolutePath(), inspect,
+                              [&](const QString& checked) {
+                                  seal_file(checked, user.db_path(paths) + SEALED_SUFFIX, *user.data_key,
+                                            user.user_id, DB_NAME);
+                              });
         saved = true;
     }
     // Backups mirror the engine's (pruned ones disappear once the database is

@@ -15,6 +15,7 @@
 #include "launcher/accounts/vault.h"
 #include "launcher/handover/workspace.h"
 #include "launcher/screens/cover_canvas.h"
+#include "launcher/screens/handover_progress.h"
 #include "launcher/screens/lanczos.h"
 
 #include <QApplication>
@@ -281,6 +282,7 @@ bool DovedovaApp::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == root_ && event->type() == QEvent::Close) {
         event->ignore();
+        if (handing_over_) return true;  // the data is on its way: the window stays until it has arrived
         safe_exit();
         return true;
     }
@@ -1108,9 +1110,21 @@ bool DovedovaApp::motor_running() const
     return motor_process_ && motor_process_->state() != QProcess::NotRunning;
 }
 
+void DovedovaApp::_hand_over(const QString& text, const std::function<void()>& work)
+{
+    handing_over_ = true;
+    try {
+        run_handover(root_, text, work);
+    } catch (...) {
+        handing_over_ = false;
+        throw;
+    }
+    handing_over_ = false;
+}
+
 void DovedovaApp::open_selected()
 {
-    if (motor_running()) return;
+    if (motor_running() || handing_over_) return;
     if (!current_user_) {
         show_login();
         return;
@@ -1121,8 +1135,13 @@ void DovedovaApp::open_selected()
         return;
     }
     try {
-        prepare_user_workspace(paths, *current_user_);
-        activate_cartutx(paths, chosen->path);
+        const UserRecord user = *current_user_;
+        const LauncherPaths where = paths;
+        const QString cartutx = chosen->path;
+        _hand_over(QStringLiteral("S'estan preparant les dades de %1…").arg(user.name), [&] {
+            prepare_user_workspace(where, user);
+            activate_cartutx(where, cartutx);
+        });
         motor_process_ = start_motor(paths, this);
     } catch (const std::exception& e) {
         motor_process_ = nullptr;
@@ -1173,7 +1192,9 @@ void DovedovaApp::_watch_foreign_motor()
 {
     // A session of our own means the other engine is gone and its data was taken back before the hand-in.
     if (motor_process_ || ending_) return;
-    if (live_motor_pid(paths.motor_dir())) {
+    // A hand-in under way (one refused for this very engine, say) is not
+    // looked in on: MOTOR is looked at again once it is over.
+    if (handing_over_ || live_motor_pid(paths.motor_dir())) {
         QTimer::singleShot(FOREIGN_MOTOR_POLL_MS, this, &DovedovaApp::_watch_foreign_motor);
         return;
     }
@@ -1207,7 +1228,11 @@ void DovedovaApp::watch_motor()
     QString failure;
     if (current_user_) {
         try {
-            const TakeBack taken = save_user_workspace(paths, *current_user_);
+            const UserRecord user = *current_user_;
+            const LauncherPaths where = paths;
+            TakeBack taken;
+            _hand_over(QStringLiteral("S'estan desant les dades de %1…").arg(user.name),
+                       [&] { taken = save_user_workspace(where, user); });
             if (!taken.kept_aside.isEmpty())
                 failure = QStringLiteral("Les dades de la carpeta MOTOR no eren les que s'hi havien lliurat: no s'han "
                                          "copiat a la teva carpeta i s'han apartat a %1.")

@@ -139,6 +139,8 @@ private:
     void _bind(int key, std::function<void()> action);
     void _unbind_keys();
     void _end_launcher();
+    // A hand-in or take-back off the window's thread (see handover_progress.h).
+    void _hand_over(const QString& text, const std::function<void()>& work);
     QWidget* _new_screen(const QString& name);
     void _return_data_after_failed_open();
     void _show_users_unreadable(QWidget* screen, QVBoxLayout* outer, QFrame* card, const QString& detail);
@@ -202,6 +204,7 @@ private:
     bool _final_cover_prepared = false;
     bool _final_close_requested = false;
     bool ending_ = false;
+    bool handing_over_ = false;  // a hand-in or take-back is under way
 
     QPointer<QComboBox> user_combo_;
     QPointer<QLineEdit> password_field_;
