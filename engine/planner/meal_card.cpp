@@ -1,5 +1,6 @@
 #include "engine/planner/meal_card.h"
 
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/plain_text.h"
 #include "engine/foundation/format.h"
@@ -115,13 +116,13 @@ MealCard::MealCard(QWidget* parent, DayModel* day, int meal_index_, const QStrin
     // A screen reader names the table by its meal.
     table->setAccessibleName(title_case(name));
     table->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(table, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    connect(table, &QWidget::customContextMenuRequested, this, guarded([this](const QPoint& at) {
         const int row = table->indexAt(at).row() >= 0 ? table->indexAt(at).row() : selected_index();
         if (row < 0) return;
         QMenu* menu = row_menu(row);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(table->viewport()->mapToGlobal(at));
-    });
+    }));
     use_modern_table(table);
     table->setHorizontalHeaderLabels({QStringLiteral("Aliment"), QStringLiteral("Grams"), QStringLiteral("Kcal")});
     QHeaderView* heading = table->horizontalHeader();
@@ -138,7 +139,7 @@ MealCard::MealCard(QWidget* parent, DayModel* day, int meal_index_, const QStrin
     // buttons below stay whole and five cards fit across 1280 px.
     table->setMinimumHeight(25 + 2 * 25);
     table->setMinimumWidth(90 + 44 + 44);
-    connect(table, &QTableWidget::cellDoubleClicked, this, [this]() { edit_selected(); });
+    connect(table, &QTableWidget::cellDoubleClicked, this, guarded([this]() { edit_selected(); }));
     body_col->addWidget(table, 1);
 
     auto* strip = new QFrame(body);
@@ -166,9 +167,9 @@ MealCard::MealCard(QWidget* parent, DayModel* day, int meal_index_, const QStrin
     column->addWidget(body, 1);
 
     set_header(name, percentage, kcal);
-    connect(day_, &DayModel::meal_changed, this, [this](int index) {
+    connect(day_, &DayModel::meal_changed, this, guarded([this](int index) {
         if (index == meal_index) refresh();
-    });
+    }));
     refresh();
 }
 

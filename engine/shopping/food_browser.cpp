@@ -2,6 +2,7 @@
 #include "common/plural.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
@@ -224,7 +225,7 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
     for (int i = 0; i < 12; ++i) table_->setColumnWidth(i, widths[i]);
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     table_->installEventFilter(this);
-    connect(table_, &QTableView::doubleClicked, this, [this]() { show_details(); });
+    connect(table_, &QTableView::doubleClicked, this, guarded([this]() { show_details(); }));
     panel->addWidget(table_, 1);
 
     auto* bottom = new QHBoxLayout();
@@ -241,8 +242,8 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
     panel->addSpacing(10);
     panel->addLayout(bottom);
 
-    connect(search_, &QLineEdit::textChanged, this, [this]() { refresh(); });
-    connect(category_, &QComboBox::currentIndexChanged, this, [this]() { refresh(); });
+    connect(search_, &QLineEdit::textChanged, this, guarded([this]() { refresh(); }));
+    connect(category_, &QComboBox::currentIndexChanged, this, guarded([this]() { refresh(); }));
     refresh();
     search_->setFocus();
 }

@@ -2,6 +2,7 @@
 #include "common/plural.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
@@ -75,8 +76,8 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
     search_row->addWidget(only_pantry_);
     search_row->addSpacing(8);
     panel->addLayout(search_row);
-    connect(search_, &QLineEdit::textChanged, this, [this]() { refresh(); });
-    connect(only_pantry_, &QCheckBox::toggled, this, [this]() { refresh(); });
+    connect(search_, &QLineEdit::textChanged, this, guarded([this]() { refresh(); }));
+    connect(only_pantry_, &QCheckBox::toggled, this, guarded([this]() { refresh(); }));
 
     table_ = new QTableWidget(0, 8, host);
     table_->setAccessibleName(QStringLiteral("Aliments i rebost"));
@@ -91,7 +92,7 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
     for (int i = 0; i < 8; ++i) table_->setColumnWidth(i, widths[i]);
     table_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     table_->setMinimumHeight(20 * 25 + 30);
-    connect(table_, &QTableWidget::cellDoubleClicked, this, [this]() { toggle_selected(); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, guarded([this]() { toggle_selected(); }));
     panel->addWidget(table_, 1);
 
     auto* buttons = new QHBoxLayout();

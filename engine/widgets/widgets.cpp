@@ -1,5 +1,6 @@
 #include "engine/widgets/widgets.h"
 
+#include "common/guarded_slot.h"
 #include "common/plain_text.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
@@ -377,7 +378,7 @@ QPushButton* flat_button(QWidget* parent, const QString& text, std::function<voi
     button->setFocusPolicy(Qt::TabFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setProperty("variant", danger ? "danger" : accent ? "accent" : "plain");
-    if (command) QObject::connect(button, &QPushButton::clicked, button, [command]() { command(); });
+    if (command) QObject::connect(button, &QPushButton::clicked, button, guarded([command]() { command(); }));
     return button;
 }
 
@@ -540,7 +541,7 @@ ModernNavButton::ModernNavButton(QWidget* parent, const QString& icon, const QSt
         setAccessibleDescription(shortcut.toString(QKeySequence::NativeText));
     }
     // Space, the shortcut and a screen reader's "press" all come as a click.
-    connect(this, &QAbstractButton::clicked, this, [this]() { _press(); });
+    connect(this, &QAbstractButton::clicked, this, guarded([this]() { _press(); }));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 8, 0, 0);
