@@ -30,6 +30,7 @@ const QString MEAL_ITEM_MIME = QStringLiteral("application/x-branvel-meal-item")
 // another place in its own). The drop only asks for the move: the day model
 // changes and both cards redraw from it, so the view never removes a row itself.
 class MealTable : public QTableWidget {
+    Q_OBJECT
 public:
     MealTable(int rows, int columns, QWidget* parent, int meal_index,
               std::function<bool(const QMimeData*, int)> dropped)
@@ -296,3 +297,5 @@ void MealCard::delete_selected()
     if (index < 0) return;
     emit remove_requested(meal_index, index);
 }
+
+#include "meal_card.moc"

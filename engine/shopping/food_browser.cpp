@@ -56,6 +56,7 @@ const QStringList HEADERS = {QStringLiteral("Codi"),       QStringLiteral("Alime
 // The browser's list over the window's rows: each cell's text is made when
 // the view asks for it, so only the rows on screen are ever formatted.
 class FoodBrowserModel : public QAbstractTableModel {
+    Q_OBJECT
 public:
     FoodBrowserModel(QObject* parent, const QList<FoodRow>& rows) : QAbstractTableModel(parent), rows_(rows) {}
 
@@ -444,3 +445,5 @@ bool FoodDatabaseWindow::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "food_browser.moc"

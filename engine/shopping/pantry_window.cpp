@@ -35,10 +35,8 @@ QString kcal_text(double kcal) { return kcal == 0.0 ? QStringLiteral("0") : fmt:
 
 }  // namespace
 
-PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString diet_name,
-                           std::function<void()> update_statusbar)
-    : QWidget(parent, Qt::Window), foods_(foods), diet_name_(std::move(diet_name)),
-      update_statusbar_(std::move(update_statusbar))
+PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString diet_name)
+    : QWidget(parent, Qt::Window), foods_(foods), diet_name_(std::move(diet_name))
 {
     setWindowTitle(QStringLiteral("Rebost / Despensa"));
     resize(1050, 700);
@@ -161,7 +159,7 @@ void PantryWindow::refresh()
     sort_again(table_);
     counter_->setText(count_text(count, QStringLiteral("aliment"), QStringLiteral("aliments")) +
                       QStringLiteral(" al rebost"));
-    if (update_statusbar_) update_statusbar_();
+    emit pantry_changed();
 }
 
 QList<FoodRow> PantryWindow::selected_rows() const
@@ -262,7 +260,7 @@ void PantryWindow::clear_all()
 
 void PantryWindow::close_window()
 {
-    if (update_statusbar_) update_statusbar_();
+    emit pantry_changed();
     close();
 }
 

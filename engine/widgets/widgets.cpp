@@ -36,6 +36,7 @@ QString unique_name(QWidget* widget)
 }
 
 class IconCanvas : public QWidget {
+    Q_OBJECT
 public:
     IconCanvas(QWidget* parent, QString icon, QColor color) : QWidget(parent), icon_(std::move(icon)), color_(color)
     {
@@ -152,6 +153,7 @@ void FitLabel::paintEvent(QPaintEvent*)
 namespace {
 
 class SizeWatcher : public QObject {
+    Q_OBJECT
 public:
     SizeWatcher(QWidget* window, std::function<void(QSize)> on_resize)
         : QObject(window), on_resize_(std::move(on_resize))
@@ -650,3 +652,5 @@ void ModernNavButton::focusOutEvent(QFocusEvent* event)
     QAbstractButton::focusOutEvent(event);
     update();
 }
+
+#include "widgets.moc"
