@@ -56,6 +56,22 @@ static void BM_login_sealed_account(benchmark::State& state)
 }
 BENCHMARK(BM_login_sealed_account)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A personal database of about `megabytes` MB: rows of 1 kB of text.
+static void fill_database(const QString& path, int megabytes)
+{
+    SQLite::Database db = sqlite_util::open(path);
+    db.exec("CREATE TABLE dades (id INTEGER PRIMARY KEY, text TEXT)");
+    SQLite::Transaction tx(db);
+    SQLite::Statement insert(db, "INSERT INTO dades (text) VALUES (?)");
+    const std::string row(1000, 'x');
+    for (int i = 0; i < megabytes * 1000; ++i) {
+        insert.bind(1, row + std::to_string(i));
+        insert.exec();
+        insert.reset();
+    }
+    tx.commit();
+}
+
 // A user folder holding a personal database of about 50 MB.
 static UserRecord user_with_50mb(const LauncherPaths& paths, bool sealed)
 {
@@ -64,19 +80,7 @@ static UserRecord user_with_50mb(const LauncherPaths& paths, bool sealed)
                                    : UserRecord{"U_0123456789AB4DEF", "Anna", "00", "00", 1};
     QDir().mkpath(user.backup_dir(paths));
     QDir().mkpath(user.export_dir(paths));
-    {
-        SQLite::Database db = sqlite_util::open(user.db_path(paths));
-        db.exec("CREATE TABLE dades (id INTEGER PRIMARY KEY, text TEXT)");
-        SQLite::Transaction tx(db);
-        SQLite::Statement insert(db, "INSERT INTO dades (text) VALUES (?)");
-        const std::string row(1000, 'x');
-        for (int i = 0; i < 50'000; ++i) {
-            insert.bind(1, row + std::to_string(i));
-            insert.exec();
-            insert.reset();
-        }
-        tx.commit();
-    }
+    fill_database(user.db_path(paths), 50);
     if (sealed) seal_plain_files(paths, user, *user.data_key);
     return user;
 }
@@ -124,19 +128,7 @@ static void BM_session_with_backups_sealed(benchmark::State& state)
     const UserRecord user = create_user(paths, "Anna", "contrasenya");
     QDir().mkpath(user.backup_dir(paths));
     QDir().mkpath(user.export_dir(paths));
-    {
-        SQLite::Database db = sqlite_util::open(user.db_path(paths));
-        db.exec("CREATE TABLE dades (id INTEGER PRIMARY KEY, text TEXT)");
-        SQLite::Transaction tx(db);
-        SQLite::Statement insert(db, "INSERT INTO dades (text) VALUES (?)");
-        const std::string row(1000, 'x');
-        for (int i = 0; i < megabytes * 1000; ++i) {
-            insert.bind(1, row + std::to_string(i));
-            insert.exec();
-            insert.reset();
-        }
-        tx.commit();
-    }
+    fill_database(user.db_path(paths), megabytes);
     const QDir backups(user.backup_dir(paths));
     const QDate first(2026, 1, 1);
     for (int d = 0; d < 20; ++d)

@@ -85,6 +85,16 @@ bool has_prefix(const QString& code, const QString& prefix)
 
 QString trimmed_name(const QString& name) { return name.simplified(); }
 
+// Own foods and recipes are few: the whole list is read and searched.
+template <typename Entry>
+std::optional<Entry> find_by_code(const QList<Entry>& entries, const QString& code)
+{
+    const QString wanted = code.trimmed();
+    for (const Entry& entry : entries)
+        if (entry.code == wanted) return entry;
+    return std::nullopt;
+}
+
 bool recipe_name_taken(SQLite::Database& db, const QString& name, const QString& except_code)
 {
     SQLite::Statement query(db, "SELECT 1 FROM recipes WHERE nom = ? AND IFNULL(codigo, '') <> ?");
@@ -273,12 +283,7 @@ QList<OwnFood> PersonalFoods::foods() const
     return read_own_foods(db);
 }
 
-std::optional<OwnFood> PersonalFoods::food(const QString& code) const
-{
-    for (const OwnFood& food : foods())
-        if (food.code == code.trimmed()) return food;
-    return std::nullopt;
-}
+std::optional<OwnFood> PersonalFoods::food(const QString& code) const { return find_by_code(foods(), code); }
 
 QString PersonalFoods::save_food(OwnFood food) const
 {
@@ -334,12 +339,7 @@ QList<Recipe> PersonalFoods::recipes() const
     return read_recipes(db);
 }
 
-std::optional<Recipe> PersonalFoods::recipe(const QString& code) const
-{
-    for (const Recipe& recipe : recipes())
-        if (recipe.code == code.trimmed()) return recipe;
-    return std::nullopt;
-}
+std::optional<Recipe> PersonalFoods::recipe(const QString& code) const { return find_by_code(recipes(), code); }
 
 QString PersonalFoods::save_recipe(Recipe recipe) const
 {

@@ -26,13 +26,11 @@ void BranvelApp::open_settings()
 
 void BranvelApp::make_automatic_backup()
 {
-    if (!backups_) backups_ = std::make_unique<BackgroundBackups>(ctx_, *repo_);
     backups_->start_daily();
 }
 
 void BranvelApp::make_latest_backup()
 {
-    if (!backups_) backups_ = std::make_unique<BackgroundBackups>(ctx_, *repo_);
     backups_->start_latest();
 }
 

@@ -90,10 +90,12 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
         }
         _prepare_for_cartridge();
         foods_ = std::make_unique<FoodRepository>(ctx_);
+        backups_ = std::make_unique<BackgroundBackups>(ctx_, *repo_);
         user_profile_ = repo_->get_user_profile();
         stored_target = repo_->get_setting(setting_key::target_kcal, QStringLiteral("1500")).toString();
         stored_count = repo_->get_setting(setting_key::meal_count, QStringLiteral("5")).toString();
     } catch (const std::exception& e) {
+        backups_.reset();
         repo_.reset();
         foods_.reset();
         _refuse(QStringLiteral("Branvel - Dades personals"),

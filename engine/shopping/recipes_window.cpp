@@ -200,7 +200,7 @@ void RecipeDialog::search_foods()
 {
     found_.clear();
     try {
-        for (const FoodRow& row : foods_.search({.text = food_search->text(), .limit = FOOD_SEARCH_LIMIT}))
+        for (const FoodRow& row : foods_.search({.text = food_search->text(), .limit = FOOD_SEARCH_LIMIT, .ranked = true}))
             if (row.origin != FoodOrigin::recipe) found_ << row;
     } catch (const std::exception& e) {
         Messages::error(this, WINDOW_TITLE, error_text(e));

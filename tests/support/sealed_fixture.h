@@ -35,14 +35,7 @@ inline UserRecord legacy_user(const LauncherPaths& paths, const QString& name, c
     UserRecord u{new_user_id(), name, QString::fromLatin1(salt.toHex()),
                  QString::fromLatin1(derive_password(password, salt, 1000).toHex()), 1000};
     SQLite::Database db = sqlite_util::open(paths.users_db());
-    SQLite::Statement insert(db, "INSERT INTO users (user_id, name, name_norm, salt_hex, password_hash_hex, iterations, "
-                                 "created_at) VALUES (?, ?, ?, ?, ?, 1000, 'x')");
-    insert.bind(1, u.user_id.toStdString());
-    insert.bind(2, name.toStdString());
-    insert.bind(3, normalize_name(name).toStdString());
-    insert.bind(4, u.salt_hex.toStdString());
-    insert.bind(5, u.password_hash_hex.toStdString());
-    insert.exec();
+    insert_user_row(db, u);
     QDir().mkpath(u.backup_dir(paths));
     QDir().mkpath(u.export_dir(paths));
     return u;

@@ -6,7 +6,7 @@
 #include "engine/reports/dashboard.h"
 #include "engine/reports/weight_chart.h"
 #include "engine/store/setting_keys.h"
-#include "tests/support/cartridge_fixture.h"
+#include "tests/support/store_fixture.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -21,17 +21,9 @@ MenuItem food(const QString& name, double kcal) { return MenuItem{.name = name, 
 
 // Today is 28/03/2026. A woman of 35, 165 cm, sedentary, aiming at 65 kg at
 // half a kilo a week.
-struct Fixture {
-    QTemporaryDir dir;
-    EngineContext ctx;
-    std::unique_ptr<AppRepository> repo;
-    Fixture()
+struct Fixture : StoreFixture {
+    Fixture() : StoreFixture(QDateTime(QDate(2026, 3, 28), QTime(9, 30)))
     {
-        fixture::build_minimal_cartridge(dir.path());
-        ctx = EngineContext::create(dir.path(),
-                                    std::make_shared<FixedClock>(QDateTime(QDate(2026, 3, 28), QTime(9, 30))));
-        repo = std::make_unique<AppRepository>(ctx.app_db, ctx.food_db);
-        Messages::set_scripted(true);
         repo->save_user_profile("Anna", "1990-05-01", "Dona", 165);
         repo->set_setting(setting_key::goal_weight_kg, "65");
         repo->set_setting(setting_key::weekly_rate_kg, "0.5");
@@ -39,7 +31,6 @@ struct Fixture {
         repo->save_weight("2026-03-01", 70.0);
         repo->save_weight("2026-03-28", 69.0);
     }
-    ~Fixture() { Messages::clear(); }
     // `count` eaten days from 1 March: 1500 kcal in meals and 100 of pica-pica.
     void eat(int count)
     {

@@ -5,8 +5,8 @@
 #include "engine/reports/dashboard.h"
 #include "engine/reports/total_report_dialog.h"
 #include "engine/reports/total_report_pdf.h"
-#include "tests/support/cartridge_fixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/store_fixture.h"
 #include "tests/support/test_env.h"
 
 #include <QApplication>
@@ -33,19 +33,8 @@ MenuItem food(const QString& name, double grams, double kcal)
     return it;
 }
 
-struct Fixture {
-    QTemporaryDir dir;
-    EngineContext ctx;
-    std::unique_ptr<AppRepository> repo;
-    Fixture()
-    {
-        fixture::build_minimal_cartridge(dir.path());
-        ctx = EngineContext::create(dir.path(),
-                                    std::make_shared<FixedClock>(QDateTime(QDate(2026, 3, 10), QTime(9, 30))));
-        repo = std::make_unique<AppRepository>(ctx.app_db, ctx.food_db);
-        Messages::set_scripted(true);
-    }
-    ~Fixture() { Messages::clear(); }
+struct Fixture : StoreFixture {
+    Fixture() : StoreFixture(QDateTime(QDate(2026, 3, 10), QTime(9, 30))) {}
     void day(const QString& iso, double kcal, int pica = 0, int target = 1500)
     {
         repo->save_day(iso, target, 3, {25, 40, 35}, QString(), pica, {{food(QStringLiteral("Poma"), 100, kcal)}, {}, {}});

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -77,6 +78,29 @@ private slots:
         QCOMPARE(saved.notes, QStringLiteral("Pa torrat."));
         QCOMPARE(saved.ingredients.size(), 2);
         QCOMPARE(saved.ingredients[1].grams, 20.0);
+    }
+
+    // The add row finds foods as the food dialog does: on the Catalan name
+    // shown, best match first, and in Catalan order before anything is typed
+    // (the cartridge's order is by the hidden Spanish name).
+    void the_add_row_ranks_on_the_shown_name()
+    {
+        QTemporaryDir dir;
+        fixture::CartridgeSpec cartridge;
+        const auto food = [](const char* code, const char* es, const char* ca) {
+            return fixture::food(QString::fromUtf8(code), QString::fromUtf8(es), QStringLiteral("Lácteos"), 100,
+                                 {{QStringLiteral("alimento_cat"), QString::fromUtf8(ca)}});
+        };
+        cartridge.foods = {food("201", "Arroz con leche", "Arròs amb llet"), food("202", "Leche entera", "Llet sencera"),
+                           food("203", "Lentejas", "Llenties")};
+        const QString food_db = fixture::build_cartridge(dir.path(), cartridge);
+        const QString app_db = dir.filePath(QStringLiteral("data/branvel_nerel.db"));
+        const AppRepository store(app_db, food_db);  // makes the personal database
+        const FoodRepository foods(food_db, app_db, QStringLiteral("filtro_prova"), QStringLiteral("Dieta Prova"));
+        RecipeDialog d(nullptr, foods);
+        QCOMPARE(column(d.found_table, 0), (QStringList{"Arròs amb llet", "Llenties", "Llet sencera"}));
+        d.food_search->setText(QStringLiteral("llet"));
+        QCOMPARE(column(d.found_table, 0), (QStringList{"Llet sencera", "Arròs amb llet"}));
     }
 
     void refusals_keep_the_form()
