@@ -1,6 +1,7 @@
 #include "common/guarded_application.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 
 #include <QDialog>
@@ -96,6 +97,32 @@ void GuardedApplication::report_failure(const QString& kind, const QString& text
         // The box itself failed (no memory): the log line is there.
     }
     showing_ = false;
+}
+
+void report_slot_failure(const std::exception& e) noexcept
+{
+    try {
+        const QString kind = error_kind(e);
+        const QString text = error_text(e);
+        if (auto* application = qobject_cast<GuardedApplication*>(QCoreApplication::instance())) {
+            application->report_failure(kind, text);
+            return;
+        }
+        const QString title = GuardedApplication::failure_window_title();
+        std::fprintf(stderr, "%s: %s: %s\n", qPrintable(title), qPrintable(kind), qPrintable(text));
+        Messages::error(failure_window(), title, failure_box_text(text));
+    } catch (...) {
+        // Reporting itself failed (no memory): nothing more can be said.
+    }
+}
+
+void report_slot_failure() noexcept
+{
+    // As the application's guard says it of a failure of no known kind.
+    try {
+        report_slot_failure(AppError(QStringLiteral("Error desconegut."), QStringLiteral("UnknownError")));
+    } catch (...) {
+    }
 }
 
 void GuardedApplication::set_main_loop_level(int level) { main_loop_level = level; }

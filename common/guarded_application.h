@@ -19,6 +19,7 @@
 class QWidget;
 
 class GuardedApplication : public QApplication {
+    Q_OBJECT
 public:
     // Where the failure happened (the window's title, or the program's name),
     // the failure's kind for the log, and its text.

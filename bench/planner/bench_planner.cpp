@@ -88,7 +88,7 @@ BENCHMARK(BM_food_dialog_keystroke)->Apply(sizes);
 void BM_pantry_keystroke(benchmark::State& state)
 {
     SizedEngine& e = engine(int(state.range(0)));
-    PantryWindow window(nullptr, *e.app->foods(), QStringLiteral("BENCH"), nullptr);
+    PantryWindow window(nullptr, *e.app->foods(), QStringLiteral("BENCH"));
     {
         const QSignalBlocker quiet(window.search());
         window.search()->setText(KEYSTROKE);

@@ -1,6 +1,7 @@
 #include "engine/menu/auto_menu_dialog.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
@@ -117,7 +118,7 @@ void AutoMenuDialog::_build_top(QVBoxLayout* panel, bool economic_mode)
     search_->setFont(ui_font(9));
     search_row->addWidget(search_, 1);
     panel->addLayout(search_row);
-    connect(search_, &QLineEdit::textChanged, this, [this]() { refresh_lists(); });
+    connect(search_, &QLineEdit::textChanged, this, guarded([this]() { refresh_lists(); }));
     search_->installEventFilter(this);
 }
 

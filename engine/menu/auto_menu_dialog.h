@@ -29,6 +29,7 @@ struct AutoMenuChoice {
 };
 
 class AutoMenuDialog : public QDialog {
+    Q_OBJECT
 public:
     enum class List { Normal, Required, Paused };
 

@@ -1,6 +1,7 @@
 #include "engine/menu/replacement_dialog.h"
 #include "common/plural.h"
 
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
@@ -55,7 +56,7 @@ ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, Q
         list_->addTopLevelItem(item);
     }
     if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
-    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this]() { apply_selected(); });
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, guarded([this]() { apply_selected(); }));
     panel->addWidget(list_, 1);
 
     count_ = make_label(host,

@@ -13,6 +13,7 @@ class QTreeWidget;
 class QLabel;
 
 class ReplacementDialog : public QDialog {
+    Q_OBJECT
 public:
     ReplacementDialog(QWidget* parent, const MenuItem& current, QList<ReplacementCandidate> candidates);
 

@@ -1,6 +1,5 @@
 #include "engine/menu/week_window.h"
 
-#include "common/errors.h"
 #include "common/message_box.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
@@ -41,7 +40,7 @@ QString week_meal_text(const Meal& meal)
     return lines.join(QLatin1Char('\n'));
 }
 
-WeekWindow::WeekWindow(QWidget* parent, WeekWindowInputs inputs) : QWidget(parent, Qt::Window), in_(std::move(inputs))
+WeekWindow::WeekWindow(QWidget* parent, const QDate& start) : QWidget(parent, Qt::Window), start_(start)
 {
     setWindowTitle(TITLE);
     resize(1280, 760);
@@ -82,29 +81,21 @@ WeekWindow::WeekWindow(QWidget* parent, WeekWindowInputs inputs) : QWidget(paren
         const QTableWidgetItem* current = table_->currentItem();
         _context_menu(current ? table_->visualItemRect(current).center() : QPoint(-1, -1));
     }));
-    bottom->addWidget(flat_button(host, QStringLiteral("LLISTA DE LA COMPRA"), [this]() {
-        if (in_.shopping_list) in_.shopping_list();
-    }));
-    bottom->addWidget(flat_button(host, QStringLiteral("PDF / IMPRIMIR"), [this]() {
-        if (in_.print) in_.print();
-    }));
+    bottom->addWidget(
+        flat_button(host, QStringLiteral("LLISTA DE LA COMPRA"), [this]() { emit shopping_list_requested(); }));
+    bottom->addWidget(flat_button(host, QStringLiteral("PDF / IMPRIMIR"), [this]() { emit print_requested(); }));
     bottom->addStretch(1);
     bottom->addWidget(flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
     panel->addLayout(bottom);
-
-    fill();
 }
 
 int WeekWindow::totals_row() const { return meal_rows_; }
 
-void WeekWindow::fill()
+void WeekWindow::fill() { emit days_wanted(start_); }
+
+void WeekWindow::show_days(const QList<WeekViewDay>& days)
 {
-    try {
-        days_ = in_.load();
-    } catch (const std::exception& e) {
-        Messages::error(this, TITLE, QStringLiteral("No s'ha pogut llegir la setmana.\n\n") + error_text(e));
-        return;
-    }
+    days_ = days;
     meal_rows_ = 0;
     QStringList row_names;
     for (const WeekViewDay& day : std::as_const(days_)) {
@@ -171,7 +162,7 @@ void WeekWindow::open_day(int column)
         Messages::information(this, TITLE, QStringLiteral("Tria primer un dia de la setmana."));
         return;
     }
-    if (in_.open_day) in_.open_day(days_[column].date);
+    emit open_day_requested(days_[column].date);
 }
 
 void WeekWindow::replace_item(int column, int meal, int item)
@@ -179,7 +170,7 @@ void WeekWindow::replace_item(int column, int meal, int item)
     if (column < 0 || column >= days_.size()) return;
     const WeekViewDay& day = days_[column];
     if (meal < 0 || meal >= day.items.size() || item < 0 || item >= day.items[meal].size()) return;
-    if (in_.replace && in_.replace(day.date, meal, item)) fill();
+    emit replace_requested(day.date, meal, item);
     // The replacement's dialog belongs to the main window, which the window
     // manager brings up when it closes: the week goes back in front.
     raise();

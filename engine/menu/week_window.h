@@ -9,30 +9,24 @@
 #include <QList>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QTableWidget;
 class QTimer;
 
-struct WeekWindowInputs {
-    QDate start;
-    // The seven days from `start` as they are stored now.
-    std::function<QList<WeekViewDay>()> load;
-    std::function<void(const QDate&)> open_day;
-    // Offers the ranked replacements of one food and stores the choice; true
-    // when the day changed.
-    std::function<bool(const QDate&, int meal, int item)> replace;
-    std::function<void()> shopping_list;
-    std::function<void()> print;
-};
-
+// The window shows days and asks for everything else: whoever opens it
+// answers its requests (reading the week, opening a day, replacing a food,
+// the week's shopping list, the PDF).
 class WeekWindow : public QWidget {
+    Q_OBJECT
 public:
-    WeekWindow(QWidget* parent, WeekWindowInputs inputs);
+    // The seven days from `start`; nothing is shown until the first fill().
+    WeekWindow(QWidget* parent, const QDate& start);
 
-    // Reads the days again and redraws every cell.
+    const QDate& start() const { return start_; }
+    // Asks for the days again (days_wanted) and redraws every cell.
     void fill();
+    // The answer to days_wanted: the seven days as they are stored now.
+    void show_days(const QList<WeekViewDay>& days);
     void open_day(int column);
     void replace_item(int column, int meal, int item);
 
@@ -43,13 +37,24 @@ public:
     // Row of the totals: one below the last meal.
     int totals_row() const;
 
+signals:
+    // fill() wants the days: the answer comes through show_days(); without
+    // one the window keeps what it shows.
+    void days_wanted(const QDate& start);
+    void open_day_requested(const QDate& day);
+    // Offer the ranked replacements of one food and store the choice; a
+    // change is shown by calling fill() again.
+    void replace_requested(const QDate& day, int meal, int item);
+    void shopping_list_requested();
+    void print_requested();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _context_menu(const QPoint& position);
 
-    WeekWindowInputs in_;
+    QDate start_;
     QList<WeekViewDay> days_;
     int meal_rows_ = 0;
     QTableWidget* table_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/nutrition/nutrition_editor.h"
 
 #include "common/fonts.h"
+#include "common/guarded_slot.h"
 #include "engine/foundation/palette.h"
 #include "engine/widgets/widgets.h"
 
@@ -59,7 +60,7 @@ void editor_buttons(QDialog* dialog, const EditorPage& page, std::function<void(
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     buttons->addWidget(cancel);
     auto* save_button = flat_button(page.panel, QStringLiteral("GUARDAR"), nullptr, true);
-    QObject::connect(save_button, &QPushButton::clicked, dialog, [save = std::move(save)]() { save(); });
+    QObject::connect(save_button, &QPushButton::clicked, dialog, guarded([save = std::move(save)]() { save(); }));
     buttons->addWidget(save_button);
     page.column->addLayout(buttons);
 }

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 
 class NutritionLabDialog : public QDialog {
+    Q_OBJECT
 public:
     NutritionLabDialog(QWidget* parent, const AppRepository& repo, const NutritionRow& row, const QDate& today);
 

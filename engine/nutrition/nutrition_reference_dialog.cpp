@@ -1,6 +1,7 @@
 #include "engine/nutrition/nutrition_reference_dialog.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/nutrients/nutrition_rules.h"
@@ -52,7 +53,7 @@ NutritionReferenceDialog::NutritionReferenceDialog(QWidget* parent, const AppRep
     page.column->addStretch(1);
 
     auto* original = flat_button(page.panel, QStringLiteral("VALOR ORIGINAL"), nullptr);
-    connect(original, &QPushButton::clicked, this, [this]() { restore_original(); });
+    connect(original, &QPushButton::clicked, this, guarded([this]() { restore_original(); }));
     editor_buttons(this, page, [this]() { save(); }, original);
 
     center_window(this);

@@ -9,6 +9,7 @@
 class QLineEdit;
 
 class NutritionReferenceDialog : public QDialog {
+    Q_OBJECT
 public:
     // `screen_target` is the kcal target on screen (0: none), which the
     // general reference shown as a starting point is derived from.

@@ -1,6 +1,7 @@
 #include "engine/nutrition/nutrition_window.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/foundation/dates.h"
@@ -107,15 +108,15 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
         {QStringLiteral("AVUI"), 1}, {QStringLiteral("7 DIES"), 7}, {QStringLiteral("30 DIES"), 30}};
     for (const auto& [text, days] : periods) {
         auto* b = flat_button(controls, text, nullptr, false, true);
-        connect(b, &QPushButton::clicked, this, [this, n = days]() { set_period_days(n); });
+        connect(b, &QPushButton::clicked, this, guarded([this, n = days]() { set_period_days(n); }));
         control_row->addWidget(b);
     }
     auto* all_button = flat_button(controls, QStringLiteral("TOT"), nullptr, false, true);
-    connect(all_button, &QPushButton::clicked, this, [this]() { set_whole_period(); });
+    connect(all_button, &QPushButton::clicked, this, guarded([this]() { set_whole_period(); }));
     control_row->addWidget(all_button);
     control_row->addStretch(1);
     auto* calc_button = flat_button(controls, QStringLiteral("CALCULAR"), nullptr, true);
-    connect(calc_button, &QPushButton::clicked, this, [this]() { calculate(); });
+    connect(calc_button, &QPushButton::clicked, this, guarded([this]() { calculate(); }));
     control_row->addWidget(calc_button);
     outer->addWidget(controls);
 
@@ -147,11 +148,12 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
         if (index >= 0 && index < int(std::size(COLUMNS)) && size < COLUMNS[index].min_width)
             header->resizeSection(index, COLUMNS[index].min_width);
     });
-    connect(table, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) { on_double_click(row, column); });
+    connect(table, &QTableWidget::cellDoubleClicked, this,
+            guarded([this](int row, int column) { on_double_click(row, column); }));
     // Return on a cell does what a double click on it does, for the keyboard.
     auto* open_cell = new QShortcut(QKeySequence(Qt::Key_Return), table, nullptr, nullptr, Qt::WidgetShortcut);
     connect(open_cell, &QShortcut::activated, this,
-            [this]() { on_double_click(table->currentRow(), table->currentColumn()); });
+            guarded([this]() { on_double_click(table->currentRow(), table->currentColumn()); }));
     outer->addWidget(table, 1);
 
     summary_lbl = make_label(this, QString(), ui_font(9, true), palette::text);

@@ -34,6 +34,7 @@ struct NutritionInputs {
 };
 
 class NutritionWindow : public QWidget {
+    Q_OBJECT
 public:
     NutritionWindow(QWidget* parent, NutritionInputs inputs);
 

@@ -4,6 +4,7 @@
 #include "engine/planner/app_shopping.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/planner/branvel_app.h"
@@ -115,34 +116,58 @@ ShoppingWindow* BranvelApp::open_week_shopping_list(const QDate& first)
     return window;
 }
 
+namespace {
+
+// One window, one day: everything it shows, stores and prints is the day it
+// was opened on, even after the main window has moved to another day. While
+// the main window still shows that day its cards (saved or not) are the
+// menu; once it has moved on, the day as it was saved.
+class AppShoppingSource : public ShoppingSource {
+public:
+    AppShoppingSource(BranvelApp& app, const QDate& day, const QDate& week_first)
+        : app_(app), day_(day), week_first_(week_first)
+    {
+    }
+    QList<ShoppingEntry> day_entries() override
+    {
+        const FoodRepository& foods = *app_.foods();
+        if (app_.current_date() == day_) return ::sync_shopping_list(*app_.repo(), foods, day_, app_.current_items());
+        return day_shopping_entries(menu_of_day(app_, day_), current_pantry_codes(foods), foods.recipe_book());
+    }
+    QList<ShoppingEntry> week_entries() override
+    {
+        app_.save_current_day(true);
+        const FoodRepository& foods = *app_.foods();
+        return seven_days_shopping_entries(*app_.repo(), week_first_, current_pantry_codes(foods),
+                                           foods.recipe_book());
+    }
+
+private:
+    BranvelApp& app_;
+    QDate day_;
+    QDate week_first_;
+};
+
+}  // namespace
+
 ShoppingWindow* BranvelApp::_open_shopping_window(const QDate& week_first)
 {
+    const QDate day = day_->date();
     ShoppingInputs in;
     in.store = repo_.get();
     in.foods = foods_.get();
-    in.day = day_->date();
+    in.day = day;
     in.week_first = week_first;
-    // One window, one day: everything it shows, stores and prints is the day
-    // it was opened on, even after the main window has moved to another day.
-    // While the main window still shows that day its cards (saved or not)
-    // are the menu; once it has moved on, the day as it was saved.
-    const QDate day = day_->date();
-    in.day_entries = [this, day]() {
-        if (day_->date() == day) return ::sync_shopping_list(*repo_, *foods_, day, current_items());
-        return day_shopping_entries(menu_of_day(*this, day), current_pantry_codes(*foods_), foods_->recipe_book());
-    };
-    in.week_entries = [this, week_first]() {
-        save_current_day(true);
-        return seven_days_shopping_entries(*repo_, week_first, current_pantry_codes(*foods_), foods_->recipe_book());
-    };
-    in.update_statusbar = [this]() { update_statusbar(); };
-    in.export_day = [this, day](QWidget* from, const QSet<QString>& codes) {
-        ::export_shopping_list_pdf(*this, day, codes, from);
-    };
-    in.export_week = [this, week_first](QWidget* from, const QSet<QString>& codes) {
-        ::export_week_shopping_list_pdf(*this, week_first, codes, from);
-    };
+    in.source = std::make_unique<AppShoppingSource>(*this, day, week_first);
     auto* window = new ShoppingWindow(root_, std::move(in));
+    connect(window, &ShoppingWindow::pantry_changed, this, guarded([this]() { update_statusbar(); }));
+    connect(window, &ShoppingWindow::pdf_requested, this,
+            guarded([this, window, day, week_first](ShoppingWindow::Mode mode, const QSet<QString>& codes) {
+                if (mode == ShoppingWindow::Mode::Day)
+                    ::export_shopping_list_pdf(*this, day, codes, window);
+                else
+                    ::export_week_shopping_list_pdf(*this, week_first, codes, window);
+            }));
     window->setAttribute(Qt::WA_DeleteOnClose);
     maximize_window(window);
     return window;
@@ -150,7 +175,10 @@ ShoppingWindow* BranvelApp::_open_shopping_window(const QDate& week_first)
 
 void BranvelApp::pantry()
 {
-    auto* window = new PantryWindow(root_, *foods_, ctx_.diet_name, [this]() { update_statusbar(); });
+    auto* window = new PantryWindow(root_, *foods_, ctx_.diet_name);
+    connect(window, &PantryWindow::pantry_changed, this, guarded([this]() { update_statusbar(); }));
+    // The window read the pantry afresh before it could be listened to.
+    update_statusbar();
     window->setAttribute(Qt::WA_DeleteOnClose);
     maximize_window(window);
 }

@@ -1,6 +1,7 @@
 #include "engine/planner/app_week.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "engine/foundation/dates.h"
 #include "common/window_placement.h"
@@ -159,28 +160,37 @@ void export_week_menu_pdf(BranvelApp& app, const QDate& start)
 
 WeekWindow* open_week_window(BranvelApp& app, const QDate& start)
 {
-    WeekWindowInputs in;
-    in.start = start;
-    in.load = [&app, start]() {
-        app.save_current_day(true);
-        return load_week_view(*app.repo(), start, app.context().today());
-    };
-    in.open_day = [&app](const QDate& day) {
+    auto* window = new WeekWindow(app.root(), start);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &WeekWindow::days_wanted, window, guarded([&app, window](const QDate& first) {
+        try {
+            app.save_current_day(true);
+            window->show_days(load_week_view(*app.repo(), first, app.context().today()));
+        } catch (const std::exception& e) {
+            // The window keeps what it showed.
+            Messages::error(window, WEEK_TITLE,
+                            QStringLiteral("No s'ha pogut llegir la setmana.\n\n") + error_text(e));
+        }
+    }));
+    QObject::connect(window, &WeekWindow::open_day_requested, window, guarded([&app](const QDate& day) {
         if (app.go_to_day(day)) {
             app.root()->raise();
             app.root()->activateWindow();
         }
-    };
-    in.replace = [&app](const QDate& day, int meal, int item) { return replace_week_food(app, day, meal, item); };
-    in.shopping_list = [&app, start]() {
+    }));
+    QObject::connect(window, &WeekWindow::replace_requested, window,
+                     guarded([&app, window](const QDate& day, int meal, int item) {
+                         if (replace_week_food(app, day, meal, item)) window->fill();
+                     }));
+    QObject::connect(window, &WeekWindow::shopping_list_requested, window, guarded([&app, start]() {
         // The list of the week shown, which need not start on a Monday; its
         // day list is the week's first day.
         if (app.current_date() != start && !app.go_to_day(start)) return;
         app.open_week_shopping_list(start);
-    };
-    in.print = [&app, start]() { export_week_menu_pdf(app, start); };
-    auto* window = new WeekWindow(app.root(), std::move(in));
-    window->setAttribute(Qt::WA_DeleteOnClose);
+    }));
+    QObject::connect(window, &WeekWindow::print_requested, window,
+                     guarded([&app, start]() { export_week_menu_pdf(app, start); }));
+    window->fill();
     maximize_window(window);
     return window;
 }

@@ -1,6 +1,7 @@
 #include "engine/planner/branvel_app.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/motor_lock.h"
 #include "common/window_placement.h"
@@ -119,16 +120,16 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
     set_target(start.target);
     set_meal_count(start.meal_count);
     rebuild_meal_cards();
-    connect(meal_count_var_, &QComboBox::currentIndexChanged, this, [this]() { on_meal_count_changed(); });
+    connect(meal_count_var_, &QComboBox::currentIndexChanged, this, guarded([this]() { on_meal_count_changed(); }));
     recovery_timer_ = new QTimer(this);
     recovery_timer_->setSingleShot(true);
     recovery_timer_->setInterval(RECOVERY_DELAY_MS);
-    connect(recovery_timer_, &QTimer::timeout, this, [this]() { write_recovery_copy(); });
-    connect(notes_text_, &QPlainTextEdit::textChanged, this, [this]() {
+    connect(recovery_timer_, &QTimer::timeout, this, guarded([this]() { write_recovery_copy(); }));
+    connect(notes_text_, &QPlainTextEdit::textChanged, this, guarded([this]() {
         // The whole text: a stored text too long to edit is shown cut short.
         const QString text = notes_text_->full_text();
         edit_day(QStringLiteral("Observacions"), [&text](DayState& day) { day.notes = text; }, NOTES_MERGE_KEY);
-    });
+    }));
     load_current_day();
 
     root_->installEventFilter(this);
@@ -139,14 +140,14 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
     // come forward, so nobody types into a diary they take for their own.
     front_request_timer_ = new QTimer(this);
     front_request_timer_->setInterval(MOTOR_FRONT_REQUEST_POLL_MS);
-    connect(front_request_timer_, &QTimer::timeout, this, [this]() {
+    connect(front_request_timer_, &QTimer::timeout, this, guarded([this]() {
         const QString request = QDir(ctx_.root_dir).filePath(MOTOR_FRONT_REQUEST_FILE);
         if (!running_ || closing_ || !QFileInfo::exists(request)) return;
         QFile::remove(request);
         if (root_->isMinimized()) root_->showMaximized();
         root_->raise();
         root_->activateWindow();
-    });
+    }));
     front_request_timer_->start();
 
     QTimer::singleShot(0, this, [this]() {
@@ -171,29 +172,29 @@ BranvelApp::~BranvelApp() = default;
 
 void BranvelApp::_connect_day()
 {
-    connect(day_, &DayModel::meal_count_changed, this, [this]() {
+    connect(day_, &DayModel::meal_count_changed, this, guarded([this]() {
         set_meal_count(day_->meal_count());
         rebuild_meal_cards();
-    });
-    connect(day_, &DayModel::target_changed, this, [this]() {
+    }));
+    connect(day_, &DayModel::target_changed, this, guarded([this]() {
         set_target(day_->target());
         _refresh_meal_headers();
-    });
-    connect(day_, &DayModel::distribution_changed, this, [this]() { _refresh_meal_headers(); });
-    connect(day_, &DayModel::notes_changed, this, [this]() {
+    }));
+    connect(day_, &DayModel::distribution_changed, this, guarded([this]() { _refresh_meal_headers(); }));
+    connect(day_, &DayModel::notes_changed, this, guarded([this]() {
         if (notes_text_->full_text() == day_->notes()) return;
         const QSignalBlocker quiet(notes_text_);
         notes_text_->set_full_text(day_->notes());
-    });
+    }));
     // The stored shopping list is the menu's: it follows every change of the
     // menu on screen, undo included, but not a day read from the store.
-    connect(day_, &DayModel::meals_changed, this, [this]() {
+    connect(day_, &DayModel::meals_changed, this, guarded([this]() {
         if (!loading_) sync_shopping_list();
-    });
-    connect(day_, &DayModel::changed, this, [this]() {
+    }));
+    connect(day_, &DayModel::changed, this, guarded([this]() {
         if (!loading_) update_summary();
         _note_change();
-    });
+    }));
     // A day left behind takes its history with it.
     connect(day_, &DayModel::date_changed, undo_, &QUndoStack::clear);
 }

@@ -2,6 +2,7 @@
 #include "common/plural.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/foundation/dates.h"
@@ -149,7 +150,7 @@ HistoryWindow::HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows)
             table->setItem(r, c, item);
         }
     }
-    connect(table, &QTableWidget::cellDoubleClicked, this, [this]() { go_to_selected(); });
+    connect(table, &QTableWidget::cellDoubleClicked, this, guarded([this]() { go_to_selected(); }));
     column->addWidget(table, 1);
     column->addSpacing(10);
     auto* buttons = new QHBoxLayout();
@@ -330,10 +331,10 @@ void BranvelApp::history()
         return;
     }
     auto* window = new HistoryWindow(root_, rows);
-    connect(window, &HistoryWindow::day_requested, this, [this, window](const QString& day) {
+    connect(window, &HistoryWindow::day_requested, this, guarded([this, window](const QString& day) {
         const auto date = parse_iso(day);
         if (date && go_to_day(*date)) window->close();
-    });
+    }));
     window->show();
     maximize_window(window);
 }

@@ -14,6 +14,7 @@ class QTableWidget;
 // "Com ha anat el dia?": three buttons; closing the window any other way
 // chooses nothing.
 class FeedbackDialog : public QDialog {
+    Q_OBJECT
 public:
     FeedbackDialog(QWidget* parent, const QString& current_feedback);
     void choose(const QString& value);

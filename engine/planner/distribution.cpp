@@ -1,5 +1,6 @@
 #include "engine/planner/distribution.h"
 
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/foundation/format.h"
@@ -49,11 +50,11 @@ TargetSpinBox::TargetSpinBox(QWidget* parent) : QAbstractSpinBox(parent)
     // Editing finishes on Return and also whenever the field loses focus: only
     // a text the person changed is a new target. A value put here by loading a
     // day is not, and must not reach the settings.
-    connect(this, &QAbstractSpinBox::editingFinished, this, [this]() {
+    connect(this, &QAbstractSpinBox::editingFinished, this, guarded([this]() {
         if (text_value() == settled_) return;
         settled_ = text_value();
         emit committed();
-    });
+    }));
 }
 
 QString TargetSpinBox::text_value() const { return lineEdit()->text(); }
@@ -111,7 +112,7 @@ DistributionDialog::DistributionDialog(QWidget* parent, const QStringList& meal_
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* save_button = new QPushButton(QStringLiteral("GUARDAR"), this);
     save_button->setProperty("themed", "accent");
-    connect(save_button, &QPushButton::clicked, this, [this]() { save(); });
+    connect(save_button, &QPushButton::clicked, this, guarded([this]() { save(); }));
     buttons->addWidget(cancel);
     buttons->addWidget(save_button);
     column->addLayout(buttons);

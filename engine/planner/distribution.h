@@ -47,6 +47,7 @@ private:
 // "Editar distribució": one whole percentage per meal, refused unless they
 // sum to 100 and none is 0.
 class DistributionDialog : public QDialog {
+    Q_OBJECT
 public:
     DistributionDialog(QWidget* parent, const QStringList& meal_names, const QList<int>& percentages);
 

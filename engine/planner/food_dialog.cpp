@@ -2,6 +2,7 @@
 #include "common/plural.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/foundation/amount_bounds.h"
@@ -130,29 +131,29 @@ FoodDialog::FoodDialog(QWidget* parent, FoodRepository* foods, const EngineConte
     auto* save_button = new QPushButton(QStringLiteral("GUARDAR"), this);
     save_button->setProperty("themed", "accent");
     save_button->setAutoDefault(false);
-    connect(save_button, &QPushButton::clicked, this, [this]() { save(); });
+    connect(save_button, &QPushButton::clicked, this, guarded([this]() { save(); }));
     bottom->addWidget(save_button);
     column->addLayout(bottom);
 
-    connect(search_edit, &QLineEdit::textChanged, this, [this]() { refresh_search(true); });
-    connect(only_auto_check, &QCheckBox::toggled, this, [this]() { refresh_search(true); });
-    connect(only_pantry_check, &QCheckBox::toggled, this, [this]() { refresh_search(true); });
-    connect(table, &QTableWidget::itemSelectionChanged, this, [this]() {
+    connect(search_edit, &QLineEdit::textChanged, this, guarded([this]() { refresh_search(true); }));
+    connect(only_auto_check, &QCheckBox::toggled, this, guarded([this]() { refresh_search(true); }));
+    connect(only_pantry_check, &QCheckBox::toggled, this, guarded([this]() { refresh_search(true); }));
+    connect(table, &QTableWidget::itemSelectionChanged, this, guarded([this]() {
         if (!filling_) on_select();
-    });
-    connect(table, &QTableWidget::cellDoubleClicked, this, [this]() { focus_grams(); });
-    connect(grams_edit, &QLineEdit::textChanged, this, [this]() {
+    }));
+    connect(table, &QTableWidget::cellDoubleClicked, this, guarded([this]() { focus_grams(); }));
+    connect(grams_edit, &QLineEdit::textChanged, this, guarded([this]() {
         update_calc();
         _show_portions();
-    });
-    connect(portions_edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+    }));
+    connect(portions_edit, &QLineEdit::textEdited, this, guarded([this](const QString& text) {
         if (!selected_food || selected_food->origin != FoodOrigin::recipe) return;
         const std::optional<double> portions = parse_grams(QString(text).replace(QLatin1Char(','), QLatin1Char('.')));
         if (!portions) return;
         syncing_portions_ = true;
         grams_edit->setText(fmt::general(*portions * selected_food->portion_g));
         syncing_portions_ = false;
-    });
+    }));
     portions_edit->installEventFilter(this);
     search_edit->installEventFilter(this);
     table->installEventFilter(this);

@@ -3,6 +3,7 @@
 // bottom rows and the status bar.
 #include "engine/planner/branvel_app.h"
 
+#include "common/guarded_slot.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/day_summary.h"
@@ -255,10 +256,10 @@ void BranvelApp::_build_sidebar(QWidget* body)
     caption_row->addWidget(make_label(target, QStringLiteral("Kcal totals"), ui_font(8), QStringLiteral("#435267")));
     caption_row->addStretch(1);
     target_suggestion_ = new TargetSuggestion(target);
-    connect(target_suggestion_, &TargetSuggestion::take, this, [this](int kcal) {
+    connect(target_suggestion_, &TargetSuggestion::take, this, guarded([this](int kcal) {
         set_target(kcal);
         on_target_changed();
-    });
+    }));
     caption_row->addWidget(target_suggestion_);
     target_col->addLayout(caption_row);
     target_col->addSpacing(4);
@@ -273,7 +274,7 @@ void BranvelApp::_build_sidebar(QWidget* body)
     target_var_->setPalette(spin);
     target_var_->setFrame(true);
     target_var_->set_value(1500);
-    connect(target_var_, &TargetSpinBox::committed, this, &BranvelApp::_target_committed);
+    connect(target_var_, &TargetSpinBox::committed, this, guarded(this, &BranvelApp::_target_committed));
     target_col->addWidget(target_var_);
     target_col->addSpacing(4);
     target_col->addWidget(
@@ -311,12 +312,12 @@ void BranvelApp::_build_sidebar(QWidget* body)
     SectionBox* notes = _section(frame, QStringLiteral("OBSERVACIONS DEL DIA"));
     auto* notes_col = section_layout(notes, 8, 8, 8, 8);
     notes_text_ = new BoundedTextEdit(NOTES_MAX_CHARS, notes);
-    connect(notes_text_, &BoundedTextEdit::refused, this, [this](int max_chars) {
+    connect(notes_text_, &BoundedTextEdit::refused, this, guarded([this](int max_chars) {
         Messages::warning(root_, QStringLiteral("Observacions"),
                           QStringLiteral("Les observacions del dia poden tenir com a màxim %1 caràcters.\n\n"
                                          "El text que volies afegir no hi cap i no s'hi ha posat.")
                               .arg(max_chars));
-    });
+    }));
     notes_text_->setAccessibleName(QStringLiteral("Observacions del dia"));
     // Tab leaves the notes for the next field instead of typing a tab.
     notes_text_->setTabChangesFocus(true);
@@ -588,15 +589,15 @@ void BranvelApp::rebuild_meal_cards(const std::optional<DayMenu>& keep)
     for (int i = 0; i < count; ++i) {
         auto* card = new MealCard(meals_outer_, day_, i, names, shares[i], meal_share(target, shares[i]),
                                   MEAL_COLORS.value(i));
-        connect(card, &MealCard::add_requested, this, &BranvelApp::add_food);
-        connect(card, &MealCard::edit_requested, this, &BranvelApp::edit_food);
-        connect(card, &MealCard::replace_requested, this, &BranvelApp::replace_food);
-        connect(card, &MealCard::remove_requested, this, [this](int meal, int index) {
+        connect(card, &MealCard::add_requested, this, guarded(this, &BranvelApp::add_food));
+        connect(card, &MealCard::edit_requested, this, guarded(this, &BranvelApp::edit_food));
+        connect(card, &MealCard::replace_requested, this, guarded(this, &BranvelApp::replace_food));
+        connect(card, &MealCard::remove_requested, this, guarded([this](int meal, int index) {
             edit_day(QStringLiteral("Treure aliment"), [meal, index](DayState& day) {
                 if (index < day.meals[meal].size()) day.meals[meal].removeAt(index);
             });
-        });
-        connect(card, &MealCard::move_requested, this, &BranvelApp::move_food);
+        }));
+        connect(card, &MealCard::move_requested, this, guarded(this, &BranvelApp::move_food));
         meals_grid_->addWidget(card, 0, i);
         meals_grid_->setColumnStretch(i, 1);
         meal_cards_.append(card);

@@ -1,5 +1,6 @@
 #include "engine/planner/meal_card.h"
 
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/plain_text.h"
 #include "engine/foundation/format.h"
@@ -29,6 +30,7 @@ const QString MEAL_ITEM_MIME = QStringLiteral("application/x-branvel-meal-item")
 // another place in its own). The drop only asks for the move: the day model
 // changes and both cards redraw from it, so the view never removes a row itself.
 class MealTable : public QTableWidget {
+    Q_OBJECT
 public:
     MealTable(int rows, int columns, QWidget* parent, int meal_index,
               std::function<bool(const QMimeData*, int)> dropped)
@@ -115,13 +117,13 @@ MealCard::MealCard(QWidget* parent, DayModel* day, int meal_index_, const QStrin
     // A screen reader names the table by its meal.
     table->setAccessibleName(title_case(name));
     table->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(table, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    connect(table, &QWidget::customContextMenuRequested, this, guarded([this](const QPoint& at) {
         const int row = table->indexAt(at).row() >= 0 ? table->indexAt(at).row() : selected_index();
         if (row < 0) return;
         QMenu* menu = row_menu(row);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(table->viewport()->mapToGlobal(at));
-    });
+    }));
     use_modern_table(table);
     table->setHorizontalHeaderLabels({QStringLiteral("Aliment"), QStringLiteral("Grams"), QStringLiteral("Kcal")});
     QHeaderView* heading = table->horizontalHeader();
@@ -138,7 +140,7 @@ MealCard::MealCard(QWidget* parent, DayModel* day, int meal_index_, const QStrin
     // buttons below stay whole and five cards fit across 1280 px.
     table->setMinimumHeight(25 + 2 * 25);
     table->setMinimumWidth(90 + 44 + 44);
-    connect(table, &QTableWidget::cellDoubleClicked, this, [this]() { edit_selected(); });
+    connect(table, &QTableWidget::cellDoubleClicked, this, guarded([this]() { edit_selected(); }));
     body_col->addWidget(table, 1);
 
     auto* strip = new QFrame(body);
@@ -166,9 +168,9 @@ MealCard::MealCard(QWidget* parent, DayModel* day, int meal_index_, const QStrin
     column->addWidget(body, 1);
 
     set_header(name, percentage, kcal);
-    connect(day_, &DayModel::meal_changed, this, [this](int index) {
+    connect(day_, &DayModel::meal_changed, this, guarded([this](int index) {
         if (index == meal_index) refresh();
-    });
+    }));
     refresh();
 }
 
@@ -295,3 +297,5 @@ void MealCard::delete_selected()
     if (index < 0) return;
     emit remove_requested(meal_index, index);
 }
+
+#include "meal_card.moc"

@@ -26,6 +26,7 @@ std::variant<QString, ProfileInput> check_profile(const QString& name, const QSt
                                                   const QString& sex_choice, const QDate& today);
 
 class SettingsDialog : public QDialog {
+    Q_OBJECT
 public:
     SettingsDialog(QWidget* parent, const AppRepository& repo, const QDate& today);
     // Checks, stores and closes; false (a warning was shown) when refused.

@@ -1,6 +1,7 @@
 #include "engine/reports/dashboard.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/foundation/dates.h"
@@ -194,7 +195,7 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
         make_label(this, QStringLiteral("QUADRE DE PROGRÉS"), ui_font(18, true), palette::heading));
     title_row->addStretch(1);
     report_button = flat_button(this, QStringLiteral("INFORME TOTAL PDF"), nullptr, true);
-    connect(report_button, &QPushButton::clicked, this, [this]() { open_total_report(); });
+    connect(report_button, &QPushButton::clicked, this, guarded([this]() { open_total_report(); }));
     title_row->addWidget(report_button);
     auto* close_button = flat_button(this, QStringLiteral("TANCAR"), nullptr);
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);

@@ -34,6 +34,7 @@ QString signed_kg(double value);
 
 // The white canvas of "EVOLUCIÓ DEL PES". Blank until the chart is drawn.
 class ProgressChart : public QWidget {
+    Q_OBJECT
 public:
     explicit ProgressChart(QWidget* parent = nullptr);
     bool drawn() const { return drawn_; }
@@ -57,6 +58,7 @@ private:
 void draw_progress_chart(ProgressChart* canvas, const QList<WeightRow>& weights, const QList<double>& trend = {});
 
 class ProgressDashboard : public QWidget {
+    Q_OBJECT
 public:
     // Without `plan`, the energy figures are read here, as of the context's today.
     ProgressDashboard(QWidget* parent, const EngineContext& context, const AppRepository& repo,

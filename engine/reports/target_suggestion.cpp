@@ -1,5 +1,6 @@
 #include "engine/reports/target_suggestion.h"
 
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
@@ -28,13 +29,13 @@ TargetSuggestion::TargetSuggestion(QWidget* parent) : QWidget(parent)
     value_label->setObjectName(QStringLiteral("suggested_target"));
     value_label->setTextFormat(Qt::RichText);
     value_label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    connect(value_label, &QLabel::linkActivated, this, [this]() { take_suggestion(); });
+    connect(value_label, &QLabel::linkActivated, this, guarded([this]() { take_suggestion(); }));
     row->addWidget(value_label);
     why_label = make_label(this, link(QStringLiteral("why"), QStringLiteral("?")), ui_font(8, true), palette::blue);
     why_label->setTextFormat(Qt::RichText);
     why_label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     why_label->setToolTip(QStringLiteral("D'on surt l'objectiu suggerit"));
-    connect(why_label, &QLabel::linkActivated, this, [this]() { explain(); });
+    connect(why_label, &QLabel::linkActivated, this, guarded([this]() { explain(); }));
     row->addWidget(why_label);
     show_plan(std::nullopt);
 }

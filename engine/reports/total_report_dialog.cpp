@@ -1,6 +1,7 @@
 #include "engine/reports/total_report_dialog.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
@@ -99,7 +100,7 @@ TotalReportDialog::TotalReportDialog(QWidget* parent, const EngineContext& conte
     };
     auto* buttons = new QHBoxLayout();
     auto* all = button(QStringLiteral("TOT EL PERÍODE"), false);
-    connect(all, &QPushButton::clicked, this, [this]() { whole_period(); });
+    connect(all, &QPushButton::clicked, this, guarded([this]() { whole_period(); }));
     buttons->addWidget(all);
     buttons->addStretch(1);
     auto* cancel = button(QStringLiteral("CANCEL·LAR"), false);
@@ -108,20 +109,20 @@ TotalReportDialog::TotalReportDialog(QWidget* parent, const EngineContext& conte
     auto* exporter = button(QStringLiteral("EXPORTAR"), false);
     exporter->setToolTip(QStringLiteral("Desa el període a la carpeta exports com a fitxers CSV i un llibre .xlsx "
                                         "per a la dietista o altres programes."));
-    connect(exporter, &QPushButton::clicked, this, [this]() { export_period(); });
+    connect(exporter, &QPushButton::clicked, this, guarded([this]() { export_period(); }));
     buttons->addWidget(exporter);
     auto* create = button(QStringLiteral("CREAR PDF"), true);
-    connect(create, &QPushButton::clicked, this, [this]() { create_pdf(); });
+    connect(create, &QPushButton::clicked, this, guarded([this]() { create_pdf(); }));
     buttons->addWidget(create);
     column->addLayout(buttons);
 
     // Return walks from the first date to the second, then creates; the
     // buttons are never "default", so Return means only this.
-    connect(from_edit, &QLineEdit::returnPressed, this, [this]() {
+    connect(from_edit, &QLineEdit::returnPressed, this, guarded([this]() {
         to_edit->setFocus();
         to_edit->selectAll();
-    });
-    connect(to_edit, &QLineEdit::returnPressed, this, [this]() { create_pdf(); });
+    }));
+    connect(to_edit, &QLineEdit::returnPressed, this, guarded([this]() { create_pdf(); }));
 
     whole_period();
     center_window(this);

@@ -12,6 +12,7 @@
 class QLineEdit;
 
 class TotalReportDialog : public QDialog {
+    Q_OBJECT
 public:
     // `first` and `last` are the dates of the first and last record (ISO).
     TotalReportDialog(QWidget* parent, const EngineContext& context, const AppRepository& repo, const QString& first,

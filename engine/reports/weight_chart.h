@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class WeightChart : public QWidget {
+    Q_OBJECT
 public:
     explicit WeightChart(QWidget* parent = nullptr);
     // `trend`: the trend weight of each row, or empty for none.

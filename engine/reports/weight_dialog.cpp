@@ -1,6 +1,7 @@
 #include "engine/reports/weight_dialog.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/foundation/dates.h"
@@ -77,7 +78,7 @@ WeightDialog::WeightDialog(QWidget* parent, const AppRepository& repo, const QSt
     QPushButton* cancel = flat_button(panel, QStringLiteral("CANCEL·LAR"), nullptr);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     QPushButton* save_button = flat_button(panel, QStringLiteral("GUARDAR"), nullptr, true);
-    connect(save_button, &QPushButton::clicked, this, [this]() { save(); });
+    connect(save_button, &QPushButton::clicked, this, guarded([this]() { save(); }));
     buttons->addWidget(cancel);
     buttons->addSpacing(6);
     buttons->addWidget(save_button);

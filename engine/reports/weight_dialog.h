@@ -9,6 +9,7 @@ class QLineEdit;
 class QPlainTextEdit;
 
 class WeightDialog : public QDialog {
+    Q_OBJECT
 public:
     WeightDialog(QWidget* parent, const AppRepository& repo, const QString& day);
     // Checks and stores; false (a warning was shown) when a field is not a number.

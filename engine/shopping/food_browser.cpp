@@ -2,6 +2,7 @@
 #include "common/plural.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
@@ -55,6 +56,7 @@ const QStringList HEADERS = {QStringLiteral("Codi"),       QStringLiteral("Alime
 // The browser's list over the window's rows: each cell's text is made when
 // the view asks for it, so only the rows on screen are ever formatted.
 class FoodBrowserModel : public QAbstractTableModel {
+    Q_OBJECT
 public:
     FoodBrowserModel(QObject* parent, const QList<FoodRow>& rows) : QAbstractTableModel(parent), rows_(rows) {}
 
@@ -224,7 +226,7 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
     for (int i = 0; i < 12; ++i) table_->setColumnWidth(i, widths[i]);
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     table_->installEventFilter(this);
-    connect(table_, &QTableView::doubleClicked, this, [this]() { show_details(); });
+    connect(table_, &QTableView::doubleClicked, this, guarded([this]() { show_details(); }));
     panel->addWidget(table_, 1);
 
     auto* bottom = new QHBoxLayout();
@@ -241,8 +243,8 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
     panel->addSpacing(10);
     panel->addLayout(bottom);
 
-    connect(search_, &QLineEdit::textChanged, this, [this]() { refresh(); });
-    connect(category_, &QComboBox::currentIndexChanged, this, [this]() { refresh(); });
+    connect(search_, &QLineEdit::textChanged, this, guarded([this]() { refresh(); }));
+    connect(category_, &QComboBox::currentIndexChanged, this, guarded([this]() { refresh(); }));
     refresh();
     search_->setFocus();
 }
@@ -443,3 +445,5 @@ bool FoodDatabaseWindow::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "food_browser.moc"

@@ -18,6 +18,7 @@ class QTableView;
 class FoodBrowserModel;
 
 class FoodDatabaseWindow : public QWidget {
+    Q_OBJECT
 public:
     FoodDatabaseWindow(QWidget* parent, const FoodRepository& foods, const QString& diet_name);
 

@@ -24,6 +24,7 @@ class QWidget;
 QComboBox* category_combo(QWidget* parent, const FoodRepository& foods, const QString& stored, bool blank_first);
 
 class NewFoodDialog : public QDialog {
+    Q_OBJECT
 public:
     // `existing` set: the form edits that food; otherwise it adds a new one.
     NewFoodDialog(QWidget* parent, const FoodRepository& foods, QString diet_name,

@@ -2,6 +2,7 @@
 #include "common/plural.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
@@ -34,10 +35,8 @@ QString kcal_text(double kcal) { return kcal == 0.0 ? QStringLiteral("0") : fmt:
 
 }  // namespace
 
-PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString diet_name,
-                           std::function<void()> update_statusbar)
-    : QWidget(parent, Qt::Window), foods_(foods), diet_name_(std::move(diet_name)),
-      update_statusbar_(std::move(update_statusbar))
+PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString diet_name)
+    : QWidget(parent, Qt::Window), foods_(foods), diet_name_(std::move(diet_name))
 {
     setWindowTitle(QStringLiteral("Rebost / Despensa"));
     resize(1050, 700);
@@ -75,8 +74,8 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
     search_row->addWidget(only_pantry_);
     search_row->addSpacing(8);
     panel->addLayout(search_row);
-    connect(search_, &QLineEdit::textChanged, this, [this]() { refresh(); });
-    connect(only_pantry_, &QCheckBox::toggled, this, [this]() { refresh(); });
+    connect(search_, &QLineEdit::textChanged, this, guarded([this]() { refresh(); }));
+    connect(only_pantry_, &QCheckBox::toggled, this, guarded([this]() { refresh(); }));
 
     table_ = new QTableWidget(0, 8, host);
     table_->setAccessibleName(QStringLiteral("Aliments i rebost"));
@@ -91,7 +90,7 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
     for (int i = 0; i < 8; ++i) table_->setColumnWidth(i, widths[i]);
     table_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     table_->setMinimumHeight(20 * 25 + 30);
-    connect(table_, &QTableWidget::cellDoubleClicked, this, [this]() { toggle_selected(); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, guarded([this]() { toggle_selected(); }));
     panel->addWidget(table_, 1);
 
     auto* buttons = new QHBoxLayout();
@@ -160,7 +159,7 @@ void PantryWindow::refresh()
     sort_again(table_);
     counter_->setText(count_text(count, QStringLiteral("aliment"), QStringLiteral("aliments")) +
                       QStringLiteral(" al rebost"));
-    if (update_statusbar_) update_statusbar_();
+    emit pantry_changed();
 }
 
 QList<FoodRow> PantryWindow::selected_rows() const
@@ -261,7 +260,7 @@ void PantryWindow::clear_all()
 
 void PantryWindow::close_window()
 {
-    if (update_statusbar_) update_statusbar_();
+    emit pantry_changed();
     close();
 }
 

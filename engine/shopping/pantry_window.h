@@ -6,8 +6,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <functional>
-
 class FoodRepository;
 class QCheckBox;
 class QLabel;
@@ -15,8 +13,9 @@ class QLineEdit;
 class QTableWidget;
 
 class PantryWindow : public QWidget {
+    Q_OBJECT
 public:
-    PantryWindow(QWidget* parent, const FoodRepository& foods, QString diet_name, std::function<void()> update_statusbar);
+    PantryWindow(QWidget* parent, const FoodRepository& foods, QString diet_name);
 
     void refresh();
     QList<FoodRow> selected_rows() const;
@@ -42,12 +41,17 @@ public:
     QLineEdit* search() const { return search_; }
     QCheckBox* only_pantry() const { return only_pantry_; }
 
+signals:
+    // The pantry was read afresh after a change or a new search (the status
+    // bar counts it). Also sent while the constructor fills the window, before
+    // anyone can listen: whoever opens the window reads the count then.
+    void pantry_changed();
+
 private:
     void _fail(const std::exception& e);
 
     const FoodRepository& foods_;
     QString diet_name_;
-    std::function<void()> update_statusbar_;
     QList<FoodRow> rows_;
     QTableWidget* table_ = nullptr;
     QLabel* counter_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/shopping/recipes_window.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
@@ -169,16 +170,16 @@ RecipeDialog::RecipeDialog(QWidget* parent, const FoodRepository& foods, std::op
     panel->addSpacing(8);
     panel->addLayout(buttons);
 
-    connect(food_search, &QLineEdit::textChanged, this, [this]() { search_foods(); });
-    connect(portions, &QLineEdit::textChanged, this, [this]() { refresh(); });
-    connect(found_table, &QTableWidget::cellDoubleClicked, this, [this]() { add_ingredient(); });
-    connect(ingredients_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    connect(food_search, &QLineEdit::textChanged, this, guarded([this]() { search_foods(); }));
+    connect(portions, &QLineEdit::textChanged, this, guarded([this]() { refresh(); }));
+    connect(found_table, &QTableWidget::cellDoubleClicked, this, guarded([this]() { add_ingredient(); }));
+    connect(ingredients_table, &QTableWidget::itemChanged, this, guarded([this](QTableWidgetItem* item) {
         if (filling_ || item->column() != 1 || item->row() >= ingredients_.size()) return;
         const std::optional<double> value = typed_number(item->text());
         if (value && *value > 0) ingredients_[item->row()].grams = *value;
         // A wrong amount goes back to the one it had.
         QTimer::singleShot(0, this, [this]() { refresh(); });
-    });
+    }));
     search_foods();
     refresh();
 }
@@ -318,7 +319,7 @@ RecipesWindow::RecipesWindow(QWidget* parent, const FoodRepository& foods) : QWi
                                QStringLiteral("kcal/ració"), QStringLiteral("Proteïnes/ració"), QStringLiteral("Avisos")});
     const int widths[] = {300, 70, 80, 90, 110, 200};
     for (int i = 1; i < 6; ++i) table_->setColumnWidth(i, widths[i]);
-    connect(table_, &QTableWidget::cellDoubleClicked, this, [this]() { edit_selected(); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, guarded([this]() { edit_selected(); }));
     panel->addWidget(table_, 1);
 
     auto* bottom = new QHBoxLayout();

@@ -25,6 +25,7 @@ QString portion_figures_text(const FoodRow& recipe);
 // The form of one recipe: name, portions, foods with grams, notes, and the
 // figures of one portion, redrawn at every change.
 class RecipeDialog : public QDialog {
+    Q_OBJECT
 public:
     // `existing` set: edits that recipe; otherwise a new one.
     RecipeDialog(QWidget* parent, const FoodRepository& foods, std::optional<Recipe> existing = std::nullopt);
@@ -64,6 +65,7 @@ private:
 };
 
 class RecipesWindow : public QWidget {
+    Q_OBJECT
 public:
     RecipesWindow(QWidget* parent, const FoodRepository& foods);
 

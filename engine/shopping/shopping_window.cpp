@@ -98,7 +98,7 @@ QString ShoppingWindow::scope_key() const
 
 QList<ShoppingEntry> ShoppingWindow::_mode_rows(int& taken_off) const
 {
-    const QList<ShoppingEntry> entries = mode_ == Mode::Day ? in_.day_entries() : in_.week_entries();
+    const QList<ShoppingEntry> entries = mode_ == Mode::Day ? in_.source->day_entries() : in_.source->week_entries();
     const QSet<QString> excluded = in_.store->shopping_excluded_codes(scope_key());
     taken_off = excluded.size();
     return without_codes(entries, excluded);
@@ -212,7 +212,7 @@ void ShoppingWindow::move_to_pantry()
         _fail(e);
     }
     marked_.subtract(codes);
-    if (in_.update_statusbar) in_.update_statusbar();
+    emit pantry_changed();
     fill();
 }
 
@@ -270,14 +270,7 @@ void ShoppingWindow::bring_back()
     fill();
 }
 
-void ShoppingWindow::print()
-{
-    if (mode_ == Mode::Day) {
-        if (in_.export_day) in_.export_day(this, marked_);
-    } else if (in_.export_week) {
-        in_.export_week(this, marked_);
-    }
-}
+void ShoppingWindow::print() { emit pdf_requested(mode_, marked_); }
 
 bool ShoppingWindow::eventFilter(QObject* watched, QEvent* event)
 {

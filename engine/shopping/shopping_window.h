@@ -9,13 +9,24 @@
 #include <QSet>
 #include <QWidget>
 
-#include <functional>
+#include <memory>
 
 class AppRepository;
 class FoodRepository;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+// Where the window's lists come from.
+class ShoppingSource {
+public:
+    virtual ~ShoppingSource() = default;
+    // The day's entries after storing them as the day's list.
+    virtual QList<ShoppingEntry> day_entries() = 0;
+    // The entries of the seven days from the week's first day (the day on
+    // screen saved first).
+    virtual QList<ShoppingEntry> week_entries() = 0;
+};
 
 struct ShoppingInputs {
     const AppRepository* store = nullptr;
@@ -24,18 +35,12 @@ struct ShoppingInputs {
     // The first of the seven days of the week list: the Monday of `day`'s
     // week, or the first day of the week the week window shows.
     QDate week_first;
-    // The day's entries after storing them as the day's list.
-    std::function<QList<ShoppingEntry>()> day_entries;
-    // The entries of the seven days from `week_first` (the day on screen saved first).
-    std::function<QList<ShoppingEntry>()> week_entries;
-    std::function<void()> update_statusbar;
-    // Write and open the PDF leaving out the marked codes; a failure is shown
-    // on the window given, so that its box comes up over the list.
-    std::function<void(QWidget*, const QSet<QString>&)> export_day;
-    std::function<void(QWidget*, const QSet<QString>&)> export_week;
+    // Owned by the window.
+    std::unique_ptr<ShoppingSource> source;
 };
 
 class ShoppingWindow : public QWidget {
+    Q_OBJECT
 public:
     enum class Mode { Day, Week };
 
@@ -59,6 +64,13 @@ public:
     QLabel* info_label() const { return info_; }
     QLabel* count_label() const { return count_; }
     QString scope_key() const;
+
+signals:
+    // Foods went into the pantry.
+    void pantry_changed();
+    // Write and open the PDF of the list shown leaving out the marked codes;
+    // a failure is shown over this window.
+    void pdf_requested(ShoppingWindow::Mode mode, const QSet<QString>& leave_out);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

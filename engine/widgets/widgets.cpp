@@ -1,5 +1,6 @@
 #include "engine/widgets/widgets.h"
 
+#include "common/guarded_slot.h"
 #include "common/plain_text.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
@@ -35,6 +36,7 @@ QString unique_name(QWidget* widget)
 }
 
 class IconCanvas : public QWidget {
+    Q_OBJECT
 public:
     IconCanvas(QWidget* parent, QString icon, QColor color) : QWidget(parent), icon_(std::move(icon)), color_(color)
     {
@@ -151,6 +153,7 @@ void FitLabel::paintEvent(QPaintEvent*)
 namespace {
 
 class SizeWatcher : public QObject {
+    Q_OBJECT
 public:
     SizeWatcher(QWidget* window, std::function<void(QSize)> on_resize)
         : QObject(window), on_resize_(std::move(on_resize))
@@ -384,7 +387,7 @@ QPushButton* flat_button(QWidget* parent, const QString& text, std::function<voi
     button->setFocusPolicy(Qt::TabFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setProperty("variant", danger ? "danger" : accent ? "accent" : "plain");
-    if (command) QObject::connect(button, &QPushButton::clicked, button, [command]() { command(); });
+    if (command) QObject::connect(button, &QPushButton::clicked, button, guarded([command]() { command(); }));
     return button;
 }
 
@@ -547,7 +550,7 @@ ModernNavButton::ModernNavButton(QWidget* parent, const QString& icon, const QSt
         setAccessibleDescription(shortcut.toString(QKeySequence::NativeText));
     }
     // Space, the shortcut and a screen reader's "press" all come as a click.
-    connect(this, &QAbstractButton::clicked, this, [this]() { _press(); });
+    connect(this, &QAbstractButton::clicked, this, guarded([this]() { _press(); }));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 8, 0, 0);
@@ -656,3 +659,5 @@ void ModernNavButton::focusOutEvent(QFocusEvent* event)
     QAbstractButton::focusOutEvent(event);
     update();
 }
+
+#include "widgets.moc"

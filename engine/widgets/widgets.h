@@ -36,6 +36,7 @@ QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, cons
 // the whole text as a tooltip. Its font stays the requested one, so it keeps
 // its full size wherever the window is wide enough.
 class FitLabel : public QLabel {
+    Q_OBJECT
 public:
     FitLabel(QWidget* parent, const QString& text, const QFont& font, const QString& color, double min_points);
     // The point size the text is drawn at in the label's present width.
@@ -110,6 +111,7 @@ QPushButton* flat_button(QWidget* parent, const QString& text, std::function<voi
 // A titled white box: a 28 px head strip (4 px blue bar and the title) and a
 // content area below it that the caller fills through content().
 class SectionBox : public QFrame {
+    Q_OBJECT
 public:
     SectionBox(QWidget* parent, const QString& title);
     QWidget* content() const { return content_; }
@@ -132,6 +134,7 @@ void draw_nav_icon(class QPainter& painter, const QString& icon, const QColor& c
 // screen reader: it takes the focus with Tab, Space runs it, `shortcut` runs
 // it from anywhere in the window, and it is named by its label.
 class ModernNavButton : public QAbstractButton {
+    Q_OBJECT
 public:
     ModernNavButton(QWidget* parent, const QString& icon, const QString& label, std::function<void()> command,
                     bool active = false, const QKeySequence& shortcut = {});

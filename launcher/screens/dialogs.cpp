@@ -1,6 +1,7 @@
 #include "launcher/screens/dialogs.h"
 
 #include "common/fonts.h"
+#include "common/guarded_slot.h"
 #include "common/plain_text.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
@@ -59,10 +60,10 @@ void add_dialog_buttons(QDialog* dialog, QVBoxLayout* layout, const QString& acc
     buttons->addStretch();
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    QObject::connect(ok, &QPushButton::clicked, dialog, accept);
+    QObject::connect(ok, &QPushButton::clicked, dialog, guarded(accept));
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     for (int key : {Qt::Key_Return, Qt::Key_Enter})
-        QObject::connect(new QShortcut(QKeySequence(key), dialog), &QShortcut::activated, dialog, accept);
+        QObject::connect(new QShortcut(QKeySequence(key), dialog), &QShortcut::activated, dialog, guarded(accept));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -2,6 +2,7 @@
 #include "common/plural.h"
 
 #include "common/errors.h"
+#include "common/guarded_slot.h"
 #include "common/library_error.h"
 #include "common/file_util.h"
 #include "common/fonts.h"
@@ -85,7 +86,7 @@ QPushButton* button(const QString& text, QWidget* parent, std::function<void()> 
     b->setFont(ui_font(13, true));
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(false);
-    QObject::connect(b, &QPushButton::clicked, parent, [action = std::move(action)]() { action(); });
+    QObject::connect(b, &QPushButton::clicked, parent, guarded([action = std::move(action)]() { action(); }));
     return b;
 }
 
@@ -379,7 +380,7 @@ void DovedovaApp::show_login()
         last_login->setText(index >= 0 && index < users_.size() ? last_login_text(users_[index].last_login, now_ms())
                                                                  : QString());
     };
-    connect(user_combo_, &QComboBox::currentIndexChanged, last_login, show_last_login);
+    connect(user_combo_, &QComboBox::currentIndexChanged, last_login, guarded(show_last_login));
     show_last_login(last);
     grid->addWidget(label(QStringLiteral("Contrasenya"), 13, true, QStringLiteral("#111827"), card), 2, 0);
     password_field_ = new QLineEdit(card);
@@ -721,7 +722,7 @@ void DovedovaApp::show_cartutxos()
     cartutx_list_->setColumnWidth(2, 100);
     cartutx_list_->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     cartutx_list_->headerItem()->setTextAlignment(2, Qt::AlignCenter);
-    connect(cartutx_list_, &QTreeWidget::itemDoubleClicked, this, [this] { open_selected(); });
+    connect(cartutx_list_, &QTreeWidget::itemDoubleClicked, this, guarded([this] { open_selected(); }));
     outer->addWidget(cartutx_list_, 1);
 
     status_line_ = label(QString(), 12, false, QStringLiteral("#374151"), screen);
@@ -750,12 +751,12 @@ void DovedovaApp::_watch_cartutx_folder()
         cartutx_reload_timer_ = new QTimer(this);
         cartutx_reload_timer_->setSingleShot(true);
         cartutx_reload_timer_->setInterval(CARTUTX_QUIET_MS);
-        connect(cartutx_reload_timer_, &QTimer::timeout, this, [this] {
+        connect(cartutx_reload_timer_, &QTimer::timeout, this, guarded([this] {
             if (screen_name_ == QStringLiteral("cartutxos") && cartutx_list_) reload_cartutxos();
-        });
+        }));
         const auto changed = [this] { cartutx_reload_timer_->start(); };
-        connect(cartutx_watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
-        connect(cartutx_watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+        connect(cartutx_watcher_, &QFileSystemWatcher::directoryChanged, this, guarded(changed));
+        connect(cartutx_watcher_, &QFileSystemWatcher::fileChanged, this, guarded(changed));
     }
     const QStringList watched = cartutx_watcher_->files() + cartutx_watcher_->directories();
     if (!watched.isEmpty()) cartutx_watcher_->removePaths(watched);
@@ -926,9 +927,9 @@ bool DovedovaApp::_show_cover(const QString& picture, CoverBox main_area, std::f
     layout->setContentsMargins(0, 0, 0, 0);
     cover_canvas_ = new CoverCanvas(screen);
     layout->addWidget(cover_canvas_);
-    connect(cover_canvas_, &CoverCanvas::resized, this, &DovedovaApp::_render_cover);
-    connect(cover_canvas_, &CoverCanvas::pressed, this, &DovedovaApp::_cover_click);
-    connect(cover_canvas_, &CoverCanvas::moved, this, &DovedovaApp::_cover_motion);
+    connect(cover_canvas_, &CoverCanvas::resized, this, guarded(this, &DovedovaApp::_render_cover));
+    connect(cover_canvas_, &CoverCanvas::pressed, this, guarded(this, &DovedovaApp::_cover_click));
+    connect(cover_canvas_, &CoverCanvas::moved, this, guarded(this, &DovedovaApp::_cover_motion));
     // A picture says nothing to a screen reader: the cover is named, and says
     // which keys do what its click areas do.
     cover_canvas_->setAccessibleName(final ? QStringLiteral("Portada de sortida") : QStringLiteral("Portada d'entrada"));
@@ -944,7 +945,7 @@ bool DovedovaApp::_show_cover(const QString& picture, CoverBox main_area, std::f
         switch_user_button_->setObjectName(QStringLiteral("switch_user"));
         switch_user_button_->setCursor(Qt::PointingHandCursor);
         switch_user_button_->setFocusPolicy(Qt::NoFocus);
-        connect(switch_user_button_, &QPushButton::clicked, this, &DovedovaApp::switch_user);
+        connect(switch_user_button_, &QPushButton::clicked, this, guarded(this, &DovedovaApp::switch_user));
         _update_exit_overlay();
     }
     screen->show();

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/file_util.h"
 #include "common/fonts.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/window_placement.h"
 #include "launcher/accounts/user_store.h"
@@ -128,7 +129,7 @@ RecoveryCodeDialog::RecoveryCodeDialog(QWidget* parent, const QString& name, con
     buttons->addStretch();
     buttons->addWidget(done);
     layout->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, &RecoveryCodeDialog::save_kit);
+    connect(save, &QPushButton::clicked, this, guarded(this, &RecoveryCodeDialog::save_kit));
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     choose_path = [this](const QString& suggested) {

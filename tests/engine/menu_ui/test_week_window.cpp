@@ -32,14 +32,12 @@ namespace {
 
 const QDate TODAY(2026, 3, 11);  // a Wednesday
 
-// The windows carry no meta-object of their own, so they are told apart by their C++ type.
+// The newest window of type T under the main window.
 template <typename T>
 T* last_of(QObject* root)
 {
-    T* found = nullptr;
-    for (QWidget* w : root->findChildren<QWidget*>())
-        if (auto* typed = dynamic_cast<T*>(w)) found = typed;
-    return found;
+    const QList<T*> found = root->findChildren<T*>();
+    return found.isEmpty() ? nullptr : found.last();
 }
 
 WeekWindow* run_week_button(AppFixture& f)

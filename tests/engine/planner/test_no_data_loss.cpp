@@ -5,6 +5,7 @@
 // by loading a day, number prompts that cut digits).
 #include "common/errors.h"
 #include "common/guarded_application.h"
+#include "common/guarded_slot.h"
 #include "common/message_box.h"
 #include "common/sqlite_util.h"
 #include <QPlainTextEdit>
@@ -33,6 +34,7 @@
 #include <QProcess>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -47,17 +49,23 @@ public:
     Failure failure = Database;
     int handled = 0;
 
+    // Throws as a handler can fail.
+    [[noreturn]] static void fail(Failure failure)
+    {
+        switch (failure) {
+        case Database: throw SQLite::Exception("no such column: a.Coste", 1);
+        case Refusal: throw AppError(QStringLiteral("Refusat."));
+        case Anything: break;
+        }
+        throw 42;
+    }
+
 protected:
     bool event(QEvent* e) override
     {
         if (e->type() != QEvent::User) return QWidget::event(e);
         ++handled;
-        switch (failure) {
-        case Database: throw SQLite::Exception("no such column: a.Coste", 1);
-        case Refusal: throw AppError(QStringLiteral("Refusat."));
-        case Anything: throw 42;
-        }
-        return true;
+        fail(failure);
     }
 };
 
@@ -175,18 +183,30 @@ private Q_SLOTS:
 
     // ---- The guard --------------------------------------------------------
 
+    // An error that escapes an event handler is caught by the application's
+    // guard; one thrown by a slot is caught at the slot's own edge (guarded),
+    // since nothing may unwind through the signal's emitter. Either way it
+    // is logged and shown with the window's title, and the program goes on.
     void guard_turns_an_escaping_error_into_a_log_line_and_a_box_data()
     {
+        QTest::addColumn<bool>("slot");
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("database") << int(FailingWindow::Database) << "DatabaseError" << "no such column: a.Coste";
-        QTest::newRow("refusal") << int(FailingWindow::Refusal) << "AppError" << "Refusat.";
-        QTest::newRow("not an exception") << int(FailingWindow::Anything) << "UnknownError" << "Error desconegut.";
+        for (const bool slot : {false, true}) {
+            const char* route = slot ? "slot: " : "event: ";
+            QTest::addRow("%sdatabase", route) << slot << int(FailingWindow::Database) << "DatabaseError"
+                                               << "no such column: a.Coste";
+            QTest::addRow("%srefusal", route) << slot << int(FailingWindow::Refusal) << "AppError" << "Refusat.";
+            QTest::addRow("%snot an exception", route) << slot << int(FailingWindow::Anything) << "UnknownError"
+                                                       << "Error desconegut.";
+        }
     }
     void guard_turns_an_escaping_error_into_a_log_line_and_a_box()
     {
+        QFETCH(bool, slot);
         QFETCH(int, failure);
+        Messages::clear();
         auto* application = static_cast<GuardedApplication*>(qApp);
         QList<GuardedApplication::Failure> logged;
         application->set_failure_log([&logged](const GuardedApplication::Failure& f) { logged << f; });
@@ -194,10 +214,26 @@ private Q_SLOTS:
         window.failure = FailingWindow::Failure(failure);
         window.setWindowTitle(QStringLiteral("Finestra que falla"));
         window.show();
-        QEvent event(QEvent::User);
-        QCOMPARE(QCoreApplication::sendEvent(&window, &event), false);
-        // The program goes on: the next event reaches the window again.
-        QCoreApplication::sendEvent(&window, &event);
+        if (slot) {
+            // A button clicked from code emits outside any event: without the
+            // slot's own edge the exception would unwind into this test.
+            auto* button = new QPushButton(QStringLiteral("Desa"), &window);
+            int after = 0;
+            QObject::connect(button, &QPushButton::clicked, &window, guarded([&window]() {
+                                 ++window.handled;
+                                 FailingWindow::fail(window.failure);
+                             }));
+            QObject::connect(button, &QPushButton::clicked, &window, [&after]() { ++after; });
+            button->click();
+            button->click();
+            // The signal's other slots ran each time.
+            QCOMPARE(after, 2);
+        } else {
+            QEvent event(QEvent::User);
+            QCOMPARE(QCoreApplication::sendEvent(&window, &event), false);
+            // The program goes on: the next event reaches the window again.
+            QCoreApplication::sendEvent(&window, &event);
+        }
         QCOMPARE(window.handled, 2);
         QCOMPARE(logged.size(), 2);
         QTEST(logged[0].kind, "kind");
@@ -208,6 +244,29 @@ private Q_SLOTS:
         QCOMPARE(errors[0].title, QStringLiteral("Finestra que falla"));
         QVERIFY(errors[0].text.contains(logged[0].text));
         application->set_failure_log({});
+    }
+
+    // A member function takes the signal's arguments it declares, as it
+    // would connected directly.
+    void guarded_member_takes_the_signal_arguments()
+    {
+        struct Receiver {
+            QList<int> seen;
+            void take(int value)
+            {
+                seen << value;
+                if (value == 3) throw AppError(QStringLiteral("Tres no."));
+            }
+        } receiver;
+        Messages::clear();
+        QSpinBox box;
+        QObject::connect(&box, &QSpinBox::valueChanged, &box, guarded(&receiver, &Receiver::take));
+        box.setValue(3);
+        box.setValue(4);
+        QCOMPARE(receiver.seen, (QList<int>{3, 4}));
+        const auto errors = shown_of(Messages::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors[0].text.contains(QStringLiteral("Tres no.")));
     }
 
     void food_search_that_fails_keeps_the_dialog_and_the_day()

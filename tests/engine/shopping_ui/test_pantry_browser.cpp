@@ -132,7 +132,7 @@ private slots:
         browser.search()->setText(QStringLiteral("c"));
         QCOMPARE(column(browser.table(), 1), (QStringList{"Òliva negra", "Ànec", "Xoriço"}));
 
-        PantryWindow pantry(nullptr, *f.foods, QStringLiteral("Dieta Prova"), []() {});
+        PantryWindow pantry(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
         pantry.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pantry));
         pantry.only_pantry()->setChecked(false);  // the whole cartridge, not only what is at home
@@ -151,11 +151,13 @@ private slots:
         BrowserFixture f;
         f.foods->set_pantry(QStringLiteral("20"), true);
         int statusbar = 0;
-        PantryWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"), [&statusbar]() { ++statusbar; });
+        PantryWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
+        QObject::connect(&w, &PantryWindow::pantry_changed, &w, [&statusbar]() { ++statusbar; });
         QCOMPARE(column(w.table(), 2), QStringList{QStringLiteral("20")});
         QCOMPARE(w.counter()->text(), QStringLiteral("1 aliment al rebost"));
-        QVERIFY(statusbar > 0);
         w.only_pantry()->setChecked(false);
+        // Every refresh tells whoever counts the pantry (the status bar).
+        QVERIFY(statusbar > 0);
         QCOMPARE(w.table()->rowCount(), 12);
         // Rows 0 and 1 are "Fruta 0" (in the pantry) and "Fruta 1" (not).
         QCOMPARE(w.table()->item(0, 0)->text(), QStringLiteral("SÍ"));
@@ -183,7 +185,7 @@ private slots:
         BrowserFixture f;
         f.foods->set_habitual_portion(QStringLiteral("301"), 12.5);
         f.foods->set_favorite(QStringLiteral("301"), true);
-        PantryWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"), {});
+        PantryWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
         w.search()->setText(QStringLiteral("pa blanc"));
         w.only_pantry()->setChecked(false);
         QCOMPARE(w.table()->rowCount(), 1);
@@ -199,7 +201,7 @@ private slots:
     void favourite_and_portion()
     {
         BrowserFixture f;
-        PantryWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"), {});
+        PantryWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
         w.only_pantry()->setChecked(false);
         w.toggle_favorite();
         QCOMPARE(Messages::shown().last().title, QStringLiteral("Favorit"));
@@ -247,7 +249,7 @@ private slots:
             SQLite::Database db(f.app_db.toStdString(), SQLite::OPEN_READWRITE);
             db.exec("INSERT INTO rebost (codigo) VALUES ('999999')");
         }
-        PantryWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"), {});
+        PantryWindow w(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
         QCOMPARE(w.counter()->text(), QStringLiteral("1 aliment al rebost"));
         Messages::push_answer(false);
         w.clear_all();
@@ -497,7 +499,7 @@ private slots:
             QFile file(f.food_db);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
-        PantryWindow pantry(nullptr, *f.foods, QStringLiteral("Dieta Prova"), []() {});
+        PantryWindow pantry(nullptr, *f.foods, QStringLiteral("Dieta Prova"));
         bool seen = false;
         on_next_modal<NewFoodDialog>(
             [](NewFoodDialog* d) {

@@ -175,6 +175,41 @@ private Q_SLOTS:
         // A day later, the 11th has been eaten.
         QCOMPARE(repo_->progress_summary("2026-03-11").days, eaten + 1);
     }
+
+    // "≤ objectiu" counts the eaten days whose total (pica-pica included)
+    // does not pass the day's own target: a day that lands exactly on it
+    // counts, a planned day never does.
+    void days_at_or_below_the_target_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<DayKind>("kind");
+        QTest::addColumn<int>("counted");
+        QTest::newRow("below") << 1499.0 << 1500 << DayKind::eaten << 1;
+        QTest::newRow("exactly on the target") << 1500.0 << 1500 << DayKind::eaten << 1;
+        QTest::newRow("a fraction above") << 1500.5 << 1500 << DayKind::eaten << 0;
+        QTest::newRow("planned below") << 900.0 << 1500 << DayKind::planned << 0;
+        QTest::newRow("empty") << 0.0 << 1500 << DayKind::empty << 0;
+    }
+    void days_at_or_below_the_target()
+    {
+        QFETCH(double, total);
+        QFETCH(int, target);
+        QFETCH(DayKind, kind);
+        ReportDayRow row;
+        row.day = QStringLiteral("2026-03-09");
+        row.target_kcal = target;
+        row.total_kcal = total;
+        row.kind = kind;
+        // A second eaten day well above its target, so the count is of one day out of two.
+        ReportDayRow above = row;
+        above.target_kcal = 1200;
+        above.total_kcal = 2000;
+        above.kind = DayKind::eaten;
+        const EatenSummary s = summarize_eaten({row, above});
+        QTEST(s.days_at_or_below, "counted");
+        QCOMPARE(s.days_recorded, kind == DayKind::eaten ? 2 : 1);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestEatenDays)
