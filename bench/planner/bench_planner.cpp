@@ -24,6 +24,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -40,9 +41,12 @@ struct SizedEngine {
         bench_fixture::build_history(ctx.app_db, ctx.food_db, count, ctx.today().addDays(-1), 365);
         root = new QMainWindow();
         app = new BranvelApp(ctx, root);
+        // The diet admits only part of a generated cartridge: a small one may
+        // give fewer than forty foods, which then come back more than once.
         const QList<FoodRow> foods = app->foods()->search({.limit = 40});
+        if (foods.isEmpty()) throw std::runtime_error("the generated cartridge admits no food");
         DayMenu day(5);
-        for (int i = 0; i < 40; ++i) day[i % 5] << make_menu_item(foods[i], 50 + i);
+        for (int i = 0; i < 40; ++i) day[i % 5] << make_menu_item(foods[i % foods.size()], 50 + i);
         for (int m = 0; m < 5; ++m) app->meal_cards()[m]->set_items(day[m]);
     }
 };
@@ -121,6 +125,11 @@ void BM_undo_auto_menu(benchmark::State& state)
     generate_auto_menu(*e.app, {}, false);
     Messages::clear();
     QUndoStack* history = e.app->undo_stack();
+    // A cartridge too small for a whole menu gives nothing to undo.
+    if (history->count() == 0) {
+        state.SkipWithError("no automatic menu could be built on this cartridge");
+        return;
+    }
     for (auto _ : state) {
         history->undo();
         state.PauseTiming();
