@@ -27,6 +27,7 @@ class QFrame;
 class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QTimer;
 class QUndoStack;
 class QWidget;
@@ -201,6 +202,7 @@ private:
     void _build_header(QWidget* parent);
     void _build_sidebar(QWidget* body);
     void _build_day_header();
+    void _place_cards_in_tab_order();
     void _build_meal_area();
     void _build_summary_area();
     void _build_bottom_area();
@@ -269,6 +271,7 @@ private:
     QLabel* live_kcal_lbl_ = nullptr;
     QLabel* live_balance_lbl_ = nullptr;
     QLabel* pica_today_lbl_ = nullptr;
+    QPushButton* pica_button_ = nullptr;  // the last control of the day header
     QLabel* pica_total_lbl_ = nullptr;
     QWidget* meals_outer_ = nullptr;
     QLabel* summary_lbl_ = nullptr;

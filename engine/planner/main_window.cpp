@@ -444,8 +444,8 @@ void BranvelApp::_build_day_header()
     pica_today_lbl_->setObjectName(QStringLiteral("pica_today"));
     pica_line->addWidget(pica_today_lbl_);
     pica_line->addSpacing(7);
-    pica_line->addWidget(
-        flat_button(pica.frame, QStringLiteral("REGISTRAR"), [this]() { register_pica(); }, false, true));
+    pica_button_ = flat_button(pica.frame, QStringLiteral("REGISTRAR"), [this]() { register_pica(); }, false, true);
+    pica_line->addWidget(pica_button_);
     pica_line->addStretch(1);
     pica.column->addLayout(pica_line);
     pica.column->addStretch(1);
@@ -605,5 +605,22 @@ void BranvelApp::rebuild_meal_cards(const std::optional<DayMenu>& keep)
     if (keep) {
         for (int i = 0; i < count && i < keep->size(); ++i) meal_cards_[i]->set_items(keep->at(i));
     }
+    _place_cards_in_tab_order();
     refresh_distribution_panel();
+}
+
+// Cards made anew land at the end of the window's Tab chain, after the quick
+// actions; a person going through the day by keyboard meets them right after
+// the day's header, meal by meal, and the rest of the window follows.
+void BranvelApp::_place_cards_in_tab_order()
+{
+    if (!pica_button_) return;
+    QWidget* previous = pica_button_;
+    for (MealCard* card : std::as_const(meal_cards_)) {
+        for (QWidget* control : card->findChildren<QWidget*>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || control->focusProxy() || control->isWindow()) continue;
+            QWidget::setTabOrder(previous, control);
+            previous = control;
+        }
+    }
 }

@@ -41,6 +41,10 @@ public:
         viewport()->setAcceptDrops(true);
         setDragDropMode(QAbstractItemView::DragDrop);
         setDropIndicatorShown(true);
+        // Tab leaves the table for the card's buttons and the next meal; the
+        // arrows move between its rows. Otherwise a meal with foods keeps the
+        // keyboard inside it, cell after cell.
+        setTabKeyNavigation(false);
     }
 
 protected:

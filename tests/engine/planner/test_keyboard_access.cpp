@@ -124,7 +124,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(f.root));
         f.part<QFrame>("header")->findChildren<ModernNavButton*>().first()->setFocus();
         QStringList order;
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 100; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << accessible(QApplication::focusWidget())->text(QAccessible::Name);
         }
@@ -136,6 +136,10 @@ private Q_SLOTS:
         QVERIFY(at(QStringLiteral("Observacions del dia")) < at(QStringLiteral("Dia anterior")));
         QVERIFY(at(QStringLiteral("Dia anterior")) < at(QStringLiteral("Esmorzar")));
         QVERIFY(at(QStringLiteral("Esmorzar")) < at(QStringLiteral("Mig Matí")));
+        // The meals come before the summary and the quick actions, and
+        // nothing falls out of the chain on the way.
+        QVERIFY(at(QStringLiteral("Sopar")) < at(QStringLiteral("GUARDAR DIA")));
+        QVERIFY(at(QStringLiteral("GUARDAR DIA")) < order.lastIndexOf(QStringLiteral("INICI")));
     }
 
     // From the tiles to a saved day without the mouse.
