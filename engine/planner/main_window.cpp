@@ -287,6 +287,8 @@ void BranvelApp::_build_sidebar(QWidget* body)
     auto* meals_col = section_layout(meals, 12, 4, 12, 8);
     meal_count_var_ = new QComboBox(meals);
     meal_count_var_->setAccessibleName(QStringLiteral("Àpats al dia"));
+    // On Linux a combo box is read by its value; the description says what it is.
+    meal_count_var_->setAccessibleDescription(QStringLiteral("Àpats al dia"));
     meal_count_var_->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
     meal_count_var_->setFont(ui_font(9));
     meal_count_var_->setCurrentText(QStringLiteral("5"));
