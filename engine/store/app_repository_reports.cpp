@@ -83,17 +83,24 @@ QList<FoodUsageRow> report_food_usage(const PeriodReport& report)
     return rows;
 }
 
-// The period's counts and averages over its eaten days, and its weight change.
-void summarize_report(PeriodReport& report)
+// The counts every summary of days gives, over the eaten days alone.
+template <typename Summary>
+void take_eaten_counts(Summary& summary, const EatenSummary& eaten)
 {
-    const EatenSummary eaten = summarize_eaten(report.daily);
-    ReportSummary& summary = report.summary;
     summary.days = eaten.days_recorded;
     summary.days_planned = eaten.days_planned;
     summary.days_at_or_below = eaten.days_at_or_below;
     summary.pica_total = eaten.pica_total;
     summary.feedback = eaten.feedback;
     summary.avg_kcal = eaten.per_day(eaten.kcal);
+}
+
+// The period's counts and averages over its eaten days, and its weight change.
+void summarize_report(PeriodReport& report)
+{
+    const EatenSummary eaten = summarize_eaten(report.daily);
+    ReportSummary& summary = report.summary;
+    take_eaten_counts(summary, eaten);
     summary.avg_protein = eaten.per_day(eaten.protein);
     summary.avg_carbs = eaten.per_day(eaten.carbs);
     summary.avg_fat = eaten.per_day(eaten.fat);
@@ -192,13 +199,7 @@ ProgressSummary AppRepository::progress_summary(const QString& today) const
     }
 
     ProgressSummary summary;
-    const EatenSummary eaten = summarize_eaten(all_days);
-    summary.days = eaten.days_recorded;
-    summary.days_planned = eaten.days_planned;
-    summary.days_at_or_below = eaten.days_at_or_below;
-    summary.pica_total = eaten.pica_total;
-    summary.feedback = eaten.feedback;
-    summary.avg_kcal = eaten.per_day(eaten.kcal);
+    take_eaten_counts(summary, summarize_eaten(all_days));
     QList<HistoryRow> counted;
     for (const ReportDayRow& row : all_days)
         if (row.kind == DayKind::eaten) counted << history_row(row);
