@@ -90,6 +90,12 @@ void BM_search_first(benchmark::State& state)
 }
 BENCHMARK(BM_search_first)->Apply(sizes);
 
+// A repository made anew on the cartridge, as a session's window makes it.
+std::unique_ptr<FoodRepository> fresh_repository(const Cartridge& c)
+{
+    return std::make_unique<FoodRepository>(c.food_db, c.app_db, QStringLiteral("filtro_bench"), QStringLiteral("BENCH"));
+}
+
 // What the engine does in the background once its window is ready: read the
 // cartridge and prepare it for ranked searches (on a thread of its own).
 void BM_prepare_catalogue(benchmark::State& state)
@@ -110,8 +116,7 @@ void BM_search_first_after_ready(benchmark::State& state)
     Cartridge& c = cartridge(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto repo = std::make_unique<FoodRepository>(c.food_db, c.app_db, QStringLiteral("filtro_bench"),
-                                                     QStringLiteral("BENCH"));
+        auto repo = fresh_repository(c);
         repo->prepare_in_background();
         repo->wait_until_prepared();
         state.ResumeTiming();
@@ -131,8 +136,7 @@ void BM_search_at_ready(benchmark::State& state)
     Cartridge& c = cartridge(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto repo = std::make_unique<FoodRepository>(c.food_db, c.app_db, QStringLiteral("filtro_bench"),
-                                                     QStringLiteral("BENCH"));
+        auto repo = fresh_repository(c);
         state.ResumeTiming();
         repo->prepare_in_background();
         benchmark::DoNotOptimize(repo->search({.text = QStringLiteral("p"), .limit = 300, .ranked = true}));
@@ -156,8 +160,7 @@ void BM_keystroke_during_preparation(benchmark::State& state)
     window.search({.limit = 1, .ranked = true});
     for (auto _ : state) {
         state.PauseTiming();
-        auto background = std::make_unique<FoodRepository>(c.food_db, c.app_db, QStringLiteral("filtro_bench"),
-                                                            QStringLiteral("BENCH"));
+        auto background = fresh_repository(c);
         background->prepare_in_background();
         state.ResumeTiming();
         benchmark::DoNotOptimize(window.search({.text = QStringLiteral("pa"), .limit = 300, .ranked = true}));
