@@ -238,7 +238,14 @@ std::shared_ptr<FoodCatalogue> read_catalogue(const QString& food_db, const QStr
         // foods are read, a mapped cartridge would count as the engine's own
         // memory on top of them (20 MB at 50 000 foods), at no gain in time.
         CartridgeConnection cartridge(food_db);
+        // The foods left out are told once a reading, after it: a line per
+        // food would write megabytes to the log at every start from a
+        // cartridge with thousands of them, slowly enough for the reading to
+        // run out of its time.
+        int left_out = 0;
+        std::pair<QString, QString> first_left_out;  // its code and what is wrong with it
         cartridge.run([&](SQLite::Database& db) {
+            left_out = 0;
             SQLite::Statement query(db, s(sql));
             while (query.executeStep()) {
                 CataloguedFood food;
@@ -273,9 +280,7 @@ std::shared_ptr<FoodCatalogue> read_catalogue(const QString& food_db, const QStr
                 // among the admitted codes, as the status bar counts it.
                 if (const QString problem = unusable_amounts(row); !problem.isEmpty()) {
                     if (!query.getColumn(20).isNull()) fresh->codes.insert(column_bytes(query.getColumn(20)));
-                    log_cartridge_problem(QStringLiteral("ValueError"),
-                                          QStringLiteral("L'aliment de codi «%1» del cartutx queda fora: %2.")
-                                              .arg(row.code(), problem));
+                    if (left_out++ == 0) first_left_out = {row.code(), problem};
                     continue;
                 }
                 food.has_code = !query.getColumn(20).isNull();
@@ -300,6 +305,15 @@ std::shared_ptr<FoodCatalogue> read_catalogue(const QString& food_db, const QStr
                 fresh->foods.push_back(std::move(food));
             }
         });
+        if (left_out == 1)
+            log_cartridge_problem(QStringLiteral("ValueError"),
+                                  QStringLiteral("L'aliment de codi «%1» del cartutx queda fora: %2.")
+                                      .arg(first_left_out.first, first_left_out.second));
+        else if (left_out > 1)
+            log_cartridge_problem(
+                QStringLiteral("ValueError"),
+                QStringLiteral("%1 aliments del cartutx queden fora per quantitats impossibles. El primer, de codi «%2»: %3.")
+                    .arg(QString::number(left_out), first_left_out.first, first_left_out.second));
         return fresh;
     }
 }

@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 
 #include <exception>
 #include <memory>
@@ -27,7 +28,10 @@ void run_handover(QWidget* parent, const QString& text, const std::function<void
     QObject::connect(&show_progress, &QTimer::timeout, [&] {
         // A bar that moves without a count: the copies' sizes are not known ahead.
         progress = std::make_unique<QProgressDialog>(text, QString(), 0, 0, parent);
-        progress->setWindowTitle(QStringLiteral("Branvel"));
+        // Titled as the window it stands over, and wide enough that the text
+        // and its bar read at a glance instead of in a cramped box.
+        progress->setWindowTitle(parent ? parent->window()->windowTitle() : QStringLiteral("BRANVEL"));
+        progress->setMinimumWidth(440);
         progress->setCancelButton(nullptr);
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(0);

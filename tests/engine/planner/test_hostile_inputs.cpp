@@ -231,6 +231,28 @@ private slots:
         }
     }
 
+    // Thousands of impossible foods make one line of the log a reading, not a
+    // line each: that flood used to make the reading run out of its time.
+    void many_impossible_foods_make_one_line()
+    {
+        CaughtLog log;
+        QTemporaryDir dir;
+        fixture::CartridgeSpec recipe;
+        recipe.foods = {fixture::food("1", "Manzana", "Frutas", 52)};
+        for (int i = 2; i <= 4; ++i) {
+            QVariantMap odd = fixture::food(QString::number(i), "Rara", "Frutas", 50);
+            odd.insert("Proteinas_g", 150 + i);
+            recipe.foods << odd;
+        }
+        const QString cartridge = fixture::build_cartridge(dir.path(), recipe);
+        const FoodRepository foods(cartridge, dir.filePath("personal.db"), recipe.diet_filter, recipe.diet_name);
+        QCOMPARE(foods.search().size(), 1);
+        QCOMPARE(log.lines.size(), 1);
+        QVERIFY2(log.lines[0].startsWith("ValueError: 3 aliments del cartutx queden fora per quantitats impossibles. "
+                                         "El primer, de codi «"),
+                 qPrintable(log.lines[0]));
+    }
+
     void impossible_nutrient_amounts_are_absent()
     {
         QTemporaryDir dir;
