@@ -189,7 +189,12 @@ QString build_cartridge(const QString& dir, int count, const QString& file_name)
             else if (name == col::FRECUENCIA)
                 insert.bind(index, FREQUENCIES[draw % std::size(FREQUENCIES)]);
             else if (name == col::ENERGIA || col::NUTRIENTS.contains(name)) {
-                const double amount = double(draw % 5000) / 10.0;
+                double amount = double(draw % 5000) / 10.0;
+                // Grams of a macronutrient in 100 g stay within what 100 g
+                // can hold: the catalogue leaves a food beyond that out, and
+                // the fixture is meant to hold `count` usable foods.
+                if (name == col::PROTEINAS || name == col::HIDRATOS || name == col::FIBRA || name == col::GRASA)
+                    amount /= 5.0;
                 switch (draw / 5000 % 12) {
                 case 0: insert.bind(index, "Tr."); break;
                 case 1: insert.bind(index, "n/d"); break;
