@@ -289,6 +289,19 @@ Revisa les dades abans de tornar a obrir el programa.</source>
         <source>S&apos;estan desant les dades de %1…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>BRANVEL ja està obert.
+
+Tanca l&apos;altra sessió abans d&apos;obrir-ne una de nova.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LauncherDialogs</name>
+    <message>
+        <source>CANCEL·LAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoginScreen</name>
@@ -354,6 +367,203 @@ Revisa les dades abans de tornar a obrir el programa.</source>
     </message>
     <message>
         <source>He oblidat la contrasenya</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewUserDialog</name>
+    <message>
+        <source>Les dades es guardaran xifrades: només les obrirà la teva contrasenya (almenys 8 caràcters). En crear l&apos;usuari rebràs un codi de recuperació, l&apos;única manera d&apos;entrar si l&apos;oblides. Sense la contrasenya ni el codi, les dades no es podran obrir mai més: ningú no les pot recuperar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nou usuari</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOU USUARI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cada usuari tindrà les seves dades completament separades.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrasenya</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeteix la contrasenya</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquest és l&apos;usuari que ha de conservar les dades que ja hi havia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CREAR USUARI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriu el nom de l&apos;usuari.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La contrasenya ha de tenir almenys %1 caràcters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les contrasenyes no coincideixen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Contrasenya actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nova contrasenya</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeteix la contrasenya</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACCEPTAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrasenya</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posa almenys %1 caràcters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les dues contrasenyes no coincideixen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Apunta&apos;l o desa&apos;l ara: no es tornarà a mostrar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoverPasswordDialog</name>
+    <message>
+        <source>He oblidat la contrasenya</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOVA CONTRASENYA PER A %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriu el codi del teu kit de recuperació. Sense aquest codi les dades no es poden obrir: ningú no pot canviar la contrasenya per tu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codi de recuperació</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nova contrasenya</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeteix la contrasenya</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACCEPTAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriu el codi de recuperació.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posa almenys %1 caràcters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les dues contrasenyes no coincideixen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCodeDialog</name>
+    <message>
+        <source>Codi de recuperació</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODI DE RECUPERACIÓ DE %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desar el kit de recuperació</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kit de recuperació</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&apos;ha desat el kit de recuperació a:
+%1
+
+Guarda&apos;l fora de l&apos;ordinador.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryKit</name>
+    <message>
+        <source>Les teves dades es guarden xifrades. Només les obren la teva contrasenya o aquest codi de recuperació. Si perds tots dos, ningú no les podrà recuperar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kit de recuperació</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut escriure el kit de recuperació a %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usuari: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fet el: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codi de recuperació</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si oblides la contrasenya: a la pantalla d&apos;entrada tria el teu nom, prem &quot;He oblidat la contrasenya&quot;, escriu aquest codi i posa una contrasenya nova. El codi continua servint després.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guarda aquest full en un lloc segur, fora de l&apos;ordinador (imprès o en un altre dispositiu). Qui tingui aquest codi pot obrir les teves dades.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
