@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/sqlite_util.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <SQLiteCpp/Exception.h>
@@ -37,23 +38,23 @@ void check_table(SQLite::Database& db, const QString& table)
     const QString type = sqlite_util::text(entry.getColumn(0));
     const QString sql = sqlite_util::text(entry.getColumn(1)).simplified();
     if (type == QLatin1String("view"))
-        refuse(QStringLiteral("«%1» és una vista i no una taula.").arg(table));
+        refuse(QCoreApplication::translate("CartridgeCheck", "«%1» és una vista i no una taula.").arg(table));
     if (sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
-        refuse(QStringLiteral("«%1» és una taula virtual i no una taula normal.").arg(table));
+        refuse(QCoreApplication::translate("CartridgeCheck", "«%1» és una taula virtual i no una taula normal.").arg(table));
 
     // table_xinfo marks each column: 0 a plain one, 1 hidden, 2 and 3 generated.
     SQLite::Statement columns(db, sqlite_util::s(QStringLiteral("PRAGMA table_xinfo(%1)")
                                                      .arg(sqlite_util::quote_identifier(table))));
     while (columns.executeStep())
         if (columns.getColumn(6).getInt() != 0)
-            refuse(QStringLiteral("la taula «%1» té la columna calculada o oculta «%2».")
+            refuse(QCoreApplication::translate("CartridgeCheck", "la taula «%1» té la columna calculada o oculta «%2».")
                        .arg(table, sqlite_util::text(columns.getColumn(1))));
 
     SQLite::Statement triggers(db, "SELECT name FROM sqlite_master WHERE type = 'trigger' "
                                    "AND tbl_name = ? COLLATE NOCASE LIMIT 1");
     triggers.bind(1, sqlite_util::s(table));
     if (triggers.executeStep())
-        refuse(QStringLiteral("la taula «%1» té disparadors (triggers), com «%2».")
+        refuse(QCoreApplication::translate("CartridgeCheck", "la taula «%1» té disparadors (triggers), com «%2».")
                    .arg(table, sqlite_util::text(triggers.getColumn(0))));
 }
 
@@ -86,7 +87,7 @@ void check_meta_texts(const QString& diet_name, const QString& diet_filter, cons
                  {"cartutx_version", version, MAX_CARTRIDGE_VERSION_LENGTH}};
     for (const auto& text : texts)
         if (text.value.size() > text.limit)
-            refuse(QStringLiteral("el valor de %1 és massa llarg (%2 caràcters; com a màxim %3).")
+            refuse(QCoreApplication::translate("CartridgeCheck", "el valor de %1 és massa llarg (%2 caràcters; com a màxim %3).")
                        .arg(QLatin1String(text.key))
                        .arg(text.value.size())
                        .arg(text.limit));
@@ -104,15 +105,15 @@ qint64 check_food_table(SQLite::Database& db, const QString& diet_filter)
         if (!found) missing << QStringLiteral("«%1»").arg(column);
     }
     if (missing.size() == 1)
-        refuse(QStringLiteral("a la taula alimentos hi falta la columna %1.").arg(missing.first()));
+        refuse(QCoreApplication::translate("CartridgeCheck", "a la taula alimentos hi falta la columna %1.").arg(missing.first()));
     if (!missing.isEmpty())
-        refuse(QStringLiteral("a la taula alimentos hi falten les columnes %1.").arg(missing.join(QStringLiteral(", "))));
+        refuse(QCoreApplication::translate("CartridgeCheck", "a la taula alimentos hi falten les columnes %1.").arg(missing.join(QCoreApplication::translate("CartridgeCheck", ", "))));
 
     // The food search keeps equal names in the table's own order, by rowid.
     try {
         SQLite::Statement rowid(db, "SELECT rowid FROM alimentos LIMIT 0");
     } catch (const SQLite::Exception&) {
-        refuse(QStringLiteral("la taula alimentos no té rowid (és WITHOUT ROWID)."));
+        refuse(QCoreApplication::translate("CartridgeCheck", "la taula alimentos no té rowid (és WITHOUT ROWID)."));
     }
 
     // Counted before anything is read row by row: a huge table is refused
@@ -123,7 +124,7 @@ qint64 check_food_table(SQLite::Database& db, const QString& diet_filter)
         if (count.executeStep()) foods = count.getColumn(0).getInt64();
     }
     if (foods > MAX_CARTRIDGE_FOODS)
-        refuse(QStringLiteral("el cartutx té %1 aliments i el màxim és %2.").arg(foods).arg(MAX_CARTRIDGE_FOODS));
+        refuse(QCoreApplication::translate("CartridgeCheck", "el cartutx té %1 aliments i el màxim és %2.").arg(foods).arg(MAX_CARTRIDGE_FOODS));
 
     // Every value of the food table is short; the first one that is not is named.
     QStringList too_long;
@@ -143,7 +144,7 @@ qint64 check_food_table(SQLite::Database& db, const QString& diet_filter)
                                .arg(which.join(QLatin1Char(' ')), sqlite_util::quote_identifier(col::CODIGO),
                                     too_long.join(QStringLiteral(" OR ")))));
     if (longest.executeStep())
-        refuse(QStringLiteral("un valor de la columna «%1» de la taula alimentos (aliment de codi «%2») passa de %3 "
+        refuse(QCoreApplication::translate("CartridgeCheck", "un valor de la columna «%1» de la taula alimentos (aliment de codi «%2») passa de %3 "
                               "caràcters.")
                    .arg(sqlite_util::text(longest.getColumn(0)), sqlite_util::text(longest.getColumn(1)))
                    .arg(MAX_FOOD_TEXT_LENGTH));

@@ -1,5 +1,6 @@
 #include "common/cartridge_db.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -58,7 +59,7 @@ struct CartridgeConnection::Budget {
 
 QString cartridge_timeout_message(std::chrono::milliseconds budget)
 {
-    return QStringLiteral("La lectura del cartutx s'ha aturat perquè trigava massa (més de %1 s). "
+    return QCoreApplication::translate("CartridgeDb", "La lectura del cartutx s'ha aturat perquè trigava massa (més de %1 s). "
                           "El cartutx pot estar malmès o manipulat: torna'l a demanar a qui te l'ha donat.")
         .arg(budget.count() >= 1000 ? QString::number(budget.count() / 1000)
                                     : QString::number(double(budget.count()) / 1000.0, 'g', 3)
@@ -67,7 +68,7 @@ QString cartridge_timeout_message(std::chrono::milliseconds budget)
 
 QString cartridge_too_big_message()
 {
-    return QStringLiteral("El cartutx té un valor massa llarg (més de %1 bytes). "
+    return QCoreApplication::translate("CartridgeDb", "El cartutx té un valor massa llarg (més de %1 bytes). "
                           "El cartutx pot estar malmès o manipulat: torna'l a demanar a qui te l'ha donat.")
         .arg(CARTRIDGE_MAX_VALUE_BYTES);
 }

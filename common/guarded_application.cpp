@@ -4,6 +4,7 @@
 #include "common/guarded_slot.h"
 #include "common/message_box.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QThread>
 #include <QTimer>
@@ -18,7 +19,7 @@ bool close_was_requested = false;
 // The text of the box; the failure's own text sits in the middle.
 QString failure_box_text(const QString& text)
 {
-    return QStringLiteral("S'ha produït un error inesperat i l'acció no s'ha pogut acabar.\n\n%1\n\n"
+    return QCoreApplication::translate("GuardedApplication", "S'ha produït un error inesperat i l'acció no s'ha pogut acabar.\n\n%1\n\n"
                           "El programa continua obert i el que tens a pantalla no s'ha perdut.")
         .arg(text);
 }
@@ -59,7 +60,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         report_failure(error_kind(e), error_text(e));
     } catch (...) {
-        report_failure(QStringLiteral("UnknownError"), QStringLiteral("Error desconegut."));
+        report_failure(QCoreApplication::translate("GuardedApplication", "UnknownError"), QCoreApplication::translate("GuardedApplication", "Error desconegut."));
     }
     return false;
 }
@@ -120,7 +121,7 @@ void report_slot_failure() noexcept
 {
     // As the application's guard says it of a failure of no known kind.
     try {
-        report_slot_failure(AppError(QStringLiteral("Error desconegut."), QStringLiteral("UnknownError")));
+        report_slot_failure(AppError(QCoreApplication::translate("GuardedApplication", "Error desconegut."), QCoreApplication::translate("GuardedApplication", "UnknownError")));
     } catch (...) {
     }
 }

@@ -1,5 +1,7 @@
 #include "common/library_error.h"
 
+#include <QCoreApplication>
+
 #include <SQLiteCpp/Exception.h>
 
 #include <new>
@@ -11,28 +13,28 @@ QString sqlite_sentence(int code)
 {
     switch (code & 0xff) {
     case 26:  // SQLITE_NOTADB
-        return QStringLiteral("El fitxer no és una base de dades que es pugui llegir (potser està a mig copiar o és "
+        return QCoreApplication::translate("LibraryError", "El fitxer no és una base de dades que es pugui llegir (potser està a mig copiar o és "
                               "un altre tipus de fitxer). Torna'l a copiar o treu-lo de la carpeta.");
     case 11:  // SQLITE_CORRUPT
-        return QStringLiteral("El fitxer de dades està malmès. Restaura'n una còpia de seguretat.");
+        return QCoreApplication::translate("LibraryError", "El fitxer de dades està malmès. Restaura'n una còpia de seguretat.");
     case 5:   // SQLITE_BUSY
     case 6:   // SQLITE_LOCKED
-        return QStringLiteral("Un altre programa està fent servir el fitxer de dades. Tanca'l i torna-ho a provar.");
+        return QCoreApplication::translate("LibraryError", "Un altre programa està fent servir el fitxer de dades. Tanca'l i torna-ho a provar.");
     case 3:   // SQLITE_PERM
     case 8:   // SQLITE_READONLY
     case 14:  // SQLITE_CANTOPEN
     case 23:  // SQLITE_AUTH
-        return QStringLiteral("No es pot obrir o escriure el fitxer de dades. Comprova que la carpeta sigui teva i "
+        return QCoreApplication::translate("LibraryError", "No es pot obrir o escriure el fitxer de dades. Comprova que la carpeta sigui teva i "
                               "que els permisos deixin escriure-hi.");
     case 13:  // SQLITE_FULL
-        return QStringLiteral("El disc és ple. Allibera espai i torna-ho a provar.");
+        return QCoreApplication::translate("LibraryError", "El disc és ple. Allibera espai i torna-ho a provar.");
     case 10:  // SQLITE_IOERR
-        return QStringLiteral("No s'ha pogut llegir o escriure al disc. Comprova que hi hagi espai lliure i que el disc "
+        return QCoreApplication::translate("LibraryError", "No s'ha pogut llegir o escriure al disc. Comprova que hi hagi espai lliure i que el disc "
                               "estigui connectat, i torna-ho a provar.");
     case 9:   // SQLITE_INTERRUPT
-        return QStringLiteral("La lectura del fitxer de dades ha trigat massa i s'ha aturat. Torna-ho a provar.");
+        return QCoreApplication::translate("LibraryError", "La lectura del fitxer de dades ha trigat massa i s'ha aturat. Torna-ho a provar.");
     default:
-        return QStringLiteral("El fitxer de dades no s'ha pogut fer servir. Torna-ho a provar; si torna a passar, "
+        return QCoreApplication::translate("LibraryError", "El fitxer de dades no s'ha pogut fer servir. Torna-ho a provar; si torna a passar, "
                               "restaura'n una còpia de seguretat.");
     }
 }
@@ -47,9 +49,9 @@ LibraryError as_person_error(const std::exception& e)
     if (auto sqlite = dynamic_cast<const SQLite::Exception*>(&e))
         return LibraryError(sqlite_sentence(sqlite->getErrorCode()), error_kind(e), original);
     if (dynamic_cast<const std::bad_alloc*>(&e))
-        return LibraryError(QStringLiteral("No hi ha prou memòria. Tanca altres programes i torna-ho a provar."),
+        return LibraryError(QCoreApplication::translate("LibraryError", "No hi ha prou memòria. Tanca altres programes i torna-ho a provar."),
                             error_kind(e), original);
-    return LibraryError(QStringLiteral("Hi ha hagut un error inesperat. Torna-ho a provar; si torna a passar, reinicia "
+    return LibraryError(QCoreApplication::translate("LibraryError", "Hi ha hagut un error inesperat. Torna-ho a provar; si torna a passar, reinicia "
                                        "l'ordinador."),
                         error_kind(e), original);
 }

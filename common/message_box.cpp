@@ -1,5 +1,6 @@
 #include "common/message_box.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -72,7 +73,7 @@ void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, con
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     plain_box(box);
-    QPushButton* ok = box.addButton(QStringLiteral("D'acord"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(QCoreApplication::translate("Messages", "D'acord"), QMessageBox::AcceptRole);
     box.setEscapeButton(ok);
     fit_title(box, title);
     box.exec();
@@ -103,8 +104,9 @@ QString range_text(double value, bool whole)
 
 QString refusal_text(double minimum, double maximum, bool whole)
 {
-    return QStringLiteral("Escriu un número %1entre %2 i %3.")
-        .arg(whole ? QStringLiteral("enter ") : QString(), range_text(minimum, whole), range_text(maximum, whole));
+    return (whole ? QCoreApplication::translate("Messages", "Escriu un número enter entre %1 i %2.")
+                  : QCoreApplication::translate("Messages", "Escriu un número entre %1 i %2."))
+        .arg(range_text(minimum, whole), range_text(maximum, whole));
 }
 
 // The text prompt behind both number prompts: it keeps every typed digit, so
@@ -170,8 +172,8 @@ bool Messages::ask_yes_no(QWidget* parent, const QString& title, const QString& 
     }
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     plain_box(box);
-    QPushButton* yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("Messages", "Sí"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("Messages", "No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     fit_title(box, title);

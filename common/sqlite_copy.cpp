@@ -4,6 +4,7 @@
 #include "common/file_util.h"
 #include "common/sqlite_util.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -72,10 +73,10 @@ IntegrityVerdict check_settled(const QString& path)
 [[noreturn]] void throw_unchecked(const QString& name, const IntegrityVerdict& verdict)
 {
     if (verdict.in_use)
-        throw AppError(QStringLiteral("La base %1 està en ús per un altre programa i no s'ha pogut comprovar: %2")
+        throw AppError(QCoreApplication::translate("SqliteCopy", "La base %1 està en ús per un altre programa i no s'ha pogut comprovar: %2")
                            .arg(name, verdict.detail),
                        PERMISSION_ERROR_KIND);
-    throw AppError(QStringLiteral("No s'ha pogut comprovar la base %1: %2").arg(name, verdict.detail),
+    throw AppError(QCoreApplication::translate("SqliteCopy", "No s'ha pogut comprovar la base %1: %2").arg(name, verdict.detail),
                    QStringLiteral("OSError"));
 }
 
@@ -96,7 +97,7 @@ SettledDatabase::SettledDatabase(const QString& database, const QString& work_fo
     make_dirs(work_folder);
     QTemporaryDir temporary(QDir(work_folder).filePath(QStringLiteral(".recuperacio-XXXXXX")));
     if (!temporary.isValid())
-        throw AppError(QStringLiteral("No s'ha pogut crear una carpeta temporal a %1: %2")
+        throw AppError(QCoreApplication::translate("SqliteCopy", "No s'ha pogut crear una carpeta temporal a %1: %2")
                            .arg(work_folder, temporary.errorString()));
     temporary.setAutoRemove(false);
     folder_ = temporary.path();
@@ -126,7 +127,7 @@ IntegrityVerdict check_database_integrity(const QString& path, const QString& wo
 {
     if (!QFileInfo(path).isFile()) {
         IntegrityVerdict missing;
-        missing.detail = QStringLiteral("No existeix");
+        missing.detail = QCoreApplication::translate("SqliteCopy", "No existeix");
         return missing;
     }
     try {
@@ -183,7 +184,7 @@ void copy_checked(const QString& checked, const QString& destination, const QStr
             if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_PERM || code == SQLITE_READONLY)
                 kind = PERMISSION_ERROR_KIND;
         }
-        throw AppError(QStringLiteral("No s'ha pogut copiar la base %1: %2").arg(name, error_text(e)), kind);
+        throw AppError(QCoreApplication::translate("SqliteCopy", "No s'ha pogut copiar la base %1: %2").arg(name, error_text(e)), kind);
     }
 
     const IntegrityVerdict copy_verdict = check_settled(temporary);
@@ -193,7 +194,7 @@ void copy_checked(const QString& checked, const QString& destination, const QStr
         } catch (...) {
         }
         if (copy_verdict.unchecked()) throw_unchecked(name, copy_verdict);
-        throw AppError(QStringLiteral("La còpia de %1 no és correcta: %2").arg(name, copy_verdict.detail));
+        throw AppError(QCoreApplication::translate("SqliteCopy", "La còpia de %1 no és correcta: %2").arg(name, copy_verdict.detail));
     }
     replace_file(temporary, destination);
 }
@@ -206,7 +207,7 @@ void with_checked_database(const QString& source, const QString& work_folder,
 {
     const QString name = QFileInfo(source).fileName();
     if (!QFileInfo(source).isFile())
-        throw AppError(QStringLiteral("No existeix el fitxer: %1").arg(source), QStringLiteral("FileNotFoundError"));
+        throw AppError(QCoreApplication::translate("SqliteCopy", "No existeix el fitxer: %1").arg(source), QCoreApplication::translate("SqliteCopy", "FileNotFoundError"));
     IntegrityVerdict source_verdict;
     std::unique_ptr<SettledDatabase> settled;
     try {

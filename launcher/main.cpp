@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     if (!instance) {
         QMainWindow hidden;
         Messages::warning(&hidden, QStringLiteral("Branvel"),
-                          QStringLiteral("BRANVEL ja està obert.\n\nTanca l'altra sessió abans d'obrir-ne una de nova."));
+                          QCoreApplication::translate("DovedovaApp", "BRANVEL ja està obert.\n\nTanca l'altra sessió abans d'obrir-ne una de nova."));
         return 0;
     }
 

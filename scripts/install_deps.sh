@@ -13,6 +13,8 @@ PACKAGES=(
   # the accessibility check: its bus, its Python bindings, a session bus and a window manager
   at-spi2-core python3-pyatspi dbus-x11 openbox
   qt6-translations-l10n
+  # lupdate, which the build runs to keep translations/*.ts current
+  qt6-l10n-tools
   libxlsxwriter-dev python3-openpyxl
 )
 

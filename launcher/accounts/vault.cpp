@@ -4,6 +4,7 @@
 #include "common/file_util.h"
 #include "common/sqlite_util.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -72,7 +73,7 @@ std::unique_ptr<WrappingKey> derive_wrapping_key(const QByteArray& secret, const
     if (crypto_pwhash(key->bytes.data(), key->bytes.size(), secret.constData(), static_cast<unsigned long long>(secret.size()),
                       reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<unsigned long long>(ops),
                       static_cast<size_t>(mem), crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw AppError(QStringLiteral("No hi ha prou memòria per calcular la clau de la contrasenya."));
+        throw AppError(QCoreApplication::translate("Vault", "No hi ha prou memòria per calcular la clau de la contrasenya."));
     return key;
 }
 
@@ -146,7 +147,7 @@ int code_points(const QString& text) { return static_cast<int>(text.toUcs4().siz
 void check_new_password(const QString& password)
 {
     if (code_points(password) < MIN_PASSWORD_LENGTH)
-        throw AppError(QStringLiteral("La contrasenya ha de tenir almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
+        throw AppError(QCoreApplication::translate("Vault", "La contrasenya ha de tenir almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
 }
 
 // ---- the user's folder ----
@@ -237,7 +238,7 @@ UserRecord move_over(const LauncherPaths& paths, const UserRecord& user, const Q
     if (!key) {
         // Sealed files this account cannot open are someone's data: never mixed with, never removed.
         if ((row && row->state == STATE_ACTIVE) || folder_has_sealed_files(paths, user))
-            throw AppError(QStringLiteral("La carpeta de %1 ja conté dades xifrades que aquest compte no pot obrir. "
+            throw AppError(QCoreApplication::translate("Vault", "La carpeta de %1 ja conté dades xifrades que aquest compte no pot obrir. "
                                           "No s'hi ha tocat res.")
                                .arg(user.name));
         NewAccountKeys fresh = new_account_keys(user.user_id, password);
@@ -258,11 +259,11 @@ UserRecord move_over(const LauncherPaths& paths, const UserRecord& user, const Q
         users.bind(1, s(new_hash));
         users.bind(2, s(user.user_id));
         users.bind(3, s(user.password_hash_hex));
-        if (users.exec() != 1) throw AppError(QStringLiteral("L'usuari %1 ha canviat mentre es xifraven les seves dades.").arg(user.name));
+        if (users.exec() != 1) throw AppError(QCoreApplication::translate("Vault", "L'usuari %1 ha canviat mentre es xifraven les seves dades.").arg(user.name));
         SQLite::Statement keys(db, "UPDATE user_keys SET state = ?, recovery_to_show = 1 WHERE user_id = ?");
         keys.bind(1, s(STATE_ACTIVE));
         keys.bind(2, s(user.user_id));
-        if (keys.exec() != 1) throw AppError(QStringLiteral("No s'ha trobat la clau de %1.").arg(user.name));
+        if (keys.exec() != 1) throw AppError(QCoreApplication::translate("Vault", "No s'ha trobat la clau de %1.").arg(user.name));
         file_fault_point(QStringLiteral("switch_keys"), paths.users_db());
         tx.commit();
     }
@@ -277,12 +278,12 @@ UserRecord move_over(const LauncherPaths& paths, const UserRecord& user, const Q
 
 QString seconds_text(int seconds)
 {
-    return seconds == 1 ? QStringLiteral("1 segon") : QStringLiteral("%1 segons").arg(seconds);
+    return seconds == 1 ? QCoreApplication::translate("Vault", "1 segon") : QCoreApplication::translate("Vault", "%1 segons").arg(seconds);
 }
 
 QString waiting_text(int seconds)
 {
-    return QStringLiteral("Massa intents fallits. Espera %1 abans de tornar-ho a provar.").arg(seconds_text(seconds));
+    return QCoreApplication::translate("Vault", "Massa intents fallits. Espera %1 abans de tornar-ho a provar.").arg(seconds_text(seconds));
 }
 
 int current_failures(const LauncherPaths& paths, const QString& user_id)
@@ -310,7 +311,7 @@ void refuse(Unlock& out, const LauncherPaths& paths, const QString& user_id, con
     out.failures = record_login_failure(paths, user_id, now_ms);
     out.refusal = text;
     if (const int wait = failure_delay_seconds(out.failures))
-        out.refusal += QStringLiteral("\n\nPer seguretat, el pròxim intent haurà d'esperar %1.").arg(seconds_text(wait));
+        out.refusal += QCoreApplication::translate("Vault", "\n\nPer seguretat, el pròxim intent haurà d'esperar %1.").arg(seconds_text(wait));
 }
 
 }  // namespace
@@ -321,7 +322,7 @@ QString hash_password_argon2(const QString& password)
     const QByteArray utf8 = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()), ARGON2_OPS, ARGON2_MEM) != 0)
-        throw AppError(QStringLiteral("No hi ha prou memòria per calcular la contrasenya."));
+        throw AppError(QCoreApplication::translate("Vault", "No hi ha prou memòria per calcular la contrasenya."));
     return QString::fromLatin1(out);
 }
 
@@ -423,7 +424,7 @@ Unlock unlock_user(const LauncherPaths& paths, const UserRecord& user, const QSt
 {
     Unlock out;
     if (refused_while_waiting(out, paths, user.user_id, now_ms)) return out;
-    const QString wrong = QStringLiteral("Contrasenya incorrecta.");
+    const QString wrong = QCoreApplication::translate("Vault", "Contrasenya incorrecta.");
     if (!verify_password(user, password)) {
         refuse(out, paths, user.user_id, wrong, now_ms);
         return out;
@@ -436,7 +437,7 @@ Unlock unlock_user(const LauncherPaths& paths, const UserRecord& user, const QSt
     }
     const auto row = read_key_row(paths, user.user_id);
     if (!row || row->state != STATE_ACTIVE)
-        throw AppError(QStringLiteral("No es troba la clau de les dades de %1: no es poden obrir.").arg(user.name));
+        throw AppError(QCoreApplication::translate("Vault", "No es troba la clau de les dades de %1: no es poden obrir.").arg(user.name));
     // The hash alone proves nothing: a hash copied from another row verifies
     // that row's password, whose key wrap is bound to another user id.
     auto key = unwrap_with_password(*row, password);
@@ -459,7 +460,7 @@ Unlock reset_password_with_recovery_code(const LauncherPaths& paths, const UserR
     if (refused_while_waiting(out, paths, user.user_id, now_ms)) return out;
     const auto row = read_key_row(paths, user.user_id);
     if (!row || row->state != STATE_ACTIVE || row->recovery_wrap_hex.isEmpty()) {
-        out.refusal = QStringLiteral("%1 encara no té cap codi de recuperació. Entra amb la contrasenya i desa el "
+        out.refusal = QCoreApplication::translate("Vault", "%1 encara no té cap codi de recuperació. Entra amb la contrasenya i desa el "
                                      "kit de recuperació quan se't mostri.")
                           .arg(user.name);
         return out;
@@ -471,7 +472,7 @@ Unlock reset_password_with_recovery_code(const LauncherPaths& paths, const UserR
         if (wrapping) key = unwrap_key(row->recovery_wrap_hex, *wrapping, wrap_binding(user.user_id, "recuperacio"));
     }
     if (!key) {
-        refuse(out, paths, user.user_id, QStringLiteral("El codi de recuperació no és correcte."), now_ms);
+        refuse(out, paths, user.user_id, QCoreApplication::translate("Vault", "El codi de recuperació no és correcte."), now_ms);
         return out;
     }
     UserRecord reset = user;
@@ -485,10 +486,10 @@ Unlock reset_password_with_recovery_code(const LauncherPaths& paths, const UserR
 void rewrap_for_new_password(const LauncherPaths& paths, UserRecord& user, const QString& new_password)
 {
     check_new_password(new_password);
-    if (!user.data_key) throw AppError(QStringLiteral("Cal entrar amb la contrasenya actual per poder-la canviar."));
+    if (!user.data_key) throw AppError(QCoreApplication::translate("Vault", "Cal entrar amb la contrasenya actual per poder-la canviar."));
     auto row = read_key_row(paths, user.user_id);
     if (!row || row->state != STATE_ACTIVE)
-        throw AppError(QStringLiteral("No es troba la clau de les dades de %1.").arg(user.name));
+        throw AppError(QCoreApplication::translate("Vault", "No es troba la clau de les dades de %1.").arg(user.name));
     wrap_under_password(*row, *user.data_key, new_password);
     const QString hash = hash_password_argon2(new_password);
     SQLite::Database db = open_vault(paths);
@@ -496,7 +497,7 @@ void rewrap_for_new_password(const LauncherPaths& paths, UserRecord& user, const
     SQLite::Statement users(db, "UPDATE users SET password_hash_hex = ?, salt_hex = '', iterations = 0 WHERE user_id = ?");
     users.bind(1, s(hash));
     users.bind(2, s(user.user_id));
-    if (users.exec() != 1) throw AppError(QStringLiteral("Aquest usuari ja no existeix."));
+    if (users.exec() != 1) throw AppError(QCoreApplication::translate("Vault", "Aquest usuari ja no existeix."));
     write_key_row(db, *row);
     tx.commit();
     user.password_hash_hex = hash;
@@ -518,9 +519,9 @@ QString normalize_recovery_code(const QString& code)
 
 QString new_recovery_code(const LauncherPaths& paths, const UserRecord& user)
 {
-    if (!user.data_key) throw AppError(QStringLiteral("Cal entrar amb la contrasenya per fer un codi de recuperació."));
+    if (!user.data_key) throw AppError(QCoreApplication::translate("Vault", "Cal entrar amb la contrasenya per fer un codi de recuperació."));
     auto row = read_key_row(paths, user.user_id);
-    if (!row) throw AppError(QStringLiteral("No es troba la clau de les dades de %1.").arg(user.name));
+    if (!row) throw AppError(QCoreApplication::translate("Vault", "No es troba la clau de les dades de %1.").arg(user.name));
     QByteArray random = random_bytes(CODE_BYTES);
     QString code;
     int bits = 0, buffer = 0;

@@ -7,6 +7,7 @@
 
 #include <SQLiteCpp/Transaction.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +65,7 @@ void stamp_hand_in(const LauncherPaths& paths, const UserRecord& user, bool with
             store.bind(2, sqlite_util::s(identity_of(user, token)));
             store.exec();
         } catch (const std::exception& e) {
-            throw LibraryError(QStringLiteral("No s'ha pogut preparar la base de dades per a BRANVEL. %1")
+            throw LibraryError(QCoreApplication::translate("HandinIdentity", "No s'ha pogut preparar la base de dades per a BRANVEL. %1")
                                .arg(as_person_error(e).message()),
                            error_kind(e), error_detail(e));
         }
@@ -117,7 +118,7 @@ void name_profile_at_hand_in(const LauncherPaths& paths, const UserRecord& user)
         }
         transaction.commit();
     } catch (const std::exception& e) {
-        throw LibraryError(QStringLiteral("No s'han pogut preparar les dades de %1 per a BRANVEL. %2")
+        throw LibraryError(QCoreApplication::translate("HandinIdentity", "No s'han pogut preparar les dades de %1 per a BRANVEL. %2")
                            .arg(user.name, as_person_error(e).message()),
                        error_kind(e), error_detail(e));
     }

@@ -6,6 +6,7 @@
 #include "launcher/accounts/session_marker.h"
 #include "launcher/handover/workspace.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
@@ -42,11 +43,11 @@ QString motor_executable(const LauncherPaths& paths)
 QString missing_motor_message(const QString& file_name)
 {
 #ifdef Q_OS_WIN
-    return QStringLiteral("No s'ha trobat MOTOR/%1. Executa FER_EXES_BRANVEL.bat per reconstruir els dos EXE.").arg(file_name);
+    return QCoreApplication::translate("Motor", "No s'ha trobat MOTOR/%1. Executa FER_EXES_BRANVEL.bat per reconstruir els dos EXE.").arg(file_name);
 #else
     // This build has no Windows script: the two programs are rebuilt and laid
     // out again by the project's own build script.
-    return QStringLiteral("No s'ha trobat MOTOR/%1. Executa ./scripts/run.sh a la carpeta del codi font per "
+    return QCoreApplication::translate("Motor", "No s'ha trobat MOTOR/%1. Executa ./scripts/run.sh a la carpeta del codi font per "
                           "reconstruir els dos programes.")
         .arg(file_name);
 #endif
@@ -68,7 +69,7 @@ QProcess* start_motor(const LauncherPaths& paths, QObject* parent)
         const QString why = process->errorString();
         const bool permission = process->error() == QProcess::FailedToStart && !QFileInfo(program).isExecutable();
         delete process;
-        throw AppError(QStringLiteral("No s'ha pogut engegar %1: %2").arg(program, why),
+        throw AppError(QCoreApplication::translate("Motor", "No s'ha pogut engegar %1: %2").arg(program, why),
                        permission ? PERMISSION_ERROR_KIND : QStringLiteral("OSError"));
     }
     return process;

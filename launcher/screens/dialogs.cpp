@@ -8,6 +8,7 @@
 #include "launcher/accounts/vault.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,14 @@ namespace {
 int code_points(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
 
 }  // namespace
+
+QString new_user_secrecy_text()
+{
+    return QCoreApplication::translate("NewUserDialog",
+    "Les dades es guardaran xifrades: només les obrirà la teva contrasenya (almenys 8 caràcters). En crear l'usuari "
+    "rebràs un codi de recuperació, l'única manera d'entrar si l'oblides. Sense la contrasenya ni el codi, les dades "
+    "no es podran obrir mai més: ningú no les pot recuperar.");
+}
 
 QPushButton* dialog_button(const QString& text, QWidget* parent)
 {
@@ -55,7 +64,7 @@ void add_dialog_buttons(QDialog* dialog, QVBoxLayout* layout, const QString& acc
 {
     auto* buttons = new QHBoxLayout();
     auto* ok = dialog_button(accept_text, dialog);
-    auto* cancel = dialog_button(QStringLiteral("CANCEL·LAR"), dialog);
+    auto* cancel = dialog_button(QCoreApplication::translate("LauncherDialogs", "CANCEL·LAR"), dialog);
     buttons->addWidget(ok);
     buttons->addStretch();
     buttons->addWidget(cancel);
@@ -81,10 +90,10 @@ PasswordDialog::PasswordDialog(QWidget* parent, const QString& title, bool ask_c
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 22, 24, 22);
     auto add_field = [&](const QString& label) { return add_dialog_field(this, layout, label, true, 13, 28); };
-    if (ask_current) current_field = add_field(QStringLiteral("Contrasenya actual"));
-    new_field = add_field(QStringLiteral("Nova contrasenya"));
-    repeat_field = add_field(QStringLiteral("Repeteix la contrasenya"));
-    add_dialog_buttons(this, layout, QStringLiteral("ACCEPTAR"), [this] { accept_clicked(); });
+    if (ask_current) current_field = add_field(tr("Contrasenya actual"));
+    new_field = add_field(tr("Nova contrasenya"));
+    repeat_field = add_field(tr("Repeteix la contrasenya"));
+    add_dialog_buttons(this, layout, tr("ACCEPTAR"), [this] { accept_clicked(); });
     // Typed in the order shown: current, Tab, new, Tab, repeat, Return.
     (current_field ? current_field : new_field)->setFocus();
     center_window(this);
@@ -94,12 +103,12 @@ void PasswordDialog::accept_clicked()
 {
     const QString fresh = new_field->text();
     if (code_points(fresh) < MIN_PASSWORD_LENGTH) {
-        Messages::warning(this, QStringLiteral("Contrasenya"),
-                          QStringLiteral("Posa almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
+        Messages::warning(this, tr("Contrasenya"),
+                          tr("Posa almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
         return;
     }
     if (fresh != repeat_field->text()) {
-        Messages::warning(this, QStringLiteral("Contrasenya"), QStringLiteral("Les dues contrasenyes no coincideixen."));
+        Messages::warning(this, tr("Contrasenya"), tr("Les dues contrasenyes no coincideixen."));
         return;
     }
     result_ = Result{current_field ? current_field->text() : QString(), fresh, repeat_field->text()};
@@ -109,18 +118,18 @@ void PasswordDialog::accept_clicked()
 NewUserDialog::NewUserDialog(QWidget* parent, bool import_allowed) : QDialog(parent)
 {
     white(this);
-    setWindowTitle(QStringLiteral("Nou usuari"));
+    setWindowTitle(tr("Nou usuari"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(26, 22, 26, 22);
-    auto* heading = new QLabel(QStringLiteral("NOU USUARI"), this);
+    auto* heading = new QLabel(tr("NOU USUARI"), this);
     heading->setFont(ui_font(18, true));
-    auto* line = new QLabel(QStringLiteral("Cada usuari tindrà les seves dades completament separades."), this);
+    auto* line = new QLabel(tr("Cada usuari tindrà les seves dades completament separades."), this);
     line->setFont(ui_font(11));
     line->setStyleSheet(QStringLiteral("color: #4b5563;"));
     layout->addWidget(heading);
     layout->addWidget(line);
     // Said before the account exists: what the password guards, and that nothing else opens it.
-    auto* secret = new QLabel(NEW_USER_SECRECY_TEXT, this);
+    auto* secret = new QLabel(new_user_secrecy_text(), this);
     secret->setObjectName(QStringLiteral("secrecy_note"));
     secret->setFont(ui_font(11));
     secret->setWordWrap(true);
@@ -133,15 +142,15 @@ NewUserDialog::NewUserDialog(QWidget* parent, bool import_allowed) : QDialog(par
     secret->setMinimumHeight(secret->heightForWidth(width) + 4);
     layout->addWidget(secret);
     auto add_field = [&](const QString& label, bool masked) { return add_dialog_field(this, layout, label, masked, 14, 30); };
-    name_field = add_field(QStringLiteral("Nom"), false);
-    password_field = add_field(QStringLiteral("Contrasenya"), true);
-    repeat_field = add_field(QStringLiteral("Repeteix la contrasenya"), true);
+    name_field = add_field(tr("Nom"), false);
+    password_field = add_field(tr("Contrasenya"), true);
+    repeat_field = add_field(tr("Repeteix la contrasenya"), true);
     if (import_allowed) {
-        import_box = new QCheckBox(QStringLiteral("Aquest és l'usuari que ha de conservar les dades que ja hi havia"), this);
+        import_box = new QCheckBox(tr("Aquest és l'usuari que ha de conservar les dades que ja hi havia"), this);
         import_box->setChecked(true);
         layout->addWidget(import_box);
     }
-    add_dialog_buttons(this, layout, QStringLiteral("CREAR USUARI"), [this] { accept_clicked(); });
+    add_dialog_buttons(this, layout, tr("CREAR USUARI"), [this] { accept_clicked(); });
     name_field->setFocus();
     center_window(this);
 }
@@ -160,16 +169,16 @@ void NewUserDialog::accept_clicked()
 {
     const QString name = name_field->text().simplified();
     if (code_points(name) < 2) {
-        Messages::warning(this, QStringLiteral("Nou usuari"), QStringLiteral("Escriu el nom de l'usuari."));
+        Messages::warning(this, tr("Nou usuari"), tr("Escriu el nom de l'usuari."));
         return;
     }
     if (code_points(password_field->text()) < MIN_PASSWORD_LENGTH) {
-        Messages::warning(this, QStringLiteral("Nou usuari"),
-                          QStringLiteral("La contrasenya ha de tenir almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
+        Messages::warning(this, tr("Nou usuari"),
+                          tr("La contrasenya ha de tenir almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
         return;
     }
     if (password_field->text() != repeat_field->text()) {
-        Messages::warning(this, QStringLiteral("Nou usuari"), QStringLiteral("Les contrasenyes no coincideixen."));
+        Messages::warning(this, tr("Nou usuari"), tr("Les contrasenyes no coincideixen."));
         return;
     }
     result_ = Result{name, password_field->text(), import_box && import_box->isChecked()};

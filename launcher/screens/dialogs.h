@@ -54,10 +54,7 @@ private:
 };
 
 // What the new-user dialog says before the account exists.
-inline const QString NEW_USER_SECRECY_TEXT = QStringLiteral(
-    "Les dades es guardaran xifrades: només les obrirà la teva contrasenya (almenys 8 caràcters). En crear l'usuari "
-    "rebràs un codi de recuperació, l'única manera d'entrar si l'oblides. Sense la contrasenya ni el codi, les dades "
-    "no es podran obrir mai més: ningú no les pot recuperar.");
+QString new_user_secrecy_text();
 
 // Shared look of the launcher's masked fields.
 void make_password_field(QLineEdit* field);

@@ -3,11 +3,8 @@
 
 #include "common/errors.h"
 #include "common/guarded_slot.h"
-#include "common/library_error.h"
 #include "common/file_util.h"
-#include "common/fonts.h"
 #include "common/message_box.h"
-#include "common/plain_text.h"
 #include "common/motor_lock.h"
 #include "common/window_placement.h"
 #include "launcher/handover/launcher_log.h"
@@ -16,30 +13,21 @@
 #include "launcher/accounts/vault.h"
 #include "launcher/handover/workspace.h"
 #include "launcher/screens/cover_canvas.h"
-#include "launcher/screens/handover_progress.h"
-#include "launcher/screens/lanczos.h"
+#include "launcher/screens/failure_text.h"
 
 #include <QApplication>
 
-#include <algorithm>
-#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QProcess>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #ifdef Q_OS_UNIX
@@ -48,62 +36,42 @@
 
 namespace {
 
-const QString BACKGROUND = QStringLiteral("#f3f4f6");
-constexpr int FOREIGN_MOTOR_POLL_MS = 500;
 // How long the cartridge folder must stay quiet before the list is read again
 // (a large file being copied in changes many times).
 constexpr int CARTUTX_QUIET_MS = 400;
-const QString USERS_DB_ADVICE = QStringLiteral(
-    "\n\nNo s'ha modificat res. Restaura una còpia de seguretat d'aquest fitxer abans de tornar a obrir el programa.");
-const QString USERS_DB_IN_USE_ADVICE = QStringLiteral(
-    "\n\nNo s'ha modificat res. Tanca el programa que el fa servir i torna a obrir aquest.");
-const QString USERS_FOLDER_ADVICE = QStringLiteral(
-    "\n\nNo s'ha modificat res. Comprova que la carpeta USUARIS i el que conté siguin de l'usuari que obre el "
-    "programa i que els permisos li permetin llegir-los i escriure-hi; no cal restaurar cap còpia.");
 
-// Only a file the check found damaged calls for a copy: one in use, or a
-// folder that cannot be read, is fine as it is and a copy may be older.
+QString translated(const char* text) { return QCoreApplication::translate("DovedovaApp", text); }
+
+// What to do about a users database that cannot be used. Only a file the
+// check found damaged calls for a copy: one in use, or a folder that cannot
+// be read, is fine as it is and a copy may be older.
+QString damaged_users_db_advice()
+{
+    return translated("No s'ha modificat res. Restaura una còpia de seguretat d'aquest fitxer abans de tornar a "
+                      "obrir el programa.");
+}
+
 QString users_db_advice(const std::exception& e)
 {
     const QString kind = error_kind(e);
-    if (kind == USERS_DB_IN_USE) return USERS_DB_IN_USE_ADVICE;
-    if (kind == QStringLiteral("DatabaseError")) return USERS_DB_ADVICE;
-    return USERS_FOLDER_ADVICE;
+    if (kind == USERS_DB_IN_USE)
+        return translated("No s'ha modificat res. Tanca el programa que el fa servir i torna a obrir aquest.");
+    if (kind == QStringLiteral("DatabaseError")) return damaged_users_db_advice();
+    return translated("No s'ha modificat res. Comprova que la carpeta USUARIS i el que conté siguin de l'usuari que "
+                      "obre el programa i que els permisos li permetin llegir-los i escriure-hi; no cal restaurar "
+                      "cap còpia.");
 }
 
-QLabel* label(const QString& text, int size, bool bold, const QString& colour, QWidget* parent)
+// Paragraphs of one message, each a whole sentence of its own; empty ones are left out.
+QString paragraphs(const QStringList& parts)
 {
-    auto* l = new QLabel(text, parent);
-    make_plain(l);
-    l->setFont(ui_font(size, bold));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
-    return l;
+    QStringList kept;
+    for (const QString& part : parts)
+        if (!part.isEmpty()) kept << part;
+    return kept.join(QStringLiteral("\n\n"));
 }
-
-QPushButton* button(const QString& text, QWidget* parent, std::function<void()> action)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setFont(ui_font(13, true));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
-    QObject::connect(b, &QPushButton::clicked, parent, guarded([action = std::move(action)]() { action(); }));
-    return b;
-}
-
-int char_width(const QFont& font, int chars) { return QFontMetrics(font).horizontalAdvance(QLatin1Char('0')) * chars; }
 
 }  // namespace
-
-QString last_login_text(const QString& stamp, qint64 now_ms)
-{
-    const QDateTime when = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!when.isValid()) return QStringLiteral("Encara no ha entrat mai.");
-    const QDate today = QDateTime::fromMSecsSinceEpoch(now_ms).date();
-    const QString hour = when.toString(QStringLiteral("HH:mm"));
-    if (when.date() == today) return QStringLiteral("Darrera entrada: avui a les %1").arg(hour);
-    if (when.date() == today.addDays(-1)) return QStringLiteral("Darrera entrada: ahir a les %1").arg(hour);
-    return QStringLiteral("Darrera entrada: %1 a les %2").arg(when.toString(QStringLiteral("dd/MM/yyyy")), hour);
-}
 
 bool folder_is_private(const QString& path)
 {
@@ -127,7 +95,8 @@ QString resource_file(const QString& root, const QString& relative)
 }
 
 DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindow* root)
-    : QObject(root), paths(std::move(launcher_paths)), root_(root), covers_(std::move(covers))
+    : QObject(root), paths(std::move(launcher_paths)), root_(root), covers_(std::move(covers)),
+      session_(new SessionSupervisor(paths, root, this))
 {
     run_new_user_dialog = [this](bool import_allowed,
                                  const std::optional<NewUserDialog::Result>& typed) -> std::optional<NewUserDialog::Result> {
@@ -137,7 +106,7 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
         return dialog.result_value();
     };
     run_password_dialog = [this]() -> std::optional<PasswordDialog::Result> {
-        PasswordDialog dialog(root_, QStringLiteral("Canviar contrasenya"), true);
+        PasswordDialog dialog(root_, tr("Canviar contrasenya"), true);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.result_value();
     };
@@ -152,6 +121,13 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
     };
     now_ms = [] { return QDateTime::currentMSecsSinceEpoch(); };
     private_mode_probe = folder_is_private;
+
+    connect(session_, &SessionSupervisor::engine_window_shown, this, guarded(this, &DovedovaApp::_engine_window_shown));
+    connect(session_, &SessionSupervisor::engine_closing, this,
+            guarded(this, &DovedovaApp::_prepare_final_cover_immediately));
+    connect(session_, &SessionSupervisor::session_ended, this, guarded(this, &DovedovaApp::_session_ended));
+    connect(session_, &SessionSupervisor::stale_session_recovered, this,
+            guarded(this, &DovedovaApp::_stale_session_recovered));
 
     root_->setWindowTitle(LAUNCHER_APP_TITLE);
     root_->resize(1040, 780);
@@ -179,7 +155,7 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
         users_db_error_ = _shown(e);
         users_db_advice_ = users_db_advice(e);
         _log(QStringLiteral("llista d'usuaris"), e);
-        Messages::error(root_, QStringLiteral("Branvel"), users_db_error_ + users_db_advice_);
+        Messages::error(root_, QStringLiteral("Branvel"), paragraphs({users_db_error_, users_db_advice_}));
     }
     // Without a readable users database nobody can be told apart: nothing is
     // copied or taken back until it is mended.
@@ -188,7 +164,7 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
             prepare_initial_migration_copy(paths);
         } catch (const std::exception& e) {
             Messages::warning(root_, QStringLiteral("Branvel"),
-                              QStringLiteral("No he pogut preparar la còpia de les dades antigues:\n\n") + _shown(e));
+                              tr("No he pogut preparar la còpia de les dades antigues:\n\n%1").arg(_shown(e)));
         }
         QStringList notes;
         try {
@@ -201,8 +177,7 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
         recovery_message_ = notes.join(QLatin1Char('\n'));
         // An engine left running by a launcher that was killed keeps its
         // session; its data is taken back as soon as it ends.
-        if (read_session_marker(paths) && live_motor_pid(paths.motor_dir()))
-            QTimer::singleShot(FOREIGN_MOTOR_POLL_MS, this, &DovedovaApp::_watch_foreign_motor);
+        if (read_session_marker(paths) && live_motor_pid(paths.motor_dir())) session_->watch_foreign_engine();
     }
 
     qApp->installEventFilter(this);
@@ -211,30 +186,11 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
     QTimer::singleShot(0, this, &DovedovaApp::_warn_if_folders_readable);
 }
 
-void DovedovaApp::_log(const QString& area, const std::exception& e) const
-{
-    const QString detail = error_detail(e);
-    append_launcher_log(paths, QDateTime::currentDateTime(), area, error_kind(e),
-                        detail.isEmpty() ? error_text(e) : QStringLiteral("%1 [%2]").arg(error_text(e), detail));
-}
+void DovedovaApp::_log(const QString& area, const std::exception& e) const { log_failure(paths, area, e); }
 
-QString DovedovaApp::_shown(const std::exception& e) const
-{
-    // A library's own words (often English) go to the log; the person reads
-    // the Catalan sentence that says what to do.
-    const LibraryError told = as_person_error(e);
-    if (!told.detail().isEmpty())
-        append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("missatge mostrat"), told.kind(),
-                            QStringLiteral("%1 [%2]").arg(told.message(), told.detail()));
-    return told.message();
-}
+QString DovedovaApp::_shown(const std::exception& e) const { return shown_failure(paths, e); }
 
-DovedovaApp::~DovedovaApp()
-{
-    qApp->removeEventFilter(this);
-    // A QProcess destructor kills its process; a running engine must be left to finish its own save.
-    if (motor_process_ && motor_process_->state() != QProcess::NotRunning) motor_process_->setParent(nullptr);
-}
+DovedovaApp::~DovedovaApp() { qApp->removeEventFilter(this); }
 
 // ---------- screens and keys ----------
 
@@ -247,18 +203,31 @@ void DovedovaApp::clear_screen()
     }
     screen_ = nullptr;
     screen_name_.clear();
-    cover_canvas_ = nullptr;
+    login_screen_ = nullptr;
+    cartutx_screen_ = nullptr;
+    cover_screen_ = nullptr;
 }
 
-QWidget* DovedovaApp::_new_screen(const QString& name)
+void DovedovaApp::_install_screen(QWidget* screen, const QString& name)
 {
-    screen_ = new QWidget(container_);
+    screen_ = screen;
     screen_->setObjectName(name);
     screen_name_ = name;
     container_->layout()->addWidget(screen_);
-    // Each builder shows it once its children exist: children added to a
-    // visible widget would stay hidden.
-    return screen_;
+}
+
+QLineEdit* DovedovaApp::password_field() const { return login_screen_ ? login_screen_->password_field() : nullptr; }
+QComboBox* DovedovaApp::user_combo() const { return login_screen_ ? login_screen_->user_combo() : nullptr; }
+QTreeWidget* DovedovaApp::cartutx_list() const { return cartutx_screen_ ? cartutx_screen_->list() : nullptr; }
+QLabel* DovedovaApp::status_line() const { return cartutx_screen_ ? cartutx_screen_->status_line() : nullptr; }
+CoverCanvas* DovedovaApp::cover_canvas() const { return cover_screen_ ? cover_screen_->canvas() : nullptr; }
+std::optional<CoverGeom> DovedovaApp::cover_geom() const
+{
+    return cover_screen_ ? cover_screen_->geom() : std::nullopt;
+}
+QPushButton* DovedovaApp::switch_user_button() const
+{
+    return cover_screen_ ? cover_screen_->switch_user_button() : nullptr;
 }
 
 void DovedovaApp::_bind(int key, std::function<void()> action) { bindings_.insert(key, std::move(action)); }
@@ -270,7 +239,7 @@ bool DovedovaApp::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->window() != root_ || QApplication::activeModalWidget()) return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (cartutx_list_ && watched == cartutx_list_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (cartutx_list() && watched == cartutx_list() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             open_selected();
             return true;
         }
@@ -283,7 +252,7 @@ bool DovedovaApp::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == root_ && event->type() == QEvent::Close) {
         event->ignore();
-        if (handing_over_) return true;  // the data is on its way: the window stays until it has arrived
+        if (session_->handing_over()) return true;  // the data is on its way: the window stays until it has arrived
         safe_exit();
         return true;
     }
@@ -294,6 +263,7 @@ void DovedovaApp::_end_launcher()
 {
     if (ending_) return;
     ending_ = true;
+    session_->stop();
     _unbind_keys();
     root_->deleteLater();
 }
@@ -322,165 +292,82 @@ void DovedovaApp::show_login()
         }
     }
 
-    QWidget* screen = _new_screen(QStringLiteral("login"));
-    auto* outer = new QVBoxLayout(screen);
-    outer->setContentsMargins(40, 36, 40, 36);
-    outer->addWidget(label(QStringLiteral("BRANVEL"), 28, true, QStringLiteral("#111827"), screen));
-    outer->addWidget(label(QStringLiteral("ENTRADA D'USUARIS"), 16, true, QStringLiteral("#374151"), screen));
-    outer->addSpacing(16);
+    auto* screen = new LoginScreen(container_);
+    _install_screen(screen, QStringLiteral("login"));
+    login_screen_ = screen;
+    connect(screen, &LoginScreen::login_requested, this, guarded(this, &DovedovaApp::login));
+    connect(screen, &LoginScreen::new_user_requested, this, guarded(this, &DovedovaApp::new_user));
+    connect(screen, &LoginScreen::deactivate_requested, this, guarded(this, &DovedovaApp::deactivate_selected_user));
+    connect(screen, &LoginScreen::forgot_password_requested, this, guarded(this, &DovedovaApp::forgot_password));
+    connect(screen, &LoginScreen::exit_requested, this, guarded(this, &DovedovaApp::safe_exit));
 
-    auto* card = new QFrame(screen);
-    card->setObjectName(QStringLiteral("card"));
-    card->setStyleSheet(QStringLiteral("QFrame#card { background: white; border: 1px solid #d1d5db; }"));
-    card->setMaximumWidth(720);
-    outer->addWidget(card, 0, Qt::AlignLeft);
-
-    recovery_label_ = nullptr;
     if (!unreadable.isEmpty()) {
-        _show_users_unreadable(screen, outer, card, unreadable);
+        _show_users_unreadable(screen, unreadable);
         return;
     }
     if (users_.isEmpty()) {
-        auto* v = new QVBoxLayout(card);
-        v->setContentsMargins(34, 30, 34, 30);
-        v->addWidget(label(QStringLiteral("Encara no hi ha cap usuari."), 15, true, QStringLiteral("#111827"), card));
-        v->addWidget(label(QStringLiteral("Crea el primer usuari i posa-li una contrasenya."), 12, false,
-                           QStringLiteral("#4b5563"), card));
-        v->addSpacing(12);
-        v->addWidget(button(QStringLiteral("CREAR PRIMER USUARI"), card, [this] { new_user(); }));
-        v->addWidget(button(QStringLiteral("SORTIR"), card, [this] { safe_exit(); }));
-        outer->addStretch();
-        password_field_ = nullptr;
-        user_combo_ = nullptr;
-        screen->show();
+        screen->show_no_users();
         return;
     }
-
-    auto* grid = new QGridLayout(card);
-    grid->setContentsMargins(34, 30, 34, 30);
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(12);
-    grid->addWidget(label(QStringLiteral("Usuari"), 13, true, QStringLiteral("#111827"), card), 0, 0);
-    user_combo_ = new QComboBox(card);
-    user_combo_->setEditable(false);
-    user_combo_->setFont(ui_font(14));
-    user_combo_->setMinimumWidth(char_width(user_combo_->font(), 30));
-    // The person who used it last comes first: in a family, usually the one at the keyboard again.
-    int last = 0;
-    for (int i = 0; i < users_.size(); ++i) {
-        user_combo_->addItem(users_[i].name);
-        if (users_[i].last_login > users_[last].last_login) last = i;
-    }
-    user_combo_->setCurrentIndex(last);
-    grid->addWidget(user_combo_, 0, 1);
-    auto* last_login = label(QString(), 11, false, QStringLiteral("#4b5563"), card);
-    last_login->setObjectName(QStringLiteral("last_login"));
-    grid->addWidget(last_login, 1, 1);
-    const auto show_last_login = [this, last_login](int index) {
-        last_login->setText(index >= 0 && index < users_.size() ? last_login_text(users_[index].last_login, now_ms())
-                                                                 : QString());
-    };
-    connect(user_combo_, &QComboBox::currentIndexChanged, last_login, guarded(show_last_login));
-    show_last_login(last);
-    grid->addWidget(label(QStringLiteral("Contrasenya"), 13, true, QStringLiteral("#111827"), card), 2, 0);
-    password_field_ = new QLineEdit(card);
-    password_field_->setFont(ui_font(15));
-    password_field_->setMinimumWidth(char_width(password_field_->font(), 32));
-    make_password_field(password_field_);
-    grid->addWidget(password_field_, 2, 1);
-    grid->addWidget(button(QStringLiteral("ENTRAR"), card, [this] { login(); }), 3, 0, 1, 2);
-    grid->addWidget(button(QStringLiteral("NOU USUARI"), card, [this] { new_user(); }), 4, 0);
-    grid->addWidget(button(QStringLiteral("DONAR DE BAIXA"), card, [this] { deactivate_selected_user(); }), 4, 1);
-    grid->addWidget(button(QStringLiteral("SORTIR"), card, [this] { safe_exit(); }), 5, 0, 1, 2);
-    auto* forgot = button(QStringLiteral("He oblidat la contrasenya"), card, [this] { forgot_password(); });
-    forgot->setObjectName(QStringLiteral("forgot_password"));
-    forgot->setFlat(true);
-    forgot->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: #1f4f7a; font-size: 12pt;"
-                                         " font-weight: normal; text-decoration: underline; padding: 4px; }"));
-    grid->addWidget(forgot, 6, 0, 1, 2, Qt::AlignRight);
-
-    // Always there, hidden while empty, so that a recovery finished later can still be told here.
-    recovery_label_ = label(recovery_message_, 11, false, QStringLiteral("#374151"), screen);
-    recovery_label_->setObjectName(QStringLiteral("recovery_message"));
-    recovery_label_->setWordWrap(true);
-    recovery_label_->setVisible(!recovery_message_.isEmpty());
-    outer->addWidget(recovery_label_);
+    screen->show_users(users_, now_ms, recovery_message_);
     recovery_message_.clear();
-    outer->addStretch();
-    screen->show();
 
     _bind(Qt::Key_Return, [this] { _login_return(); });
     _bind(Qt::Key_Enter, [this] { _login_return(); });
     _bind(Qt::Key_Escape, [this] { safe_exit(); });
-    password_field_->setFocus();
+    screen->password_field()->setFocus();
 }
 
-void DovedovaApp::_show_users_unreadable(QWidget* screen, QVBoxLayout* outer, QFrame* card, const QString& detail)
+void DovedovaApp::_show_users_unreadable(LoginScreen* screen, const QString& detail)
 {
-    // Never the first-start form: that would invite a fresh start over everyone's accounts.
-    auto* v = new QVBoxLayout(card);
-    v->setContentsMargins(34, 30, 34, 30);
-    v->addWidget(label(QStringLiteral("No es pot llegir la llista d'usuaris."), 15, true, QStringLiteral("#111827"), card));
-    auto* why = label(detail + (users_db_advice_.isEmpty() ? USERS_DB_ADVICE : users_db_advice_), 12, false, QStringLiteral("#4b5563"), card);
-    why->setObjectName(QStringLiteral("users_unreadable"));
-    why->setWordWrap(true);
-    // A wrapped label inside a card sized by its contents gets the height of
-    // its first guess; give it the room the whole text needs at this width.
-    why->setFixedWidth(640);
-    why->setMinimumHeight(why->heightForWidth(640));
-    v->addWidget(why);
-    v->addSpacing(12);
-    v->addWidget(button(QStringLiteral("SORTIR"), card, [this] { safe_exit(); }));
-    outer->addStretch();
-    password_field_ = nullptr;
-    user_combo_ = nullptr;
-    screen->show();
+    screen->show_unreadable(
+        paragraphs({detail, users_db_advice_.isEmpty() ? damaged_users_db_advice() : users_db_advice_}));
     _bind(Qt::Key_Escape, [this] { safe_exit(); });
 }
 
 void DovedovaApp::_login_return()
 {
-    if (!current_user_ && password_field_) login();
+    if (!current_user_ && password_field()) login();
 }
 
 void DovedovaApp::login()
 {
-    if (!user_combo_ || !password_field_) return;
+    if (!user_combo() || !password_field()) return;
     std::optional<UserRecord> user;
     try {
-        user = get_user_by_name(paths, user_combo_->currentText());
+        user = get_user_by_name(paths, user_combo()->currentText());
     } catch (const std::exception& e) {
-        Messages::error(root_, QStringLiteral("Entrada"), _shown(e));
+        Messages::error(root_, tr("Entrada"), _shown(e));
         return;
     }
     if (!user) {
-        Messages::warning(root_, QStringLiteral("Entrada"), QStringLiteral("Usuari incorrecte."));
+        Messages::warning(root_, tr("Entrada"), tr("Usuari incorrecte."));
         return;
     }
-    const auto checked = _unlock(*user, password_field_->text(), QStringLiteral("Entrada"), QStringLiteral("entrada"));
+    const auto checked = _unlock(*user, password_field()->text(), tr("Entrada"), QStringLiteral("entrada"));
     if (!checked) {
-        if (password_field_) password_field_->clear();
+        if (password_field()) password_field()->clear();
         return;
     }
     const Unlock& unlocked = *checked;
     if (!unlocked.user) {
-        password_field_->clear();
-        Messages::warning(root_, QStringLiteral("Entrada"), unlocked.refusal);
-        if (password_field_) password_field_->setFocus();
+        password_field()->clear();
+        Messages::warning(root_, tr("Entrada"), unlocked.refusal);
+        if (password_field()) password_field()->setFocus();
         return;
     }
     try {
         register_login(paths, *unlocked.user);
     } catch (const std::exception& e) {
-        Messages::error(root_, QStringLiteral("Entrada"), _shown(e));
+        Messages::error(root_, tr("Entrada"), _shown(e));
         return;
     }
     current_user_ = unlocked.user;
-    password_field_->clear();
+    password_field()->clear();
     if (unlocked.moved_over)
-        Messages::information(root_, QStringLiteral("Entrada"),
-                              QStringLiteral("Les dades de %1 ara es guarden xifrades: només les obren la seva "
-                                             "contrasenya i el codi de recuperació que es mostra a continuació.")
+        Messages::information(root_, tr("Entrada"),
+                              tr("Les dades de %1 ara es guarden xifrades: només les obren la seva "
+                                 "contrasenya i el codi de recuperació que es mostra a continuació.")
                                   .arg(current_user_->name));
     _offer_recovery_code(*current_user_);
     _take_back_own_pending_session(*current_user_);
@@ -497,7 +384,7 @@ std::optional<Unlock> DovedovaApp::_unlock(const UserRecord& user, const QString
     } catch (const std::exception& e) {
         // A failure of the hash or of the key itself is not a wrong password: say so.
         _log(area, e);
-        Messages::error(root_, title, QStringLiteral("No s'ha pogut comprovar la contrasenya:\n\n") + _shown(e));
+        Messages::error(root_, title, tr("No s'ha pogut comprovar la contrasenya:\n\n%1").arg(_shown(e)));
         return std::nullopt;
     }
 }
@@ -519,7 +406,7 @@ void DovedovaApp::_offer_recovery_code(const UserRecord& user)
         run_recovery_code_dialog(user, code);
         mark_recovery_code_shown(paths, user.user_id);
     } catch (const std::exception& e) {
-        Messages::error(root_, QStringLiteral("Codi de recuperació"), _shown(e));
+        Messages::error(root_, tr("Codi de recuperació"), _shown(e));
     }
 }
 
@@ -529,25 +416,24 @@ void DovedovaApp::_take_back_own_pending_session(const UserRecord& user)
     if (read_session_marker(paths) != user.user_id || live_motor_pid(paths.motor_dir())) return;
     try {
         save_user_workspace(paths, user);
-        Messages::information(root_, QStringLiteral("Entrada"),
-                              QStringLiteral("S'han recuperat les dades pendents de %1.").arg(user.name));
+        Messages::information(root_, tr("Entrada"), tr("S'han recuperat les dades pendents de %1.").arg(user.name));
     } catch (const std::exception& e) {
-        Messages::warning(root_, QStringLiteral("Entrada"),
-                          QStringLiteral("No s'han pogut guardar les dades de la sessió anterior de %1:\n\n%2")
+        Messages::warning(root_, tr("Entrada"),
+                          tr("No s'han pogut guardar les dades de la sessió anterior de %1:\n\n%2")
                               .arg(user.name, _shown(e)));
     }
 }
 
 void DovedovaApp::forgot_password()
 {
-    const QString title = QStringLiteral("He oblidat la contrasenya");
+    const QString title = tr("He oblidat la contrasenya");
     std::optional<UserRecord> user;
     try {
-        if (user_combo_) user = get_user_by_name(paths, user_combo_->currentText());
+        if (user_combo()) user = get_user_by_name(paths, user_combo()->currentText());
     } catch (const std::exception&) {
     }
     if (!user) {
-        Messages::warning(root_, title, QStringLiteral("Selecciona un usuari."));
+        Messages::warning(root_, title, tr("Selecciona un usuari."));
         return;
     }
     const auto result = run_recover_dialog(user->name);
@@ -564,11 +450,10 @@ void DovedovaApp::forgot_password()
         Messages::warning(root_, title, reset.refusal);
         return;
     }
-    Messages::information(root_, title,
-                          QStringLiteral("Contrasenya canviada. Ja pots entrar amb la contrasenya nova."));
-    if (password_field_) {
-        password_field_->clear();
-        password_field_->setFocus();
+    Messages::information(root_, title, tr("Contrasenya canviada. Ja pots entrar amb la contrasenya nova."));
+    if (password_field()) {
+        password_field()->clear();
+        password_field()->setFocus();
     }
 }
 
@@ -588,11 +473,11 @@ void DovedovaApp::_warn_if_folders_readable()
     }
     if (open.isEmpty()) return;
     Messages::warning(root_, QStringLiteral("Branvel"),
-                      QStringLiteral("Aquest disc no guarda permisos (per exemple, un disc exFAT o una carpeta de "
-                                     "xarxa): altres comptes d'aquest ordinador poden llegir els fitxers de:\n\n%1\n\n"
-                                     "Les dades de cada usuari estan xifrades i sense la seva contrasenya continuen "
-                                     "sent illegibles, però mentre BRANVEL és obert les dades de la sessió són sense "
-                                     "xifrar a la carpeta MOTOR.")
+                      tr("Aquest disc no guarda permisos (per exemple, un disc exFAT o una carpeta de "
+                         "xarxa): altres comptes d'aquest ordinador poden llegir els fitxers de:\n\n%1\n\n"
+                         "Les dades de cada usuari estan xifrades i sense la seva contrasenya continuen "
+                         "sent illegibles, però mentre BRANVEL és obert les dades de la sessió són sense "
+                         "xifrar a la carpeta MOTOR.")
                           .arg(open.join(QLatin1Char('\n'))));
     try {
         write_file_atomic(marker, marker + QStringLiteral(".tmp"), now_text().toUtf8());
@@ -621,7 +506,7 @@ void DovedovaApp::new_user()
         try {
             user = create_user(paths, result->name, result->password, import_allowed && result->import_data);
         } catch (const std::exception& e) {
-            Messages::error(root_, QStringLiteral("Nou usuari"), _shown(e));
+            Messages::error(root_, tr("Nou usuari"), _shown(e));
             typed = result;
             continue;
         }
@@ -633,61 +518,62 @@ void DovedovaApp::new_user()
         _log(QStringLiteral("nou usuari"), e);
         motor_left = _shown(e);
     }
-    QString text = QStringLiteral("Usuari %1 creat correctament.").arg(user.name);
-    if (!motor_left.isEmpty()) text += QStringLiteral("\n\n") + motor_left;
-    Messages::information(root_, QStringLiteral("Nou usuari"), text);
+    Messages::information(root_, tr("Nou usuari"),
+                          paragraphs({tr("Usuari %1 creat correctament.").arg(user.name), motor_left}));
     _offer_recovery_code(user);
     show_login();
-    if (user_combo_) {
-        const int index = user_combo_->findText(user.name);
-        if (index >= 0) user_combo_->setCurrentIndex(index);
+    if (user_combo()) {
+        const int index = user_combo()->findText(user.name);
+        if (index >= 0) user_combo()->setCurrentIndex(index);
     }
-    if (password_field_) password_field_->setFocus();
+    if (password_field()) password_field()->setFocus();
 }
 
 void DovedovaApp::deactivate_selected_user()
 {
     std::optional<UserRecord> user;
     try {
-        if (user_combo_) user = get_user_by_name(paths, user_combo_->currentText());
+        if (user_combo()) user = get_user_by_name(paths, user_combo()->currentText());
     } catch (const std::exception& e) {
         _log(QStringLiteral("donar de baixa"), e);
-        Messages::error(root_, QStringLiteral("Donar de baixa"),
-                        QStringLiteral("No s'ha pogut llegir la llista d'usuaris:\n\n") + _shown(e));
+        Messages::error(root_, tr("Donar de baixa"),
+                        tr("No s'ha pogut llegir la llista d'usuaris:\n\n%1").arg(_shown(e)));
         return;
     }
     if (!user) {
-        Messages::warning(root_, QStringLiteral("Donar de baixa"), QStringLiteral("Selecciona un usuari."));
+        Messages::warning(root_, tr("Donar de baixa"), tr("Selecciona un usuari."));
         return;
     }
-    if (!Messages::ask_yes_no(root_, QStringLiteral("Donar de baixa usuari"),
-                              QStringLiteral("Vols donar de baixa l'usuari:\n\n%1\n\nDeixarà de sortir a la pantalla "
-                                             "d'entrada.\nLes seves dades es guardaran a USUARIS\\_BAIXES per seguretat.")
+    if (!Messages::ask_yes_no(root_, tr("Donar de baixa usuari"),
+                              tr("Vols donar de baixa l'usuari:\n\n%1\n\nDeixarà de sortir a la pantalla "
+                                 "d'entrada.\nLes seves dades es guardaran a USUARIS\\_BAIXES per seguretat.")
                                   .arg(user->name)))
         return;
-    const auto password = Messages::ask_text(root_, QStringLiteral("Confirmar contrasenya"),
-                                             QStringLiteral("Escriu la contrasenya de %1:").arg(user->name), QString(), true);
+    const auto password = Messages::ask_text(root_, tr("Confirmar contrasenya"),
+                                             tr("Escriu la contrasenya de %1:").arg(user->name), QString(), true);
     if (!password) return;
-    const auto unlocked = _unlock(*user, *password, QStringLiteral("Donar de baixa"), QStringLiteral("baixa"));
+    const auto unlocked = _unlock(*user, *password, tr("Donar de baixa"), QStringLiteral("baixa"));
     if (!unlocked) return;
     if (!unlocked->user) {
-        Messages::warning(root_, QStringLiteral("Donar de baixa"),
+        Messages::warning(root_, tr("Donar de baixa"),
                           unlocked->waiting ? unlocked->refusal
-                                            : QStringLiteral("La contrasenya no és correcta. No s'ha fet cap canvi."));
+                                            : tr("La contrasenya no és correcta. No s'ha fet cap canvi."));
         return;
     }
-    if (!Messages::ask_yes_no(root_, QStringLiteral("ÚLTIMA CONFIRMACIÓ"),
-                              QStringLiteral("Confirmes la BAIXA de %1?\n\nDesprés ja no podrà entrar amb aquest usuari.")
+    if (!Messages::ask_yes_no(root_, tr("ÚLTIMA CONFIRMACIÓ"),
+                              tr("Confirmes la BAIXA de %1?\n\nDesprés ja no podrà entrar amb aquest usuari.")
                                   .arg(user->name)))
         return;
     try {
         const auto archive = deactivate_user(paths, *user);
-        QString text = QStringLiteral("%1 s'ha donat de baixa correctament.").arg(user->name);
-        if (archive) text += QStringLiteral("\n\nCòpia de seguretat:\n") + QDir::toNativeSeparators(QFileInfo(*archive).absoluteFilePath());
-        Messages::information(root_, QStringLiteral("Usuari donat de baixa"), text);
+        const QString done = tr("%1 s'ha donat de baixa correctament.").arg(user->name);
+        Messages::information(
+            root_, tr("Usuari donat de baixa"),
+            archive ? paragraphs({done, tr("Còpia de seguretat:\n%1")
+                                            .arg(QDir::toNativeSeparators(QFileInfo(*archive).absoluteFilePath()))})
+                    : done);
     } catch (const std::exception& e) {
-        Messages::error(root_, QStringLiteral("Donar de baixa"),
-                        QStringLiteral("No s'ha pogut donar de baixa l'usuari:\n\n") + _shown(e));
+        Messages::error(root_, tr("Donar de baixa"), tr("No s'ha pogut donar de baixa l'usuari:\n\n%1").arg(_shown(e)));
         return;
     }
     show_login();
@@ -703,39 +589,14 @@ void DovedovaApp::show_cartutxos()
     }
     _unbind_keys();
     clear_screen();
-    QWidget* screen = _new_screen(QStringLiteral("cartutxos"));
-    auto* outer = new QVBoxLayout(screen);
-    outer->setContentsMargins(40, 36, 40, 36);
-    outer->addWidget(label(QStringLiteral("BRANVEL"), 25, true, QStringLiteral("#111827"), screen));
-    outer->addWidget(label(QStringLiteral("Usuari: ") + current_user_->name, 15, true, QStringLiteral("#1f4f7a"), screen));
-    outer->addWidget(label(QStringLiteral("Tria la dieta / cartutx"), 14, false, QStringLiteral("#374151"), screen));
-
-    cartutx_list_filled_ = false;
-    cartutx_list_ = new QTreeWidget(screen);
-    cartutx_list_->setColumnCount(3);
-    cartutx_list_->setHeaderLabels({QStringLiteral("DIETA / CARTUTX"), QStringLiteral("ALIMENTS"), QStringLiteral("VERSIÓ")});
-    cartutx_list_->setRootIsDecorated(false);
-    cartutx_list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    cartutx_list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    cartutx_list_->setColumnWidth(0, 620);
-    cartutx_list_->setColumnWidth(1, 120);
-    cartutx_list_->setColumnWidth(2, 100);
-    cartutx_list_->headerItem()->setTextAlignment(1, Qt::AlignCenter);
-    cartutx_list_->headerItem()->setTextAlignment(2, Qt::AlignCenter);
-    connect(cartutx_list_, &QTreeWidget::itemDoubleClicked, this, guarded([this] { open_selected(); }));
-    outer->addWidget(cartutx_list_, 1);
-
-    status_line_ = label(QString(), 12, false, QStringLiteral("#374151"), screen);
-    status_line_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    outer->addWidget(status_line_);
-
-    auto* row = new QHBoxLayout();
-    row->addWidget(button(QStringLiteral("OBRIR BRANVEL"), screen, [this] { open_selected(); }));
-    row->addWidget(button(QStringLiteral("CANVIAR CONTRASENYA"), screen, [this] { change_current_password(); }));
-    row->addStretch();
-    row->addWidget(button(QStringLiteral("SORTIR"), screen, [this] { safe_exit(); }));
-    row->addWidget(button(QStringLiteral("TANCAR SESSIÓ"), screen, [this] { logout(); }));
-    outer->addLayout(row);
+    auto* screen = new CartutxScreen(current_user_->name, container_);
+    _install_screen(screen, QStringLiteral("cartutxos"));
+    cartutx_screen_ = screen;
+    connect(screen, &CartutxScreen::open_requested, this, guarded(this, &DovedovaApp::open_selected));
+    connect(screen, &CartutxScreen::change_password_requested, this,
+            guarded(this, &DovedovaApp::change_current_password));
+    connect(screen, &CartutxScreen::exit_requested, this, guarded(this, &DovedovaApp::safe_exit));
+    connect(screen, &CartutxScreen::logout_requested, this, guarded(this, &DovedovaApp::logout));
     screen->show();
 
     reload_cartutxos();
@@ -752,7 +613,7 @@ void DovedovaApp::_watch_cartutx_folder()
         cartutx_reload_timer_->setSingleShot(true);
         cartutx_reload_timer_->setInterval(CARTUTX_QUIET_MS);
         connect(cartutx_reload_timer_, &QTimer::timeout, this, guarded([this] {
-            if (screen_name_ == QStringLiteral("cartutxos") && cartutx_list_) reload_cartutxos();
+            if (cartutx_screen_) reload_cartutxos();
         }));
         const auto changed = [this] { cartutx_reload_timer_->start(); };
         connect(cartutx_watcher_, &QFileSystemWatcher::directoryChanged, this, guarded(changed));
@@ -769,13 +630,11 @@ void DovedovaApp::_watch_cartutx_folder()
 
 void DovedovaApp::reload_cartutxos()
 {
-    if (!cartutx_list_) return;
+    if (!cartutx_screen_) return;
     // A reload while the list is shown keeps the row the person chose.
     QString kept;
     if (const auto chosen = selected()) kept = QFileInfo(chosen->path).fileName();
-    const bool first_fill = cartutx_list_->topLevelItemCount() == 0 && !cartutx_list_filled_;
-    cartutx_list_filled_ = true;
-    cartutx_list_->clear();
+    const bool first_fill = cartutx_screen_->list()->topLevelItemCount() == 0 && cartutx_screen_->never_filled();
     _watch_cartutx_folder();
     const CartutxScan scan = scan_cartutxos(paths);
     for (const QString& detail : scan.details)
@@ -785,37 +644,25 @@ void DovedovaApp::reload_cartutxos()
                                 QStringLiteral("CartutxIncorrecte"), detail);
         }
     cartutxos_ = scan.good;
-    for (int i = 0; i < cartutxos_.size(); ++i) {
-        const Cartutx& c = cartutxos_[i];
-        auto* item = new QTreeWidgetItem(cartutx_list_, {c.visible_name(), QString::number(c.foods),
-                                                         c.version.isEmpty() ? QStringLiteral("-") : c.version});
-        item->setData(0, Qt::UserRole, i);
-        item->setTextAlignment(1, Qt::AlignCenter);
-        item->setTextAlignment(2, Qt::AlignCenter);
-    }
-    if (!cartutxos_.isEmpty()) {
-        // The person's last diet, so that Enter never changes it by accident.
-        int preselected = 0;
-        if (!first_fill && !kept.isEmpty()) {
+    // The person's last diet, so that Enter never changes it by accident.
+    int preselected = 0;
+    if (!first_fill && !kept.isEmpty()) {
+        for (int i = 0; i < cartutxos_.size(); ++i)
+            if (QFileInfo(cartutxos_[i].path).fileName() == kept) preselected = i;
+    } else if (current_user_ && !cartutxos_.isEmpty()) {
+        try {
+            const QString last = last_cartutx(paths, *current_user_);
             for (int i = 0; i < cartutxos_.size(); ++i)
-                if (QFileInfo(cartutxos_[i].path).fileName() == kept) preselected = i;
-        } else if (current_user_) {
-            try {
-                const QString last = last_cartutx(paths, *current_user_);
-                for (int i = 0; i < cartutxos_.size(); ++i)
-                    if (!last.isEmpty() && QFileInfo(cartutxos_[i].path).fileName() == last) preselected = i;
-            } catch (const std::exception& e) {
-                _log(QStringLiteral("darrera dieta"), e);
-            }
+                if (!last.isEmpty() && QFileInfo(cartutxos_[i].path).fileName() == last) preselected = i;
+        } catch (const std::exception& e) {
+            _log(QStringLiteral("darrera dieta"), e);
         }
-        QTreeWidgetItem* first = cartutx_list_->topLevelItem(preselected);
-        cartutx_list_->setCurrentItem(first);
-        first->setSelected(true);
-        cartutx_list_->scrollToItem(first);
     }
-    QString status = count_text(cartutxos_.size(), QStringLiteral("cartutx correcte"), QStringLiteral("cartutxos correctes"));
+    cartutx_screen_->fill(cartutxos_, preselected);
+    const QString good = count_text(cartutxos_.size(), tr("cartutx correcte"), tr("cartutxos correctes"));
+    QString status = good;
     if (!scan.errors.isEmpty()) {
-        status += QStringLiteral(" · %1 amb error").arg(scan.errors.size());
+        status = tr("%1 · %2 amb error").arg(good).arg(scan.errors.size());
         // Told once per launcher run and file: a family logging in one after
         // another is not warned at every login about the same broken file.
         QStringList fresh;
@@ -823,23 +670,20 @@ void DovedovaApp::reload_cartutxos()
             if (!warned_cartutx_errors_.contains(error)) fresh << error;
         if (!fresh.isEmpty()) {
             for (const QString& error : fresh) warned_cartutx_errors_.insert(error);
-            Messages::warning(root_, QStringLiteral("Cartutxos amb error"),
-                              QStringLiteral("S'han trobat cartutxos que no es poden utilitzar:\n\n") +
-                                  fresh.mid(0, 12).join(QLatin1Char('\n')));
+            Messages::warning(root_, tr("Cartutxos amb error"),
+                              tr("S'han trobat cartutxos que no es poden utilitzar:\n\n%1")
+                                  .arg(fresh.mid(0, 12).join(QLatin1Char('\n'))));
         }
     }
-    if (status_line_) status_line_->setText(status);
-    if (cartutx_list_) cartutx_list_->setFocus();
+    if (cartutx_screen_) {
+        cartutx_screen_->set_status(status);
+        cartutx_screen_->list()->setFocus();
+    }
 }
 
 std::optional<Cartutx> DovedovaApp::selected() const
 {
-    if (!cartutx_list_) return std::nullopt;
-    const QList<QTreeWidgetItem*> items = cartutx_list_->selectedItems();
-    if (items.isEmpty()) return std::nullopt;
-    const int index = items.first()->data(0, Qt::UserRole).toInt();
-    if (index < 0 || index >= cartutxos_.size()) return std::nullopt;
-    return cartutxos_[index];
+    return cartutx_screen_ ? cartutx_screen_->selected() : std::nullopt;
 }
 
 void DovedovaApp::change_current_password()
@@ -847,26 +691,26 @@ void DovedovaApp::change_current_password()
     if (!current_user_) return;
     const auto result = run_password_dialog();
     if (!result) return;
-    const auto unlocked = _unlock(*current_user_, result->current, QStringLiteral("Contrasenya"), QStringLiteral("contrasenya"));
+    const auto unlocked = _unlock(*current_user_, result->current, tr("Contrasenya"), QStringLiteral("contrasenya"));
     if (!unlocked) return;
     if (!unlocked->user) {
-        Messages::warning(root_, QStringLiteral("Contrasenya"),
-                          unlocked->waiting ? unlocked->refusal : QStringLiteral("La contrasenya actual no és correcta."));
+        Messages::warning(root_, tr("Contrasenya"),
+                          unlocked->waiting ? unlocked->refusal : tr("La contrasenya actual no és correcta."));
         return;
     }
     try {
         change_password(paths, *current_user_, result->new_password);
     } catch (const std::exception& e) {
-        Messages::error(root_, QStringLiteral("Contrasenya"), _shown(e));
+        Messages::error(root_, tr("Contrasenya"), _shown(e));
         return;
     }
-    Messages::information(root_, QStringLiteral("Contrasenya"), QStringLiteral("Contrasenya canviada."));
+    Messages::information(root_, tr("Contrasenya"), tr("Contrasenya canviada."));
 }
 
 void DovedovaApp::logout()
 {
     if (motor_running()) {
-        Messages::warning(root_, QStringLiteral("Branvel"), QStringLiteral("Primer has de sortir de BRANVEL."));
+        Messages::warning(root_, QStringLiteral("Branvel"), tr("Primer has de sortir de BRANVEL."));
         return;
     }
     current_user_.reset();
@@ -877,7 +721,7 @@ void DovedovaApp::safe_exit()
 {
     if (motor_running()) {
         Messages::warning(root_, QStringLiteral("Branvel"),
-                          QStringLiteral("Primer has de sortir de BRANVEL perquè es guardin bé les dades."));
+                          tr("Primer has de sortir de BRANVEL perquè es guardin bé les dades."));
         return;
     }
     if (_on_final_cover) {
@@ -898,7 +742,7 @@ void DovedovaApp::show_exit_cover()
 {
     if (motor_running()) {
         Messages::warning(root_, QStringLiteral("Branvel"),
-                          QStringLiteral("Primer has de sortir de BRANVEL perquè es guardin bé les dades."));
+                          tr("Primer has de sortir de BRANVEL perquè es guardin bé les dades."));
         return;
     }
     if (!_show_cover(covers_.exit, EXIT_MAIN_AREA, [this] { _request_close_from_final(); }, true)) _end_launcher();
@@ -915,112 +759,35 @@ bool DovedovaApp::_show_cover(const QString& picture, CoverBox main_area, std::f
     _unbind_keys();
     _on_final_cover = final;
     _set_cover_window();
-    _cover_source = image;
-    _cover_click_box = main_area;
     _cover_action = std::move(action);
-    _cover_close_box = COVER_CLOSE_AREA;
-    _cover_geom.reset();
 
-    QWidget* screen = _new_screen(QStringLiteral("cover"));
-    screen->setStyleSheet(QStringLiteral("background: #f4efe5;"));
-    auto* layout = new QVBoxLayout(screen);
-    layout->setContentsMargins(0, 0, 0, 0);
-    cover_canvas_ = new CoverCanvas(screen);
-    layout->addWidget(cover_canvas_);
-    connect(cover_canvas_, &CoverCanvas::resized, this, guarded(this, &DovedovaApp::_render_cover));
-    connect(cover_canvas_, &CoverCanvas::pressed, this, guarded(this, &DovedovaApp::_cover_click));
-    connect(cover_canvas_, &CoverCanvas::moved, this, guarded(this, &DovedovaApp::_cover_motion));
-    // A picture says nothing to a screen reader: the cover is named, and says
-    // which keys do what its click areas do.
-    cover_canvas_->setAccessibleName(final ? QStringLiteral("Portada de sortida") : QStringLiteral("Portada d'entrada"));
-    cover_canvas_->setAccessibleDescription(final ? QStringLiteral("Prem Retorn o Escapada per tancar.")
-                                                  : QStringLiteral("Prem Retorn per entrar o Escapada per sortir."));
-    if (final) {
-        exit_note_label_ = new QLabel(cover_canvas_);
-        exit_note_label_->setObjectName(QStringLiteral("exit_note"));
-        make_plain(exit_note_label_);
-        exit_note_label_->setAlignment(Qt::AlignCenter);
-        exit_note_label_->setWordWrap(true);
-        switch_user_button_ = new QPushButton(QStringLiteral("CANVIAR D'USUARI"), cover_canvas_);
-        switch_user_button_->setObjectName(QStringLiteral("switch_user"));
-        switch_user_button_->setCursor(Qt::PointingHandCursor);
-        switch_user_button_->setFocusPolicy(Qt::NoFocus);
-        connect(switch_user_button_, &QPushButton::clicked, this, guarded(this, &DovedovaApp::switch_user));
-        _update_exit_overlay();
-    }
+    auto* screen = new CoverScreen(image, main_area, final, container_);
+    _install_screen(screen, QStringLiteral("cover"));
+    cover_screen_ = screen;
+    connect(screen, &CoverScreen::main_area_clicked, this, guarded(this, &DovedovaApp::_cover_main_clicked));
+    connect(screen, &CoverScreen::close_area_clicked, this, guarded(this, &DovedovaApp::_cover_close_clicked));
+    connect(screen, &CoverScreen::switch_user_clicked, this, guarded(this, &DovedovaApp::switch_user));
+    if (final) _update_exit_overlay();
     screen->show();
-    cover_canvas_->setFocus();
+    screen->canvas()->setFocus();
 
     _bind(Qt::Key_Return, [this] { if (_cover_action) _cover_action(); });
     _bind(Qt::Key_Enter, [this] { if (_cover_action) _cover_action(); });
     if (final) _bind(Qt::Key_Escape, [this] { if (_cover_action) _cover_action(); });
     else _bind(Qt::Key_Escape, [this] { show_exit_cover(); });
 
-    QTimer::singleShot(0, this, &DovedovaApp::_render_cover);
+    QTimer::singleShot(0, screen, &CoverScreen::render);
     return true;
-}
-
-void DovedovaApp::_render_cover()
-{
-    if (!cover_canvas_ || _cover_source.isNull()) return;
-    try {
-        const CoverGeom geom = compute_cover_geom(cover_canvas_->size(), _cover_source.size());
-        if (_cover_geom && _cover_geom->scaled_width == geom.scaled_width &&
-            _cover_geom->scaled_height == geom.scaled_height && _cover_geom->x == geom.x && _cover_geom->y == geom.y)
-            return;
-        const QImage photo = lanczos3_resize(_cover_source, QSize(geom.scaled_width, geom.scaled_height));
-        if (photo.isNull()) return;
-        cover_canvas_->set_photo(photo, QPoint(geom.x, geom.y));
-        _cover_geom = geom;
-        _place_cover_overlay();
-    } catch (...) {
-        // The next resize tries again.
-    }
 }
 
 void DovedovaApp::_update_exit_overlay()
 {
-    if (exit_note_label_) {
-        exit_note_label_->setText(exit_note_text_);
-        exit_note_label_->setVisible(!exit_note_text_.isEmpty());
-    }
-    // Only once the session's data is home (or known not to be), and only for a launcher that goes on.
-    if (switch_user_button_)
-        switch_user_button_->setVisible(!session_name_.isEmpty() && !motor_running() && !_final_close_requested &&
-                                        users_db_error_.isEmpty());
-    _place_cover_overlay();
-}
-
-void DovedovaApp::_place_cover_overlay()
-{
-    if (!_cover_geom || !cover_canvas_ || _cover_geom->source_width <= 0) return;
-    const CoverGeom& g = *_cover_geom;
-    const double scale = double(g.scaled_width) / g.source_width;
-    // Picture pixels to canvas pixels: the overlay follows the picture at any size.
-    const auto place = [&](QWidget* widget, QRectF box) {
-        widget->setGeometry(QRectF(g.x + box.x() * scale, g.y + box.y() * scale, box.width() * scale,
-                                   box.height() * scale)
-                                .toRect());
-    };
-    if (exit_note_label_) {
-        QFont font = ui_font(10);
-        font.setPixelSize(std::max(10, int(30 * scale)));
-        exit_note_label_->setFont(font);
-        exit_note_label_->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
-                                            .arg(exit_note_failed_ ? QStringLiteral("#9f1239") : QStringLiteral("#5b4a36")));
-        place(exit_note_label_, QRectF(120, 722, 1296, 84));
-    }
-    if (switch_user_button_) {
-        QFont font = ui_font(10, true);
-        font.setPixelSize(std::max(10, int(24 * scale)));
-        switch_user_button_->setFont(font);
-        switch_user_button_->setStyleSheet(QStringLiteral(
-            "QPushButton { background: #fffaf3; color: #8a3b2e; border: 2px solid #8a3b2e; border-radius: %1px;"
-            " padding: 0px; }"
-            "QPushButton:hover { background: #f6e7da; }")
-                                               .arg(int(24 * scale)));
-        place(switch_user_button_, QRectF(598, 814, 342, 54));
-    }
+    if (!cover_screen_) return;
+    // "CANVIAR D'USUARI" only once the session's data is home (or known not
+    // to be), and only for a launcher that goes on.
+    cover_screen_->set_exit_state(exit_note_text_, exit_note_failed_,
+                                  !session_name_.isEmpty() && !motor_running() && !_final_close_requested &&
+                                      users_db_error_.isEmpty());
 }
 
 void DovedovaApp::switch_user()
@@ -1031,30 +798,24 @@ void DovedovaApp::switch_user()
     show_login();
 }
 
-bool DovedovaApp::_cover_point_in_box(QPointF p, const std::optional<CoverBox>& box) const
+void DovedovaApp::_cover_close_clicked()
 {
-    return cover_point_in_box(_cover_geom, p, box);
-}
-
-void DovedovaApp::_cover_click(QPointF p)
-{
-    if (_cover_point_in_box(p, _cover_close_box)) {
-        if (_on_final_cover) {
-            if (_cover_action) _cover_action();
-            else _end_launcher();
-        } else {
-            show_exit_cover();
-        }
+    if (!_on_final_cover) {
+        show_exit_cover();
         return;
     }
-    if (_cover_point_in_box(p, _cover_click_box) && _cover_action) _cover_action();
+    if (_cover_action) _cover_action();
+    else _end_launcher();
+}
+
+void DovedovaApp::_cover_main_clicked()
+{
+    if (_cover_action) _cover_action();
 }
 
 void DovedovaApp::_cover_motion(QPointF p)
 {
-    if (!cover_canvas_) return;
-    const bool over = _cover_point_in_box(p, _cover_click_box) || _cover_point_in_box(p, _cover_close_box);
-    cover_canvas_->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (cover_screen_) cover_screen_->pointer_moved(p);
 }
 
 void DovedovaApp::enter_from_cover()
@@ -1106,70 +867,42 @@ void DovedovaApp::_restore_normal_window()
 
 // ---------- engine session ----------
 
-bool DovedovaApp::motor_running() const
-{
-    return motor_process_ && motor_process_->state() != QProcess::NotRunning;
-}
-
-void DovedovaApp::_hand_over(const QString& text, const std::function<void()>& work)
-{
-    handing_over_ = true;
-    try {
-        run_handover(root_, text, work);
-    } catch (...) {
-        handing_over_ = false;
-        throw;
-    }
-    handing_over_ = false;
-}
-
 void DovedovaApp::open_selected()
 {
-    if (motor_running() || handing_over_) return;
+    if (motor_running() || session_->handing_over()) return;
     if (!current_user_) {
         show_login();
         return;
     }
     const auto chosen = selected();
     if (!chosen) {
-        Messages::information(root_, QStringLiteral("Branvel"), QStringLiteral("Selecciona primer una dieta."));
+        Messages::information(root_, QStringLiteral("Branvel"), tr("Selecciona primer una dieta."));
         return;
     }
-    try {
-        const UserRecord user = *current_user_;
-        const LauncherPaths where = paths;
-        const QString cartutx = chosen->path;
-        _hand_over(QStringLiteral("S'estan preparant les dades de %1…").arg(user.name), [&] {
-            prepare_user_workspace(where, user);
-            activate_cartutx(where, cartutx);
-        });
-        motor_process_ = start_motor(paths, this);
-    } catch (const std::exception& e) {
-        motor_process_ = nullptr;
-        const QString text = _shown(e);
-        const bool permission = is_permission_failure(e);
-        _log(QStringLiteral("obrir"), e);
-        QString not_returned;
-        try {
-            return_user_data_after_failed_open(paths, *current_user_);
-        } catch (const std::exception& failure) {
-            // The marker stays: the next start tries again. The person is told now.
-            _log(QStringLiteral("retorn de dades"), failure);
-            not_returned = QStringLiteral("\n\nA més, les dades no s'han pogut tornar a la carpeta de l'usuari (") +
-                           _shown(failure) + QStringLiteral("). Es tornarà a provar en obrir el programa.");
-        }
-        if (error_kind(e) == MOTOR_RUNNING_KIND) {
+    if (const auto failure = session_->start(*current_user_, chosen->path)) {
+        const QString not_returned =
+            failure->not_returned ? tr("A més, les dades no s'han pogut tornar a la carpeta de l'usuari (%1). Es "
+                                       "tornarà a provar en obrir el programa.")
+                                        .arg(*failure->not_returned)
+                                  : QString();
+        switch (failure->kind) {
+        case SessionSupervisor::StartFailure::Kind::EngineRunning:
             // Someone else's session: their window was asked to come forward;
             // once this box is answered it is asked again, over this window.
-            Messages::warning(root_, QStringLiteral("Branvel"), text + not_returned);
+            Messages::warning(root_, QStringLiteral("Branvel"), paragraphs({failure->text, not_returned}));
             request_motor_to_front(paths);
-        } else if (permission)
+            break;
+        case SessionSupervisor::StartFailure::Kind::Permission:
             Messages::error(root_, QStringLiteral("Branvel"),
-                            QStringLiteral("No puc preparar les dades o el cartutx.\n\nComprova que BRANVEL no estigui ja obert.") +
-                                not_returned);
-        else
+                            paragraphs({tr("No puc preparar les dades o el cartutx.\n\nComprova que BRANVEL no "
+                                           "estigui ja obert."),
+                                        not_returned}));
+            break;
+        case SessionSupervisor::StartFailure::Kind::Other:
             Messages::error(root_, QStringLiteral("Branvel - Dovedova"),
-                            QStringLiteral("No s'ha pogut engegar el motor:\n\n") + text + not_returned);
+                            paragraphs({tr("No s'ha pogut engegar el motor:\n\n%1").arg(failure->text), not_returned}));
+            break;
+        }
         return;
     }
     try {
@@ -1177,85 +910,41 @@ void DovedovaApp::open_selected()
     } catch (const std::exception& e) {
         _log(QStringLiteral("darrera dieta"), e);
     }
-    if (status_line_)
-        status_line_->setText(QStringLiteral("%1 · BRANVEL obert: %2").arg(current_user_->name, chosen->visible_name()));
-    delete_motor_markers(paths);
-    _motor_window_seen = false;
+    if (cartutx_screen_)
+        cartutx_screen_->set_status(tr("%1 · BRANVEL obert: %2").arg(current_user_->name, chosen->visible_name()));
     _final_cover_prepared = false;
     _final_close_requested = false;
     session_name_ = current_user_->name;
     exit_note_text_.clear();
     exit_note_failed_ = false;
-    QTimer::singleShot(25, this, &DovedovaApp::watch_motor);
 }
 
-void DovedovaApp::_watch_foreign_motor()
+void DovedovaApp::_stale_session_recovered(const QString& message)
 {
-    // A session of our own means the other engine is gone and its data was taken back before the hand-in.
-    if (motor_process_ || ending_) return;
-    // A hand-in under way (one refused for this very engine, say) is not
-    // looked in on: MOTOR is looked at again once it is over.
-    if (handing_over_ || live_motor_pid(paths.motor_dir())) {
-        QTimer::singleShot(FOREIGN_MOTOR_POLL_MS, this, &DovedovaApp::_watch_foreign_motor);
-        return;
-    }
-    const QString message = recover_stale_session(paths);
-    if (message.isEmpty()) return;
-    if (recovery_label_) {
-        recovery_label_->setText(message);
-        recovery_label_->show();
-    } else {
-        recovery_message_ = message;
-    }
+    if (!login_screen_ || !login_screen_->tell_recovery(message)) recovery_message_ = message;
 }
 
-void DovedovaApp::watch_motor()
-{
-    if (!motor_process_) return;
-    if (motor_process_->state() != QProcess::NotRunning) {
-        if (QFileInfo::exists(paths.motor_closing_marker())) {
-            _prepare_final_cover_immediately();
-        } else if (QFileInfo::exists(paths.motor_ready_marker()) && !_motor_window_seen) {
-            _motor_window_seen = true;
-            root_->hide();
-        }
-        QTimer::singleShot(50, this, &DovedovaApp::watch_motor);
-        return;
-    }
+void DovedovaApp::_engine_window_shown() { root_->hide(); }
 
-    _prepare_final_cover_immediately();
-    motor_process_->deleteLater();
-    motor_process_ = nullptr;
-    QString failure;
-    if (current_user_) {
-        try {
-            const UserRecord user = *current_user_;
-            const LauncherPaths where = paths;
-            TakeBack taken;
-            _hand_over(QStringLiteral("S'estan desant les dades de %1…").arg(user.name),
-                       [&] { taken = save_user_workspace(where, user); });
-            if (!taken.kept_aside.isEmpty())
-                failure = QStringLiteral("Les dades de la carpeta MOTOR no eren les que s'hi havien lliurat: no s'han "
-                                         "copiat a la teva carpeta i s'han apartat a %1.")
-                              .arg(QDir::toNativeSeparators(taken.kept_aside));
-        } catch (const std::exception& e) {
-            _log(QStringLiteral("presa de dades"), e);
-            failure = _shown(e);
-        }
-    }
-    delete_motor_markers(paths);
+void DovedovaApp::_session_ended(const QString& kept_aside, const QString& take_back_failure)
+{
+    QString failure = take_back_failure;
+    if (!kept_aside.isEmpty())
+        failure = tr("Les dades de la carpeta MOTOR no eren les que s'hi havien lliurat: no s'han copiat a la teva "
+                     "carpeta i s'han apartat a %1.")
+                      .arg(QDir::toNativeSeparators(kept_aside));
     exit_note_failed_ = !failure.isEmpty();
     if (!session_name_.isEmpty())
         exit_note_text_ = failure.isEmpty()
-                              ? QStringLiteral("Les dades de %1 queden desades al seu espai privat.").arg(session_name_)
-                              : QStringLiteral("Les dades de %1 no s'han pogut desar al seu espai privat: revisa-les "
-                                               "abans de tornar a obrir BRANVEL.")
+                              ? tr("Les dades de %1 queden desades al seu espai privat.").arg(session_name_)
+                              : tr("Les dades de %1 no s'han pogut desar al seu espai privat: revisa-les abans de "
+                                   "tornar a obrir BRANVEL.")
                                     .arg(session_name_);
     _update_exit_overlay();
     if (!failure.isEmpty())
         Messages::error(root_, QStringLiteral("Branvel"),
-                        QStringLiteral("El programa s'ha tancat però hi ha hagut un problema guardant les dades de "
-                                       "l'usuari:\n\n%1\n\nRevisa les dades abans de tornar a obrir el programa.")
+                        tr("El programa s'ha tancat però hi ha hagut un problema guardant les dades de "
+                           "l'usuari:\n\n%1\n\nRevisa les dades abans de tornar a obrir el programa.")
                             .arg(failure));
     if (root_->windowFlags() & Qt::WindowStaysOnTopHint) {
         root_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
@@ -1268,8 +957,7 @@ void DovedovaApp::_prepare_final_cover_immediately()
 {
     if (_final_cover_prepared) return;
     _final_cover_prepared = true;
-    if (!session_name_.isEmpty())
-        exit_note_text_ = QStringLiteral("S'estan desant les dades de %1…").arg(session_name_);
+    if (!session_name_.isEmpty()) exit_note_text_ = tr("S'estan desant les dades de %1…").arg(session_name_);
     if (!_show_cover(covers_.exit, EXIT_MAIN_AREA, [this] { _request_close_from_final(); }, true)) {
         _final_close_requested = true;
         return;

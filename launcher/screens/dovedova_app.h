@@ -1,12 +1,17 @@
 #pragma once
-// The launcher's controller: covers, login, users, cartridges, and the one
-// engine session it supervises. Every screen lives in one content frame that
-// fills the main window.
+// The launcher's controller: which screen is up (covers, login, cartridges),
+// what the person's actions on them do (accounts, passwords, the diet), and
+// the engine session, which SessionSupervisor runs. Every screen lives in one
+// content frame that fills the main window.
 #include "launcher/accounts/launcher_paths.h"
 #include "launcher/accounts/user_store.h"
 #include "launcher/accounts/vault.h"
 #include "launcher/handover/cartutx_catalogue.h"
 #include "launcher/screens/cover_canvas.h"
+#include "launcher/screens/cover_screen.h"
+#include "launcher/screens/cartutx_screen.h"
+#include "launcher/screens/login_screen.h"
+#include "launcher/screens/session_supervisor.h"
 #include "launcher/screens/cover_geometry.h"
 #include "launcher/screens/dialogs.h"
 #include "launcher/screens/recovery_kit.h"
@@ -38,10 +43,6 @@ inline const QString LAUNCHER_APP_TITLE = QStringLiteral("BRANVEL");
 // The folder's mode keeps other computer accounts out (always true where
 // files have no POSIX modes).
 bool folder_is_private(const QString& path);
-
-// When a person last logged in, for the login screen: "avui", "ahir" or the
-// date, with the hour; `stamp` as now_text() wrote it.
-QString last_login_text(const QString& stamp, qint64 now_ms);
 
 // ROOT/<relative> when that file exists, else the packaged copy (":/<relative>"),
 // else empty.
@@ -76,9 +77,7 @@ public:
     void show_entry_cover();
     void show_exit_cover();
     bool _show_cover(const QString& picture, CoverBox main_area, std::function<void()> action, bool final);
-    void _render_cover();
-    bool _cover_point_in_box(QPointF canvas_point, const std::optional<CoverBox>& box) const;
-    void _cover_click(QPointF canvas_point);
+    // The hand over a cover's click areas (the pointer at `canvas_point`).
     void _cover_motion(QPointF canvas_point);
     void enter_from_cover();
     void _set_cover_window();
@@ -88,10 +87,9 @@ public:
     void clear_screen();
     // Engine session.
     void open_selected();
-    void watch_motor();
     void _prepare_final_cover_immediately();
     void _request_close_from_final();
-    bool motor_running() const;
+    bool motor_running() const { return session_->running(); }
     // "CANVIAR D'USUARI" on the exit cover once a session has ended and its
     // data is home: back to the login for the next person.
     void switch_user();
@@ -117,20 +115,20 @@ public:
     const QList<UserRecord>& users() const { return users_; }
     const QList<Cartutx>& cartutxos() const { return cartutxos_; }
     bool on_final_cover() const { return _on_final_cover; }
-    bool on_cover() const { return cover_canvas_ != nullptr; }
-    const std::optional<CoverGeom>& cover_geom() const { return _cover_geom; }
-    CoverCanvas* cover_canvas() const { return cover_canvas_; }
-    QProcess* motor_process() const { return motor_process_; }
-    bool motor_window_seen() const { return _motor_window_seen; }
+    bool on_cover() const { return cover_screen_ != nullptr; }
+    std::optional<CoverGeom> cover_geom() const;
+    CoverCanvas* cover_canvas() const;
+    QProcess* motor_process() const { return session_->process(); }
+    bool motor_window_seen() const { return session_->window_seen(); }
     bool final_close_requested() const { return _final_close_requested; }
-    QLabel* status_line() const { return status_line_; }
-    QLineEdit* password_field() const { return password_field_; }
-    QComboBox* user_combo() const { return user_combo_; }
-    QTreeWidget* cartutx_list() const { return cartutx_list_; }
+    QLabel* status_line() const;
+    QLineEdit* password_field() const;
+    QComboBox* user_combo() const;
+    QTreeWidget* cartutx_list() const;
     QString screen_name() const { return screen_name_; }
     // What the exit cover says about the session that just ended (empty: nothing).
     QString exit_note() const { return exit_note_text_; }
-    QPushButton* switch_user_button() const { return switch_user_button_; }
+    QPushButton* switch_user_button() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,19 +137,18 @@ private:
     void _bind(int key, std::function<void()> action);
     void _unbind_keys();
     void _end_launcher();
-    // A hand-in or take-back off the window's thread (see handover_progress.h).
-    void _hand_over(const QString& text, const std::function<void()>& work);
-    QWidget* _new_screen(const QString& name);
-    void _return_data_after_failed_open();
-    void _show_users_unreadable(QWidget* screen, QVBoxLayout* outer, QFrame* card, const QString& detail);
+    // Puts `screen` in the content frame under `name`; the builder shows it
+    // once its children exist (children added to a visible widget stay hidden).
+    void _install_screen(QWidget* screen, const QString& name);
+    void _show_users_unreadable(LoginScreen* screen, const QString& detail);
     // One line in the launcher's own log, for a failure nobody else reports.
     void _log(const QString& area, const std::exception& e) const;
     // What the person reads of a failure: Catalan, with the library's own text logged.
     QString _shown(const std::exception& e) const;
     // The exit cover's own words and its "CANVIAR D'USUARI", laid over the picture.
     void _update_exit_overlay();
-    void _place_cover_overlay();
-    void _watch_foreign_motor();
+    void _cover_main_clicked();
+    void _cover_close_clicked();
     void _watch_cartutx_folder();
     // Once per installation, on the entry cover: the folders ignore modes.
     void _warn_if_folders_readable();
@@ -162,18 +159,26 @@ private:
     void _log_refused_attempt(const UserRecord& user, const QString& what, const QString& refusal, int failures);
     void _offer_recovery_code(const UserRecord& user);
     void _take_back_own_pending_session(const UserRecord& user);
+    // The session supervisor's news.
+    void _engine_window_shown();
+    void _session_ended(const QString& kept_aside, const QString& failure);
+    void _stale_session_recovered(const QString& message);
 
     QMainWindow* root_;
     QFrame* container_ = nullptr;
     QPointer<QWidget> screen_;
     QString screen_name_;
+    // The screen up now, as its own class (at most one is set).
+    QPointer<LoginScreen> login_screen_;
+    QPointer<CartutxScreen> cartutx_screen_;
+    QPointer<CoverScreen> cover_screen_;
     Covers covers_;
+    SessionSupervisor* session_;
 
     QList<UserRecord> users_;
     QList<Cartutx> cartutxos_;
     std::optional<UserRecord> current_user_;
     QString recovery_message_;
-    QPointer<QLabel> recovery_label_;
     // Why usuaris.db cannot be used; the login screen then offers no way to start afresh.
     QString users_db_error_;
     // What to do about it: restoring a copy only for a damaged file, never for
@@ -183,36 +188,21 @@ private:
     QHash<int, std::function<void()>> bindings_;
 
     // Cover state.
-    QImage _cover_source;
-    std::optional<CoverGeom> _cover_geom;
-    std::optional<CoverBox> _cover_click_box;
     std::function<void()> _cover_action;
-    std::optional<CoverBox> _cover_close_box;
     bool _on_final_cover = false;
     bool _frameless_fallback = false;
-    QPointer<CoverCanvas> cover_canvas_;
-    QPointer<QLabel> exit_note_label_;
-    QPointer<QPushButton> switch_user_button_;
     QString exit_note_text_;
     bool exit_note_failed_ = false;
     // Whose session the exit cover closes, while it is up.
     QString session_name_;
 
-    // Engine session.
-    QProcess* motor_process_ = nullptr;
-    bool _motor_window_seen = false;
+    // Engine session, as the screens see it.
     bool _final_cover_prepared = false;
     bool _final_close_requested = false;
     bool ending_ = false;
-    bool handing_over_ = false;  // a hand-in or take-back is under way
 
-    QPointer<QComboBox> user_combo_;
-    QPointer<QLineEdit> password_field_;
-    QPointer<QTreeWidget> cartutx_list_;
-    bool cartutx_list_filled_ = false;
     QFileSystemWatcher* cartutx_watcher_ = nullptr;
     QTimer* cartutx_reload_timer_ = nullptr;
     QSet<QString> warned_cartutx_errors_;
     QSet<QString> logged_cartutx_details_;
-    QPointer<QLabel> status_line_;
 };

@@ -10,6 +10,7 @@
 #include "launcher/accounts/vault.h"
 #include "launcher/screens/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,7 +27,8 @@
 
 namespace {
 
-const QString LOST_TEXT = QStringLiteral(
+// Said on the kit and in the dialog that shows the code.
+const char* const LOST_TEXT = QT_TRANSLATE_NOOP("RecoveryKit",
     "Les teves dades es guarden xifrades. Només les obren la teva contrasenya o aquest codi de recuperació. "
     "Si perds tots dos, ningú no les podrà recuperar.");
 
@@ -52,11 +54,11 @@ void write_recovery_kit_pdf(const QString& path, const QString& name, const QStr
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setResolution(300);
         pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-        pdf.setTitle(QStringLiteral("Kit de recuperació"));
+        pdf.setTitle(QCoreApplication::translate("RecoveryKit", "Kit de recuperació"));
         pdf.setCreator(QStringLiteral("DOVEDOVA"));
         QPainter p;
         if (!p.begin(&pdf))
-            throw AppError(QStringLiteral("No s'ha pogut escriure el kit de recuperació a %1.").arg(QDir::toNativeSeparators(path)));
+            throw AppError(QCoreApplication::translate("RecoveryKit", "No s'ha pogut escriure el kit de recuperació a %1.").arg(QDir::toNativeSeparators(path)));
         const QRect page = p.viewport();
         const int width = page.width();
         int y = 0;
@@ -69,11 +71,11 @@ void write_recovery_kit_pdf(const QString& path, const QString& name, const QStr
         QFont title(QStringLiteral("Helvetica"), 24, QFont::Bold);
         QFont heading(QStringLiteral("Helvetica"), 13, QFont::Bold);
         QFont body(QStringLiteral("Helvetica"), 11);
-        paragraph(QStringLiteral("Kit de recuperació"), title, 40);
+        paragraph(QCoreApplication::translate("RecoveryKit", "Kit de recuperació"), title, 40);
         paragraph(QStringLiteral("BRANVEL · DOVEDOVA"), heading, 80);
-        paragraph(QStringLiteral("Usuari: %1").arg(name), heading, 20);
-        paragraph(QStringLiteral("Fet el: %1").arg(made_at), body, 100);
-        paragraph(QStringLiteral("Codi de recuperació"), heading, 30);
+        paragraph(QCoreApplication::translate("RecoveryKit", "Usuari: %1").arg(name), heading, 20);
+        paragraph(QCoreApplication::translate("RecoveryKit", "Fet el: %1").arg(made_at), body, 100);
+        paragraph(QCoreApplication::translate("RecoveryKit", "Codi de recuperació"), heading, 30);
         p.setPen(QPen(Qt::black, 6));
         const int box_top = y;
         y += 50;
@@ -83,19 +85,19 @@ void write_recovery_kit_pdf(const QString& path, const QString& name, const QStr
         y = code_box.bottom() + 50;
         p.drawRect(QRect(0, box_top, width, y - box_top));
         y += 100;
-        paragraph(LOST_TEXT, body, 40);
-        paragraph(QStringLiteral("Si oblides la contrasenya: a la pantalla d'entrada tria el teu nom, prem "
+        paragraph(QCoreApplication::translate("RecoveryKit", LOST_TEXT), body, 40);
+        paragraph(QCoreApplication::translate("RecoveryKit", "Si oblides la contrasenya: a la pantalla d'entrada tria el teu nom, prem "
                                  "\"He oblidat la contrasenya\", escriu aquest codi i posa una contrasenya nova. "
                                  "El codi continua servint després."),
                   body, 40);
-        paragraph(QStringLiteral("Guarda aquest full en un lloc segur, fora de l'ordinador (imprès o en un altre "
+        paragraph(QCoreApplication::translate("RecoveryKit", "Guarda aquest full en un lloc segur, fora de l'ordinador (imprès o en un altre "
                                  "dispositiu). Qui tingui aquest codi pot obrir les teves dades."),
                   body, 0);
         if (!p.end())
-            throw AppError(QStringLiteral("No s'ha pogut escriure el kit de recuperació a %1.").arg(QDir::toNativeSeparators(path)));
+            throw AppError(QCoreApplication::translate("RecoveryKit", "No s'ha pogut escriure el kit de recuperació a %1.").arg(QDir::toNativeSeparators(path)));
     }
     if (!QFileInfo(temporary).isFile() || QFileInfo(temporary).size() == 0)
-        throw AppError(QStringLiteral("No s'ha pogut escriure el kit de recuperació a %1.").arg(QDir::toNativeSeparators(path)));
+        throw AppError(QCoreApplication::translate("RecoveryKit", "No s'ha pogut escriure el kit de recuperació a %1.").arg(QDir::toNativeSeparators(path)));
     replace_file(temporary, path);
 }
 
@@ -103,13 +105,15 @@ RecoveryCodeDialog::RecoveryCodeDialog(QWidget* parent, const QString& name, con
     : QDialog(parent), name_(name), code_(code)
 {
     white(this);
-    setWindowTitle(QStringLiteral("Codi de recuperació"));
+    setWindowTitle(tr("Codi de recuperació"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(26, 22, 26, 22);
-    auto* heading = new QLabel(QStringLiteral("CODI DE RECUPERACIÓ DE %1").arg(name.toUpper()), this);
+    auto* heading = new QLabel(tr("CODI DE RECUPERACIÓ DE %1").arg(name.toUpper()), this);
     heading->setFont(ui_font(16, true));
     layout->addWidget(heading);
-    auto* why = new QLabel(LOST_TEXT + QStringLiteral("\n\nApunta'l o desa'l ara: no es tornarà a mostrar."), this);
+    auto* why = new QLabel(QStringLiteral("%1\n\n%2").arg(QCoreApplication::translate("RecoveryKit", LOST_TEXT),
+                                                            tr("Apunta'l o desa'l ara: no es tornarà a mostrar.")),
+                           this);
     why->setFont(ui_font(11));
     why->setWordWrap(true);
     why->setFixedWidth(560);
@@ -133,8 +137,8 @@ RecoveryCodeDialog::RecoveryCodeDialog(QWidget* parent, const QString& name, con
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     choose_path = [this](const QString& suggested) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Desar el kit de recuperació"), suggested,
-                                            QStringLiteral("PDF (*.pdf)"));
+        return QFileDialog::getSaveFileName(this, tr("Desar el kit de recuperació"), suggested,
+                                            tr("PDF (*.pdf)"));
     };
     center_window(this);
 }
@@ -149,25 +153,25 @@ void RecoveryCodeDialog::save_kit()
     try {
         write_recovery_kit_pdf(path, name_, code_, now_text());
     } catch (const std::exception& e) {
-        Messages::error(this, QStringLiteral("Kit de recuperació"), error_text(e));
+        Messages::error(this, tr("Kit de recuperació"), error_text(e));
         return;
     }
     saved_path_ = path;
-    Messages::information(this, QStringLiteral("Kit de recuperació"),
-                          QStringLiteral("S'ha desat el kit de recuperació a:\n%1\n\nGuarda'l fora de l'ordinador.")
+    Messages::information(this, tr("Kit de recuperació"),
+                          tr("S'ha desat el kit de recuperació a:\n%1\n\nGuarda'l fora de l'ordinador.")
                               .arg(QDir::toNativeSeparators(path)));
 }
 
 RecoverPasswordDialog::RecoverPasswordDialog(QWidget* parent, const QString& name) : QDialog(parent)
 {
     white(this);
-    setWindowTitle(QStringLiteral("He oblidat la contrasenya"));
+    setWindowTitle(tr("He oblidat la contrasenya"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 22, 24, 22);
-    auto* heading = new QLabel(QStringLiteral("NOVA CONTRASENYA PER A %1").arg(name.toUpper()), this);
+    auto* heading = new QLabel(tr("NOVA CONTRASENYA PER A %1").arg(name.toUpper()), this);
     heading->setFont(ui_font(16, true));
     layout->addWidget(heading);
-    auto* why = new QLabel(QStringLiteral("Escriu el codi del teu kit de recuperació. Sense aquest codi les dades no "
+    auto* why = new QLabel(tr("Escriu el codi del teu kit de recuperació. Sense aquest codi les dades no "
                                           "es poden obrir: ningú no pot canviar la contrasenya per tu."),
                            this);
     why->setFont(ui_font(11));
@@ -176,28 +180,28 @@ RecoverPasswordDialog::RecoverPasswordDialog(QWidget* parent, const QString& nam
     why->setMinimumHeight(why->heightForWidth(520));
     layout->addWidget(why);
     auto add_field = [&](const QString& label, bool masked) { return add_dialog_field(this, layout, label, masked, 13, 28); };
-    code_field = add_field(QStringLiteral("Codi de recuperació"), false);
+    code_field = add_field(tr("Codi de recuperació"), false);
     code_field->setFont(code_font(13));
-    new_field = add_field(QStringLiteral("Nova contrasenya"), true);
-    repeat_field = add_field(QStringLiteral("Repeteix la contrasenya"), true);
-    add_dialog_buttons(this, layout, QStringLiteral("ACCEPTAR"), [this] { accept_clicked(); });
+    new_field = add_field(tr("Nova contrasenya"), true);
+    repeat_field = add_field(tr("Repeteix la contrasenya"), true);
+    add_dialog_buttons(this, layout, tr("ACCEPTAR"), [this] { accept_clicked(); });
     code_field->setFocus();
     center_window(this);
 }
 
 void RecoverPasswordDialog::accept_clicked()
 {
-    const QString title = QStringLiteral("He oblidat la contrasenya");
+    const QString title = tr("He oblidat la contrasenya");
     if (normalize_recovery_code(code_field->text()).isEmpty()) {
-        Messages::warning(this, title, QStringLiteral("Escriu el codi de recuperació."));
+        Messages::warning(this, title, tr("Escriu el codi de recuperació."));
         return;
     }
     if (code_points(new_field->text()) < MIN_PASSWORD_LENGTH) {
-        Messages::warning(this, title, QStringLiteral("Posa almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
+        Messages::warning(this, title, tr("Posa almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
         return;
     }
     if (new_field->text() != repeat_field->text()) {
-        Messages::warning(this, title, QStringLiteral("Les dues contrasenyes no coincideixen."));
+        Messages::warning(this, title, tr("Les dues contrasenyes no coincideixen."));
         return;
     }
     result_ = Result{code_field->text(), new_field->text()};

@@ -632,7 +632,7 @@ private slots:
         NewUserDialog dialog(nullptr, false);
         auto* secrecy = dialog.findChild<QLabel*>("secrecy_note");
         QVERIFY(secrecy && secrecy->isVisibleTo(&dialog));
-        QCOMPARE(secrecy->text(), NEW_USER_SECRECY_TEXT);
+        QCOMPARE(secrecy->text(), new_user_secrecy_text());
         QVERIFY(secrecy->text().contains("no es podran obrir mai més"));
 
         start();
