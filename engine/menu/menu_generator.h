@@ -6,6 +6,12 @@
 // the foods the person asked for, and then it is dropped. It touches no
 // database and no widget.
 //
+// The work is spread over files by what it does: the rules (menu_rules), the
+// preparation of the foods (menu_preparation.cpp), the candidates and the
+// seeded draws (menu_draws.h, menu_candidates.cpp), the meal builders
+// (meal_builders.cpp) and the required foods (required_foods); this class
+// holds the prepared state and is what callers use.
+//
 // Speed matters here: a five-meal day runs 7600 randomised attempts on the
 // window's thread, each with several weighted draws over pools of up to
 // thousands of foods. Everything about a food that cannot change during a
@@ -17,6 +23,7 @@
 // which probability.
 #include "engine/cartridge/food_row.h"
 #include "engine/foundation/menu_item.h"
+#include "engine/menu/menu_draws.h"
 #include "engine/store/records.h"
 
 #include <QHash>
@@ -27,7 +34,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -51,7 +57,7 @@ struct GeneratedDay {
 
 class MenuGenerator {
 public:
-    using Engine = std::mt19937_64;
+    using Engine = menu_draws::Engine;
 
     // A new engine for a generation the person asks for: seeded from the
     // operating system's entropy, so no two generations repeat, unless a
@@ -79,8 +85,6 @@ public:
         Eggs,
     };
 
-    enum class Role { Protein, Vegetable, Fruit, Dairy, Bread, Carb, Fat, Other };
-
     // Draws from a fresh engine.
     explicit MenuGenerator(QList<FoodRow> foods, MenuGeneratorInputs inputs = {});
     // Draws from the given engine: only tests pass one, to replay a generation.
@@ -101,44 +105,6 @@ public:
     void apply_required_foods(DayMenu& menu, const QList<int>& targets, int meal_count,
                               const QList<FoodRow>& required);
 
-    // --- The generator's rules, one per operation; public so that each can be
-    // checked on its own.
-
-    static QString _protein_family(const FoodRow& food);
-    static QString _protein_family(const MenuItem& item);
-    int _protein_week_count(const QString& family) const;
-    QList<FoodRow> _candidate_pool(Pool pool, const QSet<QString>& used_codes, bool allow_repeat = false);
-    std::optional<QString> _choose_protein_family(const QSet<QString>& used_codes,
-                                                  const QSet<QString>& used_families);
-    static double _satiety_value(const FoodRow& food);
-    static QString _frequency(const FoodRow& food);
-    bool _frequency_allowed(const FoodRow& food) const;
-    int _weekly_variety_bonus(const FoodRow& food) const;
-    static double _economic_multiplier(const FoodRow& food);
-    // The weight a food gets in a draw (step 4 of a pick).
-    double _weight(const FoodRow& food) const;
-    std::optional<FoodRow> _pick(Pool pool, const QSet<QString>& used_codes, bool allow_repeat = false);
-    static MenuItem _item(const FoodRow& food, double grams);
-    static double _total(const Meal& items);
-    double _score(const Meal& items, double target) const;
-    static QList<double> _dairy_grams(const FoodRow& food);
-
-    Meal _breakfast(int target, const QSet<QString>& used_codes);
-    Meal _snack(int target, const QSet<QString>& used_codes);
-    Meal _main_meal(int target, const QSet<QString>& used_codes, const QSet<QString>* used_families = nullptr);
-    static QList<double> _protein_grams(const FoodRow& protein, int target);
-
-    static Role _role_for_food(const FoodRow& food);
-    static Role _item_role(const MenuItem& item);
-    static QList<double> _required_gram_options(const FoodRow& food);
-    static QList<int> _preferred_meal_indexes(const FoodRow& food, const QStringList& meal_names);
-    static MenuItem _closest_required_item(const FoodRow& food, double goal);
-    static void _rebalance_meal(Meal& items, double target, const QSet<QString>& required_codes);
-
-    // Meal targets of a day: percentages rounded half to even, the remainder on
-    // the last meal. The distribution must already be valid.
-    static QList<int> meal_targets(int total_kcal, const QList<int>& distribution);
-
     // --- Read-only views of the state.
     QList<FoodRow> foods() const;  // in preference order
     QList<FoodRow> pool(Pool which) const;
@@ -149,11 +115,6 @@ public:
     int hunger_level() const { return hunger_level_; }
     int ease_level() const { return ease_level_; }
     bool economic_mode() const { return economic_mode_; }
-
-    // The three draws every random choice is made of.
-    double _uniform();                                // uniform real in [0, 1)
-    int _uniform_index(int size);                     // uniform in [0, size)
-    int _weighted_index(std::span<const double> cumulative);  // by cumulative weights
 
     // Hashes a text by its UTF-16 units; cheaper than qHash, which dominates
     // the preparation of thousands of foods otherwise.
@@ -178,7 +139,7 @@ private:
         int code_id = 0;
         double kcal100 = 0.0;
         double satiety = 0.0;
-        double weight_base = 0.0;   // step-4 terms before the weekly variety bonus
+        double weight_base = 0.0;   // weight terms before the weekly variety bonus
         double frequency_factor = 1.0;  // weekly 0.65, occasional 0.28
         double economic_factor = 1.0;   // the economic multiplier, or 1 with the mode off
         Freq freq = Freq::Habitual;
@@ -192,12 +153,7 @@ private:
         std::span<const double> protein_grams_small;
     };
 
-    // A prepared draw: the candidates of one pick and their cumulative weights.
-    struct DrawList {
-        std::vector<int> foods;
-        std::vector<double> cumulative;
-        bool empty() const { return foods.empty(); }
-    };
+    using DrawList = menu_draws::DrawList;
 
     // A candidate meal under construction: food index and grams per item.
     struct Slot {
@@ -212,6 +168,7 @@ private:
         void add(int food, double grams) { entries[size++] = {food, grams}; }
     };
 
+    // --- Preparation (menu_preparation.cpp)
     void _build(QList<FoodRow> foods, const MenuGeneratorInputs& inputs);
     // The steps of the preparation, in order, sharing what they work out.
     struct Preparation;
@@ -220,8 +177,12 @@ private:
     void _fill_pools(Preparation& prep);
     void _ready_draw_state();
     void _take_inputs(const MenuGeneratorInputs& inputs);
+    void _mark_history();
     void _refresh_week_state();
-    void _set_used(const QSet<QString>& used_codes);
+    const std::vector<int>& _pool(Pool which) const;
+    const FoodRow& _row(int i) const { return rows_.at(source_[i]); }
+
+    // --- Candidates and draw lists (menu_candidates.cpp)
     // How a selection came out: the fresh candidates counted by rule
     // combination, whether only those were kept, and the rules applied.
     struct Selection {
@@ -229,10 +190,11 @@ private:
         bool only_fresh = false;
         int required = 0;
     };
-    void _mark_history();
-    static int _narrowing(const int counts[8], bool pantry);
     void _select(const std::vector<int>& pool, int extra_code, bool allow_repeat, bool pantry,
                  std::vector<int>& out, Selection* selection = nullptr) const;
+    void _candidates(const std::vector<int>& pool, int extra_code, bool allow_repeat, std::vector<int>& out) const;
+    void _prepare_draw(const std::vector<int>& pool, bool allow_repeat, DrawList& out, int extra_code = -1,
+                       Selection* selection = nullptr) const;
     // The second vegetable's draw for one first-vegetable code. Usually the
     // first list with one food taken out, kept as that food's place and the
     // cumulative weights after it (those before it are the first list's own);
@@ -243,21 +205,15 @@ private:
         DrawList list;
     };
     void _prepare_second_vegetable(int code, SecondDraw& out) const;
+    std::optional<int> _choose_family_index(const QSet<QString>& used_families);
+
+    // --- Meal builders (meal_builders.cpp)
     int _draw_second(const SecondDraw& second);
-    void _candidates(const std::vector<int>& pool, int extra_code, bool allow_repeat, std::vector<int>& out) const;
-    void _prepare_draw(const std::vector<int>& pool, bool allow_repeat, DrawList& out, int extra_code = -1,
-                       Selection* selection = nullptr) const;
-    int _draw(const DrawList& list);
-    double _draw_grams(std::span<const double> options);
     double _attempt_score(const Attempt& attempt, double target) const;
     Meal _meal_from(const Attempt& attempt) const;
-    const std::vector<int>& _pool(Pool which) const;
-    const FoodRow& _row(int i) const { return rows_.at(source_[i]); }
-
     Meal _run_breakfast(int target);
     Meal _run_snack(int target);
     Meal _run_main_meal(int target, const QSet<QString>& used_families);
-    std::optional<int> _choose_family_index(const QSet<QString>& used_families);
 
     QList<FoodRow> rows_;          // as the caller gave them
     std::vector<int> source_;      // preference order → position in rows_
@@ -265,8 +221,7 @@ private:
     std::vector<double> weight_;   // current weight of each food
     std::vector<char> allowed_;    // current frequency rule of each food
     std::vector<char> used_;       // by code id: placed today
-    // The rules a draw narrows by, one bit each, refreshed with the weights.
-    enum : std::uint8_t { ALLOWED = 1, NOT_RECENT = 2, PANTRY = 4 };
+    // The rules a draw narrows by (menu_rules::CandidateRule bits), refreshed with the weights.
     std::vector<std::uint8_t> flags_;
     std::vector<int> weekly_by_code_;  // the week's count of each code id
     std::vector<char> code_scratch_;
@@ -300,6 +255,3 @@ private:
     std::vector<double> vegetable_weights_;     // d_vegetable_'s weights in its order
     std::vector<char> d_second_vegetable_ready_;
 };
-
-// Name of a role as the tests and logs write it ("protein", "vegetable", …).
-QString role_name(MenuGenerator::Role role);

@@ -1,23 +1,18 @@
 #include "engine/menu/week_pdf.h"
 
-#include "common/errors.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/pdf/pdf_document.h"
 
-#include <QBuffer>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPdfWriter>
-
 #include <algorithm>
 
 namespace {
 
-constexpr double PAGE_W = 841.89;  // A4 landscape, points
+// A4 landscape in points, to the hundredth: the sheet's geometry has always
+// used the exact size rather than the whole points the document's frame uses.
+constexpr double PAGE_W = 841.89;
 constexpr double PAGE_H = 595.28;
 constexpr double MARGIN = 28.0;
 constexpr double HEAD_H = 44.0;     // title and dates
@@ -38,47 +33,10 @@ QString meal_kcal(const Meal& meal)
     return fmt_kcal(total) + QStringLiteral(" kcal");
 }
 
-// Everything the page draws, at one text size; `fits` says whether it all
-// went on the page. Run once to measure and once to paint.
-struct Layout {
-    QPainter* painter = nullptr;  // null: measure only
-    double scale = 1.0;           // device units per point
-    double size = 9.0;            // body text in points
-
-    QFont font(double points, bool bold = false) const
-    {
-        QFont f(QStringLiteral("Helvetica"));
-        f.setPixelSize(std::max(1, int(points * scale)));
-        f.setBold(bold);
-        return f;
-    }
-    double text_height(const QString& text, double width, const QFont& f) const
-    {
-        const QFontMetricsF metrics(f);
-        return metrics.boundingRect(QRectF(0, 0, width * scale, 1e9), Qt::TextWordWrap, text).height() / scale;
-    }
-    void text(const QRectF& box, const QString& text, const QFont& f, const QColor& color,
-              int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop) const
-    {
-        if (!painter) return;
-        painter->setFont(f);
-        painter->setPen(color);
-        painter->drawText(QRectF(box.x() * scale, box.y() * scale, box.width() * scale, box.height() * scale), flags,
-                          text);
-    }
-    void line(double x1, double y1, double x2, double y2) const
-    {
-        if (painter) painter->drawLine(QPointF(x1 * scale, y1 * scale), QPointF(x2 * scale, y2 * scale));
-    }
-    void fill(const QRectF& box, const QColor& color) const
-    {
-        if (painter)
-            painter->fillRect(QRectF(box.x() * scale, box.y() * scale, box.width() * scale, box.height() * scale),
-                              color);
-    }
-};
-
-bool lay_out(const Layout& l, const QList<WeekViewDay>& days, const QString& diet_name)
+// Everything the page draws, with body text of `size` points; says whether
+// it all went on the page. Run on a measuring canvas to find the size, then
+// on the page's.
+bool lay_out(const pdf::Canvas& l, double size, const QList<WeekViewDay>& days, const QString& diet_name)
 {
     const int columns = std::max<qsizetype>(1, days.size());
     const double column_w = (PAGE_W - 2 * MARGIN - LABEL_W) / columns;
@@ -90,9 +48,9 @@ bool lay_out(const Layout& l, const QList<WeekViewDay>& days, const QString& die
             row_names = day.meal_names;
         }
 
-    const QFont body = l.font(l.size);
-    const QFont bold = l.font(l.size, true);
-    const QFont small = l.font(l.size * 0.85);
+    const QFont body = l.font(size);
+    const QFont bold = l.font(size, true);
+    const QFont small = l.font(size * 0.85);
 
     // Title.
     l.text(QRectF(MARGIN, MARGIN, PAGE_W - 2 * MARGIN, 22),
@@ -113,7 +71,7 @@ bool lay_out(const Layout& l, const QList<WeekViewDay>& days, const QString& die
     y += DAY_HEAD_H;
 
     const double inner = column_w - 2 * PAD;
-    const double gap = l.size * 0.25;
+    const double gap = size * 0.25;
     for (int r = 0; r < rows; ++r) {
         // The row is as tall as its busiest day.
         double row_h = l.text_height(row_names.value(r), LABEL_W - 2 * PAD, bold);
@@ -177,39 +135,24 @@ QString week_menu_pdf_file_name(const QDate& start)
 
 QByteArray render_week_menu_pdf(const QList<WeekViewDay>& days, const QString& diet_name)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
-        QString title = QStringLiteral("Branvel - Menú de la setmana");
-        if (!days.isEmpty()) title += QStringLiteral(" - ") + dmy(days.first().date);
-        writer.setTitle(title);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                                         QPageLayout::Point));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw AppError(QStringLiteral("No s'ha pogut començar el document PDF."), QStringLiteral("PdfError"));
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        Layout layout;
-        layout.scale = writer.resolution() / 72.0;
+    // The grid starts at the sheet's corner: the margins are its own.
+    pdf::Document document(QMarginsF(0, 0, 0, 0), pdf::Orientation::Landscape);
+    QString title = QStringLiteral("Branvel - Menú de la setmana");
+    if (!days.isEmpty()) title += QStringLiteral(" - ") + dmy(days.first().date);
+    document.set_title(title);
+    document.set_author(QStringLiteral("Branvel"));
+    document.add(pdf::drawing([&days, &diet_name](pdf::Canvas& canvas) {
         // The largest text that keeps the whole week on the page; a busy
         // week of five meals still stays above 5 points.
-        for (double size = 10.0; size > 4.0; size -= 0.5) {
-            layout.size = size;
-            if (lay_out(layout, days, diet_name)) break;
+        double size = 10.0;
+        for (double candidate = 10.0; candidate > 4.0; candidate -= 0.5) {
+            size = candidate;
+            if (lay_out(canvas.measuring(), size, days, diet_name)) break;
         }
-        QPen grid(QColor(QStringLiteral("#C8CDD5")));
-        grid.setWidthF(0.5 * layout.scale);
-        painter.setPen(grid);
-        layout.painter = &painter;
-        lay_out(layout, days, diet_name);
-        if (!painter.end())
-            throw AppError(QStringLiteral("No s'ha pogut acabar el document PDF."), QStringLiteral("PdfError"));
-    }
-    buffer.close();
-    return pdf::add_author(bytes, QStringLiteral("Branvel"));
+        canvas.set_pen(QColor(QStringLiteral("#C8CDD5")), 0.5);
+        lay_out(canvas, size, days, diet_name);
+    }));
+    return document.render();
 }
 
 void write_week_menu_pdf(const QString& path, const QList<WeekViewDay>& days, const QString& diet_name)

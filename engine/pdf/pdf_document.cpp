@@ -1,4 +1,5 @@
-// Pages: a story flowed through frames onto A4 pages, footers, and the file written all or nothing.
+// Pages: a story flowed through frames onto A4 pages, portrait or landscape, footers, and the file
+// written all or nothing.
 #include "engine/pdf/pdf_layout.h"
 
 #include "common/errors.h"
@@ -74,7 +75,16 @@ FooterCallback title_and_page_footer(const QString& title, double side)
 // ---------------------------------------------------------------------------
 // Document
 
-Document::Document(const QMarginsF& margins) : margins_(margins) {}
+Document::Document(const QMarginsF& margins, Orientation orientation)
+    : margins_(margins), orientation_(orientation)
+{
+}
+
+QSizeF Document::page_size() const
+{
+    const QSizeF portrait = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    return orientation_ == Orientation::Landscape ? portrait.transposed() : portrait;
+}
 
 QByteArray Document::render(int* page_count) const
 {
@@ -95,8 +105,10 @@ int Document::_render_to(QIODevice* device) const
         QPdfWriter writer(device);
         writer.setResolution(1200);
         writer.setTitle(title_);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                         QPageLayout::Point));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                         orientation_ == Orientation::Landscape ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Point));
         QPainter painter;
         if (!painter.begin(&writer))
             throw AppError(QStringLiteral("No s'ha pogut començar el document PDF."), QStringLiteral("PdfError"));
@@ -104,8 +116,7 @@ int Document::_render_to(QIODevice* device) const
         Env env;
         env.device = &writer;
         env.u = writer.resolution() / 72.0;
-        const QSizeF page_pt = QPageSize(QPageSize::A4).size(QPageSize::Point);
-        Frame frame(painter, writer, env, margins_, page_pt, footer_);
+        Frame frame(painter, writer, env, margins_, page_size(), footer_);
         const int total = int(story_.size());
         if (progress_ && !progress_(0, total)) throw RenderCancelled();
         flow_story(story_, frame, [this, total](int done) {

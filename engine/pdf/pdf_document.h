@@ -1,16 +1,20 @@
 #pragma once
 // A small flowable layout over QPdfWriter + QPainter: the documents describe
 // their content as a story of paragraphs, spacers, tables and blocks kept
-// together, and the Document pours it onto A4 pages between the margins,
-// calling a footer callback on every page.
+// together, and the Document pours it onto A4 pages (portrait or landscape)
+// between the margins, calling a footer callback on every page. A sheet laid
+// out by its own geometry (the week's grid) draws on a Canvas instead.
 //
 // Lengths given to this layer are PDF points (1/72 inch); `mm()` converts.
 // Paragraph text is a small mark-up: <b>…</b>, <i>…</i>, <br/> and the
 // entities &amp; &lt; &gt; &quot; &nbsp; &#N;. Text taken from data must go
 // through `escape()` so that "&", "<" and ">" print as written.
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QMarginsF>
+#include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -56,6 +60,47 @@ using Story = QList<FlowablePtr>;
 
 FlowablePtr paragraph(const QString& markup, const ParagraphStyle& style);
 FlowablePtr spacer(double height);
+
+// Free drawing on the page, for a sheet laid out by its own geometry rather
+// than flowed: boxes of wrapped text, lines and fills, in points from the top
+// left corner of the frame. A canvas without a painter only measures, so the
+// same layout code can first look for the text size that fits.
+class Canvas {
+public:
+    Canvas(QPainter* painter, double scale, QPointF origin = {}, QSizeF size = {})
+        : painter_(painter), scale_(scale), origin_(origin), size_(size) {}
+    // The same canvas drawing nothing.
+    Canvas measuring() const { return Canvas(nullptr, scale_, origin_, size_); }
+    bool painting() const { return painter_ != nullptr; }
+    double scale() const { return scale_; }  // device units per point
+    QSizeF size() const { return size_; }    // the room on the page, points
+
+    // Helvetica at `points`, in whole device pixels.
+    QFont font(double points, bool bold = false) const;
+    // The height of `text` wrapped at words within `width`.
+    double text_height(const QString& text, double width, const QFont& font) const;
+    // `text` in `box`, as QPainter::drawText lays it out with `flags`. The
+    // pen takes the text's colour; lines drawn after it use that pen.
+    void text(const QRectF& box, const QString& text, const QFont& font, const QColor& color,
+              int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop) const;
+    // A line in the current pen.
+    void line(double x1, double y1, double x2, double y2) const;
+    void fill(const QRectF& box, const QColor& color) const;
+    // The pen of the lines that follow; `width` in points.
+    void set_pen(const QColor& color, double width) const;
+
+private:
+    QRectF device_rect(const QRectF& box) const;
+
+    QPainter* painter_;
+    double scale_;
+    QPointF origin_;
+    QSizeF size_;
+};
+
+// A piece drawn by `draw` on a Canvas over the rest of the frame; it takes
+// that whole room, so it is meant as a page's content of its own.
+FlowablePtr drawing(std::function<void(Canvas&)> draw);
 
 // Everything in `content` goes onto one page when it fits on a page;
 // otherwise it flows normally.
@@ -128,10 +173,16 @@ public:
     const char* what() const noexcept override { return "PDF document cancelled"; }
 };
 
+enum class Orientation { Portrait, Landscape };
+
 class Document {
 public:
-    // A4 portrait; margins in points.
-    explicit Document(const QMarginsF& margins);
+    // A4 pages; margins in points.
+    explicit Document(const QMarginsF& margins, Orientation orientation = Orientation::Portrait);
+
+    // The sheet in points, turned by the orientation: frames, footers and
+    // pages all follow it.
+    QSizeF page_size() const;
 
     void set_title(const QString& title) { title_ = title; }
     void set_author(const QString& author) { author_ = author; }
@@ -154,6 +205,7 @@ private:
     int _render_to(QIODevice* device) const;
 
     QMarginsF margins_;
+    Orientation orientation_;
     QString title_;
     QString author_;
     FooterCallback footer_;

@@ -3,6 +3,7 @@
 #include "tests/support/test_env.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/menu/menu_generator.h"
+#include "engine/menu/menu_rules.h"
 #include "tests/engine/menu/synthetic_foods.h"
 
 #include <QtTest>
@@ -82,7 +83,7 @@ private Q_SLOTS:
 
         // Within each week a weekly food is on at most two days and an occasional one on at most one.
         QHash<QString, QString> frequency;
-        for (const FoodRow& f : synthetic::automatic_foods(demo())) frequency[f.code()] = MenuGenerator::_frequency(f);
+        for (const FoodRow& f : synthetic::automatic_foods(demo())) frequency[f.code()] = menu_rules::frequency(f);
         QVERIFY(!frequency.isEmpty());
         MenuGenerator probe(synthetic::automatic_foods(demo()), {}, MenuGenerator::Engine(1));
         QSet<QString> fixed;  // ham and oil are the first of their list, not a draw

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/menu/menu_generator.h"
+#include "engine/menu/menu_rules.h"
 #include "tests/engine/menu/menu_test_foods.h"
 #include "tests/engine/menu/synthetic_foods.h"
 
@@ -17,7 +18,7 @@ namespace {
 QString family_of_meal(const Meal& meal)
 {
     for (const MenuItem& item : meal) {
-        const QString family = MenuGenerator::_protein_family(item);
+        const QString family = menu_rules::protein_family(item);
         if (!family.isEmpty()) return family;
     }
     return QString();
@@ -50,7 +51,7 @@ Deviations run_days(const QList<FoodRow>& foods, const MenuGeneratorInputs& inpu
         MenuGenerator generator(foods, inputs, MenuGenerator::Engine(first_seed + d));
         const GeneratedDay day = generator.generate(kcal, meals, DEFAULT_DISTRIBUTIONS.value(meals));
         for (int m = 0; m < day.menu.size(); ++m)
-            out.values.push_back(std::fabs(MenuGenerator::_total(day.menu[m]) - day.targets[m]));
+            out.values.push_back(std::fabs(menu_rules::meal_kcal(day.menu[m]) - day.targets[m]));
     }
     return out;
 }
@@ -111,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(day.menu.size(), 5);
         // Breakfast and snacks open with a fruit, main meals with their protein.
         for (int m : {0, 1, 3}) QCOMPARE(day.menu[m].first().category, QStringLiteral("Frutas"));
-        for (int m : {2, 4}) QVERIFY(!MenuGenerator::_protein_family(day.menu[m].first()).isEmpty());
+        for (int m : {2, 4}) QVERIFY(!menu_rules::protein_family(day.menu[m].first()).isEmpty());
         for (const Meal& meal : day.menu)
             for (const MenuItem& item : meal) {
                 QVERIFY(item.grams > 0);
@@ -167,7 +168,7 @@ private Q_SLOTS:
             if (setup == 1 && vegetables % 4 == 0) foods[i].favorit = 1;
             if (setup == 4 && !in_pantry && !foods[i].spanish_name().contains(QStringLiteral("Patata")) &&
                 foods[i].spanish_name() != QStringLiteral("Ajo") &&
-                MenuGenerator::_protein_family(foods[i]).isEmpty()) {
+                menu_rules::protein_family(foods[i]).isEmpty()) {
                 foods[i].al_rebost = 1;
                 in_pantry = true;
             }
@@ -194,7 +195,7 @@ private Q_SLOTS:
                 const bool main_vegetable = f.category() == QStringLiteral("Verduras") &&
                                             !f.spanish_name().contains(QStringLiteral("Patata")) &&
                                             f.spanish_name() != QStringLiteral("Ajo") &&
-                                            MenuGenerator::_protein_family(f).isEmpty();
+                                            menu_rules::protein_family(f).isEmpty();
                 if (main_vegetable && kept++ >= (setup == 5 ? 3 : 2)) continue;
                 fewer << f;
             }
@@ -224,7 +225,7 @@ private Q_SLOTS:
         for (const Meal& meal : day.menu)
             for (const MenuItem& item : meal) {
                 foods[item.code_text()] += 1;
-                if (!MenuGenerator::_protein_family(item).isEmpty()) categories[item.category] += 1;
+                if (!menu_rules::protein_family(item).isEmpty()) categories[item.category] += 1;
             }
         QCOMPARE(generator.weekly_food_counts(), foods);
         QCOMPARE(generator.weekly_category_counts(), categories);
@@ -243,7 +244,7 @@ private Q_SLOTS:
         for (const FoodRow& f : probe.pool(MenuGenerator::Pool::Ham).mid(0, 1)) fixed << f.code();
         for (const FoodRow& f : probe.pool(MenuGenerator::Pool::Oils).mid(0, 1)) fixed << f.code();
         QHash<QString, QString> frequency;
-        for (const FoodRow& f : base_) frequency[f.code()] = MenuGenerator::_frequency(f);
+        for (const FoodRow& f : base_) frequency[f.code()] = menu_rules::frequency(f);
 
         int weekly_seen = 0;
         for (int d = 0; d < 80; ++d) {
@@ -287,7 +288,7 @@ private Q_SLOTS:
         for (const FoodRow& f : foods)
             if (f.category() != QLatin1String("Frutas") || f.code() == "F1") alone << f;
         MenuGenerator generator(alone, inputs, MenuGenerator::Engine(1));
-        QCOMPARE(generator._breakfast(300, {}).first().code_text(), QStringLiteral("F1"));
+        QCOMPARE(generator.generate(1000, 3, {25, 40, 35}).menu[0].first().code_text(), QStringLiteral("F1"));
     }
 
     void pantry_foods_are_drawn_first()
@@ -427,8 +428,8 @@ private Q_SLOTS:
             for (const QString& code : required_codes) QVERIFY(placed.contains(code));
             // Rebalancing brings each meal back near its target.
             for (int m = 0; m < 5; ++m)
-                QVERIFY2(std::fabs(MenuGenerator::_total(day.menu[m]) - day.targets[m]) < 120,
-                         qPrintable(QString::number(MenuGenerator::_total(day.menu[m]) - day.targets[m])));
+                QVERIFY2(std::fabs(menu_rules::meal_kcal(day.menu[m]) - day.targets[m]) < 120,
+                         qPrintable(QString::number(menu_rules::meal_kcal(day.menu[m]) - day.targets[m])));
         }
     }
 

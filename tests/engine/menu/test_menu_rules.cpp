@@ -1,18 +1,25 @@
 // The generator's deterministic rules: score, weights and their terms,
-// frequency, protein families, pools, candidate filters, targets and the
-// refusals of `generate`.
+// frequency, protein families, pools, candidate filters, the draws, targets
+// and the refusals of `generate`. The rules are checked as the free functions
+// they are; pools, candidates and meals through the generator.
 #include "common/errors.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/menu/menu_generator.h"
+#include "engine/menu/menu_draws.h"
+#include "engine/menu/menu_rules.h"
 #include "tests/engine/menu/menu_test_foods.h"
 
 #include <QtTest>
 
 #include <algorithm>
 #include <numeric>
+#include <set>
+#include <vector>
 
 using menu_test::F;
 using Pool = MenuGenerator::Pool;
+
+Q_DECLARE_METATYPE(menu_rules::FamilyOption)
 
 namespace {
 
@@ -94,12 +101,9 @@ private Q_SLOTS:
         QFETCH(double, satiety);
         QFETCH(int, hunger);
         QFETCH(double, expected);
-        MenuGeneratorInputs inputs;
-        inputs.feedback_profile.hunger_level = hunger;
-        const MenuGenerator generator = make({}, inputs);
         // Two items, so the total and the satiety are really summed.
         const Meal meal = {item_with(total - 100.0, satiety / 2), item_with(100.0, satiety / 2)};
-        QVERIFY(qAbs(generator._score(meal, 500.0) - expected) < 1e-9);
+        QVERIFY(qAbs(menu_rules::meal_score(meal, 500.0, hunger) - expected) < 1e-9);
     }
 
     void economic_multiplier_data()
@@ -121,7 +125,7 @@ private Q_SLOTS:
         QFETCH(QString, cost);
         QFETCH(double, expected);
         const FoodRow food = F("1", "Manzana", "Frutas").economic(use, cost);
-        QVERIFY(qAbs(MenuGenerator::_economic_multiplier(food) - expected) < 1e-12);
+        QVERIFY(qAbs(menu_rules::economic_multiplier(food) - expected) < 1e-12);
     }
 
     void satiety_value_data()
@@ -151,7 +155,7 @@ private Q_SLOTS:
         QFETCH(QVariant, frequency);
         QFETCH(double, expected);
         const FoodRow food = F("1", "Plat", category, 95).macros(10, 0, 0, 5).satiety(saciedad).frequency(frequency);
-        QVERIFY(qAbs(MenuGenerator::_satiety_value(food) - expected) < 1e-12);
+        QVERIFY(qAbs(menu_rules::satiety_value(food) - expected) < 1e-12);
     }
 
     void frequency_data()
@@ -171,7 +175,7 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, frequency);
         QFETCH(QString, expected);
-        QCOMPARE(MenuGenerator::_frequency(F("1", "x", "Frutas").frequency(frequency)), expected);
+        QCOMPARE(menu_rules::frequency(F("1", "x", "Frutas").frequency(frequency)), expected);
     }
 
     void frequency_allowed_data()
@@ -193,11 +197,8 @@ private Q_SLOTS:
         QFETCH(int, weekly_count);
         QFETCH(bool, in_14_days);
         QFETCH(bool, allowed);
-        MenuGeneratorInputs inputs;
-        inputs.weekly_food_counts[QStringLiteral("7")] = weekly_count;
-        if (in_14_days) inputs.recent_14_codes.insert(QStringLiteral("7"));
         const FoodRow food = F("7", "Kiwi", "Frutas").frequency(frequency);
-        QCOMPARE(make({food}, inputs)._frequency_allowed(food), allowed);
+        QCOMPARE(menu_rules::frequency_allowed(menu_rules::frequency(food), weekly_count, in_14_days), allowed);
     }
 
     void weight_data()
@@ -239,11 +240,7 @@ private Q_SLOTS:
         QFETCH(int, ease);
         QFETCH(bool, economic);
         QFETCH(double, expected);
-        MenuGeneratorInputs inputs;
-        inputs.feedback_profile.hunger_level = hunger;
-        inputs.feedback_profile.ease_level = ease;
-        inputs.economic_mode = economic;
-        const double weight = make({food}, inputs)._weight(food);
+        const double weight = menu_rules::food_weight(food, {hunger, ease, economic, {}});
         QVERIFY2(qAbs(weight - expected) < 1e-9, qPrintable(QString::number(weight)));
         QVERIFY(weight >= 0.5);
     }
@@ -262,14 +259,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, category);
         QFETCH(int, bonus);
-        MenuGeneratorInputs inputs;
-        inputs.weekly_category_counts = {{"Carnes", 5}, {"Pescados", 2}, {"Huevos", 1}, {"Frutas", 30}};
+        const QHash<QString, int> counts = {{"Carnes", 5}, {"Pescados", 2}, {"Huevos", 1}, {"Frutas", 30}};
         const FoodRow food = F("1", "x", category, 0);
-        const MenuGenerator generator = make({food}, inputs);
-        QCOMPARE(generator._weekly_variety_bonus(food), bonus);
+        QCOMPARE(menu_rules::weekly_variety_bonus(category, counts), bonus);
         // The bonus enters the weight at 3.5 per count.
         const double neutral = category == QLatin1String("Frutas") ? 11.0 : category == "Carnes" ? 11.0 : 12.0;
-        QVERIFY(qAbs(generator._weight(food) - (neutral + 3.5 * bonus)) < 1e-9);
+        QVERIFY(qAbs(menu_rules::food_weight(food, {0, 0, false, counts}) - (neutral + 3.5 * bonus)) < 1e-9);
     }
 
     void protein_family_data()
@@ -295,16 +290,16 @@ private Q_SLOTS:
         QFETCH(QString, subgroup);
         QFETCH(QString, category);
         QFETCH(QString, family);
-        QCOMPARE(MenuGenerator::_protein_family(F("1", "x", category).group(group, subgroup)), family);
+        QCOMPARE(menu_rules::protein_family(F("1", "x", category).group(group, subgroup)), family);
     }
 
     void protein_family_of_an_item()
     {
         // An item has only its category: a subgroup family under "Pescados" reads as fish.
         const FoodRow shellfish = F("1", "Gambas", "Pescados", 99).group("proteina", "marisco");
-        QCOMPARE(MenuGenerator::_protein_family(shellfish), QStringLiteral("marisco"));
-        QCOMPARE(MenuGenerator::_protein_family(MenuGenerator::_item(shellfish, 100)), QStringLiteral("pescado"));
-        QCOMPARE(MenuGenerator::_protein_family(MenuGenerator::_item(F("2", "Tofu", "Platos preparados"), 100)),
+        QCOMPARE(menu_rules::protein_family(shellfish), QStringLiteral("marisco"));
+        QCOMPARE(menu_rules::protein_family(menu_rules::generated_item(shellfish, 100)), QStringLiteral("pescado"));
+        QCOMPARE(menu_rules::protein_family(menu_rules::generated_item(F("2", "Tofu", "Platos preparados"), 100)),
                  QString());
     }
 
@@ -321,41 +316,61 @@ private Q_SLOTS:
     {
         QFETCH(QString, family);
         QFETCH(int, count);
-        MenuGeneratorInputs inputs;
-        inputs.weekly_category_counts = {{"Carnes", 5}, {"Pescados", 2}, {"marisco", 7}};
-        QCOMPARE(make({}, inputs)._protein_week_count(family), count);
+        const QHash<QString, int> counts = {{"Carnes", 5}, {"Pescados", 2}, {"marisco", 7}};
+        QCOMPARE(menu_rules::protein_week_count(family, counts), count);
     }
 
-    void a_new_family_is_always_among_the_least_used()
+    void protein_families_in_the_order_of_their_first_food()
     {
-        MenuGeneratorInputs inputs;
-        inputs.weekly_category_counts = {{"Carnes", 3}, {"Pescados", 1}};
-        MenuGenerator generator = make({F("1", "Merluza", "Pescados").group("proteina", "pescado_blanco"),
-                                        F("2", "Gambas", "Pescados").group("proteina", "marisco"),
-                                        F("3", "Pollo", "Carnes").group("proteina", "carne")},
-                                       inputs);
-        QCOMPARE(generator.protein_families(), QStringList({"marisco", "pescado", "carne"}));  // by first food
-        for (int i = 0; i < 50; ++i) QCOMPARE(generator._choose_protein_family({}, {}), QStringLiteral("marisco"));
-        // Once used today, the other families come first, the least eaten of them.
-        for (int i = 0; i < 50; ++i)
-            QCOMPARE(generator._choose_protein_family({}, {"marisco"}), QStringLiteral("pescado"));
+        const MenuGenerator generator = make({F("1", "Merluza", "Pescados").group("proteina", "pescado_blanco"),
+                                              F("2", "Gambas", "Pescados").group("proteina", "marisco"),
+                                              F("3", "Pollo", "Carnes").group("proteina", "carne")});
+        QCOMPARE(generator.protein_families(), QStringList({"marisco", "pescado", "carne"}));
     }
 
-    void protein_family_choice_prefers_pantry_then_draws_evenly()
+    void family_choices_data()
     {
-        MenuGenerator generator = make({F("1", "Merluza", "Pescados"), F("2", "Pollo", "Carnes"),
-                                        F("3", "Huevo", "Huevos"), F("4", "Lentejas", "Legumbres").pantry()});
-        for (int i = 0; i < 30; ++i) QCOMPARE(generator._choose_protein_family({}, {}), QStringLiteral("legumbre"));
-        // Without a pantry food every family with the same weekly count can come out.
-        MenuGenerator even = make({F("1", "Merluza", "Pescados"), F("2", "Pollo", "Carnes")}, {}, 3);
-        QSet<QString> seen;
-        for (int i = 0; i < 60; ++i) seen.insert(*even._choose_protein_family({}, {}));
-        QCOMPARE(seen, QSet<QString>({"pescado", "carne"}));
-        // Used families step aside; when every family is used, all come back.
-        for (int i = 0; i < 30; ++i) QCOMPARE(*even._choose_protein_family({}, {"carne"}), QStringLiteral("pescado"));
-        QVERIFY(even._choose_protein_family({}, {"carne", "pescado"}).has_value());
-        // No protein at all: no family.
-        QVERIFY(!make({F("1", "Manzana", "Frutas")})._choose_protein_family({}, {}).has_value());
+        using Option = menu_rules::FamilyOption;
+        QTest::addColumn<std::vector<Option>>("available");
+        QTest::addColumn<std::vector<int>>("choices");
+        // {family, pantry, week count, used today}
+        QTest::newRow("a new family is among the least used")
+            << std::vector<Option>{{0, false, 0, false}, {1, false, 1, false}, {2, false, 3, false}}
+            << std::vector<int>{0};
+        QTest::newRow("once used today, the least eaten of the others")
+            << std::vector<Option>{{0, false, 0, true}, {1, false, 1, false}, {2, false, 3, false}}
+            << std::vector<int>{1};
+        QTest::newRow("a pantry food's family first")
+            << std::vector<Option>{{0, false, 0, false}, {1, false, 0, false}, {2, false, 0, false},
+                                   {3, true, 0, false}}
+            << std::vector<int>{3};
+        QTest::newRow("the pantry before the week's counts")
+            << std::vector<Option>{{0, false, 0, false}, {1, true, 4, false}} << std::vector<int>{1};
+        QTest::newRow("today's use before the pantry")
+            << std::vector<Option>{{0, true, 0, true}, {1, false, 4, false}} << std::vector<int>{1};
+        QTest::newRow("equal counts are all drawn, in order")
+            << std::vector<Option>{{0, false, 2, false}, {1, false, 2, false}} << std::vector<int>{0, 1};
+        QTest::newRow("every family used: all come back")
+            << std::vector<Option>{{0, false, 2, true}, {1, false, 2, true}} << std::vector<int>{0, 1};
+        QTest::newRow("no family") << std::vector<Option>{} << std::vector<int>{};
+    }
+    void family_choices()
+    {
+        QFETCH(std::vector<menu_rules::FamilyOption>, available);
+        QFETCH(std::vector<int>, choices);
+        QCOMPARE(menu_rules::family_choices(available), choices);
+    }
+
+    void lunch_takes_the_pantry_family_and_dinner_another()
+    {
+        QList<FoodRow> foods = menu_test::complete_base();
+        foods << F("L1", "Lentejas cocidas", "Legumbres", 116).macros(9, 20, 0.4, 8).pantry();
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            MenuGenerator generator = make(foods, {}, seed);
+            const GeneratedDay day = generator.generate(2000, 3, {25, 40, 35});
+            QCOMPARE(menu_rules::protein_family(day.menu[1].first()), QStringLiteral("legumbre"));
+            QVERIFY(menu_rules::protein_family(day.menu[2].first()) != QStringLiteral("legumbre"));
+        }
     }
 
     void pools_data()
@@ -419,15 +434,20 @@ private Q_SLOTS:
     {
         // Edamame is a vegetable with a protein family: a main meal never takes it as a vegetable
         // while another vegetable exists.
-        MenuGenerator generator = make({F("E", "Edamame", "Verduras", 120).group("proteina", "soja"),
-                                        F("V", "Calabacín", "Verduras", 17), F("F", "Manzana", "Frutas"),
-                                        F("M", "Pollo", "Carnes", 120), F("A", "Arroz", "Cereales", 120).group("farinaceo")});
+        const QList<FoodRow> foods = {F("E", "Edamame", "Verduras", 120).group("proteina", "soja"),
+                                      F("V", "Calabacín", "Verduras", 17), F("F", "Manzana", "Frutas"),
+                                      F("D", "Leche", "Lácteos", 40), F("M", "Pollo", "Carnes", 120),
+                                      F("A", "Arroz", "Cereales", 120).group("farinaceo")};
+        const MenuGenerator generator = make(foods);
         QCOMPARE(menu_test::codes(generator.pool(Pool::Vegetables)), QStringList({"V", "E"}));
-        for (int i = 0; i < 5; ++i) {
-            const Meal meal = generator._main_meal(600, {});
-            // protein, first vegetable, second vegetable, carbohydrate, …
-            QCOMPARE(meal[1].code_text(), QStringLiteral("V"));
-            QCOMPARE(meal[2].code_text(), QStringLiteral("V"));
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+            MenuGenerator day_generator = make(foods, {}, seed);
+            const GeneratedDay day = day_generator.generate(2400, 3, {25, 40, 35});
+            // Lunch and dinner: protein, first vegetable, second vegetable, carbohydrate, …
+            for (int m : {1, 2}) {
+                QCOMPARE(day.menu[m][1].code_text(), QStringLiteral("V"));
+                QCOMPARE(day.menu[m][2].code_text(), QStringLiteral("V"));
+            }
         }
     }
 
@@ -470,61 +490,122 @@ private Q_SLOTS:
         QCOMPARE(menu_test::codes(make(foods).foods()), expected_codes);
     }
 
-    void candidate_pool_filters()
+    void narrowing_data()
+    {
+        using namespace menu_rules;
+        QTest::addColumn<QList<int>>("foods");  // the rule bits each candidate passes
+        QTest::addColumn<bool>("pantry");
+        QTest::addColumn<int>("required");
+        const int all = ALLOWED | NOT_RECENT;
+        QTest::newRow("every candidate passes") << QList<int>{all, all} << false << 0;
+        QTest::newRow("frequency rule where some pass") << QList<int>{all, NOT_RECENT} << false << int(ALLOWED);
+        QTest::newRow("none allowed: the frequency rule steps aside") << QList<int>{NOT_RECENT, 0} << false << int(NOT_RECENT);
+        QTest::newRow("only foods that break both rules") << QList<int>{0, 0} << false << 0;
+        QTest::newRow("both rules") << QList<int>{all, int(ALLOWED), int(NOT_RECENT)} << false << all;
+        // The recent-food rule looks only at the foods the frequency rule kept.
+        QTest::newRow("recent rule among the allowed only") << QList<int>{int(ALLOWED), int(NOT_RECENT)} << false
+                                                            << int(ALLOWED);
+        QTest::newRow("pantry for a draw") << QList<int>{all | PANTRY, all} << true << int(PANTRY);
+        QTest::newRow("pantry ignored for a candidate list") << QList<int>{all | PANTRY, all} << false << 0;
+        QTest::newRow("pantry among the kept only") << QList<int>{NOT_RECENT | PANTRY, all} << true << int(ALLOWED);
+        QTest::newRow("no candidates") << QList<int>{} << true << 0;
+    }
+    void narrowing()
+    {
+        QFETCH(QList<int>, foods);
+        QFETCH(bool, pantry);
+        QFETCH(int, required);
+        int counts[8] = {};
+        for (int bits : foods) ++counts[bits];
+        QCOMPARE(menu_rules::narrowing(counts, pantry), required);
+    }
+
+    void candidate_filters_in_a_day()
     {
         MenuGeneratorInputs inputs;
         inputs.weekly_food_counts = {{"W", 2}};
         inputs.recent_14_codes = {"O", "R"};
         inputs.recent_codes = {"R"};
-        MenuGenerator generator = make({F("A", "Albaricoque", "Frutas"), F("W", "Breva", "Frutas").frequency("1-2 VEGADES/SETMANA"),
-                                        F("O", "Caqui", "Frutas").frequency("OCASIONAL"), F("R", "Dátil", "Frutas")},
-                                       inputs);
-        // Weekly food over its limit, occasional food of the last 14 days and recent food all drop.
-        QCOMPARE(menu_test::codes(generator._candidate_pool(Pool::Fruits, {})), QStringList({"A"}));
-        // Used today: dropped unless repeats are allowed.
-        QCOMPARE(menu_test::codes(generator._candidate_pool(Pool::Fruits, {"A"})), QStringList({"R"}));
-        QCOMPARE(menu_test::codes(generator._candidate_pool(Pool::Fruits, {"A"}, true)), QStringList({"A"}));
-        // Every food used: the whole pool again, then the same soft filters.
-        QCOMPARE(menu_test::codes(generator._candidate_pool(Pool::Fruits, {"A", "W", "O", "R"})), QStringList({"A"}));
-        // Only foods that break the rules: they are drawn anyway.
-        MenuGenerator only = make({F("W", "Breva", "Frutas").frequency("1-2 VEGADES/SETMANA")}, inputs);
-        QCOMPARE(menu_test::codes(only._candidate_pool(Pool::Fruits, {})), QStringList({"W"}));
-        QCOMPARE(only._pick(Pool::Fruits, {})->code(), QStringLiteral("W"));
-        QVERIFY(!only._pick(Pool::Dairy, {}).has_value());
-        QVERIFY(only._candidate_pool(Pool::Dairy, {}).isEmpty());
+        QList<FoodRow> foods;
+        for (const FoodRow& f : menu_test::complete_base())
+            if (f.category() != QLatin1String("Frutas") || f.code() == "N1") foods << f;
+        foods << F("A", "Albaricoque", "Frutas") << F("W", "Breva", "Frutas").frequency("1-2 VEGADES/SETMANA")
+              << F("O", "Caqui", "Frutas").frequency("OCASIONAL") << F("R", "Dátil", "Frutas");
+        for (std::uint64_t seed = 1; seed <= 15; ++seed) {
+            MenuGenerator generator = make(foods, inputs, seed);
+            const GeneratedDay day = generator.generate(1500, 5, {20, 10, 35, 10, 25});
+            // Weekly food over its limit, occasional food of the last 14 days and recent food all drop.
+            QCOMPARE(day.menu[0].first().code_text(), QStringLiteral("A"));
+            // Used today, A drops too; of the rest only R keeps the frequency rule, and
+            // the recent-food rule finds no other candidate, so R is drawn although recent.
+            QCOMPARE(day.menu[1].first().code_text(), QStringLiteral("R"));
+        }
+        // Only a food that breaks the rules: it is drawn anyway.
+        QList<FoodRow> only;
+        for (const FoodRow& f : foods)
+            if (f.category() != QLatin1String("Frutas") || f.code() == "N1" || f.code() == "W") only << f;
+        MenuGenerator generator = make(only, inputs);
+        QCOMPARE(generator.generate(1500, 5, {20, 10, 35, 10, 25}).menu[0].first().code_text(), QStringLiteral("W"));
     }
 
-    void pick_keeps_to_the_pantry()
+    void draws_keep_to_the_pantry()
     {
-        MenuGenerator generator = make({F("A", "Albaricoque", "Frutas"), F("B", "Breva", "Frutas").pantry(),
-                                        F("C", "Caqui", "Frutas")});
-        for (int i = 0; i < 40; ++i) QCOMPARE(generator._pick(Pool::Fruits, {})->code(), QStringLiteral("B"));
+        QList<FoodRow> foods;
+        for (const FoodRow& f : menu_test::complete_base())
+            if (f.category() != QLatin1String("Frutas") || f.code() == "N1") foods << f;
+        foods << F("A", "Albaricoque", "Frutas") << F("B", "Breva", "Frutas").pantry() << F("C", "Caqui", "Frutas");
+        QSet<QString> second;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            MenuGenerator generator = make(foods, {}, seed);
+            const GeneratedDay day = generator.generate(1500, 5, {20, 10, 35, 10, 25});
+            QCOMPARE(day.menu[0].first().code_text(), QStringLiteral("B"));
+            second.insert(day.menu[1].first().code_text());
+        }
         // The pantry food used today: the others are drawn.
-        QSet<QString> seen;
-        for (int i = 0; i < 60; ++i) seen.insert(generator._pick(Pool::Fruits, {"B"})->code());
-        QCOMPARE(seen, QSet<QString>({"A", "C"}));
+        QCOMPARE(second, QSet<QString>({"A", "C"}));
     }
 
-    void pick_draws_in_proportion_to_weight()
+    void draws_in_proportion_to_weight()
     {
         // Weights 10 and 16 (a favourite with ease 0).
-        MenuGenerator generator = make({F("A", "Aigua", "Bebidas", 0), F("B", "Brou", "Bebidas", 0).favourite()}, {}, 42);
+        const MenuGenerator generator = make({F("A", "Aigua", "Bebidas", 0), F("B", "Brou", "Bebidas", 0).favourite()});
         QCOMPARE(menu_test::codes(generator.foods()), QStringList({"B", "A"}));
-        QCOMPARE(generator._weight(generator.foods()[0]), 16.0);
+        QCOMPARE(menu_rules::food_weight(generator.foods()[0], {}), 16.0);
+        QCOMPARE(menu_rules::food_weight(generator.foods()[1], {}), 10.0);
+        menu_draws::Engine engine(42);
         const std::vector<double> cumulative = {16.0, 26.0};
         int first = 0;
         const int draws = 40000;
         for (int i = 0; i < draws; ++i)
-            if (generator._weighted_index(cumulative) == 0) ++first;
+            if (menu_draws::weighted_index(engine, cumulative) == 0) ++first;
         QVERIFY2(qAbs(first / double(draws) - 16.0 / 26.0) < 0.015, qPrintable(QString::number(first)));
+    }
+
+    void weighted_draws_follow_cumulative_weights_data()
+    {
+        QTest::addColumn<std::vector<double>>("cumulative");
+        QTest::addColumn<std::vector<int>>("possible");
+        QTest::newRow("one candidate") << std::vector<double>{3.0} << std::vector<int>{0};
+        QTest::newRow("a place of weight 0 never comes out") << std::vector<double>{1.0, 1.0, 2.0}
+                                                              << std::vector<int>{0, 2};
+        QTest::newRow("odd length") << std::vector<double>{1, 2, 3, 4, 5} << std::vector<int>{0, 1, 2, 3, 4};
+    }
+    void weighted_draws_follow_cumulative_weights()
+    {
+        QFETCH(std::vector<double>, cumulative);
+        QFETCH(std::vector<int>, possible);
+        menu_draws::Engine engine(9);
+        std::set<int> seen;
+        for (int i = 0; i < 5000; ++i) seen.insert(menu_draws::weighted_index(engine, cumulative));
+        QCOMPARE(std::vector<int>(seen.begin(), seen.end()), possible);
     }
 
     void uniform_reals_stay_below_one()
     {
-        MenuGenerator generator = make({}, {}, 5);
+        menu_draws::Engine engine(5);
         double low = 1.0, high = 0.0, sum = 0.0;
         for (int i = 0; i < 100000; ++i) {
-            const double u = generator._uniform();
+            const double u = menu_draws::uniform_real(engine);
             low = std::min(low, u);
             high = std::max(high, u);
             sum += u;
@@ -547,7 +628,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QList<double>, grams);
-        QCOMPARE(MenuGenerator::_dairy_grams(F("1", name, "Lácteos")), grams);
+        QCOMPARE(menu_rules::dairy_grams(F("1", name, "Lácteos")), grams);
     }
 
     void protein_grams_data()
@@ -578,13 +659,13 @@ private Q_SLOTS:
         QFETCH(FoodRow, food);
         QFETCH(int, target);
         QFETCH(QList<double>, grams);
-        QCOMPARE(MenuGenerator::_protein_grams(food, target), grams);
+        QCOMPARE(menu_rules::protein_grams(food, target), grams);
     }
 
     void item()
     {
         const FoodRow apple = F("20101", "Manzana", "Frutas", 52).macros(0.3, 14, 0.2, 2.4);
-        const MenuItem item = MenuGenerator::_item(apple, 150);
+        const MenuItem item = menu_rules::generated_item(apple, 150);
         QCOMPARE(item.code_text(), QStringLiteral("20101"));
         QCOMPARE(item.name, QStringLiteral("Manzana"));
         QCOMPARE(item.grams, 150.0);
@@ -593,16 +674,16 @@ private Q_SLOTS:
         QVERIFY(qAbs(item.fiber - 3.6) < 1e-9);
         QCOMPARE(item.category, QStringLiteral("Frutas"));
         // Satiety per 100 g, not scaled by the portion.
-        QCOMPARE(*item.satiety, MenuGenerator::_satiety_value(apple));
+        QCOMPARE(*item.satiety, menu_rules::satiety_value(apple));
 
         FoodRow nameless = F("", "", "");
         nameless.alimento_cat.clear();
-        const MenuItem unnamed = MenuGenerator::_item(nameless, 10);
+        const MenuItem unnamed = menu_rules::generated_item(nameless, 10);
         QCOMPARE(unnamed.name, QStringLiteral("Aliment"));
         QCOMPARE(unnamed.code_text(), QString());
         FoodRow spanish_only = F("2", "Pera", "Frutas");
         spanish_only.alimento_cat.clear();
-        QCOMPARE(MenuGenerator::_item(spanish_only, 10).name, QStringLiteral("Pera"));
+        QCOMPARE(menu_rules::generated_item(spanish_only, 10).name, QStringLiteral("Pera"));
     }
 
     void targets_data()
@@ -622,7 +703,7 @@ private Q_SLOTS:
         QFETCH(int, total);
         QFETCH(QList<int>, distribution);
         QFETCH(QList<int>, targets);
-        QCOMPARE(MenuGenerator::meal_targets(total, distribution), targets);
+        QCOMPARE(menu_rules::meal_targets(total, distribution), targets);
         int sum = 0;
         for (int t : targets) sum += t;
         QCOMPARE(sum, total);
@@ -669,6 +750,8 @@ private Q_SLOTS:
         const QString family =
             QStringLiteral("El cartutx no té cap família proteica disponible per construir el dinar o el sopar.");
         QTest::newRow("no fruit") << QStringList{"F1", "F2", "F3"} << 3 << breakfast;
+        // The snacks need a fruit too, but the breakfast before them fails first.
+        QTest::newRow("no fruit, with snacks") << QStringList{"F1", "F2", "F3"} << 5 << breakfast;
         QTest::newRow("no dairy, bread or cereal") << QStringList{"D1", "D2", "D3", "B1", "C1", "G1"} << 3 << breakfast;
         QTest::newRow("no protein family") << QStringList{"H1", "M1", "M2", "S1", "S2", "E1"} << 5 << family;
         QTest::newRow("no vegetable") << QStringList{"V1", "V2", "V3"} << 3 << main;
@@ -697,14 +780,6 @@ private Q_SLOTS:
                  QStringLiteral("No s'ha pogut construir l'esmorzar."));
     }
 
-    void a_snack_needs_a_fruit()
-    {
-        QList<FoodRow> foods;
-        for (const FoodRow& f : menu_test::complete_base())
-            if (f.category() != QLatin1String("Frutas")) foods << f;
-        MenuGenerator generator = make(foods);
-        QCOMPARE(message_of([&] { generator._snack(150, {}); }), QStringLiteral("No s'ha pogut construir l'àpat intermedi."));
-    }
 };
 
 QTEST_APPLESS_MAIN(TestMenuRules)

@@ -2,21 +2,23 @@
 // brings each meal back to its target afterwards.
 #include "engine/foundation/vocabulary.h"
 #include "engine/menu/menu_generator.h"
+#include "engine/menu/menu_rules.h"
+#include "engine/menu/required_foods.h"
 #include "tests/engine/menu/menu_test_foods.h"
 
 #include <QtTest>
 
 using menu_test::F;
-using Role = MenuGenerator::Role;
+using Role = FoodRole;
 
 namespace {
 
-MenuItem item(const FoodRow& food, double grams) { return MenuGenerator::_item(food, grams); }
+MenuItem item(const FoodRow& food, double grams) { return menu_rules::generated_item(food, grams); }
 
 QList<int> totals_as_targets(const DayMenu& menu)
 {
     QList<int> targets;
-    for (const Meal& meal : menu) targets << qRound(MenuGenerator::_total(meal));
+    for (const Meal& meal : menu) targets << qRound(menu_rules::meal_kcal(meal));
     return targets;
 }
 
@@ -83,7 +85,7 @@ private Q_SLOTS:
         QFETCH(QString, category);
         QFETCH(QString, name);
         QFETCH(QString, role);
-        QCOMPARE(role_name(MenuGenerator::_role_for_food(F("1", name, category))), role);
+        QCOMPARE(role_name(required_foods::role_for_food(F("1", name, category))), role);
     }
 
     void item_role_data()
@@ -110,7 +112,7 @@ private Q_SLOTS:
         MenuItem i;
         i.category = category;
         i.name = shown_name;
-        QCOMPARE(role_name(MenuGenerator::_item_role(i)), role);
+        QCOMPARE(role_name(required_foods::item_role(i)), role);
     }
 
     void required_gram_options_data()
@@ -142,7 +144,7 @@ private Q_SLOTS:
         QFETCH(QString, category);
         QFETCH(QString, name);
         QFETCH(QList<double>, grams);
-        QCOMPARE(MenuGenerator::_required_gram_options(F("1", name, category)), grams);
+        QCOMPARE(required_foods::gram_options(F("1", name, category)), grams);
     }
 
     void preferred_meal_indexes_data()
@@ -170,7 +172,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QStringList, meals);
         QFETCH(QList<int>, order);
-        QCOMPARE(MenuGenerator::_preferred_meal_indexes(F("1", name, category), meals), order);
+        QCOMPARE(required_foods::preferred_meal_indexes(F("1", name, category), meals), order);
     }
 
     void closest_required_item_data()
@@ -190,7 +192,7 @@ private Q_SLOTS:
         QFETCH(FoodRow, food);
         QFETCH(double, goal);
         QFETCH(double, grams);
-        const MenuItem closest = MenuGenerator::_closest_required_item(food, goal);
+        const MenuItem closest = required_foods::closest_item(food, goal);
         QCOMPARE(closest.grams, grams);
         QCOMPARE(closest.code_text(), food.code());
         QVERIFY(closest.satiety.has_value());
@@ -226,7 +228,7 @@ private Q_SLOTS:
         QFETCH(double, target);
         QFETCH(QStringList, required);
         QFETCH(QList<double>, grams);
-        MenuGenerator::_rebalance_meal(meal, target, QSet<QString>(required.begin(), required.end()));
+        required_foods::rebalance_meal(meal, target, QSet<QString>(required.begin(), required.end()));
         QList<double> got;
         for (const MenuItem& i : meal) got << i.grams;
         QCOMPARE(got, grams);
@@ -235,7 +237,7 @@ private Q_SLOTS:
     void rebalance_keeps_amounts_proportional()
     {
         Meal meal = {item(VEG, 100), item(OIL, 10)};
-        MenuGenerator::_rebalance_meal(meal, 34.0 + 88.4 + 20.0, {});
+        required_foods::rebalance_meal(meal, 34.0 + 88.4 + 20.0, {});
         // Brócoli moves (3.4 kcal per 10 g); every amount follows its grams.
         const MenuItem& veg = meal[0];
         QVERIFY(veg.grams != 100.0);
@@ -248,7 +250,7 @@ private Q_SLOTS:
 
         // A fat taken down to nothing is no longer on the menu: no "0 g" item.
         Meal oily = {item(OIL, 10), item(F("B", "Beguda", "Bebidas", 100), 100)};
-        MenuGenerator::_rebalance_meal(oily, 100.0, {});
+        required_foods::rebalance_meal(oily, 100.0, {});
         QCOMPARE(oily.size(), 1);
         QCOMPARE(oily[0].name, QStringLiteral("Beguda"));
     }
@@ -281,7 +283,7 @@ private Q_SLOTS:
         QCOMPARE(find(menu, "S1"), qMakePair(2, 0));
         QCOMPARE(menu[2][0].grams, 180.0);
         QCOMPARE(find(menu, "M1"), qMakePair(1, 0));  // lunch's protein was not replaced
-        QVERIFY(qAbs(MenuGenerator::_total(menu[2]) - targets[2]) < qAbs(180 * 0.86 + 51 + 73.8 - targets[2]));
+        QVERIFY(qAbs(menu_rules::meal_kcal(menu[2]) - targets[2]) < qAbs(180 * 0.86 + 51 + 73.8 - targets[2]));
     }
 
     void a_required_fish_replaces_the_best_matching_protein_data()

@@ -5,6 +5,7 @@
 #include "common/errors.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/menu/menu_rules.h"
 #include "engine/menu/week_plan.h"
 #include "tests/engine/menu/synthetic_foods.h"
 #include "tests/engine/store/store_test_util.h"
@@ -50,7 +51,7 @@ void store_history(const AppRepository& store, const QList<FoodRow>& foods)
         for (int m = 0; m < 3; ++m)
             for (int k = 0; k < 3; ++k) {
                 const FoodRow& f = foods.at((first + m * 7 + k * 13) % foods.size());
-                menu[m] << MenuGenerator::_item(f, 100);
+                menu[m] << menu_rules::generated_item(f, 100);
             }
         return menu;
     };
@@ -127,7 +128,7 @@ private Q_SLOTS:
             MenuGenerator::Engine engine(seed);
             for (const WeekDay& day : generate_week(store, fx_.foods, required, START, settings, {}, &engine)) {
                 for (int m = 0; m < meals; ++m) {
-                    const double meal_total = MenuGenerator::_total(day.menu[m]);
+                    const double meal_total = menu_rules::meal_kcal(day.menu[m]);
                     QVERIFY2(std::fabs(meal_total - day.targets[m]) <= 25.0,
                              qPrintable(QStringLiteral("%1, àpat %2: %3 kcal per a %4")
                                             .arg(iso(day.date)).arg(m).arg(meal_total).arg(day.targets[m])));
@@ -169,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(required.size(), 1);
 
         QHash<QString, QString> frequency;
-        for (const FoodRow& f : fx_.foods) frequency[f.code()] = MenuGenerator::_frequency(f);
+        for (const FoodRow& f : fx_.foods) frequency[f.code()] = menu_rules::frequency(f);
         // Ham and oil are the first food of their list rather than a draw.
         QSet<QString> fixed;
         {
@@ -226,7 +227,7 @@ private Q_SLOTS:
                 for (int m : {meals == 3 ? 1 : 2, meals - 1}) {
                     QString family;
                     for (const MenuItem& item : day.menu[m])
-                        if (family.isEmpty()) family = MenuGenerator::_protein_family(item);
+                        if (family.isEmpty()) family = menu_rules::protein_family(item);
                     QVERIFY2(!family.isEmpty(), qPrintable(iso(day.date)));
                     ++families[family];
                 }

@@ -67,6 +67,9 @@ private slots:
     void same_text_in_other_faces();
     void unwritable_destination_data();
     void unwritable_destination();
+    void orientation_turns_pages_frames_and_footers_data();
+    void orientation_turns_pages_frames_and_footers();
+    void drawing_gets_the_rest_of_the_page();
 };
 
 void TestPdfDocument::metadata_title_and_author_data()
@@ -485,6 +488,98 @@ void TestPdfDocument::unwritable_destination()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     if (kind == u"folder_target")  // nothing left beside it either
         QCOMPARE(QDir(dir.filePath(QStringLiteral("exports"))).entryList(QDir::Files), QStringList());
+}
+
+namespace {
+
+// The text of `page` within the band of the sheet from `from_x` to `to_x` points.
+QString text_in_band(const QString& path, int page, double from_x, double to_x, double height)
+{
+    const readback::Result r = readback::run(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-x"),
+         QString::number(int(from_x)), QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"),
+         QString::number(int(to_x - from_x)), QStringLiteral("-H"), QString::number(int(height)),
+         QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+         QStringLiteral("-")});
+    return r.out;
+}
+
+}  // namespace
+
+void TestPdfDocument::orientation_turns_pages_frames_and_footers_data()
+{
+    QTest::addColumn<Orientation>("orientation");
+    QTest::addColumn<QString>("page_size");
+    QTest::newRow("portrait") << Orientation::Portrait << QStringLiteral("595 x 842 pts");
+    QTest::newRow("landscape") << Orientation::Landscape << QStringLiteral("842 x 595 pts");
+}
+
+void TestPdfDocument::orientation_turns_pages_frames_and_footers()
+{
+    QFETCH(Orientation, orientation);
+    QFETCH(QString, page_size);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("turned.pdf"));
+    Document doc(QMarginsF(mm(15), mm(14), mm(15), mm(15)), orientation);
+    doc.set_footer(page_footer);
+    const QSizeF sheet = doc.page_size();
+    QVERIFY(QStringLiteral("%1 x %2 pts").arg(sheet.width()).arg(sheet.height()) == page_size);
+    doc.add(table({mm(60), mm(60)}, numbered_rows(150), TableStyle()));
+    const int pages = doc.write(path);
+
+    QVERIFY(readback::info(path).value(QStringLiteral("Page size")).startsWith(page_size));
+    QCOMPARE(readback::pages(path), pages);
+    // The frame follows the sheet: a shorter page holds fewer rows, so the
+    // same table takes more pages lying down, and no row is lost or doubled.
+    const double frame_height = sheet.height() - mm(14) - mm(15);
+    const int rows_per_page = int(frame_height / (12.0 + 6.0));  // leading plus padding, about
+    QVERIFY2(pages >= 151 / rows_per_page, qPrintable(QString::number(pages)));
+    QVERIFY2(pages <= 151 / rows_per_page + 2, qPrintable(QString::number(pages)));
+    int rows_seen = 0;
+    for (int page = 1; page <= pages; ++page) {
+        for (const QString& line : readback::lines(path, page))
+            if (line.startsWith(QStringLiteral("fila"))) ++rows_seen;
+        // The page number sits at the right edge of this sheet, wherever that is.
+        const QString right = text_in_band(path, page, sheet.width() - mm(15) - 60, sheet.width(), sheet.height());
+        QVERIFY2(right.contains(QStringLiteral("Pàgina %1").arg(page)), qPrintable(right));
+    }
+    QCOMPARE(rows_seen, 150);
+}
+
+void TestPdfDocument::drawing_gets_the_rest_of_the_page()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    Document doc(QMarginsF(mm(10), mm(10), mm(10), mm(10)), Orientation::Landscape);
+    doc.add(paragraph(QStringLiteral("Capçalera del full"), ParagraphStyle()));
+    QSizeF room;
+    doc.add(drawing([&room](Canvas& canvas) {
+        room = canvas.size();
+        const QFont font = canvas.font(10);
+        // Drawn by a measuring canvas: nowhere on the page.
+        canvas.measuring().text(QRectF(0, 0, 200, 20), QStringLiteral("AMAGAT"), font, Qt::black);
+        QVERIFY(!canvas.measuring().painting());
+        // At the lower right corner of the room it was given.
+        canvas.text(QRectF(room.width() - 150, room.height() - 20, 150, 20), QStringLiteral("CANTONADA"), font,
+                    Qt::black, Qt::AlignRight | Qt::AlignBottom);
+        canvas.fill(QRectF(0, 0, 10, 10), Qt::red);
+        canvas.set_pen(Qt::black, 0.5);
+        canvas.line(0, 0, room.width(), 0);
+        // Wrapped text measures taller than one line.
+        QVERIFY(canvas.text_height(QStringLiteral("una frase prou llarga per partir-se"), 40, font) >
+                canvas.text_height(QStringLiteral("una"), 40, font));
+    }));
+    QCOMPARE(doc.write(path), 1);
+
+    // The room is the frame's width and what the paragraph left of its height.
+    QVERIFY(qAbs(room.width() - (842 - 2 * mm(10))) < 0.01);
+    QVERIFY(room.height() < 595 - 2 * mm(10) - 10.0 && room.height() > 595 - 2 * mm(10) - 20.0);
+    const QString text = readback::text(path);
+    QVERIFY(text.contains(QStringLiteral("Capçalera del full")));
+    QVERIFY(!text.contains(QStringLiteral("AMAGAT")));
+    const QString corner = text_in_band(path, 1, 842 - mm(10) - 100, 842, 595);
+    QVERIFY2(corner.contains(QStringLiteral("CANTONADA")), qPrintable(corner));
 }
 
 QTEST_MAIN(TestPdfDocument)
