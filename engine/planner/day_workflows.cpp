@@ -1,3 +1,4 @@
+// The two small windows around saved days: "Com ha anat el dia?" and the history.
 #include "engine/planner/day_workflows.h"
 #include "common/plural.h"
 
