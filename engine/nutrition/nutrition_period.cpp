@@ -6,6 +6,7 @@
 #include "engine/foundation/dates.h"
 #include "engine/foundation/format.h"
 #include "engine/nutrients/nutrient_snapshot.h"
+#include "engine/nutrients/nutrient_sums.h"
 #include "engine/nutrients/nutrient_table.h"
 #include "engine/nutrients/nutrition_rules.h"
 #include "engine/store/app_repository.h"
@@ -50,27 +51,6 @@ QString lab_text(const LabResult& result)
 }
 
 QVariant limit_variant(std::optional<double> value) { return value ? QVariant(*value) : QVariant(); }
-
-// Nutrient totals of a run of items, added in the items' order.
-struct PeriodSums {
-    explicit PeriodSums(int n_nutrients) : totals(n_nutrients, 0.0), covered(n_nutrients, 0.0) {}
-
-    void add(double item_grams, double kcal, const NutrientSnapshot& snapshot)
-    {
-        const double grams = std::max(item_grams, 0.0);
-        total_grams += grams;
-        menu_energy += kcal;
-        for (size_t n = 0; n < totals.size(); ++n) {
-            if (!snapshot[n]) continue;
-            totals[n] += *snapshot[n];
-            covered[n] += grams;
-        }
-    }
-
-    std::vector<double> totals, covered;
-    double total_grams = 0.0;
-    double menu_energy = 0.0;
-};
 
 // Where the period meets the day on screen: that day is newer on screen than
 // what was last saved of it, so its saved items give way to the live ones.
@@ -142,55 +122,32 @@ QList<NutrientSnapshot> snapshots_of(const QList<PeriodItemRow>& rows, const QSt
     return snapshots;
 }
 
-struct PeriodItems {
-    PeriodSums sums{int(NUTRIENT_SPECS.size())};
-};
-
-// The period's items of eaten days summed in order, the screen's in place of
-// its saved day. `eaten` holds the saved eaten days (YYYY-MM-DD).
-// Saved items are summed straight from the database's own text of their
-// snapshots: years of items are never copied out. An item without a readable
-// snapshot (saved by an older version) needs the cartridge, so the period is
-// then read whole and summed again in the same order.
-PeriodItems sum_period_items(const AppRepository& repo, const QString& food_db, const QString& from,
-                             const QString& to, const ScreenInPeriod& screen, const QSet<QByteArray>& eaten)
+// The period's eaten days summed, the screen's items in place of its saved
+// day. `eaten` holds the saved eaten days (YYYY-MM-DD). Saved days are added
+// from the sums each keeps; a day with an item without a readable snapshot
+// (saved by an older version) needs the cartridge, so the period is then read
+// whole and summed item by item.
+NutrientSums sum_period(const AppRepository& repo, const QString& food_db, const QString& from, const QString& to,
+                        const ScreenInPeriod& screen, const QSet<QString>& eaten)
 {
-    PeriodItems period;
-    bool every_snapshot_stored = true;
-    {
-        const QByteArray skipped_day = screen.inside ? screen.iso.toUtf8() : QByteArray();
-        QByteArray last_day;
-        bool counted = false;
-        repo.for_each_period_item(from, to, [&](const PeriodItemSnapshot& item) {
-            if (screen.inside && item.day == skipped_day) return true;
-            if (item.day != last_day) {
-                last_day = item.day.toByteArray();
-                counted = eaten.contains(last_day);
-            }
-            if (!counted) return true;
-            const std::optional<NutrientSnapshot> snapshot = parse_snapshot_utf8(item.nutrition_json);
-            if (!snapshot) {
-                every_snapshot_stored = false;
-                return false;
-            }
-            period.sums.add(item.grams, item.kcal, *snapshot);
-            return true;
+    NutrientSums period;
+    const bool every_snapshot_stored =
+        repo.for_each_day_nutrient_sums(from, to, [&](const QString& day, const NutrientSums& sums) {
+            if (eaten.contains(day) && !(screen.inside && day == screen.iso)) period.add(sums);
         });
-    }
     if (every_snapshot_stored) {
         const QList<NutrientSnapshot> snapshots = snapshots_of(screen.live, food_db, repo.db_path());
-        for (int i = 0; i < screen.live.size(); ++i)
-            period.sums.add(screen.live[i].grams, screen.live[i].kcal, snapshots[i]);
+        for (int i = 0; i < screen.live.size(); ++i) period.add(screen.live[i].grams, screen.live[i].kcal, snapshots[i]);
         return period;
     }
     NutritionPeriodRows data = repo.nutrition_period_rows(from, to);
     data.items.removeIf([&screen, &eaten](const PeriodItemRow& row) {
-        return (screen.inside && row.day == screen.iso) || !eaten.contains(row.day.toUtf8());
+        return (screen.inside && row.day == screen.iso) || !eaten.contains(row.day);
     });
     data.items << screen.live;
     const QList<NutrientSnapshot> snapshots = snapshots_of(data.items, food_db, repo.db_path());
-    period.sums = PeriodSums(int(NUTRIENT_SPECS.size()));
-    for (int i = 0; i < data.items.size(); ++i) period.sums.add(data.items[i].grams, data.items[i].kcal, snapshots[i]);
+    period = NutrientSums();
+    for (int i = 0; i < data.items.size(); ++i) period.add(data.items[i].grams, data.items[i].kcal, snapshots[i]);
     return period;
 }
 
@@ -256,7 +213,7 @@ struct RowJudge {
 };
 
 // The three energy rows, then one row per nutrient in the table's order.
-QList<NutritionRow> nutrition_rows(const RowJudge& judge, const PeriodSums& sums, double pica_total)
+QList<NutritionRow> nutrition_rows(const RowJudge& judge, const NutrientSums& sums, double pica_total)
 {
     QList<NutritionRow> rows;
     const QString energy = QStringLiteral("ENERGIA");
@@ -286,10 +243,10 @@ NutritionResult calculate_nutrition(const AppRepository& repo, const QString& fo
     const QString to = end.toString(Qt::ISODate);
     const ScreenInPeriod in = screen_in_period(screen, start, end, today);
     const QList<ReportDayRow> saved_days = repo.day_totals(from, to, today.toString(Qt::ISODate));
-    QSet<QByteArray> eaten;
+    QSet<QString> eaten;
     for (const ReportDayRow& day : saved_days)
-        if (day.kind == DayKind::eaten) eaten.insert(day.day.toUtf8());
-    const PeriodItems period = sum_period_items(repo, food_db, from, to, in, eaten);
+        if (day.kind == DayKind::eaten) eaten.insert(day.day);
+    const NutrientSums period = sum_period(repo, food_db, from, to, in, eaten);
     RowJudge judge;
     judge.targets = repo.nutrition_targets();
     judge.labs = repo.latest_lab_results();
@@ -308,7 +265,7 @@ NutritionResult calculate_nutrition(const AppRepository& repo, const QString& fo
     judge.average_target = target_sum / judge.days;
     result.recorded_days = judge.days;
     result.average_target = judge.average_target;
-    result.rows = nutrition_rows(judge, period.sums, pica_total);
+    result.rows = nutrition_rows(judge, period, pica_total);
 
     result.summary = QStringLiteral("Període: ") + dmy(start) + QStringLiteral(" → ") + dmy(end) +
                      QStringLiteral("  ·  ") +

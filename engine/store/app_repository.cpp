@@ -100,6 +100,21 @@ const char* const SCHEMA[] = {
     "CREATE INDEX IF NOT EXISTS idx_meal_items_period ON meal_items (day, meal_index, id, food_code, food_name, "
     "grams, kcal, protein, carbs, fat, fiber, category)",
     "DROP INDEX IF EXISTS idx_meal_items_day_meal",
+    // Each saved day's nutrient sums, so that a period of years is added from
+    // one row a day instead of from every item's snapshot. A kept row goes as
+    // soon as anything it was summed from changes, whoever writes: the day's
+    // items, or its meal count, which decides which items count.
+    "CREATE TABLE IF NOT EXISTS day_nutrient_sums (day TEXT PRIMARY KEY, sums BLOB NOT NULL)",
+    "CREATE TRIGGER IF NOT EXISTS day_nutrient_sums_item_added AFTER INSERT ON meal_items BEGIN "
+    "DELETE FROM day_nutrient_sums WHERE day = NEW.day; END",
+    "CREATE TRIGGER IF NOT EXISTS day_nutrient_sums_item_removed AFTER DELETE ON meal_items BEGIN "
+    "DELETE FROM day_nutrient_sums WHERE day = OLD.day; END",
+    "CREATE TRIGGER IF NOT EXISTS day_nutrient_sums_item_changed AFTER UPDATE ON meal_items BEGIN "
+    "DELETE FROM day_nutrient_sums WHERE day IN (OLD.day, NEW.day); END",
+    "CREATE TRIGGER IF NOT EXISTS day_nutrient_sums_meals_changed AFTER UPDATE OF day, meal_count ON days BEGIN "
+    "DELETE FROM day_nutrient_sums WHERE day IN (OLD.day, NEW.day); END",
+    "CREATE TRIGGER IF NOT EXISTS day_nutrient_sums_day_removed AFTER DELETE ON days BEGIN "
+    "DELETE FROM day_nutrient_sums WHERE day = OLD.day; END",
     "INSERT OR IGNORE INTO user_profile (id, name, birth_date, sex, height_cm) VALUES (1, 'Nerel', '', '', NULL)",
 };
 

@@ -17,6 +17,7 @@
 #include <optional>
 
 class CartridgeConnection;
+struct NutrientSums;
 namespace SQLite {
 class Database;
 }
@@ -189,11 +190,15 @@ public:
 
     // Items are those of the days' meals (below each day's meal count).
     NutritionPeriodRows nutrition_period_rows(const QString& start, const QString& end) const;
-    // The same period without copying its items: returns the days and hands
-    // each item, in the same order, to `visit`, which stops the walk by
-    // returning false.
-    QList<PeriodDayRow> for_each_period_item(const QString& start, const QString& end,
-                                             const std::function<bool(const PeriodItemSnapshot&)>& visit) const;
+    // The nutrient sums of each saved day from `start` to `end` (the items of
+    // its meals), handed to `visit` with the day (YYYY-MM-DD). A day keeps its
+    // sums when it is saved; a day saved before sums were kept is summed here
+    // from its items, and its sums kept unless the store is read-only. False
+    // (some days perhaps visited already) when an item of a day has no
+    // readable snapshot, saved by an old version: the caller must then read
+    // the items and take their snapshots from the cartridge.
+    bool for_each_day_nutrient_sums(const QString& start, const QString& end,
+                                    const std::function<void(const QString&, const NutrientSums&)>& visit) const;
     QMap<QString, NutritionTarget> nutrition_targets() const;
     void save_nutrition_target(const QString& nutrient_key, std::optional<double> min_value,
                                std::optional<double> max_value, const QString& unit = QString()) const;

@@ -12,6 +12,7 @@
 #include "engine/foundation/vocabulary.h"
 #include "engine/cartridge/own_foods.h"
 #include "engine/nutrients/nutrient_snapshot.h"
+#include "engine/nutrients/nutrient_sums.h"
 #include "engine/store/eaten_days.h"
 
 #include <QDate>
@@ -126,39 +127,64 @@ NutritionPeriodRows AppRepository::nutrition_period_rows(const QString& start, c
     return rows;
 }
 
-QList<PeriodDayRow> AppRepository::for_each_period_item(
-    const QString& start, const QString& end, const std::function<bool(const PeriodItemSnapshot&)>& visit) const
+bool AppRepository::for_each_day_nutrient_sums(
+    const QString& start, const QString& end,
+    const std::function<void(const QString&, const NutrientSums&)>& visit) const
 {
-    QList<PeriodDayRow> days;
     // Read through SQLite's own small page cache rather than a memory map:
-    // ten years of items would otherwise all count as the engine's memory.
+    // the days summed from their items would otherwise count as the engine's
+    // memory.
     SQLite::Database db = _connect();
+    QStringList unsummed;
     {
-        SQLite::Statement query(db, "SELECT day, target_kcal, pica_kcal FROM days WHERE day BETWEEN ? AND ? "
-                                    "ORDER BY day");
+        SQLite::Statement query(db, "SELECT d.day, s.sums FROM days d LEFT JOIN day_nutrient_sums s ON s.day = d.day "
+                                    "WHERE d.day BETWEEN ? AND ? ORDER BY d.day");
         bind_text(query, 1, start);
         bind_text(query, 2, end);
-        while (query.executeStep())
-            days << PeriodDayRow{sqlite_util::text(query.getColumn(0)), int_or_zero(query.getColumn(1)),
-                                 int_or_zero(query.getColumn(2))};
+        while (query.executeStep()) {
+            const SQLite::Column kept = query.getColumn(1);
+            const std::optional<NutrientSums> sums =
+                kept.isNull() ? std::nullopt
+                              : NutrientSums::from_bytes(QByteArrayView(static_cast<const char*>(kept.getBlob()),
+                                                                        kept.getBytes()));
+            if (sums)
+                visit(sqlite_util::text(query.getColumn(0)), *sums);
+            else
+                unsummed << sqlite_util::text(query.getColumn(0));
+        }
     }
-    SQLite::Statement query(db, std::string("SELECT m.day, m.grams, m.kcal, m.nutrition_json ") + ITEMS_IN_MEALS);
-    bind_text(query, 1, start);
-    bind_text(query, 2, end);
-    auto view = [&query](int index) {
-        const SQLite::Column column = query.getColumn(index);
-        const char* utf8 = column.getText(nullptr);
-        return utf8 ? QByteArrayView(utf8, column.getBytes()) : QByteArrayView();
-    };
-    while (query.executeStep()) {
-        PeriodItemSnapshot item;
-        item.grams = double_or_zero(query.getColumn(1));
-        item.kcal = double_or_zero(query.getColumn(2));
-        item.nutrition_json = view(3);
-        item.day = view(0);
-        if (!visit(item)) break;
+    if (unsummed.isEmpty()) return true;
+
+    QList<std::pair<QString, NutrientSums>> summed;
+    {
+        SQLite::Statement items(db, std::string("SELECT m.grams, m.kcal, m.nutrition_json ") + ITEMS_IN_MEALS);
+        for (const QString& day : unsummed) {
+            bind_text(items, 1, day);
+            bind_text(items, 2, day);
+            NutrientSums sums;
+            while (items.executeStep()) {
+                const SQLite::Column json = items.getColumn(2);
+                const char* utf8 = json.getText(nullptr);
+                const std::optional<NutrientSnapshot> snapshot =
+                    parse_snapshot_utf8(utf8 ? QByteArrayView(utf8, json.getBytes()) : QByteArrayView());
+                if (!snapshot) return false;
+                sums.add(double_or_zero(items.getColumn(0)), double_or_zero(items.getColumn(1)), *snapshot);
+            }
+            items.reset();
+            visit(day, sums);
+            summed.append({day, std::move(sums)});
+        }
     }
-    return days;
+    if (read_only_) return true;
+    // Kept for the next reading. Only a help: a store that cannot be written
+    // just now (locked by another writer) is summed again next time.
+    try {
+        SQLite::Transaction tx(db);
+        for (const auto& [day, sums] : summed) keep_day_nutrient_sums(db, day, sums);
+        tx.commit();
+    } catch (const SQLite::Exception&) {
+    }
+    return true;
 }
 
 QMap<QString, NutritionTarget> AppRepository::nutrition_targets() const

@@ -74,6 +74,8 @@ void AppRepository::_write_day(SQLite::Database& db, CartridgeConnection* cartri
                                  "protein, carbs, fat, fiber, category, nutrition_json) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     int position = 0;
+    NutrientSums sums;
+    bool summable = true;
     for (int meal_index = 0; meal_index < items_by_meal.size(); ++meal_index) {
         for (const MenuItem& item : items_by_meal[meal_index]) {
             bind_text(insert, 1, day);
@@ -90,11 +92,20 @@ void AppRepository::_write_day(SQLite::Database& db, CartridgeConnection* cartri
             bind_amount(insert, 9, item.fat);
             bind_amount(insert, 10, item.fiber);
             bind_text(insert, 11, item.category);
-            bind_text(insert, 12, snapshot_json(snapshots[position++]));
+            const QString json = snapshot_json(snapshots[position++]);
+            bind_text(insert, 12, json);
             insert.exec();
             insert.reset();
+            // Summed from the stored text, exactly as a reading of the items would.
+            if (meal_index < meal_count) {
+                if (const std::optional<NutrientSnapshot> stored = parse_snapshot_json(json))
+                    sums.add(item.grams, item.kcal, *stored);
+                else
+                    summable = false;
+            }
         }
     }
+    if (summable) keep_day_nutrient_sums(db, day, sums);
 }
 
 void AppRepository::save_day(const QString& day, int target, int meal_count, const QList<int>& distribution,

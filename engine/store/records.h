@@ -101,15 +101,6 @@ struct PeriodItemRow {
     QByteArray nutrition_json;  // UTF-8, as stored
 };
 
-// What the period's nutrient sums need of one saved item, pointing into the
-// database's own row: valid only while the visitor that receives it runs.
-struct PeriodItemSnapshot {
-    QByteArrayView day;             // YYYY-MM-DD
-    double grams = 0.0;             // 0 when absent
-    double kcal = 0.0;              // 0 when absent
-    QByteArrayView nutrition_json;  // UTF-8, empty when absent
-};
-
 struct NutritionPeriodRows {
     QList<PeriodDayRow> days;    // by date
     QList<PeriodItemRow> items;  // by day, meal index and saving order

@@ -56,6 +56,15 @@ void bind_optional(SQLite::Statement& statement, int index, const std::optional<
 
 void bind_text(SQLite::Statement& statement, int index, const QString& text) { statement.bind(index, s(text)); }
 
+void keep_day_nutrient_sums(SQLite::Database& db, const QString& day, const NutrientSums& sums)
+{
+    SQLite::Statement keep(db, "INSERT OR REPLACE INTO day_nutrient_sums (day, sums) VALUES (?, ?)");
+    bind_text(keep, 1, day);
+    const QByteArray bytes = sums.to_bytes();
+    keep.bind(2, bytes.constData(), int(bytes.size()));
+    keep.exec();
+}
+
 bool setting_exists(SQLite::Database& db, const QString& key)
 {
     SQLite::Statement query(db, "SELECT 1 FROM settings WHERE key = ?");

@@ -1,6 +1,7 @@
 #pragma once
 // What the personal store's files share: reading and binding columns, the
 // day-row and item-row queries and their readers. Internal to engine/store.
+#include "engine/nutrients/nutrient_sums.h"
 #include "engine/store/app_repository.h"
 
 #include <QDate>
@@ -48,6 +49,8 @@ void bind_amount(SQLite::Statement& statement, int index, double value);
 void bind_optional(SQLite::Statement& statement, int index, const std::optional<double>& value);
 void bind_text(SQLite::Statement& statement, int index, const QString& text);
 bool setting_exists(SQLite::Database& db, const QString& key);
+// Keeps `sums` as the day's nutrient sums, in the caller's transaction.
+void keep_day_nutrient_sums(SQLite::Database& db, const QString& day, const NutrientSums& sums);
 void store_marker(SQLite::Database& db, const QString& key);
 QString distribution_text(const QList<int>& distribution);
 QList<int> distribution_list(const QString& text);

@@ -54,6 +54,8 @@ private slots:
     void broken_snapshot_is_taken_again();
     void sums_match_item_by_item_reference_data();
     void sums_match_item_by_item_reference();
+    void kept_day_sums_follow_every_change_data();
+    void kept_day_sums_follow_every_change();
     void limit_text_data();
     void limit_text();
 };
@@ -171,10 +173,10 @@ void TestNutritionPeriod::sums_match_item_by_item_reference_data()
     QTest::newRow("one item saved without snapshot") << true;
 }
 
-// The period's totals are summed while the database is read; they must be
-// the very same numbers as adding every item's snapshot one by one in the
-// items' order: stored snapshots, fresh ones where none is stored, and the
-// day on screen in place of its saved items.
+// The period's totals come from each day's kept sums; they must be the same
+// numbers (to the last bits a different order of additions can change) as
+// adding every item's snapshot one by one: stored snapshots, fresh ones where
+// none is stored, and the day on screen in place of its saved items.
 void TestNutritionPeriod::sums_match_item_by_item_reference()
 {
     QFETCH(bool, one_old_item);
@@ -216,10 +218,67 @@ void TestNutritionPeriod::sums_match_item_by_item_reference()
         }
         const NutritionRow* row = row_of(result.rows, NUTRIENT_SPECS[n].column);
         QVERIFY(row);
-        QCOMPARE(row->total, total);  // exactly: same additions in the same order
+        QCOMPARE(row->total, total);
         QCOMPARE(row->coverage, grams > 0.0 ? 100.0 * covered / grams : 0.0);
     }
     QCOMPARE(result.recorded_days, 40);
+}
+
+void TestNutritionPeriod::kept_day_sums_follow_every_change_data()
+{
+    // Whatever writes the file (this program, an older one, any SQLite
+    // writer), a day's kept sums never outlive what they were summed from.
+    QTest::addColumn<QString>("change");
+    QTest::newRow("day saved again") << QString();
+    QTest::newRow("meal count lowered") << QStringLiteral("UPDATE days SET meal_count = 2 WHERE day = '2026-02-03'");
+    QTest::newRow("item's snapshot changed")
+        << QStringLiteral("UPDATE meal_items SET nutrition_json = (SELECT nutrition_json FROM meal_items WHERE id = 1) "
+                          "WHERE id IN (9, 30)");
+    QTest::newRow("item moved to another day") << QStringLiteral("UPDATE meal_items SET day = '2026-02-05' WHERE id = 8");
+    QTest::newRow("item removed") << QStringLiteral("DELETE FROM meal_items WHERE id = 12");
+    QTest::newRow("day removed") << QStringLiteral("DELETE FROM days WHERE day = '2026-02-04'");
+    QTest::newRow("saved before sums were kept") << QStringLiteral("DELETE FROM day_nutrient_sums");
+    QTest::newRow("sums kept in another form") << QStringLiteral("UPDATE day_nutrient_sums SET sums = x'0203'");
+}
+
+void TestNutritionPeriod::kept_day_sums_follow_every_change()
+{
+    QFETCH(QString, change);
+    Fixture f;
+    const QDate first(2026, 2, 1);
+    for (int d = 0; d < 6; ++d) {
+        DayMenu menu(3);
+        for (int i = 0; i < 6; ++i) menu[i % 3] << item(i % 2 ? "1" : "2", 20.5 + d * 9.25 + i * 1.5);
+        f.save(first.addDays(d).toString(Qt::ISODate), menu, d * 10);
+    }
+    const QDate last = first.addDays(5);
+    f.calc(first, last);  // the first reading, after which every day has its sums kept
+    if (change.isEmpty()) {
+        f.save(QStringLiteral("2026-02-03"), {{item("1", 310)}, {}, {item("2", 45)}});
+    } else {
+        SQLite::Database db = sqlite_util::open(f.ctx.app_db);
+        db.exec(change.toStdString());
+    }
+    const NutritionResult kept = f.calc(first, last);
+    const auto kept_days = [&f] {
+        SQLite::Database db = sqlite_util::open(f.ctx.app_db);
+        return db.execAndGet("SELECT count(*) FROM day_nutrient_sums").getInt();
+    };
+    const int days = change.startsWith(QLatin1String("DELETE FROM days")) ? 5 : 6;
+    QCOMPARE(kept_days(), days);  // whatever was dropped is summed and kept again
+
+    {
+        SQLite::Database db = sqlite_util::open(f.ctx.app_db);
+        db.exec("DELETE FROM day_nutrient_sums");
+    }
+    const NutritionResult from_items = f.calc(first, last);
+    QCOMPARE(kept.recorded_days, days);
+    QCOMPARE(kept.rows.size(), from_items.rows.size());
+    for (int r = 0; r < kept.rows.size(); ++r) {
+        QCOMPARE(kept.rows[r].label, from_items.rows[r].label);
+        QCOMPARE(kept.rows[r].total, from_items.rows[r].total);
+        QCOMPARE(kept.rows[r].coverage, from_items.rows[r].coverage);
+    }
 }
 
 void TestNutritionPeriod::limit_text_data()
