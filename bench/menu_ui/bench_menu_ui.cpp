@@ -5,7 +5,7 @@
 #include "common/message_box.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/menu/auto_menu_dialog.h"
-#include "engine/planner/app_menu.h"
+#include "engine/planner/menu_controller.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/meal_card.h"
 #include "engine/planner/distribution.h"
@@ -84,7 +84,7 @@ void BM_auto_menu_to_cards(benchmark::State& state)
     int failures = 0;
     for (auto _ : state) {
         Messages::clear();
-        generate_auto_menu(*app, {}, false);
+        app->menu_controller()->generate_auto_menu({}, false);
         // Only a run that ended with the "Menú creat." box counts as a menu.
         const auto& shown = Messages::shown();
         if (shown.size() != 1 || !shown[0].text.startsWith(QStringLiteral("Menú creat."))) ++failures;

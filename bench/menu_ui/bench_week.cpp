@@ -8,7 +8,7 @@
 #include "engine/foundation/vocabulary.h"
 #include "engine/menu/week_plan.h"
 #include "engine/menu/week_window.h"
-#include "engine/planner/app_week.h"
+#include "engine/planner/menu_controller.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/distribution.h"
 #include "engine/store/app_repository.h"
@@ -108,7 +108,7 @@ void BM_week_button_to_window(benchmark::State& state)
     for (auto _ : state) {
         Messages::clear();
         Messages::push_answer(true);  // replace the days the last round stored
-        WeekWindow* window = generate_auto_week(*app, {}, false);
+        WeekWindow* window = app->menu_controller()->generate_auto_week({}, false);
         if (!window || window->days().size() != 7) ++failures;
         QCoreApplication::processEvents();
         state.PauseTiming();

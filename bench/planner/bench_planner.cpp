@@ -6,7 +6,7 @@
 #include "bench/support/big_fixtures.h"
 #include "engine/foundation/engine_context.h"
 #include "common/message_box.h"
-#include "engine/planner/app_menu.h"
+#include "engine/planner/menu_controller.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/food_dialog.h"
 #include "engine/planner/meal_card.h"
@@ -122,7 +122,7 @@ void BM_undo_auto_menu(benchmark::State& state)
 {
     SizedEngine& e = engine(int(state.range(0)));
     Messages::set_scripted(true);
-    generate_auto_menu(*e.app, {}, false);
+    e.app->menu_controller()->generate_auto_menu({}, false);
     Messages::clear();
     QUndoStack* history = e.app->undo_stack();
     // A cartridge too small for a whole menu gives nothing to undo.

@@ -11,6 +11,8 @@
 #include "common/sqlite_util.h"
 #include "engine/nutrition/nutrition_window.h"
 #include "engine/planner/branvel_app.h"
+#include "engine/planner/day_controller.h"
+#include "engine/planner/settings_controller.h"
 #include "engine/planner/day_workflows.h"
 #include "engine/reports/dashboard.h"
 #include "engine/foundation/dates.h"
@@ -416,8 +418,8 @@ int engine_peak(const QString& folder, const QDate& first, const QDate& last)
             if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         });
         answer.start();
-        if (!app.save_current_day(false)) return fail("GUARDAR DIA failed");
-        app.wait_for_backups();
+        if (!app.day_controller()->save_current_day(false)) return fail("GUARDAR DIA failed");
+        app.settings_controller()->wait_for_backups();
     }
     mark("save");
     {

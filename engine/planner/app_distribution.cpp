@@ -1,5 +1,6 @@
 // Target, number of meals and distribution of the day shown.
 #include "engine/planner/branvel_app.h"
+#include "engine/planner/day_controller.h"
 
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/day_summary.h"
@@ -13,22 +14,14 @@
 #include <QLabel>
 #include <QLayout>
 
-int BranvelApp::safe_target() const { return day_ ? day_->target() : 1500; }
-
-int BranvelApp::meal_count() const
-{
-    const int count = day_ ? day_->meal_count() : 5;
-    return DEFAULT_DISTRIBUTIONS.contains(count) ? count : 5;
-}
-
-void BranvelApp::set_meal_count(int count)
+void BranvelApp::_show_meal_count(int count)
 {
     if (!DEFAULT_DISTRIBUTIONS.contains(count)) count = 5;
     const QSignalBlocker quiet(meal_count_var_);
     meal_count_var_->setCurrentText(QString::number(count));
 }
 
-void BranvelApp::set_target(int target) { target_var_->set_value(target); }
+void BranvelApp::_show_target(int target) { target_var_->set_value(target); }
 
 void BranvelApp::_take_typed_target()
 {
@@ -38,20 +31,14 @@ void BranvelApp::_take_typed_target()
 void BranvelApp::on_target_changed()
 {
     const int target = bounded_target(target_var_->text_value());
-    set_target(target);
-    try {
-        repo_->set_setting(setting_key::target_kcal, QString::number(target));
-    } catch (const std::exception& e) {
-        // The target still applies to the screen; it reaches the store with the next save.
-        ctx_.log_error(QStringLiteral("objectiu"), e);
-    }
-    edit_day(QStringLiteral("Objectiu de kcal"), [target](DayState& day) { day.target = target; });
+    _show_target(target);
+    day_ctl_->set_target(target);
 }
 
 void BranvelApp::_refresh_meal_headers()
 {
-    const int target = safe_target();
-    const QStringList names = MEAL_NAMES.value(meal_count());
+    const int target = day_->target();
+    const QStringList names = MEAL_NAMES.value(day_ctl_->meal_count());
     const QList<int>& shares = day_->distribution();
     for (int i = 0; i < meal_cards_.size() && i < shares.size(); ++i)
         meal_cards_[i]->set_header(names.value(i), shares[i], meal_share(target, shares[i]));
@@ -68,39 +55,7 @@ void BranvelApp::_target_committed()
 
 void BranvelApp::on_meal_count_changed()
 {
-    int count = meal_count_var_->currentText().toInt();
-    if (!DEFAULT_DISTRIBUTIONS.contains(count)) count = 5;
-    try {
-        repo_->set_setting(setting_key::meal_count, QString::number(count));
-    } catch (const std::exception& e) {
-        ctx_.log_error(QStringLiteral("àpats"), e);
-    }
-    edit_day(QStringLiteral("Àpats al dia"), [count](DayState& day) {
-        if (day.meal_count == count) return;
-        day.meals = regroup_meals(day.meals, count);
-        day.meal_count = count;
-        day.distribution = DEFAULT_DISTRIBUTIONS.value(count);
-    });
-}
-
-void BranvelApp::auto_distribution()
-{
-    const QList<int> shares = DEFAULT_DISTRIBUTIONS.value(meal_count());
-    edit_day(QStringLiteral("Distribució automàtica"), [shares](DayState& day) { day.distribution = shares; });
-}
-
-void BranvelApp::edit_distribution()
-{
-    QStringList names;
-    for (const QString& name : MEAL_NAMES.value(meal_count())) names << title_case(name);
-    DistributionDialog dialog(root_, names, day_->distribution());
-    if (dialog.exec() != QDialog::Accepted) return;
-    set_distribution(dialog.values());
-}
-
-void BranvelApp::set_distribution(const QList<int>& percentages)
-{
-    edit_day(QStringLiteral("Distribució"), [percentages](DayState& day) { day.distribution = percentages; });
+    day_ctl_->set_meal_count(meal_count_var_->currentText().toInt());
 }
 
 void BranvelApp::refresh_distribution_panel()
@@ -120,8 +75,8 @@ void BranvelApp::refresh_distribution_panel()
         }
         delete item;
     }
-    const int target = safe_target();
-    const QStringList names = MEAL_NAMES.value(meal_count());
+    const int target = day_->target();
+    const QStringList names = MEAL_NAMES.value(day_ctl_->meal_count());
     auto add_row = [&](const QString& left, const QString& right, bool total) {
         auto* line = new QWidget(dist_frame_);
         line->setObjectName(total ? QStringLiteral("dist_total") : QStringLiteral("dist_row"));

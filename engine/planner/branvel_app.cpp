@@ -8,6 +8,11 @@
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/backups.h"
+#include "engine/planner/body_controller.h"
+#include "engine/planner/day_controller.h"
+#include "engine/planner/menu_controller.h"
+#include "engine/planner/settings_controller.h"
+#include "engine/planner/shopping_controller.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
 #include "engine/store/setting_keys.h"
@@ -15,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -75,6 +81,29 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
     root_->setPalette(palette);
     root_->setAutoFillBackground(true);
 
+    const std::optional<DayState> start = _open_store();
+    if (!start) return;
+    _make_controllers();
+
+    _styles();
+    _build_ui();
+    _connect_day();
+    day_ctl_->show_state(*start);
+    _show_target(start->target);
+    _show_meal_count(start->meal_count);
+    rebuild_meal_cards();
+    _connect_fields();
+    day_ctl_->load_current_day();
+
+    root_->installEventFilter(this);
+    running_ = true;
+    root_->show();
+    _watch_front_requests();
+    QTimer::singleShot(0, this, [this]() { _after_first_show(); });
+}
+
+std::optional<DayState> BranvelApp::_open_store()
+{
     QString stored_target, stored_count;
     try {
         repo_ = std::make_unique<AppRepository>(ctx_.app_db, ctx_.food_db, ctx_.legacy_app_db, ctx_.backup_dir);
@@ -90,36 +119,31 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
         }
         _prepare_for_cartridge();
         foods_ = std::make_unique<FoodRepository>(ctx_);
-        backups_ = std::make_unique<BackgroundBackups>(ctx_, *repo_);
+        settings_ctl_ = std::make_unique<SettingsController>(*repo_, ctx_, root_);
         user_profile_ = repo_->get_user_profile();
         stored_target = repo_->get_setting(setting_key::target_kcal, QStringLiteral("1500")).toString();
         stored_count = repo_->get_setting(setting_key::meal_count, QStringLiteral("5")).toString();
     } catch (const std::exception& e) {
-        backups_.reset();
+        settings_ctl_.reset();
         repo_.reset();
         foods_.reset();
         _refuse(QStringLiteral("Branvel - Dades personals"),
                 QStringLiteral("No s'ha pogut obrir la base de dades personal:\n%1\n\n%2\n\n"
                                "El programa es tancarà sense modificar-la.")
                     .arg(ctx_.app_db, error_text(e)));
-        return;
+        return std::nullopt;
     }
-    day_ = new DayModel(this);
-    day_->set_date(ctx_.today());
-    undo_ = new QUndoStack(this);
-
-    _styles();
-    _build_ui();
+    // The day starts with the target and the meals last stored.
     DayState start;
     start.target = bounded_target(stored_target);
     start.meal_count = stored_count.trimmed().toInt();
     if (!DEFAULT_DISTRIBUTIONS.contains(start.meal_count)) start.meal_count = 5;
     start.distribution = DEFAULT_DISTRIBUTIONS.value(start.meal_count);
-    _connect_day();
-    _show_state(start);
-    set_target(start.target);
-    set_meal_count(start.meal_count);
-    rebuild_meal_cards();
+    return start;
+}
+
+void BranvelApp::_connect_fields()
+{
     connect(meal_count_var_, &QComboBox::currentIndexChanged, this, guarded([this]() { on_meal_count_changed(); }));
     recovery_timer_ = new QTimer(this);
     recovery_timer_->setSingleShot(true);
@@ -128,14 +152,13 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
     connect(notes_text_, &QPlainTextEdit::textChanged, this, guarded([this]() {
         // The whole text: a stored text too long to edit is shown cut short.
         const QString text = notes_text_->full_text();
-        edit_day(QStringLiteral("Observacions"), [&text](DayState& day) { day.notes = text; }, NOTES_MERGE_KEY);
+        day_ctl_->edit_day(QStringLiteral("Observacions"), [&text](DayState& day) { day.notes = text; },
+                           NOTES_MERGE_KEY);
     }));
-    load_current_day();
+}
 
-    root_->installEventFilter(this);
-    running_ = true;
-    root_->show();
-
+void BranvelApp::_watch_front_requests()
+{
     // A launcher that refused someone else's session asks for this window to
     // come forward, so nobody types into a diary they take for their own.
     front_request_timer_ = new QTimer(this);
@@ -149,35 +172,87 @@ BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root)
         root_->activateWindow();
     }));
     front_request_timer_->start();
+}
 
-    QTimer::singleShot(0, this, [this]() {
-        maximize_window(root_);
-        fit_minimum_to_screen(root_);
-        _signal_motor_ready();
-        // The first food search (a keystroke in the food dialog, the pantry,
-        // the food list) would otherwise read the whole cartridge; it is read
-        // now, away from the window, while the person looks at the day.
-        if (foods_) foods_->prepare_in_background();
-        QTimer::singleShot(700, this, [this]() {
-            if (running_) make_automatic_backup();
-        });
-        if (!running_) return;
-        // Until the copy left by an earlier run has been answered for, it is
-        // neither rewritten nor removed.
-        recovery_ready_ = offer_recovery();
+void BranvelApp::_after_first_show()
+{
+    maximize_window(root_);
+    fit_minimum_to_screen(root_);
+    _signal_motor_ready();
+    // The first food search (a keystroke in the food dialog, the pantry,
+    // the food list) would otherwise read the whole cartridge; it is read
+    // now, away from the window, while the person looks at the day.
+    if (foods_) foods_->prepare_in_background();
+    QTimer::singleShot(700, this, [this]() {
+        if (running_) settings_ctl_->make_automatic_backup();
     });
+    if (!running_) return;
+    // Until the copy left by an earlier run has been answered for, it is
+    // neither rewritten nor removed.
+    recovery_ready_ = offer_recovery();
 }
 
 BranvelApp::~BranvelApp() = default;
 
+DayModel* BranvelApp::day() const { return day_; }
+
+QUndoStack* BranvelApp::undo_stack() const { return day_ctl_ ? day_ctl_->undo_stack() : nullptr; }
+
+const QDate& BranvelApp::current_date() const { return day_->date(); }
+
+void BranvelApp::_make_controllers()
+{
+    day_ctl_ = std::make_unique<DayController>(*repo_, *foods_, ctx_, root_);
+    day_ = day_ctl_->model();
+    shopping_ctl_ = std::make_unique<ShoppingController>(*repo_, *foods_, ctx_, *day_ctl_, root_);
+    menu_ctl_ = std::make_unique<MenuController>(*repo_, *foods_, ctx_, *day_ctl_, root_);
+    body_ctl_ = std::make_unique<BodyController>(*repo_, *foods_, ctx_, *day_ctl_, root_);
+
+    connect(day_ctl_.get(), &DayController::storing, this, guarded([this]() { _take_typed_target(); }));
+    connect(day_ctl_.get(), &DayController::stored, this, guarded([this]() {
+        _mark_stored(true);
+        update_summary();
+    }));
+    connect(day_ctl_.get(), &DayController::saved_by_person, this, guarded([this]() {
+        settings_ctl_->make_latest_backup();
+        refresh_target_suggestion();  // a newly eaten day can move the learnt maintenance
+    }));
+    connect(day_ctl_.get(), &DayController::loaded, this, guarded([this]() {
+        update_date_label();
+        update_summary();
+        update_weight_history();
+        update_statusbar();
+        // What is on screen now is what the store holds; the recovery copy (if
+        // one is left from an earlier run) stays until it has been offered.
+        _mark_stored(false);
+    }));
+    connect(menu_ctl_.get(), &MenuController::days_stored, this, guarded([this](const QDate& first, int count) {
+        const qint64 at = first.daysTo(day_->date());
+        if (at < 0 || at >= count) return;
+        day_ctl_->load_current_day();
+        shopping_ctl_->sync_shopping_list();
+    }));
+    connect(menu_ctl_.get(), &MenuController::week_shopping_list_requested, this,
+            guarded([this](const QDate& first) { shopping_ctl_->open_week_shopping_list(first); }));
+    connect(shopping_ctl_.get(), &ShoppingController::pantry_changed, this, guarded([this]() { update_statusbar(); }));
+    connect(body_ctl_.get(), &BodyController::weights_changed, this, guarded([this]() { update_weight_history(); }));
+    connect(settings_ctl_.get(), &SettingsController::settings_stored, this,
+            guarded([this](const std::optional<UserProfile>& profile) {
+                if (profile) user_profile_ = *profile;
+                user_name_label_->setText(user_profile_.name.trimmed().isEmpty() ? QStringLiteral("Usuari")
+                                                                                 : user_profile_.name);
+                refresh_target_suggestion();  // the body and the goal may have changed
+            }));
+}
+
 void BranvelApp::_connect_day()
 {
     connect(day_, &DayModel::meal_count_changed, this, guarded([this]() {
-        set_meal_count(day_->meal_count());
+        _show_meal_count(day_->meal_count());
         rebuild_meal_cards();
     }));
     connect(day_, &DayModel::target_changed, this, guarded([this]() {
-        set_target(day_->target());
+        _show_target(day_->target());
         _refresh_meal_headers();
     }));
     connect(day_, &DayModel::distribution_changed, this, guarded([this]() { _refresh_meal_headers(); }));
@@ -186,17 +261,10 @@ void BranvelApp::_connect_day()
         const QSignalBlocker quiet(notes_text_);
         notes_text_->set_full_text(day_->notes());
     }));
-    // The stored shopping list is the menu's: it follows every change of the
-    // menu on screen, undo included, but not a day read from the store.
-    connect(day_, &DayModel::meals_changed, this, guarded([this]() {
-        if (!loading_) sync_shopping_list();
-    }));
     connect(day_, &DayModel::changed, this, guarded([this]() {
-        if (!loading_) update_summary();
+        if (!day_ctl_->loading()) update_summary();
         _note_change();
     }));
-    // A day left behind takes its history with it.
-    connect(day_, &DayModel::date_changed, undo_, &QUndoStack::clear);
 }
 
 void BranvelApp::_refuse(const QString& title, const QString& message)
@@ -210,14 +278,6 @@ void BranvelApp::_refuse(const QString& title, const QString& message)
             if (root) root->deleteLater();
         });
     });
-}
-
-void BranvelApp::_log_once(const QString& area, const std::exception& e)
-{
-    const QString text = error_text(e);
-    if (last_logged_.value(area) == text) return;
-    last_logged_.insert(area, text);
-    ctx_.log_error(area, e);
 }
 
 void BranvelApp::_prepare_for_cartridge()
@@ -257,14 +317,14 @@ void BranvelApp::close_app()
     try {
         // Silent: nobody is there to answer a box any more, so a failure goes
         // to the log and the close goes on.
-        _store_day(true);
+        day_ctl_->store_day(true);
         _mark_stored(true);
     } catch (const std::exception& e) {
         ctx_.log_error(QStringLiteral("tancament"), e);
     }
     // The last copy is made here and now, after any still under way: the
     // launcher carries it home as soon as the engine has ended.
-    wait_for_backups();
+    if (settings_ctl_) settings_ctl_->wait_for_backups();
     try {
         ::make_latest_backup(ctx_);
     } catch (const std::exception& e) {
@@ -291,4 +351,12 @@ bool BranvelApp::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void BranvelApp::go_home()
+{
+    if (day_->date() != ctx_.today()) day_ctl_->go_to_day(ctx_.today());
+    if (root_->isMinimized()) root_->showNormal();
+    root_->raise();
+    root_->activateWindow();
 }

@@ -1,12 +1,15 @@
 #pragma once
-// The controller of the engine's one main window: it runs the start sequence,
-// owns the two gateways to data and the state of the day shown, and runs the
-// close sequence. The workflows themselves live in their own files; the
-// methods here are the names the rest of the engine calls.
+// The engine's one main window: it runs the start sequence, owns the two
+// gateways to data and one controller per workflow (the day, the menu and the
+// week, shopping, body and reports, settings and backups), builds the window
+// and shows what the controllers and the day on screen say changed, and runs
+// the close sequence. The workflows live in their controllers; the buttons
+// call them, and nothing below takes the whole window.
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/foundation/menu_item.h"
 #include "engine/planner/day_model.h"
+#include "engine/planner/once_log.h"
 #include "engine/store/app_repository.h"
 #include "engine/widgets/bounded_text_edit.h"
 
@@ -19,12 +22,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <QMainWindow>
 
 class QComboBox;
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -32,13 +37,15 @@ class QTimer;
 class QUndoStack;
 class QWidget;
 class MealCard;
-class ShoppingWindow;
-struct DayDraft;
+class SectionBox;
 class TargetSpinBox;
 class TargetSuggestion;
-class BackgroundBackups;
 class WeightChart;
-struct EnergyPlan;
+class DayController;
+class MenuController;
+class ShoppingController;
+class BodyController;
+class SettingsController;
 
 // The notes of a day: far more than a day's notes ever need, and small enough
 // that the box, the recovery copy and the save stay instant.
@@ -65,103 +72,39 @@ public:
     // sequence destroys the app first, and its connections go with it.
     void close_app();
 
+    // --- The workflows, one controller each ----------------------------
+    DayController* day_controller() const { return day_ctl_.get(); }
+    MenuController* menu_controller() const { return menu_ctl_.get(); }
+    ShoppingController* shopping_controller() const { return shopping_ctl_.get(); }
+    BodyController* body_controller() const { return body_ctl_.get(); }
+    SettingsController* settings_controller() const { return settings_ctl_.get(); }
+
     // --- Window -------------------------------------------------------
     // Destroys and recreates the meal cards; card i takes keep[i] when given.
     void rebuild_meal_cards(const std::optional<DayMenu>& keep = std::nullopt);
-
-    // --- Target and distribution ---------------------------------------
-    int safe_target() const;
+    // The target box and the meal count box: what they hold becomes the day's.
     void on_target_changed();
     void on_meal_count_changed();
-    void auto_distribution();
-    void edit_distribution();
     void refresh_distribution_panel();
-    int meal_count() const;
-    void set_meal_count(int count);
-    void set_target(int target);
-
-    // --- Day lifecycle --------------------------------------------------
-    void change_day(int delta);
     void update_date_label();
-    void clear_current_menu();
-    void new_day();
-    // False when the store failed; the screen is then left as it was.
-    bool load_current_day();
-    // False when the store failed (an error box was shown).
-    bool save_current_day(bool silent = false);
-    void register_pica();
     void update_summary();
     void update_statusbar();
-    // A copy of every card's items, in meal order.
-    DayMenu current_items() const;
-    QString notes() const;
-
-    // --- Copy, history, feedback ----------------------------------------
-    void ask_day_feedback();
-    void copy_day_dialog();
-    void copy_week_dialog();
-    void mark_current_week_good();
-    static QDate monday_of(const QDate& date);
-    void history();
-    // Saves the day on screen silently and shows `day`; false when either failed.
-    bool go_to_day(const QDate& day);
-
-    // --- Settings, backups, help, home ----------------------------------
-    void open_settings();
-    // Both copies are made off the window's thread (see backups.h).
-    void make_automatic_backup();
-    void make_latest_backup();
-    // Returns once the copies asked for so far are made.
-    void wait_for_backups();
-    void help();
-    void go_home();
-    void manual_menu();
-    void pantry();
-    void open_food_database();
-    void open_recipes();
-
-    // --- Weight ---------------------------------------------------------
-    void record_weight_and_measurements();
+    // The weights, their chart and the suggested target, read afresh.
     void update_weight_history();
     // `trend`: the trend weight of each row, or empty for none.
     void draw_weight_chart(const QList<WeightRow>& rows, const QList<double>& trend = {});
     // Reads the energy figures as of today and shows the suggested target
     // under the target box.
     void refresh_target_suggestion();
-
-    // --- Filled in by the windows that come later -----------------------
-    void auto_menu();
-    void open_shopping_list();
-    // The shopping window showing the week list of the seven days from `first`.
-    ShoppingWindow* open_week_shopping_list(const QDate& first);
-    void open_nutrition_control();
-    void open_report();
-    void export_cooking_sheet();
-    void replace_food(int meal_index, int item_index);
-    // The food dialog for a new item of a meal, or for the item at `item_index`.
-    void add_food(int meal_index);
-    void edit_food(int meal_index, int item_index);
-    void sync_shopping_list();
+    // Today on screen, and the window brought forward.
+    void go_home();
 
     // --- What the rest of the engine and the tests read -----------------
-    const QDate& current_date() const { return day_->date(); }
-    // The pica-pica kcal of the day on screen.
-    int pica() const { return day_->pica(); }
-    // Each meal's share of the target, in meal order.
-    const QList<int>& distribution() const { return day_->distribution(); }
     // The day on screen, and the person's changes to it that can be undone
     // (they go back as far as the day was last put on screen).
-    DayModel* day() const { return day_; }
-    QUndoStack* undo_stack() const { return undo_; }
-    // Applies `change` to a copy of the day on screen and, when it changed
-    // something, makes it one step of the undo history named `text`.
-    // `merge_key` joins consecutive steps of one kind (typing a note).
-    void edit_day(const QString& text, const std::function<void(DayState&)>& change, int merge_key = -1);
-    // Moves an item to another meal (or another place in its own); a
-    // negative `to_index` puts it last.
-    void move_food(int from_meal, int from_index, int to_meal, int to_index = -1);
-    // Puts `menu` on screen as one step (the automatic menu).
-    void set_menu(const DayMenu& menu, const QString& text);
+    DayModel* day() const;
+    QUndoStack* undo_stack() const;
+    const QDate& current_date() const;
     // The cards of the day on screen, in meal order. They are rebuilt when
     // the number of meals changes: hold none across such a change.
     const QList<MealCard*>& meal_cards() const { return meal_cards_; }
@@ -170,11 +113,6 @@ public:
     TargetSuggestion* target_suggestion() const { return target_suggestion_; }
     QComboBox* meal_count_box() const { return meal_count_var_; }
     QPlainTextEdit* notes_text() const { return notes_text_; }
-    // The pica-pica of the day on screen; the figures follow.
-    void set_pica(int kcal);
-    // New shares of the meals (one per meal, summing 100); the cards' headers
-    // and the figures follow.
-    void set_distribution(const QList<int>& percentages);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -201,7 +139,17 @@ private:
     void _build_ui();
     void _build_header(QWidget* parent);
     void _build_sidebar(QWidget* body);
+    // The sidebar's four sections, top to bottom.
+    SectionBox* _build_user_section(QWidget* sidebar);
+    SectionBox* _build_target_section(QWidget* sidebar);
+    SectionBox* _build_meals_section(QWidget* sidebar);
+    SectionBox* _build_notes_section(QWidget* sidebar);
     void _build_day_header();
+    // The date between its arrows, and under them undo and redo.
+    QFrame* _build_date_box(QWidget* parent);
+    std::pair<QPushButton*, QPushButton*> _build_undo_buttons(QWidget* parent);
+    // The five tiles right of the date: complete, kcal, pica-pica, its total, water.
+    void _build_day_tiles(QWidget* row_widget, QHBoxLayout* row);
     void _place_cards_in_tab_order();
     void _build_meal_area();
     void _build_summary_area();
@@ -214,45 +162,36 @@ private:
     QString _set_copy_aside(const QString& path, const QString& why);
 
     void _refuse(const QString& title, const QString& message);
-    // Puts a stored or recovered day on screen (target, meals, notes, pica-pica).
-    void _show_record(const DayRecord& day);
+    // Makes the controllers and listens to them.
+    void _make_controllers();
+    // Opens the person's database and the cartridge; the day to start from,
+    // or nothing when the start was refused (an error box is on its way).
+    std::optional<DayState> _open_store();
+    // What the meal count box and the notes send, and the recovery timer.
+    void _connect_fields();
+    // The launcher's request to bring this window forward.
+    void _watch_front_requests();
+    // Once the event loop runs: the window's final size, the ready marker,
+    // the cartridge read ahead, the daily backup and the recovery offer.
+    void _after_first_show();
     // The target box's commit: a new target, unless the window is closing.
     void _target_committed();
     // Writes the ready marker.
     void _signal_motor_ready();
-    // The energy figures as of today; absent (and logged) when the store failed.
-    std::optional<EnergyPlan> _read_energy_plan();
-    // Logs a failure of a read the screen can do without (a figure, a label):
-    // the window goes on with a default, and the log gets one line per
-    // distinct failure rather than one per redraw.
-    void _log_once(const QString& area, const std::exception& e);
     // Schedules the recovery copy shortly after a change of the day on screen.
     void _note_change();
     // The screen now matches the store: the recovery copy is not needed.
     void _mark_stored(bool remove_copy);
-    DayDraft _screen_draft() const;
-    // Writes the day on screen to the store and the two settings; throws on
-    // failure. A silent store of a blank day that has no row writes only the
-    // settings.
-    void _store_day(bool silent);
-    ShoppingWindow* _open_shopping_window(const QDate& week_first);
-    // No food, pica-pica or notes on screen.
-    bool _screen_is_blank() const;
-    // Puts a day on screen as it is stored: no undo step, the history cleared.
-    void _show_state(const DayState& state);
     // What the model's signals change on screen.
     void _connect_day();
     void _refresh_meal_headers();
     // A target typed but not yet confirmed (the window closing with the
     // caret in the box) becomes the day's before it is stored.
     void _take_typed_target();
+    // The boxes show a target and a number of meals.
+    void _show_target(int target);
+    void _show_meal_count(int count);
 
-    // Day state.
-    DayModel* day_ = nullptr;
-    QUndoStack* undo_ = nullptr;
-    // A day coming from the store (or the recovery copy) is being put on
-    // screen: it is what is stored already, so the shopping list is not rewritten.
-    bool loading_ = false;
     UserProfile user_profile_;
     QList<MealCard*> meal_cards_;
 
@@ -287,7 +226,14 @@ private:
     QPointer<QMainWindow> root_;
     std::unique_ptr<AppRepository> repo_;
     std::unique_ptr<FoodRepository> foods_;
-    std::unique_ptr<BackgroundBackups> backups_;
+    // After the gateways, so that they go first.
+    std::unique_ptr<SettingsController> settings_ctl_;
+    std::unique_ptr<DayController> day_ctl_;
+    std::unique_ptr<ShoppingController> shopping_ctl_;
+    std::unique_ptr<MenuController> menu_ctl_;
+    std::unique_ptr<BodyController> body_ctl_;
+    // The model the window's parts listen to (the day controller's).
+    DayModel* day_ = nullptr;
     QGridLayout* meals_grid_ = nullptr;
     bool running_ = false;
     bool closing_ = false;
@@ -298,10 +244,8 @@ private:
     // mended file), shown in the status bar for the whole session.
     QString start_notice_;
     QByteArray recovery_baseline_;
-    // record_fingerprint() of the stored day on screen, as loaded or last saved.
-    QString stored_fingerprint_;
     int recovery_retries_ = 0;
-    QHash<QString, QString> last_logged_;
+    OnceLog log_;
 };
 
 // The brand line's font size for a diet name: 15 up to 18 characters, 13 up

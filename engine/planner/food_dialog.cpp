@@ -63,7 +63,27 @@ FoodDialog::FoodDialog(QWidget* parent, FoodRepository* foods, const EngineConte
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(0);
+    _build_search_row(column);
+    _build_table(column);
+    _build_bottom_row(column);
+    _connect_fields();
 
+    if (existing) {
+        grams_edit->setText(fmt::shown_general(existing->grams));
+        search_edit->setText(existing->name);  // searches with the first-row rule
+        refresh_search(false);
+    } else {
+        refresh_search(true);
+    }
+    search_edit->setFocus();
+    search_edit->selectAll();
+    // Placed once it is showing: maximising shows the window, and a window
+    // already shown would no longer open as modal.
+    QTimer::singleShot(0, this, [this]() { maximize_window(this); });
+}
+
+void FoodDialog::_build_search_row(QVBoxLayout* column)
+{
     auto* search_row = new QHBoxLayout();
     search_row->setSpacing(0);
     search_row->addWidget(make_label(this, QStringLiteral("Buscar aliment:"), ui_font(10, true),
@@ -81,7 +101,10 @@ FoodDialog::FoodDialog(QWidget* parent, FoodRepository* foods, const EngineConte
     search_row->addWidget(only_auto_check);
     column->addLayout(search_row);
     column->addSpacing(8);
+}
 
+void FoodDialog::_build_table(QVBoxLayout* column)
+{
     table = new QTableWidget(0, 4, this);
     table->setAccessibleName(QStringLiteral("Aliments trobats"));
     use_default_table(table);
@@ -100,7 +123,10 @@ FoodDialog::FoodDialog(QWidget* parent, FoodRepository* foods, const EngineConte
     result_lbl = make_label(this, QString(), ui_font(8), palette::text);
     column->addWidget(result_lbl);
     column->addSpacing(12);
+}
 
+void FoodDialog::_build_bottom_row(QVBoxLayout* column)
+{
     auto* bottom = new QHBoxLayout();
     bottom->setSpacing(0);
     bottom->addWidget(make_label(this, QStringLiteral("Grams:"), ui_font(10, true), palette::text));
@@ -134,7 +160,10 @@ FoodDialog::FoodDialog(QWidget* parent, FoodRepository* foods, const EngineConte
     connect(save_button, &QPushButton::clicked, this, guarded([this]() { save(); }));
     bottom->addWidget(save_button);
     column->addLayout(bottom);
+}
 
+void FoodDialog::_connect_fields()
+{
     connect(search_edit, &QLineEdit::textChanged, this, guarded([this]() { refresh_search(true); }));
     connect(only_auto_check, &QCheckBox::toggled, this, guarded([this]() { refresh_search(true); }));
     connect(only_pantry_check, &QCheckBox::toggled, this, guarded([this]() { refresh_search(true); }));
@@ -158,19 +187,6 @@ FoodDialog::FoodDialog(QWidget* parent, FoodRepository* foods, const EngineConte
     search_edit->installEventFilter(this);
     table->installEventFilter(this);
     grams_edit->installEventFilter(this);
-
-    if (existing) {
-        grams_edit->setText(fmt::shown_general(existing->grams));
-        search_edit->setText(existing->name);  // searches with the first-row rule
-        refresh_search(false);
-    } else {
-        refresh_search(true);
-    }
-    search_edit->setFocus();
-    search_edit->selectAll();
-    // Placed once it is showing: maximising shows the window, and a window
-    // already shown would no longer open as modal.
-    QTimer::singleShot(0, this, [this]() { maximize_window(this); });
 }
 
 void FoodDialog::_select_row(int row)

@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class QVBoxLayout;
 
 class FoodDialog : public QDialog {
     Q_OBJECT
@@ -56,6 +57,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The dialog's rows top to bottom, then what each field sets off.
+    void _build_search_row(QVBoxLayout* column);
+    void _build_table(QVBoxLayout* column);
+    void _build_bottom_row(QVBoxLayout* column);
+    void _connect_fields();
     void _select_row(int row);
     // Empties the results, says why on the result line and, once per distinct
     // failure, in an error box.

@@ -7,7 +7,12 @@
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/planner/day_summary.h"
+#include "engine/planner/body_controller.h"
+#include "engine/planner/day_controller.h"
 #include "engine/planner/distribution.h"
+#include "engine/planner/menu_controller.h"
+#include "engine/planner/settings_controller.h"
+#include "engine/planner/shopping_controller.h"
 #include "engine/planner/meal_card.h"
 #include "engine/reports/target_suggestion.h"
 #include "engine/reports/weight_chart.h"
@@ -152,33 +157,32 @@ void BranvelApp::_build_header(QWidget* parent)
     struct Tile {
         const char* icon;
         const char* label;
-        void (BranvelApp::*operation)();
+        std::function<void()> operation;
         QKeySequence shortcut;
     };
     // Each tile has a key of its own: Alt and a letter of its name, and the
     // keys every program gives to help and to quitting.
     const Tile table[] = {
-        {"home", "INICI", &BranvelApp::go_home, QKeySequence(Qt::ALT | Qt::Key_I)},
-        {"magic", "MENÚ\nAUTOMÀTIC", &BranvelApp::auto_menu, QKeySequence(Qt::ALT | Qt::Key_A)},
-        {"manual", "MENÚ\nMANUAL", &BranvelApp::manual_menu, QKeySequence(Qt::ALT | Qt::Key_M)},
-        {"pantry", "DESPENSA", &BranvelApp::pantry, QKeySequence(Qt::ALT | Qt::Key_D)},
-        {"foods", "ALIMENTS", &BranvelApp::open_food_database, QKeySequence(Qt::ALT | Qt::Key_L)},
-        {"recipe", "RECEPTES", &BranvelApp::open_recipes, QKeySequence(Qt::ALT | Qt::Key_E)},
-        {"pantry", "LLISTA\nCOMPRA", &BranvelApp::open_shopping_list, QKeySequence(Qt::ALT | Qt::Key_C)},
-        {"history", "HISTORIAL", &BranvelApp::history, QKeySequence(Qt::ALT | Qt::Key_H)},
-        {"weight", "PES I\nMESURES", &BranvelApp::record_weight_and_measurements, QKeySequence(Qt::ALT | Qt::Key_P)},
-        {"nutrition", "CONTROL\nNUTRICIONAL", &BranvelApp::open_nutrition_control, QKeySequence(Qt::ALT | Qt::Key_N)},
-        {"report", "INFORMES", &BranvelApp::open_report, QKeySequence(Qt::ALT | Qt::Key_R)},
-        {"settings", "CONFIGURACIÓ", &BranvelApp::open_settings, QKeySequence(Qt::ALT | Qt::Key_G)},
-        {"help", "AJUDA", &BranvelApp::help, QKeySequence(Qt::Key_F1)},
-        {"power", "SORTIR", &BranvelApp::close_app, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"home", "INICI", [this]() { go_home(); }, QKeySequence(Qt::ALT | Qt::Key_I)},
+        {"magic", "MENÚ\nAUTOMÀTIC", [this]() { menu_ctl_->auto_menu(); }, QKeySequence(Qt::ALT | Qt::Key_A)},
+        {"manual", "MENÚ\nMANUAL", [this]() { settings_ctl_->manual_menu(); }, QKeySequence(Qt::ALT | Qt::Key_M)},
+        {"pantry", "DESPENSA", [this]() { shopping_ctl_->pantry(); }, QKeySequence(Qt::ALT | Qt::Key_D)},
+        {"foods", "ALIMENTS", [this]() { shopping_ctl_->open_food_database(); }, QKeySequence(Qt::ALT | Qt::Key_L)},
+        {"recipe", "RECEPTES", [this]() { shopping_ctl_->open_recipes(); }, QKeySequence(Qt::ALT | Qt::Key_E)},
+        {"pantry", "LLISTA\nCOMPRA", [this]() { shopping_ctl_->open_shopping_list(); }, QKeySequence(Qt::ALT | Qt::Key_C)},
+        {"history", "HISTORIAL", [this]() { day_ctl_->history(); }, QKeySequence(Qt::ALT | Qt::Key_H)},
+        {"weight", "PES I\nMESURES", [this]() { body_ctl_->record_weight_and_measurements(); }, QKeySequence(Qt::ALT | Qt::Key_P)},
+        {"nutrition", "CONTROL\nNUTRICIONAL", [this]() { body_ctl_->open_nutrition_control(); }, QKeySequence(Qt::ALT | Qt::Key_N)},
+        {"report", "INFORMES", [this]() { body_ctl_->open_report(); }, QKeySequence(Qt::ALT | Qt::Key_R)},
+        {"settings", "CONFIGURACIÓ", [this]() { settings_ctl_->open_settings(); }, QKeySequence(Qt::ALT | Qt::Key_G)},
+        {"help", "AJUDA", [this]() { settings_ctl_->help(); }, QKeySequence(Qt::Key_F1)},
+        {"power", "SORTIR", [this]() { close_app(); }, QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     bool first = true;
     QList<ModernNavButton*> buttons;
     for (const Tile& tile : table) {
-        auto operation = tile.operation;
         buttons << new ModernNavButton(strip, QString::fromLatin1(tile.icon), QString::fromUtf8(tile.label),
-                                       [this, operation]() { (this->*operation)(); }, first, tile.shortcut);
+                                       tile.operation, first, tile.shortcut);
         tiles->addWidget(buttons.last());
         first = false;
     }
@@ -225,9 +229,19 @@ void BranvelApp::_build_sidebar(QWidget* body)
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(0);
+    column->addWidget(_build_user_section(frame));
+    column->addSpacing(8);
+    column->addWidget(_build_target_section(frame));
+    column->addSpacing(8);
+    column->addWidget(_build_meals_section(frame));
+    column->addSpacing(8);
+    column->addWidget(_build_notes_section(frame), 1);
+}
 
-    // 1. Active user.
-    SectionBox* user = _section(frame, QStringLiteral("USUARI ACTIU"));
+// The active user and the way to their data.
+SectionBox* BranvelApp::_build_user_section(QWidget* sidebar)
+{
+    SectionBox* user = _section(sidebar, QStringLiteral("USUARI ACTIU"));
     auto* user_col = section_layout(user, 0, 3, 0, 8);
     const QString name = user_profile_.name.trimmed().isEmpty() ? QStringLiteral("Usuari") : user_profile_.name;
     user_name_label_ = make_label(user, name, ui_font(11, true), QStringLiteral("#17212B"));
@@ -242,13 +256,15 @@ void BranvelApp::_build_sidebar(QWidget* body)
     user_col->addWidget(diet);
     auto* edit_row = new QHBoxLayout();
     edit_row->setContentsMargins(12, 0, 12, 0);
-    edit_row->addWidget(flat_button(user, QStringLiteral("EDITAR DADES USUARI"), [this]() { open_settings(); }, false, true));
+    edit_row->addWidget(flat_button(user, QStringLiteral("EDITAR DADES USUARI"), [this]() { settings_ctl_->open_settings(); }, false, true));
     user_col->addLayout(edit_row);
-    column->addWidget(user);
-    column->addSpacing(8);
+    return user;
+}
 
-    // 2. Daily target.
-    SectionBox* target = _section(frame, QStringLiteral("OBJECTIU DIARI"));
+// The daily target and its suggestion.
+SectionBox* BranvelApp::_build_target_section(QWidget* sidebar)
+{
+    SectionBox* target = _section(sidebar, QStringLiteral("OBJECTIU DIARI"));
     auto* target_col = section_layout(target, 12, 4, 12, 7);
     // The caption's line also carries the suggestion from the body and the
     // record: one click on it puts it in the box.
@@ -257,7 +273,7 @@ void BranvelApp::_build_sidebar(QWidget* body)
     caption_row->addStretch(1);
     target_suggestion_ = new TargetSuggestion(target);
     connect(target_suggestion_, &TargetSuggestion::take, this, guarded([this](int kcal) {
-        set_target(kcal);
+        _show_target(kcal);
         on_target_changed();
     }));
     caption_row->addWidget(target_suggestion_);
@@ -279,11 +295,13 @@ void BranvelApp::_build_sidebar(QWidget* body)
     target_col->addSpacing(4);
     target_col->addWidget(
         make_label(target, QStringLiteral("Editable · recalcul automàtic"), ui_font(7), palette::muted));
-    column->addWidget(target);
-    column->addSpacing(8);
+    return target;
+}
 
-    // 3. Meals per day.
-    SectionBox* meals = _section(frame, QStringLiteral("ÀPATS AL DIA"));
+// The meals per day and their shares.
+SectionBox* BranvelApp::_build_meals_section(QWidget* sidebar)
+{
+    SectionBox* meals = _section(sidebar, QStringLiteral("ÀPATS AL DIA"));
     auto* meals_col = section_layout(meals, 12, 4, 12, 8);
     meal_count_var_ = new QComboBox(meals);
     meal_count_var_->setAccessibleName(QStringLiteral("Àpats al dia"));
@@ -295,7 +313,7 @@ void BranvelApp::_build_sidebar(QWidget* body)
     meals_col->addWidget(meal_count_var_);
     meals_col->addSpacing(6);
     meals_col->addWidget(
-        flat_button(meals, QStringLiteral("DISTRIBUCIÓ AUTOMÀTICA"), [this]() { auto_distribution(); }, false, true));
+        flat_button(meals, QStringLiteral("DISTRIBUCIÓ AUTOMÀTICA"), [this]() { day_ctl_->auto_distribution(); }, false, true));
     meals_col->addSpacing(6);
     dist_frame_ = new QFrame(meals);
     dist_frame_->setObjectName(QStringLiteral("distribution_panel"));
@@ -306,12 +324,14 @@ void BranvelApp::_build_sidebar(QWidget* body)
     meals_col->addWidget(dist_frame_);
     meals_col->addSpacing(3);
     meals_col->addWidget(
-        flat_button(meals, QStringLiteral("EDITAR DISTRIBUCIÓ"), [this]() { edit_distribution(); }, false, true));
-    column->addWidget(meals);
-    column->addSpacing(8);
+        flat_button(meals, QStringLiteral("EDITAR DISTRIBUCIÓ"), [this]() { day_ctl_->edit_distribution(); }, false, true));
+    return meals;
+}
 
-    // 4. Notes of the day.
-    SectionBox* notes = _section(frame, QStringLiteral("OBSERVACIONS DEL DIA"));
+// The notes of the day.
+SectionBox* BranvelApp::_build_notes_section(QWidget* sidebar)
+{
+    SectionBox* notes = _section(sidebar, QStringLiteral("OBSERVACIONS DEL DIA"));
     auto* notes_col = section_layout(notes, 8, 8, 8, 8);
     notes_text_ = new BoundedTextEdit(NOTES_MAX_CHARS, notes);
     connect(notes_text_, &BoundedTextEdit::refused, this, guarded([this](int max_chars) {
@@ -336,7 +356,7 @@ void BranvelApp::_build_sidebar(QWidget* body)
     // least, so that on a 760 px screen the sections above keep their height.
     notes_text_->setMinimumHeight(notes_text_->fontMetrics().lineSpacing() * 2 + 16);
     notes_col->addWidget(notes_text_);
-    column->addWidget(notes, 1);
+    return notes;
 }
 
 void BranvelApp::_build_day_header()
@@ -346,12 +366,18 @@ void BranvelApp::_build_day_header()
     auto* row = new QHBoxLayout(row_widget);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(7);
+    row->addWidget(_build_date_box(row_widget), 1);
+    _build_day_tiles(row_widget, row);
+    main_->layout()->addWidget(row_widget);
+}
 
-    QFrame* date_box = box(row_widget, QStringLiteral("white"));
+QFrame* BranvelApp::_build_date_box(QWidget* parent)
+{
+    QFrame* date_box = box(parent, QStringLiteral("white"));
     auto* date_row = new QHBoxLayout(date_box);
     date_row->setContentsMargins(6, 11, 6, 11);
     date_row->setSpacing(3);
-    QPushButton* previous_day = flat_button(date_box, QStringLiteral("◀"), [this]() { change_day(-1); }, false, true);
+    QPushButton* previous_day = flat_button(date_box, QStringLiteral("◀"), [this]() { day_ctl_->change_day(-1); }, false, true);
     // Read by name, not as the arrow's symbol.
     previous_day->setAccessibleName(QStringLiteral("Dia anterior"));
     previous_day->setToolTip(QStringLiteral("Dia anterior (Alt+Esquerra)"));
@@ -362,35 +388,12 @@ void BranvelApp::_build_day_header()
     date_lbl_->setObjectName(QStringLiteral("date"));
     date_lbl_->setAlignment(Qt::AlignCenter);
     date_row->addWidget(date_lbl_, 1);
-    QPushButton* next_day = flat_button(date_box, QStringLiteral("▶"), [this]() { change_day(1); }, false, true);
+    QPushButton* next_day = flat_button(date_box, QStringLiteral("▶"), [this]() { day_ctl_->change_day(1); }, false, true);
     next_day->setAccessibleName(QStringLiteral("Dia següent"));
     next_day->setToolTip(QStringLiteral("Dia següent (Alt+Dreta)"));
     next_day->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     next_day->setObjectName(QStringLiteral("next_day"));
-    // Undo and redo of the changes to the day on screen, with their keys
-    // (Ctrl+Z, Ctrl+Shift+Z) anywhere in the window.
-    // Drawn as arrows, so that the date keeps its room on a small screen;
-    // a screen reader reads them by name.
-    QPushButton* undo = flat_button(date_box, QStringLiteral("↶"), [this]() { undo_->undo(); }, false, true);
-    QPushButton* redo = flat_button(date_box, QStringLiteral("↷"), [this]() { undo_->redo(); }, false, true);
-    undo->setAccessibleName(QStringLiteral("Desfer"));
-    redo->setAccessibleName(QStringLiteral("Refer"));
-    undo->setObjectName(QStringLiteral("undo"));
-    redo->setObjectName(QStringLiteral("redo"));
-    undo->setToolTip(QStringLiteral("Desfer (Ctrl+Z)"));
-    redo->setToolTip(QStringLiteral("Refer (Ctrl+Maj+Z)"));
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    connect(undo_, &QUndoStack::canUndoChanged, undo, &QWidget::setEnabled);
-    connect(undo_, &QUndoStack::canRedoChanged, redo, &QWidget::setEnabled);
-    connect(undo_, &QUndoStack::undoTextChanged, undo, [undo](const QString& text) {
-        undo->setToolTip(text.isEmpty() ? QStringLiteral("Desfer (Ctrl+Z)")
-                                        : QStringLiteral("Desfer: ") + text + QStringLiteral(" (Ctrl+Z)"));
-    });
-    connect(undo_, &QUndoStack::redoTextChanged, redo, [redo](const QString& text) {
-        redo->setToolTip(text.isEmpty() ? QStringLiteral("Refer (Ctrl+Maj+Z)")
-                                        : QStringLiteral("Refer: ") + text + QStringLiteral(" (Ctrl+Maj+Z)"));
-    });
+    const auto [undo, redo] = _build_undo_buttons(date_box);
     // Each under the day's arrow of its side (back: the day before, undo;
     // forward: the day after, redo), so the date keeps the row's width.
     auto arrows = [](QPushButton* day, QPushButton* change) {
@@ -405,14 +408,46 @@ void BranvelApp::_build_day_header()
     };
     date_row->insertLayout(0, arrows(previous_day, undo));
     date_row->addLayout(arrows(next_day, redo));
-    QAction* undo_key = undo_->createUndoAction(root_, QStringLiteral("Desfer"));
+    return date_box;
+}
+
+std::pair<QPushButton*, QPushButton*> BranvelApp::_build_undo_buttons(QWidget* parent)
+{
+    // Undo and redo of the changes to the day on screen, with their keys
+    // (Ctrl+Z, Ctrl+Shift+Z) anywhere in the window.
+    // Drawn as arrows, so that the date keeps its room on a small screen;
+    // a screen reader reads them by name.
+    QPushButton* undo = flat_button(parent, QStringLiteral("↶"), [this]() { undo_stack()->undo(); }, false, true);
+    QPushButton* redo = flat_button(parent, QStringLiteral("↷"), [this]() { undo_stack()->redo(); }, false, true);
+    undo->setAccessibleName(QStringLiteral("Desfer"));
+    redo->setAccessibleName(QStringLiteral("Refer"));
+    undo->setObjectName(QStringLiteral("undo"));
+    redo->setObjectName(QStringLiteral("redo"));
+    undo->setToolTip(QStringLiteral("Desfer (Ctrl+Z)"));
+    redo->setToolTip(QStringLiteral("Refer (Ctrl+Maj+Z)"));
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(undo_stack(), &QUndoStack::canUndoChanged, undo, &QWidget::setEnabled);
+    connect(undo_stack(), &QUndoStack::canRedoChanged, redo, &QWidget::setEnabled);
+    connect(undo_stack(), &QUndoStack::undoTextChanged, undo, [undo](const QString& text) {
+        undo->setToolTip(text.isEmpty() ? QStringLiteral("Desfer (Ctrl+Z)")
+                                        : QStringLiteral("Desfer: ") + text + QStringLiteral(" (Ctrl+Z)"));
+    });
+    connect(undo_stack(), &QUndoStack::redoTextChanged, redo, [redo](const QString& text) {
+        redo->setToolTip(text.isEmpty() ? QStringLiteral("Refer (Ctrl+Maj+Z)")
+                                        : QStringLiteral("Refer: ") + text + QStringLiteral(" (Ctrl+Maj+Z)"));
+    });
+    QAction* undo_key = undo_stack()->createUndoAction(root_, QStringLiteral("Desfer"));
     undo_key->setShortcut(QKeySequence::Undo);
-    QAction* redo_key = undo_->createRedoAction(root_, QStringLiteral("Refer"));
+    QAction* redo_key = undo_stack()->createRedoAction(root_, QStringLiteral("Refer"));
     redo_key->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
     root_->addAction(undo_key);
     root_->addAction(redo_key);
-    row->addWidget(date_box, 1);
+    return {undo, redo};
+}
 
+void BranvelApp::_build_day_tiles(QWidget* row_widget, QHBoxLayout* row)
+{
     // Below about 1500 px the five fixed boxes would leave the date a sliver:
     // each takes its narrower width, which still holds its texts.
     QList<DayTile> tiles;
@@ -446,7 +481,7 @@ void BranvelApp::_build_day_header()
     pica_today_lbl_->setObjectName(QStringLiteral("pica_today"));
     pica_line->addWidget(pica_today_lbl_);
     pica_line->addSpacing(7);
-    pica_button_ = flat_button(pica.frame, QStringLiteral("REGISTRAR"), [this]() { register_pica(); }, false, true);
+    pica_button_ = flat_button(pica.frame, QStringLiteral("REGISTRAR"), [this]() { day_ctl_->register_pica(); }, false, true);
     pica_line->addWidget(pica_button_);
     pica_line->addStretch(1);
     pica.column->addLayout(pica_line);
@@ -471,8 +506,6 @@ void BranvelApp::_build_day_header()
         const bool compact = size.width() < 1500;
         for (const DayTile& tile : tiles) tile.frame->setFixedWidth(compact ? tile.compact_width : tile.width);
     });
-
-    main_->layout()->addWidget(row_widget);
 }
 
 void BranvelApp::_build_meal_area()
@@ -528,17 +561,17 @@ void BranvelApp::_build_bottom_area()
     grid->setVerticalSpacing(4);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(flat_button(actions, QStringLiteral("NOU DIA"), [this]() { new_day(); }, false, true), 0, 0);
-    grid->addWidget(flat_button(actions, QStringLiteral("COPIAR DIA"), [this]() { copy_day_dialog(); }, false, true), 0, 1);
-    grid->addWidget(flat_button(actions, QStringLiteral("COPIAR SETMANA"), [this]() { copy_week_dialog(); }, false, true),
+    grid->addWidget(flat_button(actions, QStringLiteral("NOU DIA"), [this]() { day_ctl_->new_day(); }, false, true), 0, 0);
+    grid->addWidget(flat_button(actions, QStringLiteral("COPIAR DIA"), [this]() { day_ctl_->copy_day_dialog(); }, false, true), 0, 1);
+    grid->addWidget(flat_button(actions, QStringLiteral("COPIAR SETMANA"), [this]() { day_ctl_->copy_week_dialog(); }, false, true),
                     1, 0);
     grid->addWidget(
-        flat_button(actions, QStringLiteral("SETMANA BONA"), [this]() { mark_current_week_good(); }, false, true), 1, 1);
+        flat_button(actions, QStringLiteral("SETMANA BONA"), [this]() { day_ctl_->mark_current_week_good(); }, false, true), 1, 1);
     grid->addWidget(
-        flat_button(actions, QStringLiteral("NETEJAR MENÚ"), [this]() { clear_current_menu(); }, false, true, true), 2, 0);
+        flat_button(actions, QStringLiteral("NETEJAR MENÚ"), [this]() { day_ctl_->clear_current_menu(); }, false, true, true), 2, 0);
     grid->addWidget(
-        flat_button(actions, QStringLiteral("PDF DE CUINA"), [this]() { export_cooking_sheet(); }, false, true), 2, 1);
-    grid->addWidget(flat_button(actions, QStringLiteral("GUARDAR DIA"), [this]() { save_current_day(false); }, true, true),
+        flat_button(actions, QStringLiteral("PDF DE CUINA"), [this]() { body_ctl_->export_cooking_sheet(); }, false, true), 2, 1);
+    grid->addWidget(flat_button(actions, QStringLiteral("GUARDAR DIA"), [this]() { day_ctl_->save_current_day(false); }, true, true),
                     3, 0, 1, 2);
     row->addWidget(actions, 1);
 
@@ -581,9 +614,9 @@ void BranvelApp::rebuild_meal_cards(const std::optional<DayMenu>& keep)
     }
     meal_cards_.clear();
 
-    const int count = meal_count();
+    const int count = day_ctl_->meal_count();
     const QStringList names = MEAL_NAMES.value(count);
-    const int target = safe_target();
+    const int target = day_->target();
     const QList<int> shares = day_->distribution().size() == count ? day_->distribution()
                                                                    : DEFAULT_DISTRIBUTIONS.value(count);
     for (int column = 0; column < meals_grid_->columnCount(); ++column) meals_grid_->setColumnStretch(column, 0);
@@ -591,15 +624,13 @@ void BranvelApp::rebuild_meal_cards(const std::optional<DayMenu>& keep)
     for (int i = 0; i < count; ++i) {
         auto* card = new MealCard(meals_outer_, day_, i, names, shares[i], meal_share(target, shares[i]),
                                   MEAL_COLORS.value(i));
-        connect(card, &MealCard::add_requested, this, guarded(this, &BranvelApp::add_food));
-        connect(card, &MealCard::edit_requested, this, guarded(this, &BranvelApp::edit_food));
-        connect(card, &MealCard::replace_requested, this, guarded(this, &BranvelApp::replace_food));
-        connect(card, &MealCard::remove_requested, this, guarded([this](int meal, int index) {
-            edit_day(QStringLiteral("Treure aliment"), [meal, index](DayState& day) {
-                if (index < day.meals[meal].size()) day.meals[meal].removeAt(index);
-            });
-        }));
-        connect(card, &MealCard::move_requested, this, guarded(this, &BranvelApp::move_food));
+        DayController* day = day_ctl_.get();
+        connect(card, &MealCard::add_requested, day, guarded(day, &DayController::add_food));
+        connect(card, &MealCard::edit_requested, day, guarded(day, &DayController::edit_food));
+        connect(card, &MealCard::replace_requested, menu_ctl_.get(),
+                guarded(menu_ctl_.get(), &MenuController::replace_food));
+        connect(card, &MealCard::remove_requested, day, guarded(day, &DayController::remove_food));
+        connect(card, &MealCard::move_requested, day, guarded(day, &DayController::move_food));
         meals_grid_->addWidget(card, 0, i);
         meals_grid_->setColumnStretch(i, 1);
         meal_cards_.append(card);

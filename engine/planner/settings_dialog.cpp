@@ -48,6 +48,33 @@ std::variant<QString, ProfileInput> check_profile(const QString& name_in, const 
     return out;
 }
 
+namespace {
+
+// A thin line across the panel and the heading of the section under it.
+void add_section(QWidget* panel, QVBoxLayout* column, const QString& title)
+{
+    column->addSpacing(16);
+    auto* rule = new QFrame(panel);
+    rule->setFixedHeight(1);
+    paint_frame(rule, palette::line);
+    column->addWidget(rule);
+    column->addSpacing(16);
+    column->addWidget(make_label(panel, title, ui_font(11, true), palette::heading));
+    column->addSpacing(10);
+}
+
+// A hint under a section, in the panel's muted small type.
+QLabel* add_hint(QWidget* panel, QVBoxLayout* column, const QString& text, int point_size)
+{
+    auto* hint = make_label(panel, text, ui_font(point_size), palette::muted);
+    hint->setWordWrap(true);
+    hint->setMaximumWidth(540);
+    column->addWidget(hint);
+    return hint;
+}
+
+}  // namespace
+
 SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const QDate& today)
     : QDialog(parent), repo_(repo), today_(today)
 {
@@ -69,16 +96,27 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(20, 18, 20, 18);
     column->setSpacing(0);
-    const QString muted = palette::muted;
+    _build_profile(panel, column, profile);
+    _build_goal(panel, column);
+    _build_repeat(panel, column, repeat);
+    column->addStretch(1);
+    column->addSpacing(18);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(flat_button(panel, QStringLiteral("GUARDAR"), [this]() { save(); }, true));
+    buttons->addStretch(1);
+    buttons->addWidget(flat_button(panel, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
+    column->addLayout(buttons);
+    center_window(this);
+}
+
+void SettingsDialog::_build_profile(QWidget* panel, QVBoxLayout* column, const UserProfile& profile)
+{
     column->addWidget(make_label(panel, QStringLiteral("DADES DE L'USUARI"), ui_font(15, true), palette::heading));
     column->addSpacing(3);
-    auto* hint = make_label(panel,
-                            QStringLiteral("Aquestes dades són personals i queden a la base de dades de l'usuari. "
-                                           "Canviar de cartutx no les modifica."),
-                            ui_font(9), muted);
-    hint->setWordWrap(true);
-    hint->setMaximumWidth(540);
-    column->addWidget(hint);
+    add_hint(panel, column,
+             QStringLiteral("Aquestes dades són personals i queden a la base de dades de l'usuari. "
+                            "Canviar de cartutx no les modifica."),
+             9);
     column->addSpacing(16);
 
     auto* grid = new QGridLayout();
@@ -107,24 +145,21 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     for (const energy::ActivityLevel& level : energy::activity_levels())
         activity_box->addItem(level.name, level.factor);
     const fmt::TypedNumber factor =
-        fmt::parse_typed(repo.get_setting(setting_key::activity_level, QString()).toString());
+        fmt::parse_typed(repo_.get_setting(setting_key::activity_level, QString()).toString());
     activity_box->setCurrentText(energy::activity_level(factor.value.value_or(0.0)).name);
     activity_box->setFixedWidth(char_width * 40 + 30);
     field(4, QStringLiteral("Activitat física"), activity_box);
     grid->setColumnStretch(1, 1);
     column->addLayout(grid);
+}
 
-    column->addSpacing(16);
-    auto* goal_rule = new QFrame(panel);
-    goal_rule->setFixedHeight(1);
-    paint_frame(goal_rule, palette::line);
-    column->addWidget(goal_rule);
-    column->addSpacing(16);
-    column->addWidget(make_label(panel, QStringLiteral("OBJECTIU DE PES"), ui_font(11, true), palette::heading));
-    column->addSpacing(10);
+void SettingsDialog::_build_goal(QWidget* panel, QVBoxLayout* column)
+{
+    add_section(panel, column, QStringLiteral("OBJECTIU DE PES"));
+    const int char_width = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     auto* goal_row = new QHBoxLayout();
-    const QString stored_goal = repo.get_setting(setting_key::goal_weight_kg, QString()).toString();
-    const QString stored_rate = repo.get_setting(setting_key::weekly_rate_kg, QString()).toString();
+    const QString stored_goal = repo_.get_setting(setting_key::goal_weight_kg, QString()).toString();
+    const QString stored_rate = repo_.get_setting(setting_key::weekly_rate_kg, QString()).toString();
     auto shown = [](const QString& stored) {
         const fmt::TypedNumber value = fmt::parse_typed(stored);
         return value.value ? fmt::shown_general(*value.value) : QString();
@@ -143,24 +178,17 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     goal_row->addStretch(1);
     column->addLayout(goal_row);
     column->addSpacing(6);
-    auto* goal_hint = make_label(
-        panel,
-        QStringLiteral("Amb el sexe, l'edat, l'alçada, el pes i l'activitat es calcula l'objectiu de kcal suggerit "
-                       "(OBJECTIU DIARI i INFORMES). Buit = mantenir el pes. El ritme no pot passar de l'1 % del pes "
-                       "per setmana."),
-        ui_font(8), muted);
-    goal_hint->setWordWrap(true);
-    goal_hint->setMaximumWidth(540);
-    column->addWidget(goal_hint);
+    add_hint(panel, column,
+             QStringLiteral("Amb el sexe, l'edat, l'alçada, el pes i l'activitat es calcula l'objectiu de kcal suggerit "
+                            "(OBJECTIU DIARI i INFORMES). Buit = mantenir el pes. El ritme no pot passar de l'1 % del "
+                            "pes per setmana."),
+             8);
+}
 
-    column->addSpacing(16);
-    auto* rule = new QFrame(panel);
-    rule->setFixedHeight(1);
-    paint_frame(rule, palette::line);
-    column->addWidget(rule);
-    column->addSpacing(16);
-    column->addWidget(make_label(panel, QStringLiteral("MENÚ AUTOMÀTIC"), ui_font(11, true), palette::heading));
-    column->addSpacing(10);
+void SettingsDialog::_build_repeat(QWidget* panel, QVBoxLayout* column, int repeat)
+{
+    add_section(panel, column, QStringLiteral("MENÚ AUTOMÀTIC"));
+    const int char_width = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     auto* repeat_row = new QHBoxLayout();
     repeat_row->addWidget(make_label(panel, QStringLiteral("Dies per evitar repetir un aliment:"), ui_font(9),
                                      palette::caption));
@@ -177,15 +205,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     column->addWidget(make_label(
         panel,
         QStringLiteral("0 = no controlar repeticions. El programa també controla varietat setmanal i grups proteics."),
-        ui_font(8), muted));
-    column->addStretch(1);
-    column->addSpacing(18);
-    auto* buttons = new QHBoxLayout();
-    buttons->addWidget(flat_button(panel, QStringLiteral("GUARDAR"), [this]() { save(); }, true));
-    buttons->addStretch(1);
-    buttons->addWidget(flat_button(panel, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
-    column->addLayout(buttons);
-    center_window(this);
+        ui_font(8), palette::muted));
 }
 
 bool SettingsDialog::save()

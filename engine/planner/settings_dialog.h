@@ -12,6 +12,7 @@
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
+class QVBoxLayout;
 
 struct ProfileInput {
     QString name;
@@ -43,6 +44,11 @@ public:
     QSpinBox* repeat_spin;
 
 private:
+    // The panel's three parts, top to bottom.
+    void _build_profile(QWidget* panel, QVBoxLayout* column, const UserProfile& profile);
+    void _build_goal(QWidget* panel, QVBoxLayout* column);
+    void _build_repeat(QWidget* panel, QVBoxLayout* column, int repeat);
+
     const AppRepository& repo_;
     QDate today_;
 };

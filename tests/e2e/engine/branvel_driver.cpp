@@ -9,6 +9,9 @@
 #include "common/guarded_application.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/planner/branvel_app.h"
+#include "engine/planner/day_controller.h"
+#include "engine/planner/menu_controller.h"
+#include "engine/planner/settings_controller.h"
 #include "engine/planner/engine_guard.h"
 #include "engine/planner/food_dialog.h"
 #include "engine/planner/meal_card.h"
@@ -37,7 +40,7 @@ void fill_day(BranvelApp* app)
         // A cartridge the search cannot read: the day gets no food.
     }
     app->notes_text()->setPlainText(QStringLiteral("nota del dia"));
-    app->set_pica(77);
+    app->day_controller()->set_pica(77);
     app->update_summary();
 }
 
@@ -75,23 +78,23 @@ void open_window(BranvelApp* app, const QString& which)
         // search once did: the guard must catch it.
         QTimer::singleShot(50, app, [app]() { (void)app->foods()->search({.text = QStringLiteral("a"), .limit = 5}); });
     } else if (which == QLatin1String("help")) {
-        app->help();
+        app->settings_controller()->help();
     } else if (which == QLatin1String("question")) {
-        app->new_day();
+        app->day_controller()->new_day();
     } else if (which == QLatin1String("pica_prompt")) {
-        app->register_pica();
+        app->day_controller()->register_pica();
     } else if (which == QLatin1String("text_prompt")) {
-        app->copy_week_dialog();
+        app->day_controller()->copy_week_dialog();
     } else if (which == QLatin1String("settings")) {
-        app->open_settings();
+        app->settings_controller()->open_settings();
     } else if (which == QLatin1String("distribution")) {
-        app->edit_distribution();
+        app->day_controller()->edit_distribution();
     } else if (which == QLatin1String("feedback")) {
-        app->save_current_day(false);
+        app->day_controller()->save_current_day(false);
     } else if (which == QLatin1String("auto_menu")) {
         // The day has foods: the question comes first, then the preparation dialog.
         QTimer::singleShot(150, app, []() { answer_yes(); });
-        app->auto_menu();
+        app->menu_controller()->auto_menu();
     } else if (which == QLatin1String("popup")) {
         app->meal_count_box()->showPopup();
     }

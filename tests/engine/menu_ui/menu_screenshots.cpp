@@ -2,7 +2,7 @@
 // demo cartridge into PNG files (first argument: the output folder), to look
 // at them or put them in docs/.
 #include "engine/menu/auto_menu_dialog.h"
-#include "engine/planner/app_menu.h"
+#include "engine/planner/menu_controller.h"
 #include "engine/shopping/shopping_window.h"
 #include "tests/support/app_fixture.h"
 
@@ -33,8 +33,8 @@ int main(int argc, char** argv)
     dialog.grab().save(QDir(out).filePath(QStringLiteral("preparar_menu.png")));
     dialog.hide();
 
-    generate_auto_menu(*f.app, {}, false);
-    f.app->open_shopping_list();
+    f.app->menu_controller()->generate_auto_menu({}, false);
+    f.app->shopping_controller()->open_shopping_list();
     for (QWidget* child : f.root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (auto* w = dynamic_cast<ShoppingWindow*>(child)) {
             w->showNormal();

@@ -3,7 +3,7 @@
 // and the final report, and the error path.
 #include "engine/foundation/vocabulary.h"
 #include "engine/menu/auto_menu_dialog.h"
-#include "engine/planner/app_menu.h"
+#include "engine/planner/menu_controller.h"
 #include "engine/shopping/shopping_list.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/test_env.h"
@@ -59,7 +59,7 @@ private slots:
         AppFixture f;
         bool seen = false;
         on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) { d->reject(); }, &seen);
-        f.app->auto_menu();
+        f.app->menu_controller()->auto_menu();
         QVERIFY(seen);
         QVERIFY(shown_of(Messages::Kind::Question).isEmpty());
         QVERIFY(f.day_empty());
@@ -72,7 +72,7 @@ private slots:
         Messages::push_answer(false);
         bool seen = false;
         on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) { d->reject(); }, &seen);
-        f.app->auto_menu();
+        f.app->menu_controller()->auto_menu();
         QCoreApplication::processEvents();
         QVERIFY(!seen);
         const auto questions = shown_of(Messages::Kind::Question);
@@ -92,7 +92,7 @@ private slots:
             d->economic_box()->setChecked(true);
             d->reject();
         });
-        f.app->auto_menu();
+        f.app->menu_controller()->auto_menu();
         QCOMPARE(f.repo().paused_food_codes(), (QSet<QString>{QStringLiteral("20101"), QStringLiteral("99999")}));
         QCOMPARE(f.repo().get_setting(QStringLiteral("economic_mode"), QStringLiteral("0")).toString(),
                  QStringLiteral("0"));
@@ -293,7 +293,7 @@ private slots:
         AppFixture f(recipe);
         bool seen = false;
         on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) { d->reject(); }, &seen);
-        f.app->auto_menu();
+        f.app->menu_controller()->auto_menu();
         QCoreApplication::processEvents();
         QVERIFY(!seen);
         const auto warnings = shown_of(Messages::Kind::Warning);
@@ -324,7 +324,7 @@ private slots:
             d->require_selected();
             d->accept_and_generate();
         });
-        f.app->auto_menu();
+        f.app->menu_controller()->auto_menu();
 
         QVERIFY(!f.day_empty());
         QSet<QString> codes;
@@ -344,10 +344,10 @@ private slots:
         QCOMPARE(lines.size(), 13);
         QCOMPARE(lines[0], QStringLiteral("Menú creat."));
         QCOMPARE(lines[1], QString());
-        QCOMPARE(lines[2], QStringLiteral("Objectiu: %1 kcal").arg(f.app->safe_target()));
+        QCOMPARE(lines[2], QStringLiteral("Objectiu: %1 kcal").arg(f.app->day()->target()));
         QCOMPARE(lines[3], QStringLiteral("Menú generat: %1 kcal").arg(fmt_kcal(total)));
         const QList<ShoppingEntry> entries =
-            day_shopping_entries(f.app->current_items(), current_pantry_codes(*f.app->foods()));
+            day_shopping_entries(f.app->day()->meals(), current_pantry_codes(*f.app->foods()));
         QCOMPARE(lines[5], QStringLiteral("Productes que falten del rebost: %1.").arg(entries.size()));
         QCOMPARE(lines[6], QStringLiteral("Aliments que has obligat a sortir: 1."));
         QCOMPARE(lines[7], QStringLiteral("Aliments en pausa: 1."));
@@ -383,7 +383,7 @@ private slots:
             f.repo().set_day_feedback(iso, kind);
             day = day.addDays(-1);
         }
-        generate_auto_menu(*f.app, {}, false);
+        f.app->menu_controller()->generate_auto_menu({}, false);
         const auto infos = shown_of(Messages::Kind::Information);
         QCOMPARE(infos.size(), 1);
         QCOMPARE(infos[0].text.split(QLatin1Char('\n')).value(9), line);
@@ -403,7 +403,7 @@ private slots:
         f.card(1)->set_items({kept});
         Messages::push_answer(true);
         on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) { d->accept_and_generate(); });
-        f.app->auto_menu();
+        f.app->menu_controller()->auto_menu();
         const auto errors = shown_of(Messages::Kind::Error);
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors[0].title, QStringLiteral("Menú automàtic"));
@@ -422,7 +422,7 @@ private slots:
         QStringList all;
         for (const FoodRow& food : auto_foods(f)) all << food.code();
         f.repo().save_paused_food_codes(all);
-        generate_auto_menu(*f.app, {}, false);
+        f.app->menu_controller()->generate_auto_menu({}, false);
         const auto warnings = shown_of(Messages::Kind::Warning);
         QCOMPARE(warnings.size(), 1);
         QCOMPARE(warnings[0].text, QStringLiteral("No queda cap aliment disponible per al menú automàtic.\n\n"

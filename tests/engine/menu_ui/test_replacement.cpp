@@ -235,7 +235,7 @@ private slots:
                 d->apply_selected();
             },
             &seen);
-        f.app->replace_food(1, 0);
+        f.app->menu_controller()->replace_food(1, 0);
         QVERIFY(seen);
         QCOMPARE(f.card(1)->items().size(), 2);
         QCOMPARE(f.card(1)->items()[0].code_text(), first_code);
@@ -268,8 +268,8 @@ private slots:
         recipe.foods = {fixture::food(QStringLiteral("1"), QStringLiteral("Pan"), QStringLiteral("Cereales"), 250)};
         AppFixture f(recipe);
         f.card(0)->set_items({f.item(QStringLiteral("Pan"), 50)});
-        f.app->replace_food(0, 0);
-        f.app->replace_food(0, 5);  // outside the meal: nothing
+        f.app->menu_controller()->replace_food(0, 0);
+        f.app->menu_controller()->replace_food(0, 5);  // outside the meal: nothing
         QCOMPARE(Messages::shown().size(), 1);
         QCOMPARE(Messages::shown()[0].title, QStringLiteral("Canviar aliment"));
         QCOMPARE(Messages::shown()[0].text, QStringLiteral("No he trobat cap alternativa disponible."));

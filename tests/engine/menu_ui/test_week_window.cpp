@@ -7,7 +7,7 @@
 #include "engine/menu/replacement_dialog.h"
 #include "engine/menu/week_pdf.h"
 #include "engine/menu/week_window.h"
-#include "engine/planner/app_week.h"
+#include "engine/planner/menu_controller.h"
 #include "engine/planner/day_summary.h"
 #include "engine/shopping/shopping_list.h"
 #include "engine/shopping/shopping_window.h"
@@ -20,6 +20,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QHeaderView>
@@ -44,7 +45,7 @@ WeekWindow* run_week_button(AppFixture& f)
 {
     bool seen = false;
     on_next_modal<AutoMenuDialog>([](AutoMenuDialog* d) { d->accept_and_generate_week(); }, &seen);
-    f.app->auto_menu();
+    f.app->menu_controller()->auto_menu();
     if (!seen) return nullptr;
     return last_of<WeekWindow>(f.root);
 }
@@ -60,9 +61,8 @@ private Q_SLOTS:
     void the_week_button_stores_seven_days_and_shows_them()
     {
         AppFixture f(AppFixture::Cartridge::Demo, TODAY);
-        f.app->set_target(1700);
-        f.app->set_meal_count(4);
-        f.app->on_meal_count_changed();
+        f.app->target_box()->set_value(1700);
+        f.app->meal_count_box()->setCurrentText(QStringLiteral("4"));
         WeekWindow* window = run_week_button(f);
         QVERIFY(window);
         QCOMPARE(Messages::shown().size(), 0);  // an empty week asks nothing
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(day->pica_kcal, 200);
         QCOMPARE(day->feedback, QStringLiteral("Bé"));
         if (replace) {
-            QCOMPARE(day->meal_count, f.app->meal_count());
+            QCOMPARE(day->meal_count, f.app->day_controller()->meal_count());
             QVERIFY(day->items[0].size() > 1);
         } else {
             QCOMPARE(day->target_kcal, 1500);
@@ -269,12 +269,11 @@ private Q_SLOTS:
     void the_week_prints_on_one_landscape_page()
     {
         AppFixture f(AppFixture::Cartridge::Demo, TODAY);
-        f.app->set_meal_count(5);
-        f.app->on_meal_count_changed();
+        f.app->meal_count_box()->setCurrentText(QStringLiteral("5"));
         WeekWindow* window = run_week_button(f);
         QVERIFY(window);
         Messages::clear();
-        export_week_menu_pdf(*f.app, TODAY);
+        f.app->menu_controller()->export_week_menu_pdf(TODAY);
         const QList<Messages::Shown> opened = shown_of(Messages::Kind::OpenFile);
         QCOMPARE(opened.size(), 1);
         const QString path = f.app->context().export_dir + QStringLiteral("/menu_setmana_2026-03-11.pdf");

@@ -3,7 +3,7 @@
 // the output folder), to look at them or put them in docs/.
 #include "engine/menu/week_pdf.h"
 #include "engine/menu/week_window.h"
-#include "engine/planner/app_week.h"
+#include "engine/planner/menu_controller.h"
 #include "tests/support/app_fixture.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     AppFixture f(AppFixture::Cartridge::Demo);
     f.root->resize(1400, 860);
-    WeekWindow* window = generate_auto_week(*f.app, {}, false);
+    WeekWindow* window = f.app->menu_controller()->generate_auto_week({}, false);
     if (!window) return 1;
     window->showNormal();
     window->resize(1600, 900);

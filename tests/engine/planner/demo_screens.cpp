@@ -13,9 +13,12 @@
 #include "common/window_placement.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/menu/menu_generator.h"
-#include "engine/planner/app_menu.h"
-#include "engine/planner/app_shopping.h"
+#include "engine/planner/menu_controller.h"
+#include "engine/planner/shopping_controller.h"
 #include "engine/planner/branvel_app.h"
+#include "engine/planner/body_controller.h"
+#include "engine/planner/day_controller.h"
+#include "engine/planner/settings_controller.h"
 #include "engine/planner/meal_card.h"
 #include "engine/foundation/dates.h"
 #include "engine/reports/total_report_dialog.h"
@@ -129,11 +132,11 @@ int main(int argc, char* argv[])
                                  QStringLiteral("M'ha costat"), QStringLiteral("Bé")};
     for (int d = 13; d >= 0; --d) {
         const QDate day = today.addDays(-d);
-        app->go_to_day(day);
-        generate_auto_menu(*app, {}, d % 4 == 1);
-        if (d % 5 == 2) app->set_pica(120);
+        app->day_controller()->go_to_day(day);
+        app->menu_controller()->generate_auto_menu({}, d % 4 == 1);
+        if (d % 5 == 2) app->day_controller()->set_pica(120);
         if (d % 6 == 0) app->notes_text()->setPlainText(QStringLiteral("Sopar fora de casa: amanida i peix a la planxa."));
-        app->save_current_day(true);
+        app->day_controller()->save_current_day(true);
         if (d > 0) repo.set_day_feedback(day.toString(Qt::ISODate), ratings[d % ratings.size()]);
     }
     const double kilos[] = {86.4, 86.0, 85.7, 85.9, 85.1, 84.8, 84.6, 84.1, 83.9, 83.6, 83.7, 83.2, 82.9};
@@ -142,7 +145,7 @@ int main(int argc, char* argv[])
     repo.save_measurements(today.addDays(-8).toString(Qt::ISODate), 95.5, 102, 100, 57, 30.5, QString());
     repo.add_lab_result(QStringLiteral("Ferro_mg"), today.addDays(-20).toString(Qt::ISODate), 1.2,
                         QStringLiteral("µg/dL"));
-    app->go_to_day(today);
+    app->day_controller()->go_to_day(today);
     app->update_weight_history();
     Messages::clear();
 
@@ -150,12 +153,12 @@ int main(int argc, char* argv[])
     maximize_window(root);
     if (wanted("main_window")) shoot(QStringLiteral("main_window"));
 
-    shoot_window(root, QStringLiteral("nutrition_window"), [app]() { app->open_nutrition_control(); });
-    shoot_window(root, QStringLiteral("dashboard"), [app]() { app->open_report(); });
-    shoot_window(root, QStringLiteral("shopping_window"), [app]() { app->open_shopping_list(); });
-    shoot_window(root, QStringLiteral("pantry"), [app]() { app->pantry(); });
-    shoot_window(root, QStringLiteral("food_database"), [app]() { app->open_food_database(); });
-    shoot_window(root, QStringLiteral("history"), [app]() { app->history(); });
+    shoot_window(root, QStringLiteral("nutrition_window"), [app]() { app->body_controller()->open_nutrition_control(); });
+    shoot_window(root, QStringLiteral("dashboard"), [app]() { app->body_controller()->open_report(); });
+    shoot_window(root, QStringLiteral("shopping_window"), [app]() { app->shopping_controller()->open_shopping_list(); });
+    shoot_window(root, QStringLiteral("pantry"), [app]() { app->shopping_controller()->pantry(); });
+    shoot_window(root, QStringLiteral("food_database"), [app]() { app->shopping_controller()->open_food_database(); });
+    shoot_window(root, QStringLiteral("history"), [app]() { app->day_controller()->history(); });
     if (wanted("food_card")) {
         auto* browser = new FoodDatabaseWindow(root, *app->foods(), app->context().diet_name);
         browser->setAttribute(Qt::WA_DeleteOnClose);
@@ -171,18 +174,18 @@ int main(int argc, char* argv[])
 
     shoot_modal(QStringLiteral("auto_menu_dialog"), [app]() {
         Messages::push_answer(true);  // replace the day's menu
-        app->auto_menu();
+        app->menu_controller()->auto_menu();
     });
     Messages::clear();
     shoot_modal(QStringLiteral("food_dialog"), [app]() { app->meal_cards()[2]->add_item(); });
-    shoot_modal(QStringLiteral("distribution"), [app]() { app->edit_distribution(); });
+    shoot_modal(QStringLiteral("distribution"), [app]() { app->day_controller()->edit_distribution(); });
     repo.set_day_feedback(today.toString(Qt::ISODate), QStringLiteral("Bé"));
-    shoot_modal(QStringLiteral("feedback"), [app]() { app->ask_day_feedback(); });
-    shoot_modal(QStringLiteral("settings"), [app]() { app->open_settings(); });
-    shoot_modal(QStringLiteral("weight"), [app]() { app->record_weight_and_measurements(); });
+    shoot_modal(QStringLiteral("feedback"), [app]() { app->day_controller()->ask_day_feedback(); });
+    shoot_modal(QStringLiteral("settings"), [app]() { app->settings_controller()->open_settings(); });
+    shoot_modal(QStringLiteral("weight"), [app]() { app->body_controller()->record_weight_and_measurements(); });
     shoot_modal(QStringLiteral("total_report_dialog"),
                 [app, root]() { open_total_report_dialog(root, app->context(), *app->repo()); });
-    shoot_modal(QStringLiteral("replacement"), [app]() { app->replace_food(2, 0); });
+    shoot_modal(QStringLiteral("replacement"), [app]() { app->menu_controller()->replace_food(2, 0); });
     if (wanted("warning_box")) {
         Messages::set_scripted(false);
         shoot_modal(QStringLiteral("warning_box"), [root]() {
@@ -193,9 +196,9 @@ int main(int argc, char* argv[])
 
     // The three printed sheets, written where the engine writes them.
     if (wanted("pdf")) {
-        app->export_cooking_sheet();
-        export_shopping_list_pdf(*app, app->current_date());
-        export_week_shopping_list_pdf(*app, monday_of_week(app->current_date()));
+        app->body_controller()->export_cooking_sheet();
+        app->shopping_controller()->export_shopping_list_pdf(app->current_date());
+        app->shopping_controller()->export_week_shopping_list_pdf(monday_of_week(app->current_date()));
         for (const Messages::Shown& shown : Messages::shown())
             if (shown.kind == Messages::Kind::OpenFile)
                 QFile::copy(shown.text, QDir(out_dir).filePath(QFileInfo(shown.text).fileName()));

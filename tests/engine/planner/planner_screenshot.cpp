@@ -3,6 +3,7 @@
 #include "common/fonts.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/planner/branvel_app.h"
+#include "engine/planner/day_controller.h"
 #include "engine/planner/meal_card.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ int main(int argc, char* argv[])
         }
         app->meal_cards()[meal]->set_items(items);
     }
-    app->set_pica(90);
+    app->day_controller()->set_pica(90);
     app->notes_text()->setPlainText(QStringLiteral("Dinar fora de casa: amanida sense formatge."));
     const QDate today = app->context().today();
     const double weights[] = {84.6, 84.1, 83.9, 83.2, 83.4, 82.8, 82.5};

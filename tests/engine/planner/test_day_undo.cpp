@@ -2,7 +2,7 @@
 // that Ctrl+Z takes back and Ctrl+Shift+Z makes again, with the cards, the
 // figures and the stored shopping list following the day each time; a food
 // moves between meals by its row's menu or by dragging it.
-#include "engine/planner/app_menu.h"
+#include "engine/planner/menu_controller.h"
 #include "engine/planner/day_summary.h"
 #include "engine/planner/food_dialog.h"
 #include "engine/menu/replacement_dialog.h"
@@ -69,7 +69,7 @@ Screen screen(AppFixture& f)
     Screen s{f.shown("live_kcal"), QString(), {}, f.app->notes_text()->toPlainText(),
              f.app->target_box()->text_value(), f.app->meal_count_box()->currentText(),
              stored_list(f, f.app->current_date())};
-    s.summary = compute_day_summary(f.app->current_items(), f.app->pica(), f.app->safe_target()).summary;
+    s.summary = compute_day_summary(f.app->day()->meals(), f.app->day()->pica(), f.app->day()->target()).summary;
     for (const MealCard* card : f.app->meal_cards()) {
         s.rows << card->table->rowCount();
         s.headers << card->subtitle_lbl->text();
@@ -115,9 +115,9 @@ private Q_SLOTS:
         QCOMPARE(stored_list(f, f.app->current_date()).size(), 5);
         f.card(0)->table->selectRow(0);
         f.card(0)->buttons[3]->click();  // TREURE
-        QCOMPARE(names(f.app->current_items()[0]), QStringList{QStringLiteral("Pa integral")});
+        QCOMPARE(names(f.app->day()->meals()[0]), QStringList{QStringLiteral("Pa integral")});
         QCOMPARE(f.card(0)->table->rowCount(), 1);
-        const DaySummary expected = compute_day_summary(f.app->current_items(), 0, 1500);
+        const DaySummary expected = compute_day_summary(f.app->day()->meals(), 0, 1500);
         QCOMPARE(f.shown("live_kcal"), expected.live_kcal);
         QVERIFY(f.shown("live_kcal") != day_live);
         const QStringList list = stored_list(f, f.app->current_date());
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QFETCH(QString, change);
         AppFixture f;
         fill_day(f);
-        f.app->set_pica(40);
+        f.app->day_controller()->set_pica(40);
         f.app->undo_stack()->clear();  // the day as loaded
         const DayState before = f.app->day()->state();
         const Screen shown_before = screen(f);
@@ -160,13 +160,13 @@ private Q_SLOTS:
                 dialog->grams_edit->setText(QStringLiteral("90"));
                 QTest::keyClick(dialog->grams_edit, Qt::Key_Return);
             });
-            f.app->edit_food(0, 1);
+            f.app->day_controller()->edit_food(0, 1);
         } else if (change == "remove") {
             f.card(2)->table->selectRow(1);
             f.card(2)->delete_selected();
         } else if (change == "replace") {
             on_next_modal<ReplacementDialog>([](ReplacementDialog* d) { d->apply_selected(); });
-            f.app->replace_food(2, 0);
+            f.app->menu_controller()->replace_food(2, 0);
         } else if (change == "move by menu") {
             QMenu* menu = f.card(0)->row_menu(1);
             QMenu* move = menu->actions().first()->menu();
@@ -178,7 +178,7 @@ private Q_SLOTS:
             QCOMPARE(move->actions().size(), 4);  // every meal but its own
             to_dinner->trigger();
             delete menu;
-            QCOMPARE(names(f.app->current_items()[2]),
+            QCOMPARE(names(f.app->day()->meals()[2]),
                      (QStringList{QStringLiteral("Pit de pollastre"), QStringLiteral("Tomàquet"),
                                   QStringLiteral("Pa integral")}));
         } else if (change == "move by dragging") {
@@ -192,30 +192,30 @@ private Q_SLOTS:
             QMimeData foreign;
             foreign.setText(QStringLiteral("Poma"));
             QVERIFY(!f.card(2)->drop_mime(&foreign, 0));  // text from elsewhere is no food
-            QCOMPARE(names(f.app->current_items()[0]), QStringList{QStringLiteral("Pa integral")});
-            QCOMPARE(names(f.app->current_items()[2]),
+            QCOMPARE(names(f.app->day()->meals()[0]), QStringList{QStringLiteral("Pa integral")});
+            QCOMPARE(names(f.app->day()->meals()[2]),
                      (QStringList{QStringLiteral("Pit de pollastre"), QStringLiteral("Poma"),
                                   QStringLiteral("Tomàquet")}));
             QCOMPARE(source->rowCount(), 1);
             QCOMPARE(target->rowCount(), 3);
         } else if (change == "clear") {
             Messages::push_answer(true);
-            f.app->clear_current_menu();
+            f.app->day_controller()->clear_current_menu();
         } else if (change == "new day") {
             Messages::push_answer(true);
-            f.app->new_day();
+            f.app->day_controller()->new_day();
         } else if (change == "target") {
-            f.app->set_target(1900);
+            f.app->target_box()->set_value(1900);
             f.app->on_target_changed();
         } else if (change == "meal count") {
             f.app->meal_count_box()->setCurrentText(QStringLiteral("3"));
             QCOMPARE(f.app->meal_cards().size(), 3);
         } else if (change == "distribution") {
-            f.app->set_distribution({10, 10, 40, 10, 30});
+            f.app->day_controller()->set_distribution({10, 10, 40, 10, 30});
         } else if (change == "notes") {
             QTest::keyClicks(f.app->notes_text(), "sense sal");
         } else if (change == "pica-pica") {
-            f.app->set_pica(300);
+            f.app->day_controller()->set_pica(300);
         }
         const DayState after = f.app->day()->state();
         QVERIFY2(!(after == before), "the change changed nothing");
@@ -243,7 +243,7 @@ private Q_SLOTS:
         f.app->undo_stack()->clear();
         const DayState before = f.app->day()->state();
         const QStringList list_before = stored_list(f, f.app->current_date());
-        generate_auto_menu(*f.app, {}, false);
+        f.app->menu_controller()->generate_auto_menu({}, false);
         QCOMPARE(shown_of(Messages::Kind::Information).size(), 1);
         const DayState after = f.app->day()->state();
         QVERIFY(!(after == before));
@@ -266,15 +266,15 @@ private Q_SLOTS:
         f.root->show();
         QApplication::setActiveWindow(f.root);
         QVERIFY(QTest::qWaitForWindowActive(f.root));
-        f.app->set_pica(120);
+        f.app->day_controller()->set_pica(120);
         f.app->notes_text()->setFocus();
         QTest::keyClicks(f.app->notes_text(), "ok");
         QTest::keyClick(f.app->notes_text(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f.app->notes_text()->toPlainText(), QString());
         QTest::keyClick(f.app->notes_text(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(f.app->pica(), 0);
+        QCOMPARE(f.app->day()->pica(), 0);
         QTest::keyClick(f.root, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(f.app->pica(), 120);
+        QCOMPARE(f.app->day()->pica(), 120);
         QCOMPARE(f.shown("pica_today"), compute_day_summary({}, 120, 1500).pica_today);
     }
 
@@ -283,18 +283,18 @@ private Q_SLOTS:
     {
         AppFixture f;
         fill_day(f);
-        f.app->set_pica(70);
-        QVERIFY(f.app->save_current_day(true));
+        f.app->day_controller()->set_pica(70);
+        QVERIFY(f.app->day_controller()->save_current_day(true));
         QVERIFY(f.app->undo_stack()->canUndo());
         click(f, "undo");
-        QCOMPARE(f.app->pica(), 0);
-        f.app->change_day(1);
+        QCOMPARE(f.app->day()->pica(), 0);
+        f.app->day_controller()->change_day(1);
         QVERIFY(!f.app->undo_stack()->canUndo());
         QVERIFY(!f.app->undo_stack()->canRedo());
         QVERIFY(!f.part<QPushButton>("undo")->isEnabled());
-        f.app->change_day(-1);
+        f.app->day_controller()->change_day(-1);
         // What was stored when leaving (the undone pica-pica) is what comes back.
-        QCOMPARE(f.app->pica(), 0);
+        QCOMPARE(f.app->day()->pica(), 0);
         QCOMPARE(f.card(0)->items().size(), 2);
         QVERIFY(!f.app->undo_stack()->canUndo());
     }
@@ -304,14 +304,14 @@ private Q_SLOTS:
     {
         AppFixture f;
         fill_day(f);
-        f.app->move_food(2, 0, 2, 2);
-        QCOMPARE(names(f.app->current_items()[2]),
+        f.app->day_controller()->move_food(2, 0, 2, 2);
+        QCOMPARE(names(f.app->day()->meals()[2]),
                  (QStringList{QStringLiteral("Tomàquet"), QStringLiteral("Pit de pollastre")}));
-        f.app->move_food(2, 1, 2, 0);
-        QCOMPARE(names(f.app->current_items()[2]),
+        f.app->day_controller()->move_food(2, 1, 2, 0);
+        QCOMPARE(names(f.app->day()->meals()[2]),
                  (QStringList{QStringLiteral("Pit de pollastre"), QStringLiteral("Tomàquet")}));
-        f.app->move_food(2, 5, 0);  // no such item: nothing
-        f.app->move_food(2, 0, 7);  // no such meal: nothing
+        f.app->day_controller()->move_food(2, 5, 0);  // no such item: nothing
+        f.app->day_controller()->move_food(2, 0, 7);  // no such meal: nothing
         QCOMPARE(f.app->undo_stack()->count(), 2);
     }
 };

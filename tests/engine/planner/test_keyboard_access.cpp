@@ -171,7 +171,7 @@ private Q_SLOTS:
         Messages::push_answer(QStringLiteral("90"));
         QVERIFY(tab_to(f.root, QStringLiteral("REGISTRAR")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(f.app->pica(), 90);
+        QCOMPARE(f.app->day()->pica(), 90);
         on_next_modal<FeedbackDialog>([](FeedbackDialog* d) { d->reject(); });
         QVERIFY(tab_to(f.root, QStringLiteral("GUARDAR DIA")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

@@ -12,6 +12,9 @@
 #include "engine/cartridge/cartridge_columns.h"
 #include "engine/menu/auto_menu_dialog.h"
 #include "engine/planner/branvel_app.h"
+#include "engine/planner/day_controller.h"
+#include "engine/planner/menu_controller.h"
+#include "engine/planner/shopping_controller.h"
 #include "engine/planner/day_recovery.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/food_dialog.h"
@@ -155,7 +158,7 @@ void prepare(AppFixture& f, const QString& operation)
     f.repo().save_day("2026-03-03", 1700, 5, {}, "dimarts", 0, {{f.item("tomàquet", 200)}, {}, {}, {}, {}});
     f.repo().save_day("2026-03-10", 1400, 5, {}, "ahir", 0, stored);
     f.repo().save_day("2026-03-11", 1400, 5, {}, "avui", 5, stored);
-    f.app->load_current_day();
+    f.app->day_controller()->load_current_day();
     f.app->meal_cards()[1]->set_items({f.item("iogurt", 125)});
     f.app->notes_text()->setPlainText(QStringLiteral("avui, canviat"));
     f.app->update_summary();
@@ -165,11 +168,11 @@ void prepare(AppFixture& f, const QString& operation)
 void run(AppFixture& f, const QString& operation)
 {
     if (operation == QLatin1String("save"))
-        f.app->save_current_day(true);
+        f.app->day_controller()->save_current_day(true);
     else if (operation == QLatin1String("copy day"))
-        f.app->copy_day_dialog();
+        f.app->day_controller()->copy_day_dialog();
     else if (operation == QLatin1String("copy week"))
-        f.app->copy_week_dialog();
+        f.app->day_controller()->copy_week_dialog();
     else if (operation == QLatin1String("close"))
         f.app->close_app();
 }
@@ -325,7 +328,7 @@ private Q_SLOTS:
         QVERIFY(draft);
         QCOMPARE(draft->day, TODAY);
         QCOMPARE(draft->record.items.value(0).size(), 1);
-        QVERIFY(f.app->save_current_day(true));
+        QVERIFY(f.app->day_controller()->save_current_day(true));
         QVERIFY(!QFile::exists(f.copy_path()));
         // Back as stored: no copy is written.
         f.app->update_summary();
@@ -498,13 +501,13 @@ private Q_SLOTS:
         QCOMPARE(shown_of(Messages::Kind::Warning).size(), 2);
 
         // The stored 4 MB note: shown by its beginning, never cut when saved again.
-        f.app->change_day(-1);
+        f.app->day_controller()->change_day(-1);
         QCOMPARE(f.app->current_date(), day);
         QVERIFY(box->isReadOnly());
         QVERIFY(box->toPlainText().size() < NOTES_MAX_CHARS + 200);
         QVERIFY(box->toPlainText().contains("Es conserva sencer."));
-        QCOMPARE(f.app->notes(), huge);
-        f.app->change_day(1);
+        QCOMPARE(f.app->day()->notes(), huge);
+        f.app->day_controller()->change_day(1);
         QCOMPARE(f.repo().load_day(day.toString(Qt::ISODate))->notes, huge);
         QVERIFY(!box->isReadOnly());
     }
@@ -593,7 +596,7 @@ private Q_SLOTS:
                     dialog->accept_and_generate();
                     if (dialog->isVisible()) dialog->reject();
                 });
-                f.app->auto_menu();
+                f.app->menu_controller()->auto_menu();
                 QVERIFY2(prepared, qPrintable(point));
                 QVERIFY(f.app->running());
                 const QString economic = f.repo().get_setting("economic_mode", "0").toString();
@@ -623,7 +626,7 @@ private Q_SLOTS:
                                        q.getColumn(2).getDouble()});
                 }
                 QList<ShoppingEntry> expected =
-                    day_shopping_entries(f.app->current_items(), current_pantry_codes(*f.app->foods()));
+                    day_shopping_entries(f.app->day()->meals(), current_pantry_codes(*f.app->foods()));
                 std::sort(expected.begin(), expected.end(),
                           [](const ShoppingEntry& a, const ShoppingEntry& b) { return a.code < b.code; });
                 const bool old_list = stored.size() == 1 && stored[0].code == QStringLiteral("OLD");
@@ -667,9 +670,9 @@ private Q_SLOTS:
         for (const QString& t : typed) Messages::push_answer(t);
         Messages::push_answer(true);  // would replace, if asked
         if (week)
-            f.app->copy_week_dialog();
+            f.app->day_controller()->copy_week_dialog();
         else
-            f.app->copy_day_dialog();
+            f.app->day_controller()->copy_day_dialog();
         const auto warnings = shown_of(Messages::Kind::Warning);
         QCOMPARE(warnings.size(), 1);
         QTEST(warnings[0].text, "warning");
@@ -688,7 +691,7 @@ private Q_SLOTS:
     {
         AppFixture f;
         f.app->meal_cards()[0]->set_items({f.item("poma", 150)});  // 20101, today, not saved
-        f.app->open_shopping_list();
+        f.app->shopping_controller()->open_shopping_list();
         ShoppingWindow* window = nullptr;
         for (QWidget* w : f.root->findChildren<QWidget*>())
             if (auto* found = dynamic_cast<ShoppingWindow*>(w)) window = found;
@@ -698,7 +701,7 @@ private Q_SLOTS:
 
         // The main window moves to tomorrow, which holds another food.
         f.repo().save_day("2026-03-12", 1500, 5, {}, QString(), 0, {{f.item("lluç", 120)}, {}, {}, {}, {}});
-        f.app->change_day(1);
+        f.app->day_controller()->change_day(1);
         QCOMPARE(f.app->current_date(), TODAY.addDays(1));
 
         window->fill();
@@ -722,7 +725,7 @@ private Q_SLOTS:
         target->findChild<QLineEdit*>()->setText(QStringLiteral("2000"));
         emit target->editingFinished();  // Return
         QCOMPARE(f.repo().get_setting("target_kcal").toString(), QStringLiteral("2000"));
-        f.app->change_day(1);
+        f.app->day_controller()->change_day(1);
         QCOMPARE(target->text_value(), QStringLiteral("1500"));
         emit target->editingFinished();  // the field loses focus (a click in the notes)
         QCOMPARE(f.repo().get_setting("target_kcal").toString(), QStringLiteral("2000"));

@@ -156,14 +156,14 @@ private Q_SLOTS:
         f.root->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.root));
         f.card(0)->set_items({f.item("Pan", 60)});
-        QVERIFY(f.app->save_current_day(true));
+        QVERIFY(f.app->day_controller()->save_current_day(true));
         const QWidgetList before = QApplication::topLevelWidgets();
-        if (window == "nutrition") f.app->open_nutrition_control();
-        if (window == "report") f.app->open_report();
-        if (window == "shopping") f.app->open_shopping_list();
-        if (window == "pantry") f.app->pantry();
-        if (window == "foods") f.app->open_food_database();
-        if (window == "history") f.app->history();
+        if (window == "nutrition") f.app->body_controller()->open_nutrition_control();
+        if (window == "report") f.app->body_controller()->open_report();
+        if (window == "shopping") f.app->shopping_controller()->open_shopping_list();
+        if (window == "pantry") f.app->shopping_controller()->pantry();
+        if (window == "foods") f.app->shopping_controller()->open_food_database();
+        if (window == "history") f.app->day_controller()->history();
         QWidget* opened = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (!before.contains(w) && w->isVisible()) opened = w;
@@ -180,8 +180,8 @@ private Q_SLOTS:
         AppFixture f;
         f.root->show();
         f.card(0)->set_items({f.item("Pan", 60)});
-        QVERIFY(f.app->save_current_day(true));
-        f.app->history();
+        QVERIFY(f.app->day_controller()->save_current_day(true));
+        f.app->day_controller()->history();
         HistoryWindow* history = f.root->findChild<HistoryWindow*>();
         QVERIFY(history);
         FoodDialog dialog(f.root, f.app->foods(), f.app->context());
@@ -314,14 +314,14 @@ private Q_SLOTS:
     void shares_in_headers_and_panel()
     {
         AppFixture f;
-        f.app->set_target(1550);
+        f.app->target_box()->set_value(1550);
         f.app->on_target_changed();
         QStringList subtitles;
         for (MealCard* card : f.app->meal_cards()) subtitles << card->subtitle_lbl->text();
         QCOMPARE(subtitles, (QStringList{"310 kcal (20%)", "155 kcal (10%)", "542 kcal (35%)", "155 kcal (10%)",
                                          "388 kcal (25%)"}));
         f.app->meal_count_box()->setCurrentText("3");
-        f.app->set_target(801);
+        f.app->target_box()->set_value(801);
         f.app->on_target_changed();
         QCOMPARE(panel_texts(f.part<QFrame>("distribution_panel")),
                  (QStringList{"Esmorzar|25%   200 kcal", "Dinar|40%   320 kcal", "Sopar|35%   280 kcal",
@@ -334,14 +334,14 @@ private Q_SLOTS:
         f.app->meal_count_box()->setCurrentText("3");
         QCOMPARE(f.app->meal_cards().size(), 3);
         for (int i = 0; i < 3; ++i) f.card(i)->set_items({plain_item(QString("meal%1").arg(i), 100)});
-        f.app->set_distribution({30, 30, 40});
+        f.app->day_controller()->set_distribution({30, 30, 40});
         f.app->meal_count_box()->setCurrentText("5");
         QCOMPARE(f.app->meal_cards().size(), 5);
         QCOMPARE(f.card(1)->name, QStringLiteral("MIG MATÍ"));
         QCOMPARE(names_of(f.card(1)->items()), QStringList{"meal1"});
         QCOMPARE(names_of(f.card(2)->items()), QStringList{"meal2"});
         QVERIFY(f.card(3)->items().isEmpty() && f.card(4)->items().isEmpty());
-        QCOMPARE(f.app->distribution(), (QList<int>{20, 10, 35, 10, 25}));
+        QCOMPARE(f.app->day()->distribution(), (QList<int>{20, 10, 35, 10, 25}));
         QCOMPARE(f.repo().get_setting("meal_count").toString(), QStringLiteral("5"));
         f.card(3)->set_items({plain_item("snack", 50)});
         f.app->meal_count_box()->setCurrentText("3");
@@ -391,8 +391,8 @@ private Q_SLOTS:
             dialog->set_values({30, 30, 40});
             QVERIFY(dialog->save());
         });
-        f.app->edit_distribution();
-        QCOMPARE(f.app->distribution(), (QList<int>{30, 30, 40}));
+        f.app->day_controller()->edit_distribution();
+        QCOMPARE(f.app->day()->distribution(), (QList<int>{30, 30, 40}));
         QCOMPARE(f.card(2)->subtitle_lbl->text(), QStringLiteral("600 kcal (40%)"));
     }
 
@@ -594,25 +594,25 @@ private Q_SLOTS:
     void unsaved_day_keeps_target_and_distribution()
     {
         AppFixture f;
-        f.app->set_target(1800);
+        f.app->target_box()->set_value(1800);
         f.app->on_target_changed();
-        f.app->set_distribution({30, 10, 30, 10, 20});
+        f.app->day_controller()->set_distribution({30, 10, 30, 10, 20});
         f.card(0)->set_items({f.item("poma", 100)});
-        f.app->set_pica(120);
+        f.app->day_controller()->set_pica(120);
         f.app->notes_text()->setPlainText("Avui bé");
-        f.app->change_day(1);
+        f.app->day_controller()->change_day(1);
         QCOMPARE(f.app->current_date(), QDate(2026, 3, 12));
-        QCOMPARE(f.app->safe_target(), 1800);
-        QCOMPARE(f.app->distribution(), (QList<int>{30, 10, 30, 10, 20}));
+        QCOMPARE(f.app->day()->target(), 1800);
+        QCOMPARE(f.app->day()->distribution(), (QList<int>{30, 10, 30, 10, 20}));
         for (MealCard* card : f.app->meal_cards()) QVERIFY(card->items().isEmpty());
-        QCOMPARE(f.app->pica(), 0);
+        QCOMPARE(f.app->day()->pica(), 0);
         QVERIFY(f.app->notes_text()->toPlainText().isEmpty());
         // Coming back loads what the arrow stored.
-        f.app->change_day(-1);
+        f.app->day_controller()->change_day(-1);
         QCOMPARE(names_of(f.card(0)->items()), QStringList{"Poma"});
-        QCOMPARE(f.app->pica(), 120);
+        QCOMPARE(f.app->day()->pica(), 120);
         QCOMPARE(f.app->notes_text()->toPlainText(), QStringLiteral("Avui bé"));
-        QCOMPARE(f.app->distribution(), (QList<int>{30, 10, 30, 10, 20}));
+        QCOMPARE(f.app->day()->distribution(), (QList<int>{30, 10, 30, 10, 20}));
         QCOMPARE(f.shown("pica_total"), QStringLiteral("000120 kcal"));
     }
 
@@ -622,19 +622,19 @@ private Q_SLOTS:
     {
         AppFixture f;
         QVERIFY(!f.repo().day_exists("2026-03-11"));
-        f.app->change_day(-1);
-        f.app->change_day(-1);
+        f.app->day_controller()->change_day(-1);
+        f.app->day_controller()->change_day(-1);
         QVERIFY(!f.repo().day_exists("2026-03-11"));
         QVERIFY(!f.repo().day_exists("2026-03-10"));
         QCOMPARE(f.repo().days_history(QStringLiteral("2026-12-31")).size(), 0);
 
-        f.app->set_pica(40);  // on the 9th
-        f.app->change_day(1);
+        f.app->day_controller()->set_pica(40);  // on the 9th
+        f.app->day_controller()->change_day(1);
         QVERIFY(f.repo().day_exists("2026-03-09"));
         QVERIFY(!f.repo().day_exists("2026-03-10"));
-        f.app->change_day(-1);
-        f.app->set_pica(0);
-        f.app->change_day(1);
+        f.app->day_controller()->change_day(-1);
+        f.app->day_controller()->set_pica(0);
+        f.app->day_controller()->change_day(1);
         QCOMPARE(f.repo().load_day("2026-03-09")->pica_kcal, 0);
     }
 
@@ -647,7 +647,7 @@ private Q_SLOTS:
             SQLite::Database db = sqlite_util::open(f.app->context().app_db);
             db.exec("DROP TABLE meal_items");
         }
-        f.app->change_day(1);
+        f.app->day_controller()->change_day(1);
         QCOMPARE(f.app->current_date(), QDate(2026, 3, 11));
         QCOMPARE(names_of(f.card(0)->items()), QStringList{"Poma"});
         QCOMPARE(f.app->notes_text()->toPlainText(), QStringLiteral("No ho perdis"));
@@ -666,10 +666,10 @@ private Q_SLOTS:
             QCOMPARE(modal->windowTitle(), QStringLiteral("Com ha anat el dia?"));
             modal->close();
         });
-        QVERIFY(f.app->save_current_day(false));
+        QVERIFY(f.app->day_controller()->save_current_day(false));
         QCOMPARE(f.repo().get_day_feedback("2026-03-11"), QStringLiteral("Bé"));
         QCOMPARE(Messages::shown().last().text, QStringLiteral("Dia guardat correctament."));
-        f.app->wait_for_backups();
+        f.app->settings_controller()->wait_for_backups();
         QVERIFY(QFile::exists(QDir(f.app->context().backup_dir).filePath("branvel_personal_ULTIM.db")));
 
         on_next_modal([](QWidget* modal) {
@@ -677,7 +677,7 @@ private Q_SLOTS:
             QVERIFY(dialog);
             dialog->buttons.at(1)->click();
         });
-        QVERIFY(f.app->save_current_day(false));
+        QVERIFY(f.app->day_controller()->save_current_day(false));
         QCOMPARE(f.repo().get_day_feedback("2026-03-11"), QStringLiteral("He tingut gana"));
     }
 
@@ -687,12 +687,12 @@ private Q_SLOTS:
         f.repo().save_day("2026-03-10", 1700, 3, {25, 40, 35}, "nota", 300,
                           {{f.item("poma", 150)}, {f.item("lluç", 200)}, {}});
         Messages::push_answer(QStringLiteral("10/03/2026"));
-        f.app->copy_day_dialog();
+        f.app->day_controller()->copy_day_dialog();
         QCOMPARE(shown_of(Messages::Kind::Question).size(), 0);
         QCOMPARE(f.app->meal_cards().size(), 3);
-        QCOMPARE(f.app->safe_target(), 1700);
+        QCOMPARE(f.app->day()->target(), 1700);
         QCOMPARE(names_of(f.card(1)->items()), QStringList{"Lluç"});
-        QCOMPARE(f.app->pica(), 0);
+        QCOMPARE(f.app->day()->pica(), 0);
         QVERIFY(f.app->notes_text()->toPlainText().isEmpty());
         QCOMPARE(Messages::shown().last().text,
                  QStringLiteral("Dia copiat.\n\nS'han copiat aliments, grams i àpats. No s'ha copiat el pica-pica ni "
@@ -700,7 +700,7 @@ private Q_SLOTS:
         // Now the day exists: a second copy asks, and "no" changes nothing.
         Messages::push_answer(QStringLiteral("10/03/2026"));
         Messages::push_answer(false);
-        f.app->copy_day_dialog();
+        f.app->day_controller()->copy_day_dialog();
         QCOMPARE(shown_of(Messages::Kind::Question).size(), 1);
     }
 
@@ -717,7 +717,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         AppFixture f;
         Messages::push_answer(typed);
-        f.app->copy_day_dialog();
+        f.app->day_controller()->copy_day_dialog();
         const auto warnings = shown_of(Messages::Kind::Warning);
         QCOMPARE(warnings.size(), 1);
         QTEST(warnings.first().title, "title");
@@ -734,7 +734,7 @@ private Q_SLOTS:
         Messages::push_answer(QStringLiteral("25/02/2026"));  // a Wednesday
         Messages::push_answer(QStringLiteral("12/03/2026"));  // a Thursday
         Messages::push_answer(true);
-        f.app->copy_week_dialog();
+        f.app->day_controller()->copy_week_dialog();
         const auto questions = shown_of(Messages::Kind::Question);
         QCOMPARE(questions.size(), 1);
         QCOMPARE(questions.first().text,
@@ -753,7 +753,7 @@ private Q_SLOTS:
         Messages::push_answer(QStringLiteral("02/02/2026"));
         Messages::push_answer(QStringLiteral("09/03/2026"));
         Messages::push_answer(true);
-        f.app->copy_week_dialog();
+        f.app->day_controller()->copy_week_dialog();
         QCOMPARE(Messages::shown().last().text, QStringLiteral("No hi ha cap menú guardat a la setmana d'origen."));
         QCOMPARE(f.repo().load_day("2026-03-09")->target_kcal, 1400);
     }
@@ -762,13 +762,13 @@ private Q_SLOTS:
     {
         AppFixture f;
         Messages::push_answer(QString());
-        f.app->mark_current_week_good();
+        f.app->day_controller()->mark_current_week_good();
         QCOMPARE(f.repo().good_weeks().size(), 1);
         QCOMPARE(f.repo().good_weeks().first().monday, QStringLiteral("2026-03-09"));
         QCOMPARE(Messages::shown().last().text, QStringLiteral("Guardada la setmana del 09/03/2026."));
         // The good week is the proposed source of the next week copy.
         Messages::clear();
-        f.app->copy_week_dialog();  // cancelled at once
+        f.app->day_controller()->copy_week_dialog();  // cancelled at once
         QCOMPARE(Messages::shown().first().title, QStringLiteral("Copiar setmana"));
     }
 
@@ -777,8 +777,8 @@ private Q_SLOTS:
         AppFixture f;
         f.repo().save_day("2026-03-01", 1500, 5, {}, "línia 1\nlínia 2 " + QString(90, 'x'), 50,
                           {{f.item("poma", 100)}, {}, {}, {}, {}});
-        f.app->set_pica(30);  // something on today, which the jump saves
-        f.app->history();
+        f.app->day_controller()->set_pica(30);  // something on today, which the jump saves
+        f.app->day_controller()->history();
         HistoryWindow* window = nullptr;
         for (QWidget* w : f.root->findChildren<QWidget*>())
             if (auto* h = dynamic_cast<HistoryWindow*>(w)) window = h;
@@ -799,19 +799,19 @@ private Q_SLOTS:
     void clear_menu_and_new_day()
     {
         AppFixture f;
-        f.app->clear_current_menu();
+        f.app->day_controller()->clear_current_menu();
         QCOMPARE(Messages::shown().last().text, QStringLiteral("El menú ja està buit."));
         f.card(0)->set_items({f.item("poma", 100)});
-        f.app->set_pica(50);
+        f.app->day_controller()->set_pica(50);
         f.app->notes_text()->setPlainText("nota");
         Messages::push_answer(true);
-        f.app->clear_current_menu();
+        f.app->day_controller()->clear_current_menu();
         QVERIFY(f.card(0)->items().isEmpty());
-        QCOMPARE(f.app->pica(), 50);
+        QCOMPARE(f.app->day()->pica(), 50);
         QCOMPARE(f.app->notes_text()->toPlainText(), QStringLiteral("nota"));
         Messages::push_answer(true);
-        f.app->new_day();
-        QCOMPARE(f.app->pica(), 0);
+        f.app->day_controller()->new_day();
+        QCOMPARE(f.app->day()->pica(), 0);
         QVERIFY(f.app->notes_text()->toPlainText().isEmpty());
         QVERIFY(!f.repo().day_exists("2026-03-11"));
     }
@@ -820,12 +820,12 @@ private Q_SLOTS:
     {
         AppFixture f;
         Messages::push_answer(250);
-        f.app->register_pica();
+        f.app->day_controller()->register_pica();
         QCOMPARE(f.shown("pica_today"), QStringLiteral("250 kcal"));
         QCOMPARE(f.shown("live_kcal"), QStringLiteral("250 / 1500"));
         Messages::push_answer(QVariant());
-        f.app->register_pica();
-        QCOMPARE(f.app->pica(), 250);
+        f.app->day_controller()->register_pica();
+        QCOMPARE(f.app->day()->pica(), 250);
     }
 
     void settings_are_checked_and_stored()
@@ -1005,9 +1005,9 @@ private Q_SLOTS:
     void home_goes_back_to_today()
     {
         AppFixture f;
-        f.app->change_day(-3);
+        f.app->day_controller()->change_day(-3);
         QCOMPARE(f.app->current_date(), QDate(2026, 3, 8));
-        f.app->set_pica(20);  // a day with something on it is saved on the way home
+        f.app->day_controller()->set_pica(20);  // a day with something on it is saved on the way home
         f.app->go_home();
         QCOMPARE(f.app->current_date(), QDate(2026, 3, 11));
         QVERIFY(f.repo().day_exists("2026-03-08"));

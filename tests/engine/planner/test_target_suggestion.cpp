@@ -60,13 +60,13 @@ private Q_SLOTS:
 
         click_link(box->value_label);
         QCOMPARE(f.app->target_box()->text_value(), QStringLiteral("2132"));
-        QCOMPARE(f.app->safe_target(), 2132);
+        QCOMPARE(f.app->day()->target(), 2132);
         QCOMPARE(f.repo().get_setting(setting_key::target_kcal).toString(), QStringLiteral("2132"));
         QCOMPARE(f.shown("live_kcal"), QStringLiteral("0 / 2132"));
         // The automatic menu and the week read the target through safe_target;
         // a day with food stores it too (a blank day is never stored).
         f.app->meal_cards()[0]->set_items({f.item(QString(), 100)});
-        QVERIFY(f.app->save_current_day(true));
+        QVERIFY(f.app->day_controller()->save_current_day(true));
         QCOMPARE(f.repo().load_day("2026-03-11")->target_kcal, 2132);
 
         // The person's own number stays possible and stays put.
@@ -74,7 +74,7 @@ private Q_SLOTS:
         field->setText("1900");
         f.app->target_box()->setFocus();
         QTest::keyClick(f.app->target_box(), Qt::Key_Return);
-        QCOMPARE(f.app->safe_target(), 1900);
+        QCOMPARE(f.app->day()->target(), 1900);
         QCOMPARE(box->value_label->text(), link_to_take("2.132"));
         QCOMPARE(f.repo().get_setting(setting_key::target_kcal).toString(), QStringLiteral("1900"));
     }
@@ -115,7 +115,7 @@ private Q_SLOTS:
                      QStringLiteral("falta el sexe, la data de naixement, l'alçada i un pes registrat")),
                  qPrintable(box->explanation()));
         click_link(box->value_label);
-        QCOMPARE(f.app->safe_target(), 1500);
+        QCOMPARE(f.app->day()->target(), 1500);
     }
 
     void a_new_weight_moves_the_suggestion_and_the_chart_shows_the_trend()
@@ -165,7 +165,7 @@ private Q_SLOTS:
             d->goal_edit->clear();
             d->save();
         });
-        f.app->open_settings();
+        f.app->settings_controller()->open_settings();
         // 1730 × 1.375 = 2378.75.
         QCOMPARE(f.app->target_suggestion()->value_label->text(), link_to_take("2.379"));
     }

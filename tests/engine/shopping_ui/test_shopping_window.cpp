@@ -24,7 +24,7 @@ MenuItem plain(const QString& name, double grams)
 
 ShoppingWindow* open_window(AppFixture& f)
 {
-    f.app->open_shopping_list();
+    f.app->shopping_controller()->open_shopping_list();
     // The window has no meta-object of its own, so it is found by its C++ type.
     ShoppingWindow* found = nullptr;
     for (QWidget* child : f.root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -165,7 +165,7 @@ private slots:
         w->take_off();
         QCOMPARE(column(w->table(), 1), QStringList{QStringLiteral("Poma")});
         QCOMPARE(w->count_label()->text(), QStringLiteral("1 producte a la llista. · 1 tret manualment."));
-        f.app->save_current_day(true);
+        f.app->day_controller()->save_current_day(true);
 
         // A new engine on the same folder: still off the day list, not off the week list.
         f.restart();
@@ -229,7 +229,7 @@ private slots:
         blocker.close();
 
         if (which == QLatin1String("cooking")) {
-            f.app->export_cooking_sheet();
+            f.app->body_controller()->export_cooking_sheet();
         } else {
             ShoppingWindow* w = open_window(f);
             if (which == QLatin1String("week")) w->set_mode(ShoppingWindow::Mode::Week);
@@ -249,7 +249,7 @@ private slots:
     {
         AppFixture f;
         f.card(0)->set_items({f.item(QStringLiteral("Manzana"), 150)});
-        f.app->export_cooking_sheet();
+        f.app->body_controller()->export_cooking_sheet();
         const QString path = QDir(f.app->context().export_dir).filePath(QStringLiteral("full_cuina_2026-03-11.pdf"));
         QVERIFY(QFile::exists(path));
         QCOMPARE(shown_of(Messages::Kind::OpenFile).size(), 1);

@@ -1,45 +1,44 @@
-// Settings, backups, help, home and the openers of the header tiles.
-#include "engine/planner/branvel_app.h"
+// The settings and backups workflow; see settings_controller.h.
+#include "engine/planner/settings_controller.h"
 
 #include "common/message_box.h"
 #include "engine/menu/replacement.h"
 #include "engine/planner/backups.h"
 #include "engine/planner/settings_dialog.h"
+#include "engine/store/app_repository.h"
 
-#include <QLabel>
-
-void BranvelApp::open_settings()
+SettingsController::SettingsController(AppRepository& store, const EngineContext& context, QWidget* window,
+                                       QObject* parent)
+    : QObject(parent), store_(store), ctx_(context), window_(window),
+      backups_(std::make_unique<BackgroundBackups>(ctx_, store_))
 {
-    SettingsDialog dialog(root_, *repo_, ctx_.today());
+}
+
+SettingsController::~SettingsController() = default;
+
+void SettingsController::open_settings()
+{
+    SettingsDialog dialog(window_, store_, ctx_.today());
     if (dialog.exec() != QDialog::Accepted) return;
+    std::optional<UserProfile> profile;
     try {
-        user_profile_ = repo_->get_user_profile();
+        profile = store_.get_user_profile();
     } catch (const std::exception& e) {
-        // The dialog stored the profile; the label keeps its text until the next start.
-        _log_once(QStringLiteral("configuració"), e);
+        // The dialog stored the profile; the name shown stays until the next start.
+        log_.log(ctx_, QStringLiteral("configuració"), e);
     }
-    user_name_label_->setText(user_profile_.name.trimmed().isEmpty() ? QStringLiteral("Usuari") : user_profile_.name);
-    refresh_target_suggestion();  // the body and the goal may have changed
-    Messages::information(root_, QStringLiteral("Configuració"),
+    emit settings_stored(profile);
+    Messages::information(window_, QStringLiteral("Configuració"),
                           QStringLiteral("Dades de l'usuari i configuració guardades."));
 }
 
-void BranvelApp::make_automatic_backup()
-{
-    backups_->start_daily();
-}
+void SettingsController::make_automatic_backup() { backups_->start_daily(); }
 
-void BranvelApp::make_latest_backup()
-{
-    backups_->start_latest();
-}
+void SettingsController::make_latest_backup() { backups_->start_latest(); }
 
-void BranvelApp::wait_for_backups()
-{
-    if (backups_) backups_->wait();
-}
+void SettingsController::wait_for_backups() { backups_->wait(); }
 
-void BranvelApp::help()
+void SettingsController::help()
 {
     const QStringList lines = {
         QStringLiteral("1. A DESPENSA marca què tens a casa."),
@@ -75,20 +74,12 @@ void BranvelApp::help()
         QStringLiteral("23. A INFORMES, INFORME TOTAL PDF també pot EXPORTAR el període en CSV i .xlsx per a la "
                        "dietista."),
     };
-    Messages::information(root_, QStringLiteral("Ajuda"), lines.join(QLatin1Char('\n')));
+    Messages::information(window_, QStringLiteral("Ajuda"), lines.join(QLatin1Char('\n')));
 }
 
-void BranvelApp::go_home()
+void SettingsController::manual_menu()
 {
-    if (day_->date() != ctx_.today()) go_to_day(ctx_.today());
-    if (root_->isMinimized()) root_->showNormal();
-    root_->raise();
-    root_->activateWindow();
-}
-
-void BranvelApp::manual_menu()
-{
-    Messages::information(root_, QStringLiteral("Menú manual"),
+    Messages::information(window_, QStringLiteral("Menú manual"),
                           QStringLiteral("Ja el tens actiu a la pantalla principal: pots AFEGIR, EDITAR i TREURE "
                                          "aliments de cada àpat."));
 }

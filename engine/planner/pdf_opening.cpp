@@ -1,0 +1,23 @@
+#include "engine/planner/pdf_opening.h"
+
+#include "common/errors.h"
+#include "common/message_box.h"
+
+#include <QFileInfo>
+
+void write_and_open_pdf(QWidget* parent, const QString& title, const QString& path,
+                        const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const std::exception& e) {
+        Messages::error(parent, title, QStringLiteral("No s'ha pogut crear el PDF.\n\n") + error_text(e));
+        return;
+    }
+    if (!QFileInfo::exists(path)) {
+        Messages::error(parent, title, QStringLiteral("El PDF no s'ha arribat a crear."));
+        return;
+    }
+    // The seam falls back to the web browser by itself.
+    Messages::open_file(path);
+}
