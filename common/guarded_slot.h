@@ -12,7 +12,7 @@
 // net for whatever is not connected this way.
 //
 //     connect(button, &QPushButton::clicked, this, guarded([this]() { save(); }));
-//     connect(card, &MealCard::add_requested, this, guarded(this, &BranvelApp::add_food));
+//     connect(card, &MealCard::add_requested, this, guarded(this, &DayController::add_food));
 //
 // A slot that knows what went wrong (and can say it better, or keep the
 // person's input) still catches on its own; `guarded` is only the edge.

@@ -37,6 +37,10 @@ void Canvas::text(const QRectF& box, const QString& text, const QFont& font, con
 void Canvas::line(double x1, double y1, double x2, double y2) const
 {
     if (!painter_) return;
+    // Text is drawn in its own colour through the painter's pen: the line's
+    // pen is set again here so that a line never takes the colour of the
+    // text drawn before it.
+    painter_->setPen(line_pen_);
     painter_->drawLine(QPointF((origin_.x() + x1) * scale_, (origin_.y() + y1) * scale_),
                        QPointF((origin_.x() + x2) * scale_, (origin_.y() + y2) * scale_));
 }
@@ -46,12 +50,10 @@ void Canvas::fill(const QRectF& box, const QColor& color) const
     if (painter_) painter_->fillRect(device_rect(box), color);
 }
 
-void Canvas::set_pen(const QColor& color, double width) const
+void Canvas::set_pen(const QColor& color, double width)
 {
-    if (!painter_) return;
-    QPen pen(color);
-    pen.setWidthF(width * scale_);
-    painter_->setPen(pen);
+    line_pen_ = QPen(color);
+    line_pen_.setWidthF(width * scale_);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QList>
 #include <QMarginsF>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -83,15 +84,16 @@ public:
     // pen takes the text's colour; lines drawn after it use that pen.
     void text(const QRectF& box, const QString& text, const QFont& font, const QColor& color,
               int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop) const;
-    // A line in the current pen.
+    // A line in the pen last given to set_pen(), whatever text was drawn since.
     void line(double x1, double y1, double x2, double y2) const;
     void fill(const QRectF& box, const QColor& color) const;
     // The pen of the lines that follow; `width` in points.
-    void set_pen(const QColor& color, double width) const;
+    void set_pen(const QColor& color, double width);
 
 private:
     QRectF device_rect(const QRectF& box) const;
 
+    QPen line_pen_;
     QPainter* painter_;
     double scale_;
     QPointF origin_;

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 using namespace pdf;
@@ -70,6 +72,7 @@ private slots:
     void orientation_turns_pages_frames_and_footers_data();
     void orientation_turns_pages_frames_and_footers();
     void drawing_gets_the_rest_of_the_page();
+    void lines_keep_their_pen_after_text();
 };
 
 void TestPdfDocument::metadata_title_and_author_data()
@@ -580,6 +583,22 @@ void TestPdfDocument::drawing_gets_the_rest_of_the_page()
     QVERIFY(!text.contains(QStringLiteral("AMAGAT")));
     const QString corner = text_in_band(path, 1, 842 - mm(10) - 100, 842, 595);
     QVERIFY2(corner.contains(QStringLiteral("CANTONADA")), qPrintable(corner));
+}
+
+// The week sheet draws its grid after its texts: a line must come out in the
+// pen it was given, not in the colour of the text drawn just before.
+void TestPdfDocument::lines_keep_their_pen_after_text()
+{
+    QImage image(100, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        Canvas canvas(&painter, 1.0, QPointF(0, 0), QSizeF(100, 40));
+        canvas.set_pen(QColor(0, 0, 255), 2.0);
+        canvas.text(QRectF(0, 0, 100, 15), QStringLiteral("Total"), canvas.font(8), QColor(0, 160, 0));
+        canvas.line(0, 30, 100, 30);
+    }
+    QCOMPARE(image.pixelColor(50, 30), QColor(0, 0, 255));
 }
 
 QTEST_MAIN(TestPdfDocument)
