@@ -245,7 +245,6 @@ std::shared_ptr<FoodCatalogue> read_catalogue(const QString& food_db, const QStr
         int left_out = 0;
         std::pair<QString, QString> first_left_out;  // its code and what is wrong with it
         cartridge.run([&](SQLite::Database& db) {
-            left_out = 0;
             SQLite::Statement query(db, s(sql));
             while (query.executeStep()) {
                 CataloguedFood food;
