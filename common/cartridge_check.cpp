@@ -127,16 +127,21 @@ qint64 check_food_table(SQLite::Database& db, const QString& diet_filter)
         refuse(QCoreApplication::translate("CartridgeCheck", "el cartutx té %1 aliments i el màxim és %2.").arg(foods).arg(MAX_CARTRIDGE_FOODS));
 
     // Every value of the food table is short; the first one that is not is named.
+    // Only texts and blobs are measured: a number's written form is far
+    // shorter than the bound, and writing out every number of a large
+    // cartridge to measure it took most of the engine's start.
+    static_assert(MAX_FOOD_TEXT_LENGTH >= 40, "a number written out must stay within the bound");
     QStringList too_long;
     QStringList which;
     for (const QString& column : required) {
         const QString quoted = sqlite_util::quote_identifier(column);
-        too_long << QStringLiteral("length(%1) > %2").arg(quoted).arg(MAX_FOOD_TEXT_LENGTH);
-        which << QStringLiteral("WHEN length(%1) > %2 THEN %3")
-                     .arg(quoted)
-                     .arg(MAX_FOOD_TEXT_LENGTH)
-                     .arg(QStringLiteral("'") + QString(column).replace(QLatin1Char('\''), QLatin1String("''")) +
-                          QStringLiteral("'"));
+        // One pass of arg(): a column name holding "%2" stays as it is.
+        const QString test = QStringLiteral("(typeof(%1) IN ('text', 'blob') AND length(%1) > %2)")
+                                 .arg(quoted, QString::number(MAX_FOOD_TEXT_LENGTH));
+        too_long << test;
+        which << QStringLiteral("WHEN %1 THEN %2")
+                     .arg(test, QStringLiteral("'") + QString(column).replace(QLatin1Char('\''), QLatin1String("''")) +
+                                    QStringLiteral("'"));
     }
     SQLite::Statement longest(
         db, sqlite_util::s(QStringLiteral("SELECT CASE %1 END, substr(CAST(%2 AS TEXT), 1, 40) FROM alimentos "

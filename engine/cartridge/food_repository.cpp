@@ -488,10 +488,17 @@ QList<FoodRow> FoodRepository::_personal_rows(const QList<OwnFood>& own, const Q
         own_at.insert(food.code, rows.size());
         rows << own_food_row(food);
     }
-    const FoodCatalogue* catalogue = available() ? &_catalogue() : nullptr;
+    // The cartridge's foods are read only when a recipe holds one of them:
+    // own foods alone never wait for the whole catalogue.
+    const FoodCatalogue* catalogue = nullptr;
+    bool catalogue_read = false;
     auto find = [&](const QString& code) -> const FoodRow* {
         const QString c = code.trimmed();
         if (const auto at = own_at.constFind(c); at != own_at.cend()) return &rows[*at];
+        if (!catalogue_read) {
+            catalogue_read = true;
+            if (available()) catalogue = &_catalogue();
+        }
         if (!catalogue) return nullptr;
         const auto found = catalogue->by_code.constFind(c.toUtf8());
         if (found == catalogue->by_code.cend() || found->empty()) return nullptr;
@@ -746,11 +753,13 @@ const QSet<QByteArray>& FoodRepository::_admitted_codes() const
 int FoodRepository::pantry_count() const
 {
     if (!available()) return 0;
-    // The person's rows first: reading them may put a new catalogue in place,
-    // and the admitted codes are held by value, never by a reference into it.
+    // The person's own foods are read from their file alone: the status bar
+    // asks for this count at start, long before anything needs the foods.
     QSet<QByteArray> own;
-    for (const FoodRow& row : personal_rows())
-        if (row.origin == FoodOrigin::own) own.insert(row.code().toUtf8());
+    {
+        SQLite::Database db = sqlite_util::open(app_db_, /*read_write=*/false, /*foreign_keys=*/false);
+        for (const OwnFood& food : read_own_foods(db)) own.insert(own_food_row(food).code().toUtf8());
+    }
     const QSet<QByteArray> admitted = _admitted_codes();
     int count = 0;
     for (const QByteArray& code : read_personal_marks(app_db_).pantry)
