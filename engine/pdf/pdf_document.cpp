@@ -293,8 +293,7 @@ int write_in_parts(const QString& path, const std::function<Document()>& make)
     std::thread second([&] {
         bool told = false;
         try {
-            const Document measured = make();
-            const auto found = measured._first_cut(middle, [&](int) {
+            const auto found = make()._first_cut(middle, [&](int) {
                 if (stop.load()) throw RenderCancelled();
             });
             cut_found.set_value(found);
