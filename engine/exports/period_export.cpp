@@ -9,6 +9,7 @@
 #include "engine/foundation/vocabulary.h"
 #include "engine/reports/energy_plan.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -155,16 +156,16 @@ QString csv_cell(const QVariant& cell)
 
 AppError write_error(const QString& path, const QString& reason)
 {
-    return AppError(QStringLiteral("No s'ha pogut escriure ") + QDir::toNativeSeparators(path) +
-                        QStringLiteral(".\n\n") + reason,
+    return AppError(QCoreApplication::translate("PeriodExport", "No s'ha pogut escriure %1.\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), reason),
                     QStringLiteral("OSError"));
 }
 
 void make_folder(const QString& folder)
 {
     if (!QDir().mkpath(folder))
-        throw AppError(QStringLiteral("No s'ha pogut crear la carpeta ") + QDir::toNativeSeparators(folder) +
-                           QStringLiteral("."),
+        throw AppError(QCoreApplication::translate("PeriodExport", "No s'ha pogut crear la carpeta %1.")
+                           .arg(QDir::toNativeSeparators(folder)),
                        QStringLiteral("OSError"));
 }
 
@@ -256,7 +257,8 @@ QString write_export_xlsx(const PeriodExport& data, const QString& path)
     const QString partial = path + QStringLiteral(".part");
     QFile::remove(partial);
     lxw_workbook* book = workbook_new(QFile::encodeName(partial).constData());
-    if (!book) throw write_error(path, QStringLiteral("No s'ha pogut començar el llibre."));
+    if (!book)
+        throw write_error(path, QCoreApplication::translate("PeriodExport", "No s'ha pogut començar el llibre."));
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
     auto sheet_name = [](QString name) {
@@ -288,7 +290,8 @@ QString write_export_xlsx(const PeriodExport& data, const QString& path)
     }
     if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(partial);
-        throw write_error(path, QStringLiteral("No s'ha pogut posar el llibre al seu lloc."));
+        throw write_error(path,
+                          QCoreApplication::translate("PeriodExport", "No s'ha pogut posar el llibre al seu lloc."));
     }
     return path;
 }

@@ -7,6 +7,7 @@
 #include "engine/cartridge/own_foods.h"
 #include "engine/foundation/format.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,7 +62,9 @@ QList<NutrientSnapshot> snapshots_from(SQLite::Database& cartridge, const QList<
     const QStringList present = sqlite_util::table_columns(cartridge, QStringLiteral("alimentos"));
     for (const QString& needed : QStringList{col::CODIGO} + NUTRIENT_COLUMNS)
         if (!present.contains(needed, Qt::CaseInsensitive))
-            throw AppError(QStringLiteral("El cartutx no té la columna «%1» a la taula d'aliments.").arg(needed));
+            throw AppError(QCoreApplication::translate("NutrientSnapshot",
+                                                       "El cartutx no té la columna «%1» a la taula d'aliments.")
+                               .arg(needed));
 
     // Per-100 g amounts of the first row of each wanted code.
     QHash<QString, NutrientSnapshot> per_100g;

@@ -1,5 +1,6 @@
 #include "engine/nutrients/nutrient_table.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -9,51 +10,62 @@ namespace {
 
 NutrientSpec recipe(const char* group, const char* label, const char* column, const char* unit)
 {
-    return {QString::fromUtf8(group), QString::fromUtf8(label), QString::fromUtf8(column), QString::fromUtf8(unit)};
+    return {group, label, QString::fromUtf8(column), QString::fromUtf8(unit)};
 }
+
+// The four group headings.
+const char* const CARBS = QT_TRANSLATE_NOOP("Nutrients", "HIDRATS I SUCRES");
+const char* const MACROS = QT_TRANSLATE_NOOP("Nutrients", "MACRONUTRIENTS");
+const char* const VITAMINS = QT_TRANSLATE_NOOP("Nutrients", "VITAMINES");
+const char* const MINERALS = QT_TRANSLATE_NOOP("Nutrients", "MINERALS");
 
 }  // namespace
 
+// Translated each time it is asked for: the table is built before any
+// translator could be installed.
+QString NutrientSpec::group() const { return QCoreApplication::translate("Nutrients", group_source); }
+QString NutrientSpec::label() const { return QCoreApplication::translate("Nutrients", label_source); }
+
 const QList<NutrientSpec> NUTRIENT_SPECS = {
-    recipe("HIDRATS I SUCRES", "Hidrats de carboni", "Hidratos_g", "g"),
-    recipe("HIDRATS I SUCRES", "Midó", "Almidon_g", "g"),
-    recipe("HIDRATS I SUCRES", "Sucres senzills", "Azucares_sencillos_g", "g"),
-    recipe("HIDRATS I SUCRES", "Sucres lliures", "Azucares_libres_g", "g"),
-    recipe("HIDRATS I SUCRES", "Fibra", "Fibra_g", "g"),
-    recipe("MACRONUTRIENTS", "Proteïnes", "Proteinas_g", "g"),
-    recipe("MACRONUTRIENTS", "Greix total", "Grasa_total_g", "g"),
-    recipe("MACRONUTRIENTS", "Greixos saturats (AGS)", "AGS_g", "g"),
-    recipe("MACRONUTRIENTS", "Greixos monoinsaturats (AGM)", "AGM_g", "g"),
-    recipe("MACRONUTRIENTS", "Greixos poliinsaturats (AGP)", "AGP_g", "g"),
-    recipe("MACRONUTRIENTS", "Colesterol", "Colesterol_mg", "mg"),
-    recipe("MACRONUTRIENTS", "Aigua dels aliments", "Agua_g", "g"),
-    recipe("MACRONUTRIENTS", "Alcohol", "Alcohol_g", "g"),
-    recipe("VITAMINES", "Vitamina A", "VitA_ug", "µg"),
-    recipe("VITAMINES", "Retinol", "Retinol_ug", "µg"),
-    recipe("VITAMINES", "Carotenoides", "Carotenoides_ug", "µg"),
-    recipe("VITAMINES", "Vitamina D", "VitD_ug", "µg"),
-    recipe("VITAMINES", "Vitamina E", "VitE_mg", "mg"),
-    recipe("VITAMINES", "Vitamina K", "VitK_ug", "µg"),
-    recipe("VITAMINES", "Vitamina B1", "VitB1_mg", "mg"),
-    recipe("VITAMINES", "Vitamina B2", "VitB2_mg", "mg"),
-    recipe("VITAMINES", "Niacina", "Niacina_mg", "mg"),
-    recipe("VITAMINES", "Vitamina B6", "VitB6_mg", "mg"),
-    recipe("VITAMINES", "Folats", "Folato_ug", "µg"),
-    recipe("VITAMINES", "Vitamina B12", "VitB12_ug", "µg"),
-    recipe("VITAMINES", "Àcid pantotènic", "Pantotenico_mg", "mg"),
-    recipe("VITAMINES", "Biotina", "Biotina_ug", "µg"),
-    recipe("VITAMINES", "Vitamina C", "VitC_mg", "mg"),
-    recipe("MINERALS", "Calci", "Calcio_mg", "mg"),
-    recipe("MINERALS", "Fòsfor", "Fosforo_mg", "mg"),
-    recipe("MINERALS", "Ferro", "Ferro_mg", "mg"),
-    recipe("MINERALS", "Iode", "Iodo_ug", "µg"),
-    recipe("MINERALS", "Zinc", "Zinc_mg", "mg"),
-    recipe("MINERALS", "Magnesi", "Magnesio_mg", "mg"),
-    recipe("MINERALS", "Sodi", "Sodio_mg", "mg"),
-    recipe("MINERALS", "Potassi", "Potasio_mg", "mg"),
-    recipe("MINERALS", "Manganès", "Manganeso_mg", "mg"),
-    recipe("MINERALS", "Coure", "Cobre_mg", "mg"),
-    recipe("MINERALS", "Seleni", "Selenio_ug", "µg"),
+    recipe(CARBS, QT_TRANSLATE_NOOP("Nutrients", "Hidrats de carboni"), "Hidratos_g", "g"),
+    recipe(CARBS, QT_TRANSLATE_NOOP("Nutrients", "Midó"), "Almidon_g", "g"),
+    recipe(CARBS, QT_TRANSLATE_NOOP("Nutrients", "Sucres senzills"), "Azucares_sencillos_g", "g"),
+    recipe(CARBS, QT_TRANSLATE_NOOP("Nutrients", "Sucres lliures"), "Azucares_libres_g", "g"),
+    recipe(CARBS, QT_TRANSLATE_NOOP("Nutrients", "Fibra"), "Fibra_g", "g"),
+    recipe(MACROS, QT_TRANSLATE_NOOP("Nutrients", "Proteïnes"), "Proteinas_g", "g"),
+    recipe(MACROS, QT_TRANSLATE_NOOP("Nutrients", "Greix total"), "Grasa_total_g", "g"),
+    recipe(MACROS, QT_TRANSLATE_NOOP("Nutrients", "Greixos saturats (AGS)"), "AGS_g", "g"),
+    recipe(MACROS, QT_TRANSLATE_NOOP("Nutrients", "Greixos monoinsaturats (AGM)"), "AGM_g", "g"),
+    recipe(MACROS, QT_TRANSLATE_NOOP("Nutrients", "Greixos poliinsaturats (AGP)"), "AGP_g", "g"),
+    recipe(MACROS, QT_TRANSLATE_NOOP("Nutrients", "Colesterol"), "Colesterol_mg", "mg"),
+    recipe(MACROS, QT_TRANSLATE_NOOP("Nutrients", "Aigua dels aliments"), "Agua_g", "g"),
+    recipe(MACROS, QT_TRANSLATE_NOOP("Nutrients", "Alcohol"), "Alcohol_g", "g"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Vitamina A"), "VitA_ug", "µg"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Retinol"), "Retinol_ug", "µg"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Carotenoides"), "Carotenoides_ug", "µg"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Vitamina D"), "VitD_ug", "µg"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Vitamina E"), "VitE_mg", "mg"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Vitamina K"), "VitK_ug", "µg"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Vitamina B1"), "VitB1_mg", "mg"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Vitamina B2"), "VitB2_mg", "mg"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Niacina"), "Niacina_mg", "mg"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Vitamina B6"), "VitB6_mg", "mg"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Folats"), "Folato_ug", "µg"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Vitamina B12"), "VitB12_ug", "µg"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Àcid pantotènic"), "Pantotenico_mg", "mg"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Biotina"), "Biotina_ug", "µg"),
+    recipe(VITAMINS, QT_TRANSLATE_NOOP("Nutrients", "Vitamina C"), "VitC_mg", "mg"),
+    recipe(MINERALS, QT_TRANSLATE_NOOP("Nutrients", "Calci"), "Calcio_mg", "mg"),
+    recipe(MINERALS, QT_TRANSLATE_NOOP("Nutrients", "Fòsfor"), "Fosforo_mg", "mg"),
+    recipe(MINERALS, QT_TRANSLATE_NOOP("Nutrients", "Ferro"), "Ferro_mg", "mg"),
+    recipe(MINERALS, QT_TRANSLATE_NOOP("Nutrients", "Iode"), "Iodo_ug", "µg"),
+    recipe(MINERALS, QT_TRANSLATE_NOOP("Nutrients", "Zinc"), "Zinc_mg", "mg"),
+    recipe(MINERALS, QT_TRANSLATE_NOOP("Nutrients", "Magnesi"), "Magnesio_mg", "mg"),
+    recipe(MINERALS, QT_TRANSLATE_NOOP("Nutrients", "Sodi"), "Sodio_mg", "mg"),
+    recipe(MINERALS, QT_TRANSLATE_NOOP("Nutrients", "Potassi"), "Potasio_mg", "mg"),
+    recipe(MINERALS, QT_TRANSLATE_NOOP("Nutrients", "Manganès"), "Manganeso_mg", "mg"),
+    recipe(MINERALS, QT_TRANSLATE_NOOP("Nutrients", "Coure"), "Cobre_mg", "mg"),
+    recipe(MINERALS, QT_TRANSLATE_NOOP("Nutrients", "Seleni"), "Selenio_ug", "µg"),
 };
 
 int nutrient_index(const QString& column)

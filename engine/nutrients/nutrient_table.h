@@ -11,10 +11,13 @@
 #include <optional>
 
 struct NutrientSpec {
-    QString group;
-    QString label;
+    const char* group_source;  // the Catalan source texts, read through group() and label()
+    const char* label_source;
     QString column;  // cartridge column, also the nutrient's key in targets, lab results and snapshots
     QString unit;    // "g", "mg" or "µg" (micro sign)
+    // The group heading and the nutrient's name as the person reads them.
+    QString group() const;
+    QString label() const;
 };
 
 extern const QList<NutrientSpec> NUTRIENT_SPECS;

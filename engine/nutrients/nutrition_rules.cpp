@@ -3,6 +3,8 @@
 #include "common/errors.h"
 #include "engine/foundation/format.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,12 +52,13 @@ std::optional<double> limit_number(const QVariant& limit)
     if (!limit.isValid() || limit.isNull()) return std::nullopt;
     if (limit.typeId() == QMetaType::QString) {
         const fmt::TypedNumber typed = fmt::parse_typed(limit.toString());
-        if (!typed.ok) throw AppError(QStringLiteral("El mínim i el màxim han de ser números."));
+        if (!typed.ok)
+            throw AppError(QCoreApplication::translate("NutritionRules", "El mínim i el màxim han de ser números."));
         return typed.value;
     }
     bool ok = false;
     const double value = limit.toDouble(&ok);
-    if (!ok) throw AppError(QStringLiteral("El mínim i el màxim han de ser números."));
+    if (!ok) throw AppError(QCoreApplication::translate("NutritionRules", "El mínim i el màxim han de ser números."));
     return value;
 }
 
@@ -122,10 +125,10 @@ std::optional<NutritionReference> custom_reference(const QVariant& low_value, co
 NutritionStatus nutrition_status(std::optional<double> value, const std::optional<NutritionReference>& reference,
                                  std::optional<double> coverage)
 {
-    static const NutritionStatus OK{QStringLiteral("ok"), QStringLiteral("BÉ")};
-    static const NutritionStatus WARN{QStringLiteral("warn"), QStringLiteral("VIGILAR")};
-    static const NutritionStatus BAD{QStringLiteral("bad"), QStringLiteral("REVISAR")};
-    static const NutritionStatus NEUTRAL{QStringLiteral("neutral"), QStringLiteral("\u2014")};
+    const NutritionStatus OK{QStringLiteral("ok"), QCoreApplication::translate("NutritionRules", "BÉ")};
+    const NutritionStatus WARN{QStringLiteral("warn"), QCoreApplication::translate("NutritionRules", "VIGILAR")};
+    const NutritionStatus BAD{QStringLiteral("bad"), QCoreApplication::translate("NutritionRules", "REVISAR")};
+    const NutritionStatus NEUTRAL{QStringLiteral("neutral"), QStringLiteral("\u2014")};
     if (!reference || !value || std::isnan(*value)) return NEUTRAL;
     const double v = *value;
     const double low = reference->low.value_or(0.0);

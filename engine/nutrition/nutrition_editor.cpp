@@ -5,6 +5,7 @@
 #include "engine/foundation/palette.h"
 #include "engine/widgets/widgets.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -56,10 +57,11 @@ void editor_buttons(QDialog* dialog, const EditorPage& page, std::function<void(
     auto* buttons = new QHBoxLayout();
     if (leading) buttons->addWidget(leading);
     buttons->addStretch(1);
-    auto* cancel = flat_button(page.panel, QStringLiteral("CANCEL·LAR"), nullptr);
+    auto* cancel = flat_button(page.panel, QCoreApplication::translate("NutritionEditor", "CANCEL·LAR"), nullptr);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     buttons->addWidget(cancel);
-    auto* save_button = flat_button(page.panel, QStringLiteral("GUARDAR"), nullptr, true);
+    auto* save_button =
+        flat_button(page.panel, QCoreApplication::translate("NutritionEditor", "GUARDAR"), nullptr, true);
     QObject::connect(save_button, &QPushButton::clicked, dialog, guarded([save = std::move(save)]() { save(); }));
     buttons->addWidget(save_button);
     page.column->addLayout(buttons);

@@ -22,7 +22,7 @@ NutritionLabDialog::NutritionLabDialog(QWidget* parent, const AppRepository& rep
     : QDialog(parent), repo_(repo), row_(row)
 {
     using namespace nutrition_ui;
-    setWindowTitle(QStringLiteral("Dada d'analítica"));
+    setWindowTitle(tr("Dada d'analítica"));
     setModal(true);
     setFixedSize(520, 380);
 
@@ -32,20 +32,20 @@ NutritionLabDialog::NutritionLabDialog(QWidget* parent, const AppRepository& rep
     const QString unit = last ? last->unit : LAB_DEFAULT_UNITS.value(row.ref_key);
 
     const EditorPage page =
-        editor_page(this, QStringLiteral("lab"), QStringLiteral("ANÀLISI (SANG) · ") + row.label.toUpper(),
-                    QStringLiteral("Copia el valor i la unitat tal com surten a l'analítica. Aquesta dada es guarda "
-                                   "separada del que menges i NO modifica el semàfor dels aliments."));
-    date_edit = editor_entry(page, 0, QStringLiteral("DATA"), dmy(today), 18);
-    value_edit = editor_entry(page, 1, QStringLiteral("VALOR"), QString(), 18);
-    unit_edit = editor_entry(page, 2, QStringLiteral("UNITAT"), unit, 18);
-    note_edit = editor_entry(page, 3, QStringLiteral("NOTA"), QString(), 30);
+        editor_page(this, QStringLiteral("lab"), tr("ANÀLISI (SANG) · %1").arg(row.label.toUpper()),
+                    tr("Copia el valor i la unitat tal com surten a l'analítica. Aquesta dada es guarda "
+                       "separada del que menges i NO modifica el semàfor dels aliments."));
+    date_edit = editor_entry(page, 0, tr("DATA"), dmy(today), 18);
+    value_edit = editor_entry(page, 1, tr("VALOR"), QString(), 18);
+    unit_edit = editor_entry(page, 2, tr("UNITAT"), unit, 18);
+    note_edit = editor_entry(page, 3, tr("NOTA"), QString(), 30);
     if (last) {
         const std::optional<QDate> date = parse_iso(last->analysis_date);
-        last_lbl = make_label(page.panel,
-                              QStringLiteral("Última guardada: ") + format_nutrient(last->value, QString()) +
-                                  QLatin1Char(' ') + last->unit + QStringLiteral(" · ") +
-                                  (date ? dmy(*date) : last->analysis_date),
-                              ui_font(9), palette::caption);
+        last_lbl = make_label(
+            page.panel,
+            tr("Última guardada: %1 %2 · %3")
+                .arg(format_nutrient(last->value, QString()), last->unit, date ? dmy(*date) : last->analysis_date),
+            ui_font(9), palette::caption);
         page.column->addWidget(last_lbl);
     }
     page.column->addStretch(1);
@@ -57,15 +57,15 @@ NutritionLabDialog::NutritionLabDialog(QWidget* parent, const AppRepository& rep
 
 bool NutritionLabDialog::save()
 {
-    const QString title = QStringLiteral("Analítica");
+    const QString title = tr("Analítica");
     const std::optional<QDate> date = parse_dmy(date_edit->text());
     if (!date) {
-        Messages::warning(this, title, QStringLiteral("La data ha de ser dd/mm/aaaa."));
+        Messages::warning(this, title, tr("La data ha de ser dd/mm/aaaa."));
         return false;
     }
     const TypedLimit value = parse_limit(value_edit->text());
     if (!value.ok || !value.value) {
-        Messages::warning(this, title, QStringLiteral("Escriu un valor numèric."));
+        Messages::warning(this, title, tr("Escriu un valor numèric."));
         return false;
     }
     try {

@@ -12,6 +12,7 @@
 #include "engine/store/app_repository.h"
 #include "engine/store/eaten_days.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
@@ -25,13 +26,18 @@
 
 namespace {
 
-const QString EXPLANATION = QStringLiteral(
-    "La mitjana es divideix pels dies realment registrats, no pels dies buits. MENJAR / DIA és la referència de la "
-    "dieta i es pot editar amb doble clic; ANÀLISI (SANG) és un registre separat del laboratori i no modifica el "
-    "semàfor. Semàfor: VERD = dins la referència; GROC = a prop del límit o dades parcials; VERMELL = fora de manera "
-    "clara. Quan no hi ha un límit general fiable, es mostra «—» fins que tu n'hi posis un. Quan DADES és inferior "
-    "al 100%, el total pot ser parcial. El pica-pica només suma kcal si no s'han registrat els aliments. Índex "
-    "glucèmic i càrrega glucèmica no se sumen.");
+QString explanation()
+{
+    return QCoreApplication::translate(
+        "NutritionPeriod",
+        "La mitjana es divideix pels dies realment registrats, no pels dies buits. MENJAR / DIA és la referència de la "
+        "dieta i es pot editar amb doble clic; ANÀLISI (SANG) és un registre separat del laboratori i no modifica el "
+        "semàfor. Semàfor: VERD = dins la referència; GROC = a prop del límit o dades parcials; VERMELL = fora de "
+        "manera "
+        "clara. Quan no hi ha un límit general fiable, es mostra «—» fins que tu n'hi posis un. Quan DADES és inferior "
+        "al 100%, el total pot ser parcial. El pica-pica només suma kcal si no s'han registrat els aliments. Índex "
+        "glucèmic i càrrega glucèmica no se sumen.");
+}
 
 QString coverage_text(double coverage)
 {
@@ -216,16 +222,18 @@ struct RowJudge {
 QList<NutritionRow> nutrition_rows(const RowJudge& judge, const NutrientSums& sums, double pica_total)
 {
     QList<NutritionRow> rows;
-    const QString energy = QStringLiteral("ENERGIA");
+    const QString energy = QCoreApplication::translate("NutritionPeriod", "ENERGIA");
     const QString kcal = QStringLiteral("kcal");
-    rows << judge.row(energy, QStringLiteral("Energia del menú"), sums.menu_energy, kcal, 100.0, ENERGY_KEY, false);
-    rows << judge.row(energy, QStringLiteral("Pica-pica registrada"), pica_total, kcal, 100.0, QString(), false);
-    rows << judge.row(energy, QStringLiteral("Energia total (menú + pica-pica)"), sums.menu_energy + pica_total, kcal,
-                      100.0, ENERGY_KEY, false);
+    rows << judge.row(energy, QCoreApplication::translate("NutritionPeriod", "Energia del menú"), sums.menu_energy,
+                      kcal, 100.0, ENERGY_KEY, false);
+    rows << judge.row(energy, QCoreApplication::translate("NutritionPeriod", "Pica-pica registrada"), pica_total, kcal,
+                      100.0, QString(), false);
+    rows << judge.row(energy, QCoreApplication::translate("NutritionPeriod", "Energia total (menú + pica-pica)"),
+                      sums.menu_energy + pica_total, kcal, 100.0, ENERGY_KEY, false);
     for (int n = 0; n < int(NUTRIENT_SPECS.size()); ++n) {
         const NutrientSpec& recipe = NUTRIENT_SPECS[n];
         const double coverage = sums.total_grams > 0.0 ? 100.0 * sums.covered[n] / sums.total_grams : 0.0;
-        rows << judge.row(recipe.group, recipe.label, sums.totals[n], recipe.unit, coverage, recipe.column, true);
+        rows << judge.row(recipe.group(), recipe.label(), sums.totals[n], recipe.unit, coverage, recipe.column, true);
     }
     return rows;
 }
@@ -253,7 +261,8 @@ NutritionResult calculate_nutrition(const AppRepository& repo, const QString& fo
 
     const QMap<QString, DayState> recorded = recorded_days(saved_days, screen, in);
     if (recorded.isEmpty()) {
-        result.summary = QStringLiteral("No hi ha cap dia registrat en aquest període.");
+        result.summary =
+            QCoreApplication::translate("NutritionPeriod", "No hi ha cap dia registrat en aquest període.");
         return result;
     }
     double pica_total = 0.0, target_sum = 0.0;
@@ -267,14 +276,14 @@ NutritionResult calculate_nutrition(const AppRepository& repo, const QString& fo
     result.average_target = judge.average_target;
     result.rows = nutrition_rows(judge, period, pica_total);
 
-    result.summary = QStringLiteral("Període: ") + dmy(start) + QStringLiteral(" → ") + dmy(end) +
-                     QStringLiteral("  ·  ") +
-                     count_text(result.calendar_days, QStringLiteral("dia de calendari"),
-                                QStringLiteral("dies de calendari")) +
-                     QStringLiteral("  ·  ") +
-                     count_text(judge.days, QStringLiteral("dia amb menú/registre"),
-                                QStringLiteral("dies amb menú/registre"));
-    result.explanation = eaten_day_rule_text() + QLatin1Char(' ') + EXPLANATION;
+    result.summary =
+        QCoreApplication::translate("NutritionPeriod", "Període: %1 → %2  ·  %3  ·  %4")
+            .arg(dmy(start), dmy(end),
+                 count_text(result.calendar_days, QCoreApplication::translate("NutritionPeriod", "dia de calendari"),
+                            QCoreApplication::translate("NutritionPeriod", "dies de calendari")),
+                 count_text(judge.days, QCoreApplication::translate("NutritionPeriod", "dia amb menú/registre"),
+                            QCoreApplication::translate("NutritionPeriod", "dies amb menú/registre")));
+    result.explanation = eaten_day_rule_text() + QLatin1Char(' ') + explanation();
     return result;
 }
 

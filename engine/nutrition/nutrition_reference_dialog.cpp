@@ -15,16 +15,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString TITLE = QStringLiteral("Menjar / dia");
-}
-
 NutritionReferenceDialog::NutritionReferenceDialog(QWidget* parent, const AppRepository& repo, const NutritionRow& row,
                                                    int screen_target)
     : QDialog(parent), repo_(repo), row_(row)
 {
     using namespace nutrition_ui;
-    setWindowTitle(TITLE);
+    setWindowTitle(tr("Menjar / dia"));
     setModal(true);
     setFixedSize(500, 320);
 
@@ -44,15 +40,15 @@ NutritionReferenceDialog::NutritionReferenceDialog(QWidget* parent, const AppRep
     }
 
     const EditorPage page =
-        editor_page(this, QStringLiteral("reference"), QStringLiteral("MENJAR / DIA · ") + row.label.toUpper(),
-                    QStringLiteral("Pots posar només MÍNIM, només MÀXIM o tots dos. Aquesta és la referència que "
-                                   "farà servir el semàfor."));
-    min_edit = editor_entry(page, 0, QStringLiteral("MÍNIM"), limit_text(low), 16);
-    max_edit = editor_entry(page, 1, QStringLiteral("MÀXIM"), limit_text(high), 16);
-    unit_edit = editor_entry(page, 2, QStringLiteral("UNITAT"), unit, 16);
+        editor_page(this, QStringLiteral("reference"), tr("MENJAR / DIA · %1").arg(row.label.toUpper()),
+                    tr("Pots posar només MÍNIM, només MÀXIM o tots dos. Aquesta és la referència que "
+                       "farà servir el semàfor."));
+    min_edit = editor_entry(page, 0, tr("MÍNIM"), limit_text(low), 16);
+    max_edit = editor_entry(page, 1, tr("MÀXIM"), limit_text(high), 16);
+    unit_edit = editor_entry(page, 2, tr("UNITAT"), unit, 16);
     page.column->addStretch(1);
 
-    auto* original = flat_button(page.panel, QStringLiteral("VALOR ORIGINAL"), nullptr);
+    auto* original = flat_button(page.panel, tr("VALOR ORIGINAL"), nullptr);
     connect(original, &QPushButton::clicked, this, guarded([this]() { restore_original(); }));
     editor_buttons(this, page, [this]() { save(); }, original);
 
@@ -64,22 +60,22 @@ bool NutritionReferenceDialog::save()
     const TypedLimit low = parse_limit(min_edit->text());
     const TypedLimit high = parse_limit(max_edit->text());
     if (!low.ok || !high.ok) {
-        Messages::warning(this, TITLE, QStringLiteral("El mínim i el màxim han de ser números."));
+        Messages::warning(this, tr("Menjar / dia"), tr("El mínim i el màxim han de ser números."));
         return false;
     }
     if (!low.value && !high.value) {
-        Messages::warning(this, TITLE, QStringLiteral("Posa com a mínim un valor: mínim o màxim."));
+        Messages::warning(this, tr("Menjar / dia"), tr("Posa com a mínim un valor: mínim o màxim."));
         return false;
     }
     if (low.value && high.value && *low.value > *high.value) {
-        Messages::warning(this, TITLE, QStringLiteral("El mínim no pot ser superior al màxim."));
+        Messages::warning(this, tr("Menjar / dia"), tr("El mínim no pot ser superior al màxim."));
         return false;
     }
     const QString unit = unit_edit->text().trimmed();
     try {
         repo_.save_nutrition_target(row_.ref_key, low.value, high.value, unit.isEmpty() ? row_.unit : unit);
     } catch (const std::exception& e) {
-        Messages::error(this, TITLE, error_text(e));
+        Messages::error(this, tr("Menjar / dia"), error_text(e));
         return false;
     }
     accept();
@@ -91,7 +87,7 @@ bool NutritionReferenceDialog::restore_original()
     try {
         repo_.delete_nutrition_target(row_.ref_key);
     } catch (const std::exception& e) {
-        Messages::error(this, TITLE, error_text(e));
+        Messages::error(this, tr("Menjar / dia"), error_text(e));
         return false;
     }
     accept();

@@ -25,8 +25,6 @@
 
 namespace {
 
-const QString TITLE = QStringLiteral("Control nutricional");
-
 struct Column {
     const char* heading;
     int width;
@@ -35,14 +33,14 @@ struct Column {
 };
 
 const Column COLUMNS[] = {
-    {"GRUP", 135, 115, Qt::AlignLeft},
-    {"ELEMENT", 225, 190, Qt::AlignLeft},
-    {"TOTAL DEL PERÍODE", 155, 125, Qt::AlignRight},
-    {"MITJANA / DIA", 155, 125, Qt::AlignRight},
-    {"MENJAR / DIA", 170, 140, Qt::AlignHCenter},
-    {"ESTAT", 90, 80, Qt::AlignHCenter},
-    {"ANÀLISI (SANG)", 220, 180, Qt::AlignHCenter},
-    {"DADES", 75, 70, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("NutritionWindow", "GRUP"), 135, 115, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("NutritionWindow", "ELEMENT"), 225, 190, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("NutritionWindow", "TOTAL DEL PERÍODE"), 155, 125, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("NutritionWindow", "MITJANA / DIA"), 155, 125, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("NutritionWindow", "MENJAR / DIA"), 170, 140, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("NutritionWindow", "ESTAT"), 90, 80, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("NutritionWindow", "ANÀLISI (SANG)"), 220, 180, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("NutritionWindow", "DADES"), 75, 70, Qt::AlignHCenter},
 };
 
 struct TagColors {
@@ -64,7 +62,7 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     : QWidget(parent, Qt::Window), inputs_(std::move(inputs))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Branvel - Control nutricional"));
+    setWindowTitle(tr("Branvel - Control nutricional"));
     resize(1540, 800);
     setMinimumSize(1180, 650);
     setObjectName(QStringLiteral("nutrition_window"));
@@ -75,13 +73,12 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     outer->setSpacing(8);
 
     auto* title_row = new QHBoxLayout();
-    title_row->addWidget(
-        make_label(this, QStringLiteral("CONTROL NUTRICIONAL"), ui_font(18, true), palette::heading));
+    title_row->addWidget(make_label(this, tr("CONTROL NUTRICIONAL"), ui_font(18, true), palette::heading));
     title_row->addStretch(1);
-    title_row->addWidget(make_label(this, QStringLiteral("Doble clic a MENJAR / DIA o ANÀLISI per editar"), ui_font(8),
-                                    palette::muted));
+    title_row->addWidget(
+        make_label(this, tr("Doble clic a MENJAR / DIA o ANÀLISI per editar"), ui_font(8), palette::muted));
     title_row->addSpacing(10);
-    auto* close_button = flat_button(this, QStringLiteral("TANCAR"), nullptr);
+    auto* close_button = flat_button(this, tr("TANCAR"), nullptr);
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
     title_row->addWidget(close_button);
     outer->addLayout(title_row);
@@ -102,27 +99,26 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
         control_row->addSpacing(8);
         return edit;
     };
-    start_edit = date_entry(QStringLiteral("DES DE"));
-    end_edit = date_entry(QStringLiteral("FINS A"));
-    const QList<QPair<QString, int>> periods = {
-        {QStringLiteral("AVUI"), 1}, {QStringLiteral("7 DIES"), 7}, {QStringLiteral("30 DIES"), 30}};
+    start_edit = date_entry(tr("DES DE"));
+    end_edit = date_entry(tr("FINS A"));
+    const QList<QPair<QString, int>> periods = {{tr("AVUI"), 1}, {tr("7 DIES"), 7}, {tr("30 DIES"), 30}};
     for (const auto& [text, days] : periods) {
         auto* b = flat_button(controls, text, nullptr, false, true);
         connect(b, &QPushButton::clicked, this, guarded([this, n = days]() { set_period_days(n); }));
         control_row->addWidget(b);
     }
-    auto* all_button = flat_button(controls, QStringLiteral("TOT"), nullptr, false, true);
+    auto* all_button = flat_button(controls, tr("TOT"), nullptr, false, true);
     connect(all_button, &QPushButton::clicked, this, guarded([this]() { set_whole_period(); }));
     control_row->addWidget(all_button);
     control_row->addStretch(1);
-    auto* calc_button = flat_button(controls, QStringLiteral("CALCULAR"), nullptr, true);
+    auto* calc_button = flat_button(controls, tr("CALCULAR"), nullptr, true);
     connect(calc_button, &QPushButton::clicked, this, guarded([this]() { calculate(); }));
     control_row->addWidget(calc_button);
     outer->addWidget(controls);
 
     table = new QTableWidget(0, int(std::size(COLUMNS)), this);
     QStringList headings;
-    for (const Column& c : COLUMNS) headings << QString::fromUtf8(c.heading);
+    for (const Column& c : COLUMNS) headings << tr(c.heading);
     table->setHorizontalHeaderLabels(headings);
     table->setProperty("modern", true);
     table->verticalHeader()->setVisible(false);
@@ -134,7 +130,7 @@ NutritionWindow::NutritionWindow(QWidget* parent, NutritionInputs inputs)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->setFrameShape(QFrame::NoFrame);
-    table->setAccessibleName(TITLE);
+    table->setAccessibleName(tr("Control nutricional"));
     table->setStyleSheet(QStringLiteral(
         "QTableWidget { background: white; border: 1px solid #D9DEE7; }"
         "QHeaderView::section { font: bold 8pt \"Segoe UI\"; background: #EEF2F6; color: #253244; border: none; "
@@ -208,7 +204,7 @@ void NutritionWindow::set_whole_period()
         if (const std::optional<QString> day = inputs_.repo->first_saved_day())
             if (const std::optional<QDate> date = parse_iso(*day)) first = *date;
     } catch (const std::exception& e) {
-        Messages::error(this, TITLE, error_text(e));
+        Messages::error(this, tr("Control nutricional"), error_text(e));
         return;
     }
     start_edit->setText(dmy(first));
@@ -221,11 +217,11 @@ bool NutritionWindow::calculate()
     const std::optional<QDate> start = parse_dmy(start_edit->text());
     const std::optional<QDate> end = parse_dmy(end_edit->text());
     if (!start || !end) {
-        Messages::warning(this, TITLE, QStringLiteral("Escriu les dates com dd/mm/aaaa."));
+        Messages::warning(this, tr("Control nutricional"), tr("Escriu les dates com dd/mm/aaaa."));
         return false;
     }
     if (*end < *start) {
-        Messages::warning(this, TITLE, QStringLiteral("La data final no pot ser anterior a la inicial."));
+        Messages::warning(this, tr("Control nutricional"), tr("La data final no pot ser anterior a la inicial."));
         return false;
     }
     NutritionResult result;
@@ -234,7 +230,7 @@ bool NutritionWindow::calculate()
                                      inputs_.context->today());
     } catch (const std::exception& e) {
         // The table keeps the last good figures rather than a half-built set.
-        Messages::error(this, TITLE, error_text(e));
+        Messages::error(this, tr("Control nutricional"), error_text(e));
         return false;
     }
     _fill_table(result);

@@ -5,6 +5,8 @@
 #include "engine/foundation/palette.h"
 #include "engine/pdf/pdf_document.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -78,38 +80,50 @@ QString create_cooking_pdf(const QString& output_path, const QDate& day, int tar
     const QList<double> widths = {mm(118), mm(30), mm(24)};
 
     Document doc(QMarginsF(mm(13), mm(12), mm(13), mm(14)));
-    const QString doc_title = QStringLiteral("Branvel - Full de cuina - ") + shown_day;
+    const QString doc_title =
+        QCoreApplication::translate("CookingSheet", "Branvel - Full de cuina - %1").arg(shown_day);
     doc.set_title(doc_title);
     doc.set_author(QStringLiteral("Branvel"));
 
-    doc.add(paragraph(escape(QStringLiteral("Branvel ") + diet_name + QStringLiteral(" - Full de cuina")), title));
-    doc.add(paragraph(QStringLiteral("<b>Data:</b> ") + shown_day + NBSP4 + QStringLiteral("<b>Objectiu:</b> ") +
-                          QString::number(target_kcal) + QStringLiteral(" kcal") + NBSP4 +
-                          QStringLiteral("<b>Àpats:</b> ") + QString::number(meal_count),
-                      info));
+    doc.add(paragraph(escape(QCoreApplication::translate("CookingSheet", "Branvel %1 - Full de cuina").arg(diet_name)),
+                      title));
+    //: %2 is the gap of four non-breaking spaces between the figures.
+    doc.add(paragraph(
+        QCoreApplication::translate("CookingSheet", "<b>Data:</b> %1%2<b>Objectiu:</b> %3 kcal%2<b>Àpats:</b> %4")
+            .arg(shown_day, NBSP4, QString::number(target_kcal), QString::number(meal_count)),
+        info));
     doc.add(spacer(mm(2)));
 
     double total = 0.0;
     QList<Story> blocks;
     for (const CookingMeal& meal : meals) {
         QList<Row> rows;
-        rows.append({Cell(QStringLiteral("Aliment"), bold_cell), Cell(QStringLiteral("Grams"), bold_cell),
-                     Cell(QStringLiteral("Kcal"), bold_cell)});
+        rows.append({Cell(QCoreApplication::translate("CookingSheet", "Aliment"), bold_cell),
+                     Cell(QCoreApplication::translate("CookingSheet", "Grams"), bold_cell),
+                     Cell(QCoreApplication::translate("CookingSheet", "Kcal"), bold_cell)});
         for (qsizetype i = 0; i < meal.items.size(); ++i) {
             const MenuItem& item = meal.items[i];
             const double kcal = amount(item.kcal);
             total += kcal;
-            rows.append({Cell(escape(item.name), cell), Cell(fmt::shown_general(amount(item.grams)) + QStringLiteral(" g"), plain),
-                         Cell(fmt::shown_fixed(kcal, 0), plain)});
+            rows.append(
+                {Cell(escape(item.name), cell),
+                 Cell(QCoreApplication::translate("CookingSheet", "%1 g").arg(fmt::shown_general(amount(item.grams))),
+                      plain),
+                 Cell(fmt::shown_fixed(kcal, 0), plain)});
             for (const RecipeIngredient& part : meal.parts.value(i))
-                rows.append({Cell(QStringLiteral("<i>") + QString(2, QChar(0xA0)) + QStringLiteral("· ") + escape(part.name) + QStringLiteral("</i>"), cell),
-                             Cell(fmt::shown_general(amount(part.grams)) + QStringLiteral(" g"), plain), Cell(QString(), plain)});
+                rows.append({Cell(QStringLiteral("<i>") + QString(2, QChar(0xA0)) + QStringLiteral("· ") +
+                                      escape(part.name) + QStringLiteral("</i>"),
+                                  cell),
+                             Cell(QCoreApplication::translate("CookingSheet", "%1 g")
+                                      .arg(fmt::shown_general(amount(part.grams))),
+                                  plain),
+                             Cell(QString(), plain)});
         }
         if (meal.items.isEmpty())
-            rows.append({Cell(QStringLiteral("<i>Sense aliments</i>"), cell), Cell(QString(), plain),
-                         Cell(QString(), plain)});
+            rows.append({Cell(QCoreApplication::translate("CookingSheet", "<i>Sense aliments</i>"), cell),
+                         Cell(QString(), plain), Cell(QString(), plain)});
 
-        const QString name = meal.name.isEmpty() ? QStringLiteral("ÀPAT") : meal.name;
+        const QString name = meal.name.isEmpty() ? QCoreApplication::translate("CookingSheet", "ÀPAT") : meal.name;
         // A meal is read at the stove as one piece: keep it on one page.
         blocks.append({paragraph(escape(name), heading), table(widths, rows, grid), spacer(mm(3))});
     }
@@ -118,9 +132,10 @@ QString create_cooking_pdf(const QString& output_path, const QDate& day, int tar
     // little from the sum of the rounded rows. It closes the last meal's block
     // so that it never sits alone at the top of a page.
     Story closing = {spacer(mm(2)),
-                     paragraph(QStringLiteral("<b>Total del menú:</b> ") + fmt::shown_fixed(total, 0) + QStringLiteral(" kcal") +
-                                   NBSP4 + QStringLiteral("<b>Objectiu:</b> ") + QString::number(target_kcal) +
-                                   QStringLiteral(" kcal"),
+                     //: %2 is the gap of four non-breaking spaces between the figures.
+                     paragraph(QCoreApplication::translate("CookingSheet",
+                                                           "<b>Total del menú:</b> %1 kcal%2<b>Objectiu:</b> %3 kcal")
+                                   .arg(fmt::shown_fixed(total, 0), NBSP4, QString::number(target_kcal)),
                                info)};
     if (blocks.isEmpty())
         doc.add(closing);

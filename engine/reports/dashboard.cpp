@@ -13,6 +13,7 @@
 #include "engine/reports/weight_chart.h"
 #include "engine/widgets/widgets.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,34 +40,43 @@ QString signed_kg(double value)
 
 QList<DashboardCard> dashboard_cards(const ProgressSummary& s)
 {
+    auto kg = [](const QString& amount) {
+        return QCoreApplication::translate("ProgressDashboard", "%1 kg").arg(amount);
+    };
     QList<DashboardCard> cards;
     if (s.current_weight)
-        cards << DashboardCard{QStringLiteral("PES ACTUAL"), fmt::shown_fixed(*s.current_weight, 1) + QStringLiteral(" kg"),
-                               QStringLiteral("Canvi total: ") + signed_kg(s.weight_change.value_or(0.0)) +
-                                   QStringLiteral(" kg")};
+        cards << DashboardCard{QCoreApplication::translate("ProgressDashboard", "PES ACTUAL"),
+                               kg(fmt::shown_fixed(*s.current_weight, 1)),
+                               QCoreApplication::translate("ProgressDashboard", "Canvi total: %1 kg")
+                                   .arg(signed_kg(s.weight_change.value_or(0.0)))};
     else
-        cards << DashboardCard{QStringLiteral("PES ACTUAL"), dash(), QStringLiteral("Sense pesos registrats")};
-    cards << DashboardCard{QStringLiteral("ÚLTIMS 7 DIES"),
-                           s.change_7 ? signed_kg(*s.change_7) + QStringLiteral(" kg") : dash(),
-                           QStringLiteral("Calen registres separats almenys 7 dies")};
-    cards << DashboardCard{QStringLiteral("DIES REGISTRATS"), QString::number(s.days),
-                           QStringLiteral("≤ objectiu: ") + QString::number(s.days_at_or_below) +
-                               (s.days_planned > 0 ? QStringLiteral("  ·  planificats: ") +
-                                                         QString::number(s.days_planned)
-                                                   : QString())};
-    cards << DashboardCard{QStringLiteral("MITJANA KCAL"), s.avg_kcal ? fmt::shown_fixed(*s.avg_kcal, 0) : dash(),
-                           QStringLiteral("Pica-pica acumulat: ") + QString::number(s.pica_total) +
-                               QStringLiteral(" kcal")};
+        cards << DashboardCard{QCoreApplication::translate("ProgressDashboard", "PES ACTUAL"), dash(),
+                               QCoreApplication::translate("ProgressDashboard", "Sense pesos registrats")};
+    cards << DashboardCard{QCoreApplication::translate("ProgressDashboard", "ÚLTIMS 7 DIES"),
+                           s.change_7 ? kg(signed_kg(*s.change_7)) : dash(),
+                           QCoreApplication::translate("ProgressDashboard", "Calen registres separats almenys 7 dies")};
+    cards << DashboardCard{
+        QCoreApplication::translate("ProgressDashboard", "DIES REGISTRATS"), QString::number(s.days),
+        s.days_planned > 0
+            ? QCoreApplication::translate("ProgressDashboard", "≤ objectiu: %1  ·  planificats: %2")
+                  .arg(QString::number(s.days_at_or_below), QString::number(s.days_planned))
+            : QCoreApplication::translate("ProgressDashboard", "≤ objectiu: %1").arg(s.days_at_or_below)};
+    cards << DashboardCard{
+        QCoreApplication::translate("ProgressDashboard", "MITJANA KCAL"),
+        s.avg_kcal ? fmt::shown_fixed(*s.avg_kcal, 0) : dash(),
+        QCoreApplication::translate("ProgressDashboard", "Pica-pica acumulat: %1 kcal").arg(s.pica_total)};
     return cards;
 }
 
 QString ratings_text(const ProgressSummary& s)
 {
     const QStringList lines = {
-        QStringLiteral("🟢 Bé: ") + QString::number(s.feedback.good),
-        QStringLiteral("🟡 He tingut gana: ") + QString::number(s.feedback.hungry),
-        QStringLiteral("🔴 M'ha costat: ") + QString::number(s.feedback.hard),
-        QStringLiteral("Canvi 30 dies: ") + (s.change_30 ? signed_kg(*s.change_30) + QStringLiteral(" kg") : dash()),
+        QCoreApplication::translate("ProgressDashboard", "🟢 Bé: %1").arg(s.feedback.good),
+        QCoreApplication::translate("ProgressDashboard", "🟡 He tingut gana: %1").arg(s.feedback.hungry),
+        QCoreApplication::translate("ProgressDashboard", "🔴 M'ha costat: %1").arg(s.feedback.hard),
+        QCoreApplication::translate("ProgressDashboard", "Canvi 30 dies: %1")
+            .arg(s.change_30 ? QCoreApplication::translate("ProgressDashboard", "%1 kg").arg(signed_kg(*s.change_30))
+                             : dash()),
     };
     return lines.join(QStringLiteral("\n\n"));
 }
@@ -117,7 +127,7 @@ void ProgressChart::paintEvent(QPaintEvent*)
         painter.setPen(muted);
         painter.setFont(ui_font(10));
         painter.drawText(QRectF(0, 0, chart.width, chart.height), Qt::AlignCenter,
-                         QStringLiteral("Registra almenys 2 pesos per veure l'evolució"));
+                         tr("Registra almenys 2 pesos per veure l'evolució"));
         return;
     }
     const double w = chart.width, h = chart.height;
@@ -156,8 +166,8 @@ void ProgressChart::paintEvent(QPaintEvent*)
     text_at(w - 18, h - 8, chart.last_date, Qt::AlignRight);
     if (!chart.trend_points.isEmpty()) {
         // The legend, top right: what each of the two lines is.
-        const QString scale = QStringLiteral("● Pes de la bàscula");
-        const QString trend = QStringLiteral("— Pes tendència");
+        const QString scale = tr("● Pes de la bàscula");
+        const QString trend = tr("— Pes tendència");
         const double gap = 14;
         const double trend_w = painter.fontMetrics().horizontalAdvance(trend);
         painter.setPen(trend_color);
@@ -180,7 +190,7 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
 {
     if (!plan) plan = energy_plan(repo, context.today());
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Branvel - Progrés"));
+    setWindowTitle(tr("Branvel - Progrés"));
     resize(1040, 720);
     setMinimumSize(900, 620);
     setObjectName(QStringLiteral("progress_dashboard"));
@@ -191,13 +201,12 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
     outer->setSpacing(10);
 
     auto* title_row = new QHBoxLayout();
-    title_row->addWidget(
-        make_label(this, QStringLiteral("QUADRE DE PROGRÉS"), ui_font(18, true), palette::heading));
+    title_row->addWidget(make_label(this, tr("QUADRE DE PROGRÉS"), ui_font(18, true), palette::heading));
     title_row->addStretch(1);
-    report_button = flat_button(this, QStringLiteral("INFORME TOTAL PDF"), nullptr, true);
+    report_button = flat_button(this, tr("INFORME TOTAL PDF"), nullptr, true);
     connect(report_button, &QPushButton::clicked, this, guarded([this]() { open_total_report(); }));
     title_row->addWidget(report_button);
-    auto* close_button = flat_button(this, QStringLiteral("TANCAR"), nullptr);
+    auto* close_button = flat_button(this, tr("TANCAR"), nullptr);
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
     title_row->addWidget(close_button);
     outer->addLayout(title_row);
@@ -229,14 +238,14 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
 
     auto* middle = new QHBoxLayout();
     middle->setSpacing(8);
-    SectionBox* chart_box = _section(this, QStringLiteral("EVOLUCIÓ DEL PES"));
+    SectionBox* chart_box = _section(this, tr("EVOLUCIÓ DEL PES"));
     QWidget* chart_area = chart_box->content();
     middle->addWidget(chart_box, 1);
     auto* chart_column = new QVBoxLayout(chart_area);
     chart_column->setContentsMargins(8, 4, 8, 8);
     chart = new ProgressChart(chart_area);
     chart_column->addWidget(chart);
-    SectionBox* ratings_box = _section(this, QStringLiteral("COM HAN ANAT ELS DIES"));
+    SectionBox* ratings_box = _section(this, tr("COM HAN ANAT ELS DIES"));
     QWidget* ratings_area = ratings_box->content();
     ratings_box->setFixedWidth(320);
     middle->addWidget(ratings_box);
@@ -256,7 +265,7 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
 
     auto* bottom = new QHBoxLayout();
     bottom->setSpacing(8);
-    SectionBox* days_box = _section(this, QStringLiteral("ÚLTIMS DIES GUARDATS"));
+    SectionBox* days_box = _section(this, tr("ÚLTIMS DIES GUARDATS"));
     QWidget* days_area = days_box->content();
     bottom->addWidget(days_box, 1);
     bottom->addWidget(_energy_section(*plan));
@@ -264,8 +273,7 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
     auto* days_column = new QVBoxLayout(days_area);
     days_column->setContentsMargins(8, 4, 8, 8);
     days_table = new QTableWidget(0, 4, days_area);
-    days_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Data"), QStringLiteral("Kcal totals"), QStringLiteral("Objectiu"), QStringLiteral("Com ha anat")});
+    days_table->setHorizontalHeaderLabels({tr("Data"), tr("Kcal totals"), tr("Objectiu"), tr("Com ha anat")});
     days_table->setProperty("modern", true);
     days_table->verticalHeader()->setVisible(false);
     days_table->verticalHeader()->setDefaultSectionSize(25);
@@ -275,7 +283,7 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
     days_table->setSelectionMode(QAbstractItemView::SingleSelection);
     days_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     days_table->setFrameShape(QFrame::NoFrame);
-    days_table->setAccessibleName(QStringLiteral("Últims dies guardats"));
+    days_table->setAccessibleName(tr("Últims dies guardats"));
     days_table->setStyleSheet(QStringLiteral(
         "QTableWidget { background: white; border: none; selection-background-color: #DCEBFF; "
         "selection-color: #17212B; }"
@@ -303,7 +311,7 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
 
 SectionBox* ProgressDashboard::_energy_section(const EnergyPlan& plan)
 {
-    SectionBox* box = _section(this, QStringLiteral("MANTENIMENT I OBJECTIU"));
+    SectionBox* box = _section(this, tr("MANTENIMENT I OBJECTIU"));
     box->setFixedWidth(460);
     auto* column = new QVBoxLayout(box->content());
     column->setContentsMargins(14, 6, 14, 8);
@@ -321,14 +329,14 @@ SectionBox* ProgressDashboard::_energy_section(const EnergyPlan& plan)
         column->addWidget(*note_out);
         column->addSpacing(6);
     };
-    figure(QStringLiteral("Pes tendència"), trend_value_text(plan), trend_explanation(plan), &trend_value, &trend_note);
-    const QString maintenance_title = plan.maintenance_learnt ? QStringLiteral("Manteniment après")
-                                      : plan.maintenance      ? QStringLiteral("Manteniment estimat")
-                                                              : QStringLiteral("Manteniment");
+    figure(tr("Pes tendència"), trend_value_text(plan), trend_explanation(plan), &trend_value, &trend_note);
+    const QString maintenance_title = plan.maintenance_learnt ? tr("Manteniment après")
+                                      : plan.maintenance      ? tr("Manteniment estimat")
+                                                              : tr("Manteniment");
     figure(maintenance_title, maintenance_value_text(plan), maintenance_explanation(plan), &maintenance_value,
            &maintenance_note);
-    figure(QStringLiteral("Objectiu suggerit"), suggestion_value_text(plan), suggestion_explanation(plan),
-           &suggestion_value, &suggestion_note);
+    figure(tr("Objectiu suggerit"), suggestion_value_text(plan), suggestion_explanation(plan), &suggestion_value,
+           &suggestion_note);
     column->addStretch(1);
     return box;
 }
@@ -343,7 +351,7 @@ ProgressDashboard* open_report(QWidget* parent, const EngineContext& context, co
         summary = repo.progress_summary(iso(context.today()));
         plan = energy_plan(repo, context.today());
     } catch (const std::exception& e) {
-        Messages::error(parent, QStringLiteral("Progrés"), error_text(e));
+        Messages::error(parent, QCoreApplication::translate("ProgressDashboard", "Progrés"), error_text(e));
         return nullptr;
     }
     auto* window = new ProgressDashboard(parent, context, repo, summary, plan);

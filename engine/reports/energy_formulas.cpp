@@ -2,6 +2,8 @@
 
 #include "engine/foundation/dates.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,12 +26,18 @@ Sex sex_from_profile(const QString& sex)
 
 const QList<ActivityLevel>& activity_levels()
 {
+    // Read at the first call, once the application and its translators exist.
     static const QList<ActivityLevel> levels = {
-        {1.2, QStringLiteral("Sedentària (poc o gens d'exercici)"), QStringLiteral("activitat sedentària")},
-        {1.375, QStringLiteral("Lleugera (exercici 1-3 dies per setmana)"), QStringLiteral("activitat lleugera")},
-        {1.55, QStringLiteral("Moderada (exercici 3-5 dies per setmana)"), QStringLiteral("activitat moderada")},
-        {1.725, QStringLiteral("Alta (exercici 6-7 dies per setmana)"), QStringLiteral("activitat alta")},
-        {1.9, QStringLiteral("Molt alta (feina física o entrenament diari)"), QStringLiteral("activitat molt alta")},
+        {1.2, QCoreApplication::translate("EnergyFormulas", "Sedentària (poc o gens d'exercici)"),
+         QCoreApplication::translate("EnergyFormulas", "activitat sedentària")},
+        {1.375, QCoreApplication::translate("EnergyFormulas", "Lleugera (exercici 1-3 dies per setmana)"),
+         QCoreApplication::translate("EnergyFormulas", "activitat lleugera")},
+        {1.55, QCoreApplication::translate("EnergyFormulas", "Moderada (exercici 3-5 dies per setmana)"),
+         QCoreApplication::translate("EnergyFormulas", "activitat moderada")},
+        {1.725, QCoreApplication::translate("EnergyFormulas", "Alta (exercici 6-7 dies per setmana)"),
+         QCoreApplication::translate("EnergyFormulas", "activitat alta")},
+        {1.9, QCoreApplication::translate("EnergyFormulas", "Molt alta (feina física o entrenament diari)"),
+         QCoreApplication::translate("EnergyFormulas", "activitat molt alta")},
     };
     return levels;
 }

@@ -6,6 +6,8 @@
 #include "engine/store/eaten_days.h"
 #include "engine/store/setting_keys.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -41,8 +43,8 @@ std::optional<double> number_setting(const AppRepository& repo, const QString& k
 QString joined(const QStringList& parts)
 {
     if (parts.size() < 2) return parts.join(QString());
-    return QStringList(parts.mid(0, parts.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" i ") +
-           parts.last();
+    return QCoreApplication::translate("EnergyPlan", "%1 i %2")
+        .arg(QStringList(parts.mid(0, parts.size() - 1)).join(QStringLiteral(", ")), parts.last());
 }
 
 QString short_date(const QString& iso_day) { return dmy(iso_day); }
@@ -82,10 +84,10 @@ EnergyPlan energy_plan(const AppRepository& repo, const QDate& today)
         if (row.day <= today_iso) plan.latest_weight = row;
     plan.trend_weight = energy::trend_on(plan.trend, today_iso);
 
-    if (plan.sex == energy::Sex::Unknown) plan.missing << QStringLiteral("el sexe");
-    if (!plan.age) plan.missing << QStringLiteral("la data de naixement");
-    if (!plan.height_cm) plan.missing << QStringLiteral("l'alçada");
-    if (!plan.latest_weight) plan.missing << QStringLiteral("un pes registrat");
+    if (plan.sex == energy::Sex::Unknown) plan.missing << QCoreApplication::translate("EnergyPlan", "el sexe");
+    if (!plan.age) plan.missing << QCoreApplication::translate("EnergyPlan", "la data de naixement");
+    if (!plan.height_cm) plan.missing << QCoreApplication::translate("EnergyPlan", "l'alçada");
+    if (!plan.latest_weight) plan.missing << QCoreApplication::translate("EnergyPlan", "un pes registrat");
     if (plan.missing.isEmpty()) {
         plan.basal = energy::basal_rate(plan.sex, *plan.age, *plan.height_cm, plan.latest_weight->weight);
         plan.starting_estimate = *plan.basal * plan.activity.factor;
@@ -116,44 +118,53 @@ QList<double> trend_values(const QList<WeightRow>& trend, const QList<WeightRow>
 
 QString trend_value_text(const EnergyPlan& plan)
 {
-    return plan.trend_weight ? kg(*plan.trend_weight) + QStringLiteral(" kg") : QStringLiteral("—");
+    return plan.trend_weight ? QCoreApplication::translate("EnergyPlan", "%1 kg").arg(kg(*plan.trend_weight))
+                             : QStringLiteral("—");
 }
 
 QString trend_explanation(const EnergyPlan& plan)
 {
-    const QString how = QStringLiteral(
+    const QString how = QCoreApplication::translate(
+        "EnergyPlan",
         "La bàscula puja i baixa amb l'aigua i el que has menjat. La tendència ho suavitza: cada pesada nova "
         "l'acosta un 10 % al pes de la bàscula, i els dies que no et peses es queda igual.");
-    if (!plan.trend_weight) return QStringLiteral("Encara no hi ha pesos registrats. ") + how;
+    if (!plan.trend_weight)
+        return QCoreApplication::translate("EnergyPlan", "Encara no hi ha pesos registrats. %1").arg(how);
     return how;
 }
 
 QString maintenance_value_text(const EnergyPlan& plan)
 {
-    return plan.maintenance ? kcal(*plan.maintenance) + QStringLiteral(" kcal al dia") : QStringLiteral("—");
+    return plan.maintenance ? QCoreApplication::translate("EnergyPlan", "%1 kcal al dia").arg(kcal(*plan.maintenance))
+                            : QStringLiteral("—");
 }
 
 namespace {
 
 QString learnt_why_not(const LearntMaintenance& learnt)
 {
-    const QString head = QStringLiteral("Encara no es pot aprendre del teu registre: ");
     switch (learnt.status) {
     case LearntMaintenance::Status::FewWeighIns:
-        return head + QStringLiteral("calen pesades en almenys %1 dies dels últims %2 (n'hi ha %3).")
-                          .arg(energy::LEARN_MIN_WEIGH_IN_DAYS)
-                          .arg(energy::LEARN_WINDOW_DAYS)
-                          .arg(learnt.weigh_in_days);
+        return QCoreApplication::translate("EnergyPlan",
+                                           "Encara no es pot aprendre del teu registre: calen pesades en almenys %1 "
+                                           "dies dels últims %2 (n'hi ha %3).")
+            .arg(energy::LEARN_MIN_WEIGH_IN_DAYS)
+            .arg(energy::LEARN_WINDOW_DAYS)
+            .arg(learnt.weigh_in_days);
     case LearntMaintenance::Status::FewEatenDays:
-        return head + QStringLiteral("calen almenys %1 dies amb menjar registrat dels últims %2 (n'hi ha %3).")
-                          .arg(energy::LEARN_MIN_EATEN_DAYS)
-                          .arg(energy::LEARN_WINDOW_DAYS)
-                          .arg(learnt.eaten_days);
+        return QCoreApplication::translate("EnergyPlan",
+                                           "Encara no es pot aprendre del teu registre: calen almenys %1 dies amb "
+                                           "menjar registrat dels últims %2 (n'hi ha %3).")
+            .arg(energy::LEARN_MIN_EATEN_DAYS)
+            .arg(energy::LEARN_WINDOW_DAYS)
+            .arg(learnt.eaten_days);
     case LearntMaintenance::Status::NothingEatenBetween:
-        return head + QStringLiteral("no hi ha cap dia amb menjar registrat entre la primera pesada (%1) i "
-                                     "l'última (%2) dels últims %3 dies.")
-                          .arg(short_date(learnt.first_day), short_date(learnt.last_day))
-                          .arg(energy::LEARN_WINDOW_DAYS);
+        return QCoreApplication::translate(
+                   "EnergyPlan",
+                   "Encara no es pot aprendre del teu registre: no hi ha cap dia amb menjar "
+                   "registrat entre la primera pesada (%1) i l'última (%2) dels últims %3 dies.")
+            .arg(short_date(learnt.first_day), short_date(learnt.last_day))
+            .arg(energy::LEARN_WINDOW_DAYS);
     case LearntMaintenance::Status::Learnt:
         break;
     }
@@ -162,13 +173,15 @@ QString learnt_why_not(const LearntMaintenance& learnt)
 
 QString starting_estimate_text(const EnergyPlan& plan)
 {
-    const QString sex = plan.sex == energy::Sex::Woman ? QStringLiteral("dona") : QStringLiteral("home");
-    return QStringLiteral("Estimat amb la fórmula de Mifflin-St Jeor: metabolisme basal de %1 kcal (%2, %3 anys, "
-                          "%4 cm, %5 kg) × %6 per l'%7 = %8 kcal al dia.")
+    const QString sex = plan.sex == energy::Sex::Woman ? QCoreApplication::translate("EnergyPlan", "dona")
+                                                       : QCoreApplication::translate("EnergyPlan", "home");
+    return QCoreApplication::translate(
+               "EnergyPlan",
+               "Estimat amb la fórmula de Mifflin-St Jeor: metabolisme basal de %1 kcal (%2, %3 anys, "
+               "%4 cm, %5 kg) × %6 per l'%7 = %8 kcal al dia.")
         .arg(kcal(*plan.basal), sex)
         .arg(*plan.age)
-        .arg(trimmed(*plan.height_cm, 1),
-             kg(plan.latest_weight->weight), trimmed(plan.activity.factor, 3),
+        .arg(trimmed(*plan.height_cm, 1), kg(plan.latest_weight->weight), trimmed(plan.activity.factor, 3),
              plan.activity.in_text, kcal(*plan.starting_estimate));
 }
 
@@ -182,86 +195,113 @@ QString maintenance_explanation(const EnergyPlan& plan)
         const double per_day = std::fabs(change) * energy::KCAL_PER_KG / l.days_between;
         QString moved, balance;
         if (kg(std::fabs(change)) == QLatin1String("0,0")) {
-            moved = QStringLiteral("el pes tendència gairebé no s'ha mogut");
-            balance = QStringLiteral("el cos ha gastat gairebé el mateix que has menjat");
+            moved = QCoreApplication::translate("EnergyPlan", "el pes tendència gairebé no s'ha mogut");
+            balance = QCoreApplication::translate("EnergyPlan", "el cos ha gastat gairebé el mateix que has menjat");
         } else if (change < 0) {
-            moved = QStringLiteral("el pes tendència ha baixat %1 kg").arg(kg(-change));
-            balance = QStringLiteral("el cos ha gastat unes %1 kcal al dia més del que has menjat").arg(kcal(per_day));
+            moved = QCoreApplication::translate("EnergyPlan", "el pes tendència ha baixat %1 kg").arg(kg(-change));
+            balance =
+                QCoreApplication::translate("EnergyPlan", "el cos ha gastat unes %1 kcal al dia més del que has menjat")
+                    .arg(kcal(per_day));
         } else {
-            moved = QStringLiteral("el pes tendència ha pujat %1 kg").arg(kg(change));
-            balance = QStringLiteral("el cos ha gastat unes %1 kcal al dia menys del que has menjat").arg(kcal(per_day));
+            moved = QCoreApplication::translate("EnergyPlan", "el pes tendència ha pujat %1 kg").arg(kg(change));
+            balance = QCoreApplication::translate("EnergyPlan",
+                                                  "el cos ha gastat unes %1 kcal al dia menys del que has menjat")
+                          .arg(kcal(per_day));
         }
-        return QStringLiteral("Après del teu registre: del %1 al %2 has menjat de mitjana %3 kcal al dia (%4 "
-                              "amb menjar registrat) i %5. Cada kg són unes 7.700 kcal: %6, és a dir, el teu "
-                              "manteniment és d'unes %7 kcal al dia.")
+        return QCoreApplication::translate(
+                   "EnergyPlan",
+                   "Après del teu registre: del %1 al %2 has menjat de mitjana %3 kcal al dia (%4 "
+                   "amb menjar registrat) i %5. Cada kg són unes 7.700 kcal: %6, és a dir, el teu "
+                   "manteniment és d'unes %7 kcal al dia.")
             .arg(short_date(l.first_day), short_date(l.last_day), kcal(l.intake))
-            .arg(count_text(l.eaten_between, QStringLiteral("dia"), QStringLiteral("dies")))
+            .arg(count_text(l.eaten_between, QCoreApplication::translate("EnergyPlan", "dia"),
+                            QCoreApplication::translate("EnergyPlan", "dies")))
             .arg(moved, balance, kcal(*plan.maintenance));
     }
     if (plan.starting_estimate) return starting_estimate_text(plan) + QLatin1Char(' ') + learnt_why_not(l);
-    return QStringLiteral("No es pot calcular: falta %1. Omple les dades a CONFIGURACIÓ i registra el pes a PES I "
-                          "MESURES; amb 4 setmanes de registre el manteniment s'aprèn del que menges i pesa.")
+    return QCoreApplication::translate(
+               "EnergyPlan",
+               "No es pot calcular: falta %1. Omple les dades a CONFIGURACIÓ i registra el pes a PES I "
+               "MESURES; amb 4 setmanes de registre el manteniment s'aprèn del que menges i pesa.")
         .arg(joined(plan.missing));
 }
 
 QString suggestion_value_text(const EnergyPlan& plan)
 {
-    return plan.goal ? kcal(plan.goal->suggested) + QStringLiteral(" kcal") : QStringLiteral("—");
+    return plan.goal ? QCoreApplication::translate("EnergyPlan", "%1 kcal").arg(kcal(plan.goal->suggested))
+                     : QStringLiteral("—");
 }
 
 QString suggestion_explanation(const EnergyPlan& plan)
 {
-    if (!plan.goal) return QStringLiteral("Sense manteniment no hi ha suggeriment: mira MANTENIMENT.");
+    if (!plan.goal)
+        return QCoreApplication::translate("EnergyPlan", "Sense manteniment no hi ha suggeriment: mira MANTENIMENT.");
     const GoalPlan& g = *plan.goal;
     QStringList parts;
     if (g.rate_limited)
-        parts << QStringLiteral("El ritme que has posat (%1 kg per setmana) passa de l'1 % del teu pes: es fa servir "
-                                "%2 kg per setmana.")
+        parts << QCoreApplication::translate(
+                     "EnergyPlan",
+                     "El ritme que has posat (%1 kg per setmana) passa de l'1 % del teu pes: es fa servir "
+                     "%2 kg per setmana.")
                      .arg(rate_kg(g.rate_asked), rate_kg(g.rate_allowed));
     switch (g.direction) {
     case GoalPlan::Direction::Maintain:
-        parts << QStringLiteral("Sense pes objectiu i ritme a CONFIGURACIÓ, el suggeriment és el manteniment: "
-                                "menjar el que gastes.");
+        parts << QCoreApplication::translate(
+            "EnergyPlan",
+            "Sense pes objectiu i ritme a CONFIGURACIÓ, el suggeriment és el manteniment: "
+            "menjar el que gastes.");
         break;
     case GoalPlan::Direction::Reached:
-        parts << QStringLiteral("Ja ets a menys de 0,5 kg del pes objectiu (%1 kg): el suggeriment és el "
-                                "manteniment.")
+        parts << QCoreApplication::translate("EnergyPlan",
+                                             "Ja ets a menys de 0,5 kg del pes objectiu (%1 kg): el suggeriment és el "
+                                             "manteniment.")
                      .arg(kg(*plan.goal_weight));
         break;
     case GoalPlan::Direction::Lose:
-        parts << QStringLiteral("Per perdre %1 kg per setmana es treuen %1 × 7.700 / 7 = %2 kcal al dia del "
-                                "manteniment: %3 − %2 = %4 kcal.")
+        parts << QCoreApplication::translate(
+                     "EnergyPlan",
+                     "Per perdre %1 kg per setmana es treuen %1 × 7.700 / 7 = %2 kcal al dia del "
+                     "manteniment: %3 − %2 = %4 kcal.")
                      .arg(rate_kg(g.rate_allowed), kcal(g.daily_change), kcal(*plan.maintenance),
                           kcal(*plan.maintenance - g.daily_change));
         break;
     case GoalPlan::Direction::Gain:
-        parts << QStringLiteral("Per guanyar %1 kg per setmana se sumen %1 × 7.700 / 7 = %2 kcal al dia al "
-                                "manteniment: %3 + %2 = %4 kcal.")
+        parts << QCoreApplication::translate(
+                     "EnergyPlan",
+                     "Per guanyar %1 kg per setmana se sumen %1 × 7.700 / 7 = %2 kcal al dia al "
+                     "manteniment: %3 + %2 = %4 kcal.")
                      .arg(rate_kg(g.rate_allowed), kcal(-g.daily_change), kcal(*plan.maintenance),
                           kcal(*plan.maintenance - g.daily_change));
         break;
     }
     if (g.floored) {
-        const QString who = plan.sex == energy::Sex::Woman ? QStringLiteral("per a una dona")
-                            : plan.sex == energy::Sex::Man ? QStringLiteral("per a un home")
-                                                           : QStringLiteral("(sense sexe indicat, el més alt)");
-        parts << QStringLiteral("Mai es suggereix menys del mínim segur de %1 kcal %2.").arg(kcal(g.floor), who);
+        const QString who = plan.sex == energy::Sex::Woman ? QCoreApplication::translate("EnergyPlan", "per a una dona")
+                            : plan.sex == energy::Sex::Man
+                                ? QCoreApplication::translate("EnergyPlan", "per a un home")
+                                : QCoreApplication::translate("EnergyPlan", "(sense sexe indicat, el més alt)");
+        parts << QCoreApplication::translate("EnergyPlan", "Mai es suggereix menys del mínim segur de %1 kcal %2.")
+                     .arg(kcal(g.floor), who);
     }
-    if (g.at_ceiling) parts << QStringLiteral("L'objectiu del dia no pot passar de 4.000 kcal.");
+    if (g.at_ceiling)
+        parts << QCoreApplication::translate("EnergyPlan", "L'objectiu del dia no pot passar de 4.000 kcal.");
     if (g.direction == GoalPlan::Direction::Lose || g.direction == GoalPlan::Direction::Gain) {
         if (g.projected) {
-            QString pace;
             if (std::fabs(g.effective_rate - g.rate_allowed) > 0.005)
-                pace = QStringLiteral(" (amb aquest objectiu el ritme real és d'uns %1 kg per setmana)")
-                           .arg(rate_kg(g.effective_rate));
-            parts << QStringLiteral("Arribaràs als %1 kg cap al %2%3.")
-                         .arg(kg(*plan.goal_weight), dmy(*g.projected), pace);
+                parts << QCoreApplication::translate("EnergyPlan",
+                                                     "Arribaràs als %1 kg cap al %2 (amb aquest objectiu el ritme real "
+                                                     "és d'uns %3 kg per setmana).")
+                             .arg(kg(*plan.goal_weight), dmy(*g.projected), rate_kg(g.effective_rate));
+            else
+                parts << QCoreApplication::translate("EnergyPlan", "Arribaràs als %1 kg cap al %2.")
+                             .arg(kg(*plan.goal_weight), dmy(*g.projected));
         } else {
-            parts << QStringLiteral("Amb aquest objectiu no t'acostes al pes objectiu: el mínim segur ja és més del "
-                                    "que gastes.");
+            parts << QCoreApplication::translate(
+                "EnergyPlan",
+                "Amb aquest objectiu no t'acostes al pes objectiu: el mínim segur ja és més del "
+                "que gastes.");
         }
     }
-    parts << QStringLiteral("És un suggeriment: pots escriure el teu propi objectiu.");
+    parts << QCoreApplication::translate("EnergyPlan", "És un suggeriment: pots escriure el teu propi objectiu.");
     return parts.join(QLatin1Char(' '));
 }
 
@@ -272,20 +312,23 @@ std::variant<QString, GoalInput> check_goal_input(const QString& goal_text, cons
 {
     GoalInput out;
     const fmt::TypedNumber goal = fmt::parse_typed(goal_text);
-    if (!goal.ok) return QStringLiteral("El pes objectiu ha de ser un número.");
+    if (!goal.ok) return QCoreApplication::translate("EnergyPlan", "El pes objectiu ha de ser un número.");
     if (goal.value && (*goal.value < 30 || *goal.value > 300))
-        return QStringLiteral("Revisa el pes objectiu: ha d'estar entre 30 i 300 kg.");
+        return QCoreApplication::translate("EnergyPlan", "Revisa el pes objectiu: ha d'estar entre 30 i 300 kg.");
     out.goal_weight = goal.value;
 
     const fmt::TypedNumber rate = fmt::parse_typed(rate_text);
-    if (!rate.ok) return QStringLiteral("El ritme ha de ser un número.");
+    if (!rate.ok) return QCoreApplication::translate("EnergyPlan", "El ritme ha de ser un número.");
     const std::optional<double> reference = body_weight ? body_weight : out.goal_weight;
     if (rate.value) {
-        if (*rate.value < 0) return QStringLiteral("El ritme no pot ser negatiu: indica quants kg per setmana.");
+        if (*rate.value < 0)
+            return QCoreApplication::translate("EnergyPlan",
+                                               "El ritme no pot ser negatiu: indica quants kg per setmana.");
         if (reference) {
             const double limit = energy::max_weekly_rate(*reference);
             if (*rate.value > limit + 1e-9)
-                return QStringLiteral("Revisa el ritme: com a màxim l'1 % del teu pes per setmana (%1 kg).")
+                return QCoreApplication::translate(
+                           "EnergyPlan", "Revisa el ritme: com a màxim l'1 % del teu pes per setmana (%1 kg).")
                     .arg(rate_kg(std::floor(limit * 100 + 1e-9) / 100));
         }
     }

@@ -3,6 +3,8 @@
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -51,8 +53,8 @@ ProgressChartLayout progress_chart_layout(const QList<WeightRow>& weights, int w
         chart.points << QPointF(x, y);
         if (with_trend) chart.trend_points << QPointF(x, 12 + (h - 46) * (hi - trend[i]) / (hi - lo));
     }
-    chart.hi_text = fmt::shown_fixed(hi, 1) + QStringLiteral(" kg");
-    chart.lo_text = fmt::shown_fixed(lo, 1) + QStringLiteral(" kg");
+    chart.hi_text = QCoreApplication::translate("ProgressChart", "%1 kg").arg(fmt::shown_fixed(hi, 1));
+    chart.lo_text = QCoreApplication::translate("ProgressChart", "%1 kg").arg(fmt::shown_fixed(lo, 1));
     chart.first_date = day_month(weights.first().day);
     chart.last_date = day_month(weights.last().day);
     return chart;

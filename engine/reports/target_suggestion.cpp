@@ -34,7 +34,7 @@ TargetSuggestion::TargetSuggestion(QWidget* parent) : QWidget(parent)
     why_label = make_label(this, link(QStringLiteral("why"), QStringLiteral("?")), ui_font(8, true), palette::blue);
     why_label->setTextFormat(Qt::RichText);
     why_label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    why_label->setToolTip(QStringLiteral("D'on surt l'objectiu suggerit"));
+    why_label->setToolTip(tr("D'on surt l'objectiu suggerit"));
     connect(why_label, &QLabel::linkActivated, this, guarded([this]() { explain(); }));
     row->addWidget(why_label);
     show_plan(std::nullopt);
@@ -44,23 +44,23 @@ void TargetSuggestion::show_plan(const std::optional<EnergyPlan>& plan)
 {
     suggested_ = plan ? plan->suggested_target() : std::nullopt;
     if (!plan) {
-        explanation_ = QStringLiteral("Ara no s'han pogut llegir les dades per calcular un suggeriment.");
+        explanation_ = tr("Ara no s'han pogut llegir les dades per calcular un suggeriment.");
     } else {
-        const QString maintenance = plan->maintenance_learnt ? QStringLiteral("MANTENIMENT APRÈS")
-                                    : plan->maintenance      ? QStringLiteral("MANTENIMENT ESTIMAT")
-                                                             : QStringLiteral("MANTENIMENT");
-        explanation_ = maintenance + QStringLiteral(": ") + maintenance_value_text(*plan) + QStringLiteral("\n") +
-                       maintenance_explanation(*plan) + QStringLiteral("\n\nOBJECTIU SUGGERIT: ") +
-                       suggestion_value_text(*plan) + QStringLiteral("\n") + suggestion_explanation(*plan);
+        const QString maintenance = plan->maintenance_learnt ? tr("MANTENIMENT APRÈS")
+                                    : plan->maintenance      ? tr("MANTENIMENT ESTIMAT")
+                                                             : tr("MANTENIMENT");
+        explanation_ = tr("%1: %2\n%3\n\nOBJECTIU SUGGERIT: %4\n%5")
+                           .arg(maintenance, maintenance_value_text(*plan), maintenance_explanation(*plan),
+                                suggestion_value_text(*plan), suggestion_explanation(*plan));
     }
     if (suggested_) {
-        value_label->setText(link(QStringLiteral("take"), QStringLiteral("Suggerit: ") + fmt::catalan(*suggested_, 0)));
-        value_label->setToolTip(QStringLiteral("Clica per posar %1 kcal a la casella. Pots escriure-hi el teu propi "
-                                               "número igualment.")
+        value_label->setText(link(QStringLiteral("take"), tr("Suggerit: %1").arg(fmt::catalan(*suggested_, 0))));
+        value_label->setToolTip(tr("Clica per posar %1 kcal a la casella. Pots escriure-hi el teu propi "
+                                   "número igualment.")
                                     .arg(fmt::catalan(*suggested_, 0)));
     } else {
-        value_label->setText(QStringLiteral("Suggerit: —"));
-        value_label->setToolTip(QStringLiteral("Clica ? per saber què falta."));
+        value_label->setText(tr("Suggerit: —"));
+        value_label->setToolTip(tr("Clica ? per saber què falta."));
     }
     why_label->setToolTip(explanation_);
 }
@@ -70,7 +70,4 @@ void TargetSuggestion::take_suggestion()
     if (suggested_) emit take(*suggested_);
 }
 
-void TargetSuggestion::explain()
-{
-    Messages::information(window(), QStringLiteral("Objectiu suggerit"), explanation_);
-}
+void TargetSuggestion::explain() { Messages::information(window(), tr("Objectiu suggerit"), explanation_); }

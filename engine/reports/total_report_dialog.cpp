@@ -15,6 +15,7 @@
 #include "engine/store/eaten_days.h"
 #include "engine/widgets/widgets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -35,7 +36,7 @@
 
 namespace {
 
-const QString TITLE = QStringLiteral("Informe total");
+QString report_title() { return QCoreApplication::translate("TotalReportDialog", "Informe total"); }
 
 }  // namespace
 
@@ -43,7 +44,7 @@ TotalReportDialog::TotalReportDialog(QWidget* parent, const EngineContext& conte
                                      const QString& first, const QString& last)
     : QDialog(parent), context_(context), repo_(repo), first_(first), last_(last)
 {
-    setWindowTitle(QStringLiteral("Branvel - Informe total"));
+    setWindowTitle(tr("Branvel - Informe total"));
     setModal(true);
     setFixedSize(610, 335);
     setObjectName(QStringLiteral("total_report_dialog"));
@@ -58,20 +59,18 @@ TotalReportDialog::TotalReportDialog(QWidget* parent, const EngineContext& conte
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(20, 18, 20, 18);
     column->setSpacing(6);
-    column->addWidget(make_label(panel, QStringLiteral("INFORME TOTAL DEL PROGRAMA"), ui_font(15, true),
-                                 palette::heading));
+    column->addWidget(make_label(panel, tr("INFORME TOTAL DEL PROGRAMA"), ui_font(15, true), palette::heading));
     auto* intro = make_label(panel,
-                             QStringLiteral("Pots fer l'informe entre dues dates o deixar les dates completes que ja "
-                                            "surten posades. Les dates completes van del primer registre fins a "
-                                            "avui. ") +
-                                 eaten_day_rule_text(),
+                             tr("Pots fer l'informe entre dues dates o deixar les dates completes que ja "
+                                "surten posades. Les dates completes van del primer registre fins a "
+                                "avui. %1")
+                                 .arg(eaten_day_rule_text()),
                              ui_font(9), palette::muted);
     intro->setWordWrap(true);
     intro->setMaximumWidth(550);
     column->addWidget(intro);
-    column->addWidget(
-        make_label(panel, QStringLiteral("Registres disponibles: ") + dmy(first) + QStringLiteral("  -  ") + dmy(last),
-                   ui_font(9, true), palette::caption));
+    column->addWidget(make_label(panel, tr("Registres disponibles: %1  -  %2").arg(dmy(first), dmy(last)),
+                                 ui_font(9, true), palette::caption));
     column->addSpacing(6);
 
     auto* grid = new QGridLayout();
@@ -85,8 +84,8 @@ TotalReportDialog::TotalReportDialog(QWidget* parent, const EngineContext& conte
         grid->addWidget(edit, 1, c);
         return edit;
     };
-    from_edit = entry(0, QStringLiteral("DES DE"));
-    to_edit = entry(1, QStringLiteral("FINS A"));
+    from_edit = entry(0, tr("DES DE"));
+    to_edit = entry(1, tr("FINS A"));
     grid->setColumnStretch(2, 1);
     column->addLayout(grid);
     column->addStretch(1);
@@ -99,19 +98,20 @@ TotalReportDialog::TotalReportDialog(QWidget* parent, const EngineContext& conte
         return b;
     };
     auto* buttons = new QHBoxLayout();
-    auto* all = button(QStringLiteral("TOT EL PERÍODE"), false);
+    auto* all = button(tr("TOT EL PERÍODE"), false);
     connect(all, &QPushButton::clicked, this, guarded([this]() { whole_period(); }));
     buttons->addWidget(all);
     buttons->addStretch(1);
-    auto* cancel = button(QStringLiteral("CANCEL·LAR"), false);
+    auto* cancel = button(tr("CANCEL·LAR"), false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel);
-    auto* exporter = button(QStringLiteral("EXPORTAR"), false);
-    exporter->setToolTip(QStringLiteral("Desa el període a la carpeta exports com a fitxers CSV i un llibre .xlsx "
-                                        "per a la dietista o altres programes."));
+    auto* exporter = button(tr("EXPORTAR"), false);
+    exporter->setToolTip(
+        tr("Desa el període a la carpeta exports com a fitxers CSV i un llibre .xlsx "
+           "per a la dietista o altres programes."));
     connect(exporter, &QPushButton::clicked, this, guarded([this]() { export_period(); }));
     buttons->addWidget(exporter);
-    auto* create = button(QStringLiteral("CREAR PDF"), true);
+    auto* create = button(tr("CREAR PDF"), true);
     connect(create, &QPushButton::clicked, this, guarded([this]() { create_pdf(); }));
     buttons->addWidget(create);
     column->addLayout(buttons);
@@ -141,11 +141,11 @@ std::optional<std::pair<QString, QString>> TotalReportDialog::_typed_period()
     const std::optional<QDate> start = parse_dmy(from_edit->text());
     const std::optional<QDate> end = parse_dmy(to_edit->text());
     if (!start || !end) {
-        Messages::warning(this, TITLE, QStringLiteral("Escriu les dates com dd/mm/aaaa."));
+        Messages::warning(this, report_title(), tr("Escriu les dates com dd/mm/aaaa."));
         return std::nullopt;
     }
     if (*start > *end) {
-        Messages::warning(this, TITLE, QStringLiteral("La data DES DE no pot ser posterior a la data FINS A."));
+        Messages::warning(this, report_title(), tr("La data DES DE no pot ser posterior a la data FINS A."));
         return std::nullopt;
     }
     return std::make_pair(start->toString(Qt::ISODate), end->toString(Qt::ISODate));
@@ -155,7 +155,7 @@ bool TotalReportDialog::export_period()
 {
     const auto period = _typed_period();
     if (!period) return false;
-    const QString title = QStringLiteral("Exportar");
+    const QString title = tr("Exportar");
     QStringList written;
     try {
         PeriodExport data = read_period_export(repo_, period->first, period->second, iso(context_.today()));
@@ -165,18 +165,16 @@ bool TotalReportDialog::export_period()
             data, QDir(context_.export_dir).filePath(export_file_stem(data) + QStringLiteral(".xlsx")));
     } catch (const std::exception& e) {
         context_.log_error(QStringLiteral("exportar"), e);
-        Messages::error(this, title, QStringLiteral("No s'ha pogut exportar el període.\n\n") + error_text(e));
+        Messages::error(this, title, tr("No s'ha pogut exportar el període.\n\n%1").arg(error_text(e)));
         return false;
     }
     exported_paths = written;
     QStringList names;
     for (const QString& path : written) names << QStringLiteral("  • ") + QFileInfo(path).fileName();
     Messages::information(this, title,
-                          QStringLiteral("S'ha exportat el període a la carpeta ") +
-                              QDir::toNativeSeparators(context_.export_dir) + QStringLiteral(":\n\n") +
-                              names.join(QLatin1Char('\n')) +
-                              QStringLiteral("\n\nEls aliments són els dels dies menjats; els dies, pesos i mesures "
-                                             "van en fitxers a part."));
+                          tr("S'ha exportat el període a la carpeta %1:\n\n%2\n\nEls aliments són els dels dies "
+                             "menjats; els dies, pesos i mesures van en fitxers a part.")
+                              .arg(QDir::toNativeSeparators(context_.export_dir), names.join(QLatin1Char('\n'))));
     return true;
 }
 
@@ -205,9 +203,8 @@ bool TotalReportDialog::create_pdf()
     const QString path = QDir(context_.export_dir).filePath(total_report_file_name(from, to));
     // Years of records take seconds: past about half a second a progress
     // window shows how far the report is and lets the person give it up.
-    QProgressDialog progress(QStringLiteral("S'està creant l'informe total..."), QStringLiteral("Cancel·la"), 0, 1,
-                             this);
-    progress.setWindowTitle(TITLE);
+    QProgressDialog progress(tr("S'està creant l'informe total..."), tr("Cancel·la"), 0, 1, this);
+    progress.setWindowTitle(report_title());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);
@@ -260,15 +257,15 @@ bool TotalReportDialog::create_pdf()
         return false;
     } catch (const std::exception& e) {
         context_.log_error(QStringLiteral("informe_total_pdf"), e);
-        Messages::error(this, TITLE, QStringLiteral("No s'ha pogut crear el PDF.\n\n") + error_text(e));
+        Messages::error(this, report_title(), tr("No s'ha pogut crear el PDF.\n\n%1").arg(error_text(e)));
         return false;
     }
     if (work.empty) {
-        Messages::information(this, TITLE, QStringLiteral("No hi ha registres guardats dins d'aquest període."));
+        Messages::information(this, report_title(), tr("No hi ha registres guardats dins d'aquest període."));
         return false;
     }
     if (!QFileInfo(path).isFile()) {
-        Messages::error(this, TITLE, QStringLiteral("El PDF no s'ha arribat a crear."));
+        Messages::error(this, report_title(), tr("El PDF no s'ha arribat a crear."));
         return false;
     }
     created_path = path;
@@ -284,11 +281,13 @@ void open_total_report_dialog(QWidget* parent, const EngineContext& context, con
     try {
         bounds = repo.report_bounds(iso(context.today()));
     } catch (const std::exception& e) {
-        Messages::error(parent, TITLE, error_text(e));
+        Messages::error(parent, report_title(), error_text(e));
         return;
     }
     if (!bounds.first || !bounds.last) {
-        Messages::information(parent, TITLE, QStringLiteral("Encara no hi ha dades guardades per poder fer l'informe."));
+        Messages::information(parent, report_title(),
+                              QCoreApplication::translate("TotalReportDialog",
+                                                          "Encara no hi ha dades guardades per poder fer l'informe."));
         return;
     }
     TotalReportDialog dialog(parent, context, repo, *bounds.first, *bounds.last);

@@ -7,6 +7,8 @@
 #include "engine/pdf/pdf_document.h"
 #include "engine/store/eaten_days.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -15,7 +17,7 @@ using namespace pdf;
 
 const QString DASH = QStringLiteral("-");
 const QString NBSP = QString(QChar(0xA0));
-const QString PLANNED = QStringLiteral("Dia planificat");
+QString planned() { return QCoreApplication::translate("TotalReport", "Dia planificat"); }
 
 QString whole(double value) { return fmt::shown_fixed(value, 0); }
 
@@ -24,9 +26,10 @@ QString with_sign(double value, int decimals)
     return (std::signbit(value) ? QStringLiteral("-") : QStringLiteral("+")) + fmt::shown_fixed(std::fabs(value), decimals);
 }
 
-QString grams_or_dash(std::optional<double> value, const QString& unit)
+// `with_unit` holds %1 where the number goes ("%1 g").
+QString grams_or_dash(std::optional<double> value, const QString& with_unit)
 {
-    return value ? fmt::shown_fixed(*value, 1) + unit : DASH;
+    return value ? with_unit.arg(fmt::shown_fixed(*value, 1)) : DASH;
 }
 
 QString measure(std::optional<double> value) { return value ? fmt::shown_general(*value) : DASH; }
@@ -114,7 +117,7 @@ QList<double> widths_mm(std::initializer_list<double> values)
 QString total_report_period_text(const PeriodReport& report)
 {
     if (report.start == report.end) return dmy(report.start);
-    return dmy(report.start) + QStringLiteral(" - ") + dmy(report.end);
+    return QCoreApplication::translate("TotalReport", "%1 - %2").arg(dmy(report.start), dmy(report.end));
 }
 
 QString total_report_file_name(const QString& start, const QString& end)
@@ -134,28 +137,39 @@ void add_summary(Document& doc, const Styles& st, const PeriodReport& report)
     };
     ParagraphStyle banner = st.header;
     banner.color = QColor(palette::heading);
+    const QString G = QCoreApplication::translate("TotalReport", "%1 g");
+    const QString KG = QCoreApplication::translate("TotalReport", "%1 kg");
     QList<Row> rows;
-    rows << Row{Cell(QStringLiteral("RESUM DEL PERÍODE"), banner, 4)};
-    rows << pair_row(QStringLiteral("Dies registrats"), QString::number(s.days), QStringLiteral("Dies <= objectiu"),
+    rows << Row{Cell(QCoreApplication::translate("TotalReport", "RESUM DEL PERÍODE"), banner, 4)};
+    rows << pair_row(QCoreApplication::translate("TotalReport", "Dies registrats"), QString::number(s.days),
+                     QCoreApplication::translate("TotalReport", "Dies <= objectiu"),
                      QString::number(s.days_at_or_below));
     if (s.days_planned > 0)
-        rows << pair_row(QStringLiteral("Dies planificats"), QString::number(s.days_planned), QString(), QString());
-    rows << pair_row(QStringLiteral("Mitjana kcal/dia"), s.avg_kcal ? whole(*s.avg_kcal) : DASH,
-                     QStringLiteral("Pica-pica total"), QString::number(s.pica_total) + QStringLiteral(" kcal"));
-    rows << pair_row(QStringLiteral("Proteïnes mitjanes"), grams_or_dash(s.avg_protein, QStringLiteral(" g")),
-                     QStringLiteral("Hidrats mitjans"), grams_or_dash(s.avg_carbs, QStringLiteral(" g")));
-    rows << pair_row(QStringLiteral("Greix mitjà"), grams_or_dash(s.avg_fat, QStringLiteral(" g")),
-                     QStringLiteral("Fibra mitjana"), grams_or_dash(s.avg_fiber, QStringLiteral(" g")));
-    rows << pair_row(QStringLiteral("Dies: Bé"), QString::number(s.feedback.good),
-                     QStringLiteral("Dies: He tingut gana"), QString::number(s.feedback.hungry));
-    rows << pair_row(QStringLiteral("Dies: M'ha costat"), QString::number(s.feedback.hard),
-                     QStringLiteral("Setmanes bones"), QString::number(report.good_weeks.size()));
+        rows << pair_row(QCoreApplication::translate("TotalReport", "Dies planificats"),
+                         QString::number(s.days_planned), QString(), QString());
+    rows << pair_row(QCoreApplication::translate("TotalReport", "Mitjana kcal/dia"),
+                     s.avg_kcal ? whole(*s.avg_kcal) : DASH,
+                     QCoreApplication::translate("TotalReport", "Pica-pica total"),
+                     QCoreApplication::translate("TotalReport", "%1 kcal").arg(s.pica_total));
+    rows << pair_row(QCoreApplication::translate("TotalReport", "Proteïnes mitjanes"), grams_or_dash(s.avg_protein, G),
+                     QCoreApplication::translate("TotalReport", "Hidrats mitjans"), grams_or_dash(s.avg_carbs, G));
+    rows << pair_row(QCoreApplication::translate("TotalReport", "Greix mitjà"), grams_or_dash(s.avg_fat, G),
+                     QCoreApplication::translate("TotalReport", "Fibra mitjana"), grams_or_dash(s.avg_fiber, G));
+    rows << pair_row(QCoreApplication::translate("TotalReport", "Dies: Bé"), QString::number(s.feedback.good),
+                     QCoreApplication::translate("TotalReport", "Dies: He tingut gana"),
+                     QString::number(s.feedback.hungry));
+    rows << pair_row(QCoreApplication::translate("TotalReport", "Dies: M'ha costat"), QString::number(s.feedback.hard),
+                     QCoreApplication::translate("TotalReport", "Setmanes bones"),
+                     QString::number(report.good_weeks.size()));
     if (!report.weights.isEmpty()) {
-        rows << pair_row(QStringLiteral("Pes inicial període"), grams_or_dash(s.first_weight, QStringLiteral(" kg")),
-                         QStringLiteral("Pes final període"), grams_or_dash(s.last_weight, QStringLiteral(" kg")));
-        rows << pair_row(QStringLiteral("Canvi de pes"),
-                         s.weight_change ? with_sign(*s.weight_change, 1) + QStringLiteral(" kg") : DASH,
-                         QStringLiteral("Registres de pes"), QString::number(report.weights.size()));
+        rows << pair_row(
+            QCoreApplication::translate("TotalReport", "Pes inicial període"), grams_or_dash(s.first_weight, KG),
+            QCoreApplication::translate("TotalReport", "Pes final període"), grams_or_dash(s.last_weight, KG));
+        rows << pair_row(
+            QCoreApplication::translate("TotalReport", "Canvi de pes"),
+            s.weight_change ? QCoreApplication::translate("TotalReport", "%1 kg").arg(with_sign(*s.weight_change, 1))
+                            : DASH,
+            QCoreApplication::translate("TotalReport", "Registres de pes"), QString::number(report.weights.size()));
     }
     TableStyle style;
     style.header_background = QColor(palette::blue_soft);
@@ -172,13 +186,15 @@ void add_summary(Document& doc, const Styles& st, const PeriodReport& report)
 // One line per reported day.
 void add_daily(Document& doc, const Styles& st, const PeriodReport& report)
 {
-    doc.add(paragraph(QStringLiteral("RESUM DIARI"), st.section));
+    doc.add(paragraph(QCoreApplication::translate("TotalReport", "RESUM DIARI"), st.section));
     if (!report.daily.isEmpty()) {
         QList<Row> rows;
         Row head;
-        for (const char* h : {"Data", "Menjar", "Pica", "Total", "Objectiu", "Dif."})
-            head << Cell(QString::fromUtf8(h), st.header_centred);
-        head << Cell(QStringLiteral("Com ha anat"), st.header);
+        for (const char* h : {QT_TRANSLATE_NOOP("TotalReport", "Data"), QT_TRANSLATE_NOOP("TotalReport", "Menjar"),
+                              QT_TRANSLATE_NOOP("TotalReport", "Pica"), QT_TRANSLATE_NOOP("TotalReport", "Total"),
+                              QT_TRANSLATE_NOOP("TotalReport", "Objectiu"), QT_TRANSLATE_NOOP("TotalReport", "Dif.")})
+            head << Cell(QCoreApplication::translate("TotalReport", h), st.header_centred);
+        head << Cell(QCoreApplication::translate("TotalReport", "Com ha anat"), st.header);
         rows << head;
         for (const ReportDayRow& d : report.daily) {
             rows << Row{Cell(dmy(d.day), st.body_centred),
@@ -187,36 +203,45 @@ void add_daily(Document& doc, const Styles& st, const PeriodReport& report)
                         Cell(whole(d.total_kcal), st.body_centred),
                         Cell(QString::number(d.target_kcal), st.body_centred),
                         Cell(with_sign(d.total_kcal - d.target_kcal, 0), st.body_centred),
-                        Cell(d.kind == DayKind::planned ? escape(PLANNED) : literal(d.feedback), st.small)};
+                        Cell(d.kind == DayKind::planned ? escape(planned()) : literal(d.feedback), st.small)};
         }
         doc.add(table(widths_mm({24, 20, 16, 19, 22, 17, 59}), rows, grid_table(4, 4, Qt::AlignHCenter)));
     } else {
-        doc.add(paragraph(QStringLiteral("No hi ha dies de menú guardats dins d'aquest període."), st.normal));
+        doc.add(paragraph(
+            QCoreApplication::translate("TotalReport", "No hi ha dies de menú guardats dins d'aquest període."),
+            st.normal));
     }
 }
 
 void add_weights(Document& doc, const Styles& st, const PeriodReport& report)
 {
-    doc.add(paragraph(QStringLiteral("PES"), st.section));
+    doc.add(paragraph(QCoreApplication::translate("TotalReport", "PES"), st.section));
     if (!report.weights.isEmpty()) {
         QList<Row> rows;
-        rows << Row{Cell(QStringLiteral("Data"), st.header), Cell(QStringLiteral("Pes"), st.header)};
+        rows << Row{Cell(QCoreApplication::translate("TotalReport", "Data"), st.header),
+                    Cell(QCoreApplication::translate("TotalReport", "Pes"), st.header)};
         for (const WeightRow& w : report.weights)
-            rows << Row{Cell(dmy(w.day), st.body), Cell(fmt::shown_fixed(w.weight, 1) + QStringLiteral(" kg"), st.body)};
+            rows << Row{
+                Cell(dmy(w.day), st.body),
+                Cell(QCoreApplication::translate("TotalReport", "%1 kg").arg(fmt::shown_fixed(w.weight, 1)), st.body)};
         doc.add(table(widths_mm({50, 50}), rows, grid_table(6, 4, Qt::AlignLeft)));
     } else {
-        doc.add(paragraph(QStringLiteral("No hi ha registres de pes dins d'aquest període."), st.normal));
+        doc.add(paragraph(
+            QCoreApplication::translate("TotalReport", "No hi ha registres de pes dins d'aquest període."), st.normal));
     }
 }
 
 void add_measurements(Document& doc, const Styles& st, const PeriodReport& report)
 {
-    doc.add(paragraph(QStringLiteral("MESURES"), st.section));
+    doc.add(paragraph(QCoreApplication::translate("TotalReport", "MESURES"), st.section));
     if (!report.measurements.isEmpty()) {
         QList<Row> rows;
         Row head;
-        for (const char* h : {"Data", "Cintura", "Maluc", "Pit", "Cuixa", "Braç", "Altres"})
-            head << Cell(QString::fromUtf8(h), st.header);
+        for (const char* h : {QT_TRANSLATE_NOOP("TotalReport", "Data"), QT_TRANSLATE_NOOP("TotalReport", "Cintura"),
+                              QT_TRANSLATE_NOOP("TotalReport", "Maluc"), QT_TRANSLATE_NOOP("TotalReport", "Pit"),
+                              QT_TRANSLATE_NOOP("TotalReport", "Cuixa"), QT_TRANSLATE_NOOP("TotalReport", "Braç"),
+                              QT_TRANSLATE_NOOP("TotalReport", "Altres")})
+            head << Cell(QCoreApplication::translate("TotalReport", h), st.header);
         rows << head;
         for (const MeasurementRow& m : report.measurements)
             rows << Row{Cell(dmy(m.day), st.body_centred),  Cell(measure(m.cintura), st.body_centred),
@@ -225,30 +250,35 @@ void add_measurements(Document& doc, const Styles& st, const PeriodReport& repor
                         Cell(literal(m.altres), st.small)};
         doc.add(table(widths_mm({25, 22, 22, 22, 22, 22, 42}), rows, grid_table(4, 4, Qt::AlignHCenter)));
     } else {
-        doc.add(paragraph(QStringLiteral("No hi ha mesures dins d'aquest període."), st.normal));
+        doc.add(paragraph(QCoreApplication::translate("TotalReport", "No hi ha mesures dins d'aquest període."),
+                          st.normal));
     }
 }
 
 // The twenty foods eaten most often.
 void add_food_usage(Document& doc, const Styles& st, const PeriodReport& report)
 {
-    doc.add(paragraph(QStringLiteral("ALIMENTS MÉS UTILITZATS"), st.section));
+    doc.add(paragraph(QCoreApplication::translate("TotalReport", "ALIMENTS MÉS UTILITZATS"), st.section));
     if (!report.food_usage.isEmpty()) {
         QList<Row> rows;
-        rows << Row{Cell(QStringLiteral("Aliment"), st.header), Cell(QStringLiteral("Grup"), st.header),
-                    Cell(QStringLiteral("Vegades"), st.header_centred),
-                    Cell(QStringLiteral("Grams totals"), st.header_centred)};
+        rows << Row{Cell(QCoreApplication::translate("TotalReport", "Aliment"), st.header),
+                    Cell(QCoreApplication::translate("TotalReport", "Grup"), st.header),
+                    Cell(QCoreApplication::translate("TotalReport", "Vegades"), st.header_centred),
+                    Cell(QCoreApplication::translate("TotalReport", "Grams totals"), st.header_centred)};
         ParagraphStyle centred = st.body;
         centred.alignment = Qt::AlignHCenter;
         for (int i = 0; i < report.food_usage.size() && i < 20; ++i) {
             const FoodUsageRow& f = report.food_usage[i];
             rows << Row{Cell(literal(f.food_name), st.small), Cell(literal(f.category), st.small),
-                        Cell(QString::number(f.n), centred), Cell(whole(f.grams) + QStringLiteral(" g"), centred)};
+                        Cell(QString::number(f.n), centred),
+                        Cell(QCoreApplication::translate("TotalReport", "%1 g").arg(whole(f.grams)), centred)};
         }
         TableStyle style = grid_table(5, 4, Qt::AlignHCenter);
         doc.add(table(widths_mm({74, 52, 23, 30}), rows, style));
     } else {
-        doc.add(paragraph(QStringLiteral("No hi ha aliments registrats dins d'aquest període."), st.normal));
+        doc.add(
+            paragraph(QCoreApplication::translate("TotalReport", "No hi ha aliments registrats dins d'aquest període."),
+                      st.normal));
     }
 }
 
@@ -258,41 +288,48 @@ void add_menu_details(Document& doc, const Styles& st, const PeriodReport& repor
     if (report.daily.isEmpty()) return;
     ParagraphStyle detail_title = st.title;
     detail_title.keep_with_next = true;
-    doc.add(paragraph(QStringLiteral("DETALL DELS MENÚS"), detail_title));
+    doc.add(paragraph(QCoreApplication::translate("TotalReport", "DETALL DELS MENÚS"), detail_title));
     const QString gap = NBSP + NBSP;
     ParagraphStyle centred = st.body;
     centred.alignment = Qt::AlignHCenter;
     for (const ReportDayRow& d : report.daily) {
         doc.add(paragraph(dmy(d.day), st.day));
-        doc.add(paragraph(QStringLiteral("<b>Objectiu:</b> ") + QString::number(d.target_kcal) + QStringLiteral(" kcal") +
-                              gap + QStringLiteral("<b>Menjar:</b> ") + whole(d.food_kcal) + QStringLiteral(" kcal") +
-                              gap + QStringLiteral("<b>Pica-pica:</b> ") + QString::number(d.pica_kcal) +
-                              QStringLiteral(" kcal") + gap + QStringLiteral("<b>Total:</b> ") + whole(d.total_kcal) +
-                              QStringLiteral(" kcal") + gap + QStringLiteral("<b>Diferència:</b> ") +
-                              with_sign(d.total_kcal - d.target_kcal, 0) + QStringLiteral(" kcal"),
+        //: %6 is the gap of two non-breaking spaces between the figures.
+        doc.add(paragraph(QCoreApplication::translate("TotalReport",
+                                                      "<b>Objectiu:</b> %1 kcal%6<b>Menjar:</b> %2 kcal%6"
+                                                      "<b>Pica-pica:</b> %3 kcal%6<b>Total:</b> %4 kcal%6"
+                                                      "<b>Diferència:</b> %5 kcal")
+                              .arg(QString::number(d.target_kcal), whole(d.food_kcal), QString::number(d.pica_kcal),
+                                   whole(d.total_kcal), with_sign(d.total_kcal - d.target_kcal, 0), gap),
                           st.day_line));
         if (d.kind == DayKind::planned)
-            doc.add(paragraph(QStringLiteral("<b>") + escape(PLANNED) + QStringLiteral("</b>"), st.day_line));
+            doc.add(paragraph(QStringLiteral("<b>") + escape(planned()) + QStringLiteral("</b>"), st.day_line));
         else
-            doc.add(paragraph(QStringLiteral("<b>Com ha anat:</b> ") + literal(d.feedback), st.day_line));
+            doc.add(
+                paragraph(QCoreApplication::translate("TotalReport", "<b>Com ha anat:</b> %1").arg(literal(d.feedback)),
+                          st.day_line));
         if (!d.notes.trimmed().isEmpty())
-            doc.add(paragraph(QStringLiteral("<b>Observacions:</b> ") + escape_lines(d.notes), st.day_line));
+            doc.add(paragraph(
+                QCoreApplication::translate("TotalReport", "<b>Observacions:</b> %1").arg(escape_lines(d.notes)),
+                st.day_line));
 
         // The day's menu is made into a table only when the pages reach
         // it: ten years of tables held at once would take more memory
         // than everything else the report needs.
         doc.add(deferred([&report, &st, &d, centred] {
             QList<Row> rows;
-            rows << Row{Cell(QStringLiteral("Àpat"), st.header), Cell(QStringLiteral("Aliment"), st.header),
-                        Cell(QStringLiteral("Grams"), st.header_centred),
-                        Cell(QStringLiteral("Kcal"), st.header_centred)};
+            rows << Row{Cell(QCoreApplication::translate("TotalReport", "Àpat"), st.header),
+                        Cell(QCoreApplication::translate("TotalReport", "Aliment"), st.header),
+                        Cell(QCoreApplication::translate("TotalReport", "Grams"), st.header_centred),
+                        Cell(QCoreApplication::translate("TotalReport", "Kcal"), st.header_centred)};
             const QList<PeriodItemRow> items = report.items_by_day.value(d.day);
             for (const PeriodItemRow& item : items)
                 rows << Row{Cell(escape(report_meal_name(d.meal_count, item.meal_index)), st.body),
                             Cell(literal(item.food_name), st.body), Cell(fmt::shown_general(item.grams), centred),
                             Cell(whole(item.kcal), centred)};
             if (items.isEmpty())
-                rows << Row{Cell(QString(), st.body), Cell(QStringLiteral("Sense aliments registrats."), st.body),
+                rows << Row{Cell(QString(), st.body),
+                            Cell(QCoreApplication::translate("TotalReport", "Sense aliments registrats."), st.body),
                             Cell(QString(), centred), Cell(QString(), centred)};
             return table(widths_mm({34, 100, 24, 20}), rows, grid_table(5, 3.5, Qt::AlignHCenter));
         }));
@@ -308,19 +345,22 @@ Document total_report_document(const Styles& st, const PeriodReport& report, con
                                const std::function<bool(int done, int total)>& progress)
 {
     const QString period = total_report_period_text(report);
-    const QString doc_title = QStringLiteral("Branvel - Informe total - ") + period;
+    const QString doc_title = QCoreApplication::translate("TotalReport", "Branvel - Informe total - %1").arg(period);
 
     Document doc(QMarginsF(mm(11), mm(12), mm(11), mm(14)));
     doc.set_title(doc_title);
     doc.set_author(QStringLiteral("Branvel"));
 
-    doc.add(paragraph(QStringLiteral("Branvel - Informe total"), st.title));
-    doc.add(paragraph(QStringLiteral("<b>Període:</b> ") + period + NBSP + NBSP + NBSP + QStringLiteral("<b>Generat:</b> ") +
-                          created.toString(QStringLiteral("dd/MM/yyyy HH:mm")),
+    doc.add(paragraph(QCoreApplication::translate("TotalReport", "Branvel - Informe total"), st.title));
+    //: %2 is the gap of three non-breaking spaces between the two figures.
+    doc.add(paragraph(QCoreApplication::translate("TotalReport", "<b>Període:</b> %1%2<b>Generat:</b> %3")
+                          .arg(period, NBSP + NBSP + NBSP, created.toString(QStringLiteral("dd/MM/yyyy HH:mm"))),
                       st.normal));
-    doc.add(paragraph(escape(QStringLiteral("Inclou els registres guardats de menús, calories, pica-pica, "
-                                            "valoracions, pes, mesures i observacions del període seleccionat. ") +
-                             eaten_day_rule_text()),
+    doc.add(paragraph(escape(QCoreApplication::translate("TotalReport",
+                                                         "Inclou els registres guardats de menús, calories, pica-pica, "
+                                                         "valoracions, pes, mesures i observacions del període "
+                                                         "seleccionat. %1")
+                                 .arg(eaten_day_rule_text())),
                       st.normal));
     doc.add(spacer(mm(2)));
 

@@ -42,8 +42,7 @@ void WeightChart::paintEvent(QPaintEvent*)
     if (!chart.enough) {
         painter.setPen(muted);
         painter.setFont(chart_font(8));
-        painter.drawText(QRectF(0, 0, chart.width, chart.height), Qt::AlignCenter,
-                         QStringLiteral("Registra almenys 2 pesos"));
+        painter.drawText(QRectF(0, 0, chart.width, chart.height), Qt::AlignCenter, tr("Registra almenys 2 pesos"));
         return;
     }
     // The trend goes under the scale weights, which stay the chart's subject.
@@ -66,7 +65,7 @@ void WeightChart::paintEvent(QPaintEvent*)
     if (!chart.trend_points.isEmpty()) {
         painter.setPen(QColor(TREND_COLOR));
         painter.drawText(QRectF(0, 8 - half, chart.width - 6, 2 * half), Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("— tendència"));
+                         tr("— tendència"));
         painter.setPen(muted);
     }
     painter.drawText(QRectF(18, 8 - half, chart.width, 2 * half), Qt::AlignLeft | Qt::AlignVCenter, chart.hi_text);

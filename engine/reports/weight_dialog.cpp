@@ -21,7 +21,7 @@
 WeightDialog::WeightDialog(QWidget* parent, const AppRepository& repo, const QString& day)
     : QDialog(parent), repo_(repo), day_(day)
 {
-    setWindowTitle(QStringLiteral("Pes i mesures"));
+    setWindowTitle(tr("Pes i mesures"));
     setModal(true);
     resize(520, 500);
     setObjectName(QStringLiteral("weight_dialog"));
@@ -39,7 +39,7 @@ WeightDialog::WeightDialog(QWidget* parent, const AppRepository& repo, const QSt
     outer->addWidget(panel);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(18, 18, 18, 18);
-    column->addWidget(make_label(panel, QStringLiteral("PES I MESURES"), ui_font(14, true), palette::heading));
+    column->addWidget(make_label(panel, tr("PES I MESURES"), ui_font(14, true), palette::heading));
     column->addSpacing(8);
 
     auto* grid = new QGridLayout();
@@ -54,19 +54,19 @@ WeightDialog::WeightDialog(QWidget* parent, const AppRepository& repo, const QSt
     // Only the day's own weight fills the field: the last weight ever
     // recorded is a hint, or saving a waist alone would store a weigh-in
     // that never happened.
-    weight_edit = field(0, QStringLiteral("Pes (kg)"), measure_text(own_weight));
+    weight_edit = field(0, tr("Pes (kg)"), measure_text(own_weight));
     if (!own_weight && !latest.isEmpty())
-        weight_edit->setPlaceholderText(QStringLiteral("Últim: ") + measure_text(latest.last().weight) +
-                                        QStringLiteral(" kg (") + dmy(latest.last().day) + QStringLiteral(")"));
-    cintura_edit = field(1, QStringLiteral("Cintura (cm)"), measure_text(measures ? measures->cintura : std::nullopt));
-    maluc_edit = field(2, QStringLiteral("Maluc (cm)"), measure_text(measures ? measures->maluc : std::nullopt));
-    pit_edit = field(3, QStringLiteral("Pit (cm)"), measure_text(measures ? measures->pit : std::nullopt));
-    cuixa_edit = field(4, QStringLiteral("Cuixa (cm)"), measure_text(measures ? measures->cuixa : std::nullopt));
-    brac_edit = field(5, QStringLiteral("Braç (cm)"), measure_text(measures ? measures->brac : std::nullopt));
+        weight_edit->setPlaceholderText(
+            tr("Últim: %1 kg (%2)").arg(measure_text(latest.last().weight), dmy(latest.last().day)));
+    cintura_edit = field(1, tr("Cintura (cm)"), measure_text(measures ? measures->cintura : std::nullopt));
+    maluc_edit = field(2, tr("Maluc (cm)"), measure_text(measures ? measures->maluc : std::nullopt));
+    pit_edit = field(3, tr("Pit (cm)"), measure_text(measures ? measures->pit : std::nullopt));
+    cuixa_edit = field(4, tr("Cuixa (cm)"), measure_text(measures ? measures->cuixa : std::nullopt));
+    brac_edit = field(5, tr("Braç (cm)"), measure_text(measures ? measures->brac : std::nullopt));
     grid->setColumnStretch(1, 1);
     column->addLayout(grid);
     column->addSpacing(8);
-    column->addWidget(make_label(panel, QStringLiteral("Altres / nota"), ui_font(9, true), palette::caption));
+    column->addWidget(make_label(panel, tr("Altres / nota"), ui_font(9, true), palette::caption));
     altres_text = new QPlainTextEdit(measures ? measures->altres : QString(), panel);
     altres_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     altres_text->setFixedHeight(altres_text->fontMetrics().lineSpacing() * 4 + 14);
@@ -75,9 +75,9 @@ WeightDialog::WeightDialog(QWidget* parent, const AppRepository& repo, const QSt
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    QPushButton* cancel = flat_button(panel, QStringLiteral("CANCEL·LAR"), nullptr);
+    QPushButton* cancel = flat_button(panel, tr("CANCEL·LAR"), nullptr);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton* save_button = flat_button(panel, QStringLiteral("GUARDAR"), nullptr, true);
+    QPushButton* save_button = flat_button(panel, tr("GUARDAR"), nullptr, true);
     connect(save_button, &QPushButton::clicked, this, guarded([this]() { save(); }));
     buttons->addWidget(cancel);
     buttons->addSpacing(6);
@@ -92,8 +92,7 @@ bool WeightDialog::save()
     for (QLineEdit* edit : {weight_edit, cintura_edit, maluc_edit, pit_edit, cuixa_edit, brac_edit}) {
         values << parse_measure(edit->text());
         if (!values.last().ok) {
-            Messages::warning(this, QStringLiteral("Pes i mesures"),
-                              QStringLiteral("Hi ha algun valor que no és un número correcte."));
+            Messages::warning(this, tr("Pes i mesures"), tr("Hi ha algun valor que no és un número correcte."));
             return false;
         }
     }
@@ -106,8 +105,8 @@ bool WeightDialog::save()
                                 values[5].value, altres_text->toPlainText().trimmed());
     } catch (const std::exception& e) {
         // What was typed stays in the dialog so that it can be saved again.
-        Messages::error(this, QStringLiteral("Pes i mesures"),
-                        QStringLiteral("No s'han pogut guardar el pes i les mesures.\n\n") + error_text(e));
+        Messages::error(this, tr("Pes i mesures"),
+                        tr("No s'han pogut guardar el pes i les mesures.\n\n%1").arg(error_text(e)));
         return false;
     }
     accept();

@@ -2,6 +2,8 @@
 
 #include "engine/foundation/format.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,10 +24,12 @@ QString measure_text(std::optional<double> value)
 
 QString weight_history_text(const QList<WeightRow>& rows)
 {
-    if (rows.isEmpty()) return QStringLiteral("Encara no hi ha pesos registrats.");
+    if (rows.isEmpty()) return QCoreApplication::translate("WeightHistory", "Encara no hi ha pesos registrats.");
     const double current = rows.last().weight;
     const double first = rows.first().weight;
-    return QStringLiteral("Pes actual:   %1 kg\nPrimer del gràfic: %2 kg\nCanvi:        %3 kg\nRegistres mostrats: %4")
+    return QCoreApplication::translate(
+               "WeightHistory",
+               "Pes actual:   %1 kg\nPrimer del gràfic: %2 kg\nCanvi:        %3 kg\nRegistres mostrats: %4")
         .arg(fmt::shown_fixed(current, 1), fmt::shown_fixed(first, 1), signed_one_decimal(current - first))
         .arg(rows.size());
 }

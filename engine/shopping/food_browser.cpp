@@ -12,7 +12,9 @@
 #include "engine/shopping/new_food_dialog.h"
 #include "engine/widgets/widgets.h"
 
+#include <QAbstractTableModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,9 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
-#include <QAbstractTableModel>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -33,11 +34,16 @@
 
 namespace {
 
-const QString ALL = QStringLiteral("TOTES");
+// The category list's first entry, which keeps every category.
+QString all_text() { return QCoreApplication::translate("FoodDatabaseWindow", "TOTES"); }
 // The browser lists the whole cartridge, so its cap is above any cartridge's size.
 constexpr int BROWSER_LIMIT = 5000;
 
-QString yes_no(bool on) { return on ? QStringLiteral("SÍ") : QStringLiteral("NO"); }
+QString yes_no(bool on)
+{
+    return on ? QCoreApplication::translate("FoodDatabaseWindow", "SÍ")
+              : QCoreApplication::translate("FoodDatabaseWindow", "NO");
+}
 
 QString shown_name(const FoodRow& f, const QString& fallback)
 {
@@ -46,10 +52,14 @@ QString shown_name(const FoodRow& f, const QString& fallback)
     return es.isEmpty() ? fallback : es;
 }
 
-const QStringList HEADERS = {QStringLiteral("Codi"),       QStringLiteral("Aliment"),    QStringLiteral("Categoria"),
-                             QStringLiteral("kcal/100 g"), QStringLiteral("Proteïna"),   QStringLiteral("Hidrats"),
-                             QStringLiteral("Greix"),      QStringLiteral("Fibra"),      QStringLiteral("Freqüència"),
-                             QStringLiteral("Automàtic"),  QStringLiteral("Rebost"),     QStringLiteral("Favorit")};
+const char* const HEADERS[] = {
+    QT_TRANSLATE_NOOP("FoodDatabaseWindow", "Codi"),       QT_TRANSLATE_NOOP("FoodDatabaseWindow", "Aliment"),
+    QT_TRANSLATE_NOOP("FoodDatabaseWindow", "Categoria"),  QT_TRANSLATE_NOOP("FoodDatabaseWindow", "kcal/100 g"),
+    QT_TRANSLATE_NOOP("FoodDatabaseWindow", "Proteïna"),   QT_TRANSLATE_NOOP("FoodDatabaseWindow", "Hidrats"),
+    QT_TRANSLATE_NOOP("FoodDatabaseWindow", "Greix"),      QT_TRANSLATE_NOOP("FoodDatabaseWindow", "Fibra"),
+    QT_TRANSLATE_NOOP("FoodDatabaseWindow", "Freqüència"), QT_TRANSLATE_NOOP("FoodDatabaseWindow", "Automàtic"),
+    QT_TRANSLATE_NOOP("FoodDatabaseWindow", "Rebost"),     QT_TRANSLATE_NOOP("FoodDatabaseWindow", "Favorit")};
+constexpr int HEADER_COUNT = int(std::size(HEADERS));
 
 }  // namespace
 
@@ -83,7 +93,7 @@ public:
     }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : HEADERS.size(); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : HEADER_COUNT; }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -107,7 +117,8 @@ public:
         case 7: return FoodDatabaseWindow::_fmt_num(f.fibra_g);
         case 8: return frequencia_visible(f.frecuencia);
         case 9: return yes_no(f.uso_automatico == 1);
-        case 10: return f.al_rebost ? QStringLiteral("SÍ") : QString();
+        case 10:
+            return f.al_rebost ? QCoreApplication::translate("FoodDatabaseWindow", "SÍ") : QString();
         case 11: return f.favorit ? QStringLiteral("★") : QString();
         default: return {};
         }
@@ -115,8 +126,8 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < HEADERS.size())
-            return HEADERS[section];
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < HEADER_COUNT)
+            return QCoreApplication::translate("FoodDatabaseWindow", HEADERS[section]);
         return QAbstractTableModel::headerData(section, orientation, role);
     }
 
@@ -143,7 +154,7 @@ private:
     {
         order_.resize(size_t(rows_.size()));
         std::iota(order_.begin(), order_.end(), 0);
-        if (column_ < 0 || column_ >= HEADERS.size()) return;
+        if (column_ < 0 || column_ >= HEADER_COUNT) return;
         // Each row's key once, rather than once per comparison.
         std::vector<QVariant> keys(order_.size());
         for (size_t i = 0; i < order_.size(); ++i) {
@@ -165,54 +176,54 @@ private:
 FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& foods, const QString& diet_name)
     : QWidget(parent, Qt::Window), foods_(foods), diet_name_(diet_name)
 {
-    setWindowTitle(QStringLiteral("Aliments de la base de dades"));
+    setWindowTitle(tr("Aliments de la base de dades"));
     resize(1220, 720);
     setMinimumSize(940, 560);
 
     QVBoxLayout* panel = page_panel(this, 10, 14, 14);
     QWidget* host = panel->parentWidget();
     auto* title_row = new QHBoxLayout();
-    title_row->addWidget(make_label(host, QStringLiteral("ALIMENTS ADMESOS · ") + diet_name, ui_font(15, true),
-                                    palette::heading));
+    title_row->addWidget(
+        make_label(host, tr("ALIMENTS ADMESOS · %1").arg(diet_name), ui_font(15, true), palette::heading));
     title_row->addStretch(1);
     counter_ = make_label(host, QString(), ui_font(10, true), QStringLiteral("#405166"));
     title_row->addWidget(counter_);
     panel->addLayout(title_row);
     QLabel* help = make_label(host,
-                              QStringLiteral("Aquesta pantalla és només per consultar. Pots buscar per nom, categoria o "
-                                             "codi. No modifica la base ni el menú."),
+                              tr("Aquesta pantalla és només per consultar. Pots buscar per nom, categoria o "
+                                 "codi. No modifica la base ni el menú."),
                               ui_font(9), palette::muted);
     help->setContentsMargins(0, 4, 0, 10);
     panel->addWidget(help);
 
     auto* filters = new QHBoxLayout();
-    filters->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), palette::caption));
+    filters->addWidget(make_label(host, tr("Buscar:"), ui_font(9, true), palette::caption));
     filters->addSpacing(7);
     search_ = new QLineEdit(host);
     search_->setMaxLength(SEARCH_TEXT_LIMIT);
     search_->setMinimumWidth(search_->fontMetrics().averageCharWidth() * 38);
     filters->addWidget(search_);
     filters->addSpacing(14);
-    filters->addWidget(make_label(host, QStringLiteral("Categoria:"), ui_font(9, true), palette::caption));
+    filters->addWidget(make_label(host, tr("Categoria:"), ui_font(9, true), palette::caption));
     filters->addSpacing(7);
     category_ = new QComboBox(host);
     category_->setMinimumWidth(category_->fontMetrics().averageCharWidth() * 22);
-    category_->addItem(ALL);
+    category_->addItem(all_text());
     try {
         category_->addItems(foods_.categories());
     } catch (const std::exception& e) {
-        Messages::error(this, QStringLiteral("Aliments"), error_text(e));
+        Messages::error(this, tr("Aliments"), error_text(e));
     }
     filters->addWidget(category_);
     filters->addSpacing(14);
-    filters->addWidget(flat_button(host, QStringLiteral("NETEJAR FILTRES"), [this]() { clear_filters(); }));
+    filters->addWidget(flat_button(host, tr("NETEJAR FILTRES"), [this]() { clear_filters(); }));
     filters->addStretch(1);
     panel->addSpacing(8);
     panel->addLayout(filters);
 
     model_ = new FoodBrowserModel(this, rows_);
     table_ = new QTableView(host);
-    table_->setAccessibleName(QStringLiteral("Aliments del cartutx"));
+    table_->setAccessibleName(tr("Aliments del cartutx"));
     table_->setModel(model_);
     use_modern_view(table_);
     // The search's own order until a heading is clicked.
@@ -230,16 +241,16 @@ FoodDatabaseWindow::FoodDatabaseWindow(QWidget* parent, const FoodRepository& fo
     panel->addWidget(table_, 1);
 
     auto* bottom = new QHBoxLayout();
-    bottom->addWidget(make_label(host, QStringLiteral("Doble clic o Enter per veure la fitxa completa de l'aliment."),
-                                 ui_font(9), palette::muted));
+    bottom->addWidget(make_label(host, tr("Doble clic o Enter per veure la fitxa completa de l'aliment."), ui_font(9),
+                                 palette::muted));
     bottom->addStretch(1);
     bottom->setSpacing(6);
-    bottom->addWidget(flat_button(host, QStringLiteral("EDITAR PROPI"), [this]() { edit_own(); }));
-    bottom->addWidget(flat_button(host, QStringLiteral("ESBORRAR PROPI"), [this]() { delete_own(); }, false, false,
-                                  true));
+    bottom->addWidget(flat_button(host, tr("EDITAR PROPI"), [this]() { edit_own(); }));
+    bottom->addWidget(flat_button(
+        host, tr("ESBORRAR PROPI"), [this]() { delete_own(); }, false, false, true));
     bottom->addSpacing(12);
-    bottom->addWidget(flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
-    bottom->addWidget(flat_button(host, QStringLiteral("VEURE FITXA"), [this]() { show_details(); }));
+    bottom->addWidget(flat_button(host, tr("TANCAR"), [this]() { close(); }));
+    bottom->addWidget(flat_button(host, tr("VEURE FITXA"), [this]() { show_details(); }));
     panel->addSpacing(10);
     panel->addLayout(bottom);
 
@@ -275,7 +286,7 @@ void FoodDatabaseWindow::refresh()
     try {
         found = foods_.search({.text = search_->text(), .limit = BROWSER_LIMIT, .ranked = true});
         const QString chosen = category_->currentText();
-        if (chosen != ALL) {
+        if (chosen != all_text()) {
             QList<FoodRow> kept;
             for (const FoodRow& f : found)
                 if (categoria_visible(f.categoria) == chosen) kept.append(f);
@@ -289,11 +300,10 @@ void FoodDatabaseWindow::refresh()
     model_->begin();
     rows_ = std::move(found);
     model_->end();
-    if (!failure.isEmpty()) Messages::error(this, QStringLiteral("Aliments"), failure);
+    if (!failure.isEmpty()) Messages::error(this, tr("Aliments"), failure);
     const int shown = rows_.size();
-    counter_->setText(shown == total ? count_text(total, QStringLiteral("aliment"), QStringLiteral("aliments"))
-                                     : QString::number(shown) + QStringLiteral(" de ") +
-                                           count_text(total, QStringLiteral("aliment"), QStringLiteral("aliments")));
+    const QString all = count_text(total, tr("aliment"), tr("aliments"));
+    counter_->setText(shown == total ? all : tr("%1 de %2").arg(QString::number(shown), all));
 }
 
 std::optional<FoodRow> FoodDatabaseWindow::selected_row() const
@@ -310,8 +320,8 @@ std::optional<FoodRow> FoodDatabaseWindow::_selected_own(const QString& title)
     const std::optional<FoodRow> food = selected_row();
     if (!food || food->origin != FoodOrigin::own) {
         Messages::information(this, title,
-                              QStringLiteral("Selecciona un aliment propi (marcat «propi»). Els aliments del cartutx "
-                                             "no es poden canviar, i les receptes es canvien a RECEPTES."));
+                              tr("Selecciona un aliment propi (marcat «propi»). Els aliments del cartutx "
+                                 "no es poden canviar, i les receptes es canvien a RECEPTES."));
         return std::nullopt;
     }
     return food;
@@ -319,13 +329,13 @@ std::optional<FoodRow> FoodDatabaseWindow::_selected_own(const QString& title)
 
 bool FoodDatabaseWindow::edit_own()
 {
-    const std::optional<FoodRow> food = _selected_own(QStringLiteral("Editar aliment propi"));
+    const std::optional<FoodRow> food = _selected_own(tr("Editar aliment propi"));
     if (!food) return false;
     std::optional<OwnFood> stored;
     try {
         stored = PersonalFoods(foods_.app_db()).food(food->code());
     } catch (const std::exception& e) {
-        Messages::error(this, QStringLiteral("Editar aliment propi"), error_text(e));
+        Messages::error(this, tr("Editar aliment propi"), error_text(e));
         return false;
     }
     if (!stored) {
@@ -341,13 +351,13 @@ bool FoodDatabaseWindow::edit_own()
 
 bool FoodDatabaseWindow::delete_own()
 {
-    const QString title = QStringLiteral("Esborrar aliment propi");
+    const QString title = tr("Esborrar aliment propi");
     const std::optional<FoodRow> food = _selected_own(title);
     if (!food) return false;
     if (!Messages::ask_yes_no(this, title,
-                              QStringLiteral("Vols esborrar «") + food->alimento_cat +
-                                  QStringLiteral("»?\n\nEls dies ja guardats el conserven tal com el van guardar; "
-                                                 "les receptes que el fan servir el mostraran com a absent.")))
+                              tr("Vols esborrar «%1»?\n\nEls dies ja guardats el conserven tal com el van guardar; "
+                                 "les receptes que el fan servir el mostraran com a absent.")
+                                  .arg(food->alimento_cat)))
         return false;
     try {
         PersonalFoods(foods_.app_db()).delete_food(food->code());
@@ -361,29 +371,28 @@ bool FoodDatabaseWindow::delete_own()
 
 QList<QPair<QString, QString>> FoodDatabaseWindow::card_lines(const FoodRow& f)
 {
-    const QString origin = f.origin == FoodOrigin::own      ? QStringLiteral("Aliment propi (les teves dades)")
-                           : f.origin == FoodOrigin::recipe ? QStringLiteral("Recepta (les teves dades)")
-                                                            : QStringLiteral("Cartutx");
+    const QString origin = f.origin == FoodOrigin::own      ? tr("Aliment propi (les teves dades)")
+                           : f.origin == FoodOrigin::recipe ? tr("Recepta (les teves dades)")
+                                                            : tr("Cartutx");
     return {
-        {QStringLiteral("Origen"), origin},
-        {QStringLiteral("Codi"), f.code()},
-        {QStringLiteral("Nom castellà"), f.spanish_name()},
-        {QStringLiteral("Nom català"), f.alimento_cat},
-        {QStringLiteral("Categoria"), categoria_visible(f.categoria)},
-        {QStringLiteral("kcal / 100 g"), _fmt_num(f.energia_kcal)},
-        {QStringLiteral("Proteïnes g / 100 g"), _fmt_num(f.proteinas_g)},
-        {QStringLiteral("Hidrats g / 100 g"), _fmt_num(f.hidratos_g)},
-        {QStringLiteral("Greix g / 100 g"), _fmt_num(f.grasa_total_g)},
-        {QStringLiteral("Fibra g / 100 g"), _fmt_num(f.fibra_g)},
-        {QStringLiteral("Ració de la base"), stored_text(f.racion_habitual)},
-        {QStringLiteral("Ració personal"),
-         f.racio_habitual_g ? _fmt_num(*f.racio_habitual_g) + QStringLiteral(" g") : QString()},
-        {QStringLiteral("Ús"), us_visible(f.uso_comida)},
-        {QStringLiteral("Sacietat"), sacietat_visible(f.saciedad_real)},
-        {QStringLiteral("Freqüència"), frequencia_visible(f.frecuencia)},
-        {QStringLiteral("Menú automàtic"), yes_no(f.uso_automatico == 1)},
-        {QStringLiteral("Al rebost"), yes_no(f.al_rebost)},
-        {QStringLiteral("Favorit"), yes_no(f.favorit)},
+        {tr("Origen"), origin},
+        {tr("Codi"), f.code()},
+        {tr("Nom castellà"), f.spanish_name()},
+        {tr("Nom català"), f.alimento_cat},
+        {tr("Categoria"), categoria_visible(f.categoria)},
+        {tr("kcal / 100 g"), _fmt_num(f.energia_kcal)},
+        {tr("Proteïnes g / 100 g"), _fmt_num(f.proteinas_g)},
+        {tr("Hidrats g / 100 g"), _fmt_num(f.hidratos_g)},
+        {tr("Greix g / 100 g"), _fmt_num(f.grasa_total_g)},
+        {tr("Fibra g / 100 g"), _fmt_num(f.fibra_g)},
+        {tr("Ració de la base"), stored_text(f.racion_habitual)},
+        {tr("Ració personal"), f.racio_habitual_g ? tr("%1 g").arg(_fmt_num(*f.racio_habitual_g)) : QString()},
+        {tr("Ús"), us_visible(f.uso_comida)},
+        {tr("Sacietat"), sacietat_visible(f.saciedad_real)},
+        {tr("Freqüència"), frequencia_visible(f.frecuencia)},
+        {tr("Menú automàtic"), yes_no(f.uso_automatico == 1)},
+        {tr("Al rebost"), yes_no(f.al_rebost)},
+        {tr("Favorit"), yes_no(f.favorit)},
     };
 }
 
@@ -391,18 +400,18 @@ QWidget* FoodDatabaseWindow::show_details()
 {
     const std::optional<FoodRow> food = selected_row();
     if (!food) {
-        Messages::information(this, QStringLiteral("Aliments"), QStringLiteral("Selecciona un aliment."));
+        Messages::information(this, tr("Aliments"), tr("Selecciona un aliment."));
         return nullptr;
     }
     auto* card = new QWidget(this, Qt::Window);
     card->setAttribute(Qt::WA_DeleteOnClose);
-    card->setWindowTitle(QStringLiteral("Fitxa de l'aliment"));
+    card->setWindowTitle(tr("Fitxa de l'aliment"));
     card->resize(570, 560);
     card->setMinimumSize(520, 500);
     QVBoxLayout* panel = page_panel(card, 10, 18, 16);
     QWidget* host = panel->parentWidget();
-    QLabel* name = make_label(host, food->is_personal() ? shown_food_name(*food) : shown_name(*food, QStringLiteral("Aliment")), ui_font(15, true),
-                              palette::heading);
+    QLabel* name = make_label(host, food->is_personal() ? shown_food_name(*food) : shown_name(*food, tr("Aliment")),
+                              ui_font(15, true), palette::heading);
     name->setContentsMargins(0, 0, 0, 10);
     panel->addWidget(name);
     auto* grid = new QGridLayout();
@@ -426,7 +435,7 @@ QWidget* FoodDatabaseWindow::show_details()
     panel->addStretch(1);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    buttons->addWidget(flat_button(host, QStringLiteral("TANCAR"), [card]() { card->close(); }));
+    buttons->addWidget(flat_button(host, tr("TANCAR"), [card]() { card->close(); }));
     panel->addSpacing(10);
     panel->addLayout(buttons);
     center_window(card);

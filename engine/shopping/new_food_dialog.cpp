@@ -36,7 +36,7 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
                              std::optional<OwnFood> existing)
     : QDialog(parent), foods_(foods), diet_name_(std::move(diet_name)), existing_(std::move(existing))
 {
-    setWindowTitle(existing_ ? QStringLiteral("Editar aliment propi") : QStringLiteral("Afegir aliment nou"));
+    setWindowTitle(existing_ ? tr("Editar aliment propi") : tr("Afegir aliment nou"));
     resize(620, 610);
     setMinimumSize(580, 560);
     setModal(true);
@@ -48,14 +48,13 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     grid->setVerticalSpacing(10);
     grid->setColumnStretch(1, 1);
     int row = 0;
-    grid->addWidget(make_label(host, existing_ ? QStringLiteral("EDITAR ALIMENT PROPI")
-                                               : QStringLiteral("AFEGIR ALIMENT PROPI"),
+    grid->addWidget(make_label(host, existing_ ? tr("EDITAR ALIMENT PROPI") : tr("AFEGIR ALIMENT PROPI"),
                                ui_font(14, true), palette::heading),
                     row++, 0, 1, 2);
     QLabel* note = make_label(host,
-                              QStringLiteral("Les dades nutricionals són per 100 g de porció comestible. L'aliment "
-                                             "es guarda a les teves dades (no al cartutx ") +
-                                  diet_name_ + QStringLiteral(") i surt a les cerques marcat com a «propi»."),
+                              tr("Les dades nutricionals són per 100 g de porció comestible. L'aliment es guarda a "
+                                 "les teves dades (no al cartutx %1) i surt a les cerques marcat com a «propi».")
+                                  .arg(diet_name_),
                               ui_font(9), palette::muted);
     note->setWordWrap(true);
     note->setContentsMargins(0, 0, 0, 8);
@@ -66,36 +65,35 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
         grid->addWidget(field, row++, 1);
     };
     category = category_combo(host, foods_, existing_ ? existing_->category : QString(), false);
-    add_row(QStringLiteral("Categoria"), category);
-    code = make_label(host, existing_ ? existing_->code : QStringLiteral("es dona en guardar"), ui_font(9),
-                      palette::muted);
-    add_row(QStringLiteral("Codi"), code);
+    add_row(tr("Categoria"), category);
+    code = make_label(host, existing_ ? existing_->code : tr("es dona en guardar"), ui_font(9), palette::muted);
+    add_row(tr("Codi"), code);
     auto field = [&](const QString& initial) { return new QLineEdit(initial, host); };
     const auto amount = [&](const QString& column, const QString& fallback) {
         if (!existing_) return fallback;
         return amount_text(existing_->nutrients[size_t(nutrient_index(column))]);
     };
     name_ca = field(existing_ ? existing_->name_ca : QString());
-    add_row(QStringLiteral("Nom català"), name_ca);
+    add_row(tr("Nom català"), name_ca);
     name_es = field(existing_ ? existing_->name_es : QString());
-    add_row(QStringLiteral("Nom castellà"), name_es);
+    add_row(tr("Nom castellà"), name_es);
     kcal = field(existing_ ? fmt::general(existing_->kcal) : QString());
-    add_row(QStringLiteral("kcal / 100 g"), kcal);
+    add_row(tr("kcal / 100 g"), kcal);
     protein = field(amount(col::PROTEINAS, QStringLiteral("0")));
-    add_row(QStringLiteral("Proteïnes g / 100 g"), protein);
+    add_row(tr("Proteïnes g / 100 g"), protein);
     carbs = field(amount(col::HIDRATOS, QStringLiteral("0")));
-    add_row(QStringLiteral("Hidrats g / 100 g"), carbs);
+    add_row(tr("Hidrats g / 100 g"), carbs);
     fiber = field(amount(col::FIBRA, QStringLiteral("0")));
-    add_row(QStringLiteral("Fibra g / 100 g"), fiber);
+    add_row(tr("Fibra g / 100 g"), fiber);
     fat = field(amount(col::GRASA, QStringLiteral("0")));
-    add_row(QStringLiteral("Greix g / 100 g"), fat);
+    add_row(tr("Greix g / 100 g"), fat);
     portion = field(existing_ && existing_->portion_g ? fmt::general(*existing_->portion_g) : QString());
-    portion->setPlaceholderText(QStringLiteral("opcional"));
-    add_row(QStringLiteral("Ració habitual (g)"), portion);
+    portion->setPlaceholderText(tr("opcional"));
+    add_row(tr("Ració habitual (g)"), portion);
     frequency = new QComboBox(host);
     frequency->addItems({FREQ_HABITUAL, FREQ_WEEKLY, FREQ_OCCASIONAL});
     frequency->setCurrentIndex(existing_ ? std::max(0, frequency->findText(existing_->frequency)) : 0);
-    add_row(QStringLiteral("Freqüència"), frequency);
+    add_row(tr("Freqüència"), frequency);
     panel->addLayout(grid);
 
     // The other nutrients, optional: an empty field means "no figure", as a
@@ -109,9 +107,8 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     for (const NutrientSpec& nutrient : NUTRIENT_SPECS) {
         if (MAIN_COLUMNS.contains(nutrient.column)) continue;
         auto* edit = new QLineEdit(amount(nutrient.column, QString()), more_inner);
-        edit->setPlaceholderText(QStringLiteral("sense dada"));
-        more_grid->addWidget(make_label(more_inner, nutrient.label + QStringLiteral(" (") + nutrient.unit +
-                                                        QStringLiteral(" / 100 g)"),
+        edit->setPlaceholderText(tr("sense dada"));
+        more_grid->addWidget(make_label(more_inner, tr("%1 (%2 / 100 g)").arg(nutrient.label(), nutrient.unit),
                                         ui_font(8, true), palette::caption),
                              cell / 2, (cell % 2) * 2);
         more_grid->addWidget(edit, cell / 2, (cell % 2) * 2 + 1);
@@ -121,11 +118,11 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     static_cast<QScrollArea*>(more_box)->setWidget(more_inner);
     static_cast<QScrollArea*>(more_box)->setWidgetResizable(true);
     more_box->setVisible(false);
-    panel->addWidget(flat_button(host, QStringLiteral("MÉS NUTRIENTS (OPCIONAL)"),
-                                 [this]() { more_box->setVisible(!more_box->isVisible()); }));
+    panel->addWidget(
+        flat_button(host, tr("MÉS NUTRIENTS (OPCIONAL)"), [this]() { more_box->setVisible(!more_box->isVisible()); }));
     panel->addWidget(more_box, 1);
 
-    add_to_pantry = new QCheckBox(QStringLiteral("Ara mateix el tinc a casa: afegir-lo també al rebost"), host);
+    add_to_pantry = new QCheckBox(tr("Ara mateix el tinc a casa: afegir-lo també al rebost"), host);
     bool at_home = !existing_;
     if (existing_) {
         try {
@@ -137,8 +134,7 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     }
     add_to_pantry->setChecked(at_home);
     panel->addWidget(add_to_pantry);
-    automatic = new QCheckBox(QStringLiteral("El menú automàtic el pot fer servir (com un aliment de la seva categoria)"),
-                              host);
+    automatic = new QCheckBox(tr("El menú automàtic el pot fer servir (com un aliment de la seva categoria)"), host);
     automatic->setChecked(existing_ && existing_->automatic);
     panel->addWidget(automatic);
     panel->addStretch(1);
@@ -146,8 +142,9 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(4);
     buttons->addStretch(1);
-    buttons->addWidget(flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
-    buttons->addWidget(flat_button(host, QStringLiteral("GUARDAR ALIMENT"), [this]() { save(); }, true));
+    buttons->addWidget(flat_button(host, tr("CANCEL·LAR"), [this]() { reject(); }));
+    buttons->addWidget(flat_button(
+        host, tr("GUARDAR ALIMENT"), [this]() { save(); }, true));
     panel->addLayout(buttons);
 }
 
@@ -178,27 +175,26 @@ double NewFoodDialog::_num(const QString& text, const QString& field)
 std::optional<double> NewFoodDialog::_optional_num(const QString& text, const QString& field)
 {
     const fmt::TypedNumber typed = fmt::parse_typed(text);
-    if (!typed.ok) throw AppError(QStringLiteral("Valor incorrecte a ") + field + QStringLiteral("."));
+    if (!typed.ok) throw AppError(tr("Valor incorrecte a %1.").arg(field));
     if (!typed.value) return std::nullopt;
     const double value = *typed.value;
-    if (value < 0) throw AppError(field + QStringLiteral(" no pot ser negatiu."));
+    if (value < 0) throw AppError(tr("%1 no pot ser negatiu.").arg(field));
     return value;
 }
 
 OwnFood NewFoodDialog::food_from_form() const
 {
     OwnFood food = existing_.value_or(OwnFood{});
-    food.kcal = _num(kcal->text(), QStringLiteral("kcal"));
+    food.kcal = _num(kcal->text(), tr("kcal"));
     const std::pair<QString, QLineEdit*> main[] = {
         {col::PROTEINAS, protein}, {col::HIDRATOS, carbs}, {col::FIBRA, fiber}, {col::GRASA, fat}};
-    const QString names[] = {QStringLiteral("proteïnes"), QStringLiteral("hidrats"), QStringLiteral("fibra"),
-                             QStringLiteral("greix")};
+    const QString names[] = {tr("proteïnes"), tr("hidrats"), tr("fibra"), tr("greix")};
     for (int i = 0; i < 4; ++i)
         food.nutrients[size_t(nutrient_index(main[i].first))] = _num(main[i].second->text(), names[i]);
     for (const auto& [column, edit] : more)
         food.nutrients[size_t(nutrient_index(column))] =
-            _optional_num(edit->text(), NUTRIENT_SPECS[nutrient_index(column)].label.toLower());
-    const std::optional<double> grams = _optional_num(portion->text(), QStringLiteral("ració"));
+            _optional_num(edit->text(), NUTRIENT_SPECS[nutrient_index(column)].label().toLower());
+    const std::optional<double> grams = _optional_num(portion->text(), tr("ració"));
     food.portion_g = grams && *grams > 0 ? grams : std::nullopt;
     food.name_ca = name_ca->text().simplified();
     food.name_es = name_es->text().simplified();
@@ -220,6 +216,6 @@ void NewFoodDialog::save()
             foods_.set_pantry(saved_code_, false);
         accept();
     } catch (const std::exception& e) {
-        Messages::error(this, QStringLiteral("Afegir aliment"), error_text(e));
+        Messages::error(this, tr("Afegir aliment"), error_text(e));
     }
 }

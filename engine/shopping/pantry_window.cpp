@@ -38,15 +38,14 @@ QString kcal_text(double kcal) { return kcal == 0.0 ? QStringLiteral("0") : fmt:
 PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString diet_name)
     : QWidget(parent, Qt::Window), foods_(foods), diet_name_(std::move(diet_name))
 {
-    setWindowTitle(QStringLiteral("Rebost / Despensa"));
+    setWindowTitle(tr("Rebost / Despensa"));
     resize(1050, 700);
     setMinimumSize(850, 580);
 
     QVBoxLayout* panel = page_panel(this, 10, 14, 14);
     QWidget* host = panel->parentWidget();
     auto* title_row = new QHBoxLayout();
-    title_row->addWidget(make_label(host, QStringLiteral("REBOST — QUÈ TINC A CASA"), ui_font(14, true),
-                                    palette::heading));
+    title_row->addWidget(make_label(host, tr("REBOST — QUÈ TINC A CASA"), ui_font(14, true), palette::heading));
     title_row->addStretch(1);
     counter_ = make_label(host, QString(), ui_font(10, true), QStringLiteral("#405166"));
     title_row->addWidget(counter_);
@@ -54,8 +53,8 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
 
     QLabel* help = make_label(
         host,
-        QStringLiteral("En obrir aquesta pantalla només es mostren els aliments que tens marcats al REBOST. Per afegir-ne "
-                       "de nous, desmarca «Veure només el que tinc» i selecciona'ls de la base."),
+        tr("En obrir aquesta pantalla només es mostren els aliments que tens marcats al REBOST. Per afegir-ne "
+           "de nous, desmarca «Veure només el que tinc» i selecciona'ls de la base."),
         ui_font(9), palette::muted);
     help->setWordWrap(true);
     help->setMaximumWidth(950);
@@ -63,13 +62,13 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
     panel->addWidget(help);
 
     auto* search_row = new QHBoxLayout();
-    search_row->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), palette::caption));
+    search_row->addWidget(make_label(host, tr("Buscar:"), ui_font(9, true), palette::caption));
     search_ = new QLineEdit(host);
     search_->setMaxLength(SEARCH_TEXT_LIMIT);
     search_row->addSpacing(8);
     search_row->addWidget(search_, 1);
     search_row->addSpacing(8);
-    only_pantry_ = new QCheckBox(QStringLiteral("Veure només el que tinc"), host);
+    only_pantry_ = new QCheckBox(tr("Veure només el que tinc"), host);
     only_pantry_->setChecked(true);
     search_row->addWidget(only_pantry_);
     search_row->addSpacing(8);
@@ -78,11 +77,9 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
     connect(only_pantry_, &QCheckBox::toggled, this, guarded([this]() { refresh(); }));
 
     table_ = new QTableWidget(0, 8, host);
-    table_->setAccessibleName(QStringLiteral("Aliments i rebost"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("A CASA"), QStringLiteral("★"), QStringLiteral("Codi"),
-                                       QStringLiteral("Aliment"), QStringLiteral("Categoria"),
-                                       QStringLiteral("kcal/100 g"), QStringLiteral("Ració"),
-                                       QStringLiteral("Freqüència")});
+    table_->setAccessibleName(tr("Aliments i rebost"));
+    table_->setHorizontalHeaderLabels({tr("A CASA"), tr("★"), tr("Codi"), tr("Aliment"), tr("Categoria"),
+                                       tr("kcal/100 g"), tr("Ració"), tr("Freqüència")});
     use_modern_view(table_);
     sortable_table(table_);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -95,25 +92,23 @@ PantryWindow::PantryWindow(QWidget* parent, const FoodRepository& foods, QString
 
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(5);
-    buttons->addWidget(flat_button(host, QStringLiteral("TINC A CASA"), [this]() { set_selected(true); }, true));
-    buttons->addWidget(
-        flat_button(host, QStringLiteral("NO EN TINC"), [this]() { set_selected(false); }, false, false, true));
-    buttons->addWidget(flat_button(host, QStringLiteral("★ FAVORIT"), [this]() { toggle_favorite(); }));
-    buttons->addWidget(flat_button(host, QStringLiteral("RACIÓ HABITUAL"), [this]() { set_portion(); }));
-    buttons->addWidget(flat_button(host, QStringLiteral("AFEGIR ALIMENT NOU"), [this]() { add_new_food(); }));
-    buttons->addWidget(flat_button(host, QStringLiteral("BUIDAR REBOST"), [this]() { clear_all(); }));
+    buttons->addWidget(flat_button(
+        host, tr("TINC A CASA"), [this]() { set_selected(true); }, true));
+    buttons->addWidget(flat_button(
+        host, tr("NO EN TINC"), [this]() { set_selected(false); }, false, false, true));
+    buttons->addWidget(flat_button(host, tr("★ FAVORIT"), [this]() { toggle_favorite(); }));
+    buttons->addWidget(flat_button(host, tr("RACIÓ HABITUAL"), [this]() { set_portion(); }));
+    buttons->addWidget(flat_button(host, tr("AFEGIR ALIMENT NOU"), [this]() { add_new_food(); }));
+    buttons->addWidget(flat_button(host, tr("BUIDAR REBOST"), [this]() { clear_all(); }));
     buttons->addStretch(1);
-    buttons->addWidget(flat_button(host, QStringLiteral("TANCAR"), [this]() { close_window(); }));
+    buttons->addWidget(flat_button(host, tr("TANCAR"), [this]() { close_window(); }));
     panel->addSpacing(10);
     panel->addLayout(buttons);
 
     refresh();
 }
 
-void PantryWindow::_fail(const std::exception& e)
-{
-    Messages::error(this, QStringLiteral("Rebost"), error_text(e));
-}
+void PantryWindow::_fail(const std::exception& e) { Messages::error(this, tr("Rebost"), error_text(e)); }
 
 void PantryWindow::refresh()
 {
@@ -138,13 +133,13 @@ void PantryWindow::refresh()
                              : f.alimento_cat.isEmpty() ? f.spanish_name()
                                                         : f.alimento_cat;
         const QStringList texts = {
-            f.al_rebost ? QStringLiteral("SÍ") : QString(),
+            f.al_rebost ? tr("SÍ") : QString(),
             f.favorit ? QStringLiteral("★") : QString(),
             f.code(),
             name,
             categoria_visible(f.categoria),
             kcal_text(f.energia_kcal),
-            f.racio_habitual_g ? fmt::shown_general(*f.racio_habitual_g) + QStringLiteral(" g") : QString(),
+            f.racio_habitual_g ? tr("%1 g").arg(fmt::shown_general(*f.racio_habitual_g)) : QString(),
             frequencia_visible(f.frecuencia),
         };
         for (int c = 0; c < texts.size(); ++c) {
@@ -157,8 +152,7 @@ void PantryWindow::refresh()
         }
     }
     sort_again(table_);
-    counter_->setText(count_text(count, QStringLiteral("aliment"), QStringLiteral("aliments")) +
-                      QStringLiteral(" al rebost"));
+    counter_->setText(tr("%1 al rebost").arg(count_text(count, tr("aliment"), tr("aliments"))));
     emit pantry_changed();
 }
 
@@ -176,7 +170,7 @@ void PantryWindow::set_selected(bool present)
 {
     const QList<FoodRow> rows = selected_rows();
     if (rows.isEmpty()) {
-        Messages::information(this, QStringLiteral("Rebost"), QStringLiteral("Selecciona un o més aliments."));
+        Messages::information(this, tr("Rebost"), tr("Selecciona un o més aliments."));
         return;
     }
     try {
@@ -203,7 +197,7 @@ void PantryWindow::toggle_favorite()
 {
     const QList<FoodRow> rows = selected_rows();
     if (rows.isEmpty()) {
-        Messages::information(this, QStringLiteral("Favorit"), QStringLiteral("Selecciona un aliment."));
+        Messages::information(this, tr("Favorit"), tr("Selecciona un aliment."));
         return;
     }
     try {
@@ -216,10 +210,10 @@ void PantryWindow::toggle_favorite()
 
 void PantryWindow::set_portion()
 {
-    const QString title = QStringLiteral("Ració habitual");
+    const QString title = tr("Ració habitual");
     const QList<FoodRow> rows = selected_rows();
     if (rows.size() != 1) {
-        Messages::information(this, title, QStringLiteral("Selecciona un sol aliment."));
+        Messages::information(this, title, tr("Selecciona un sol aliment."));
         return;
     }
     const FoodRow& f = rows.first();
@@ -241,15 +235,12 @@ void PantryWindow::set_portion()
 PantryWindow::PortionPrompt PantryWindow::portion_prompt(const FoodRow& f)
 {
     const QString name = f.alimento_cat.isEmpty() ? f.spanish_name() : f.alimento_cat;
-    return {QStringLiteral("Ració habitual de ") + name + QStringLiteral(" (g):"), f.racio_habitual_g.value_or(100.0),
-            1.0, 2000.0};
+    return {tr("Ració habitual de %1 (g):").arg(name), f.racio_habitual_g.value_or(100.0), 1.0, 2000.0};
 }
 
 void PantryWindow::clear_all()
 {
-    if (!Messages::ask_yes_no(this, QStringLiteral("Buidar rebost"),
-                              QStringLiteral("Vols deixar el rebost sense cap aliment marcat?")))
-        return;
+    if (!Messages::ask_yes_no(this, tr("Buidar rebost"), tr("Vols deixar el rebost sense cap aliment marcat?"))) return;
     try {
         foods_.clear_pantry();
     } catch (const std::exception& e) {

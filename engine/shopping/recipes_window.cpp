@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@
 
 namespace {
 
-const QString WINDOW_TITLE = QStringLiteral("Receptes");
+QString window_title() { return QCoreApplication::translate("RecipesWindow", "Receptes"); }
 constexpr int FOOD_SEARCH_LIMIT = 300;
 
 // A number typed by the person: decimal comma or point; absent when not a number.
@@ -44,8 +45,8 @@ std::optional<double> typed_number(const QString& text)
 QString missing_text(int missing)
 {
     if (missing == 0) return QString();
-    return missing == 1 ? QStringLiteral("falta 1 aliment al cartutx")
-                        : QStringLiteral("falten %1 aliments al cartutx").arg(missing);
+    return missing == 1 ? QCoreApplication::translate("Recipes", "falta 1 aliment al cartutx")
+                        : QCoreApplication::translate("Recipes", "falten %1 aliments al cartutx").arg(missing);
 }
 
 QTableWidget* make_table(QWidget* parent, const QStringList& headers)
@@ -73,13 +74,14 @@ QString portion_figures_text(const FoodRow& recipe)
 {
     const double g = recipe.portion_g;
     const double f = g / 100.0;
-    QString text = QStringLiteral("Per ració (%1 g): %2 kcal · proteïnes %3 g · hidrats %4 g · greix %5 g · fibra %6 g")
-                       .arg(fmt::shown_general(g), fmt_kcal(recipe.energia_kcal * f), fmt::shown_fixed(recipe.proteinas_g * f, 1),
-                            fmt::shown_fixed(recipe.hidratos_g * f, 1), fmt::shown_fixed(recipe.grasa_total_g * f, 1),
-                            fmt::shown_fixed(recipe.fibra_g * f, 1));
+    QString text = QCoreApplication::translate(
+                       "Recipes", "Per ració (%1 g): %2 kcal · proteïnes %3 g · hidrats %4 g · greix %5 g · fibra %6 g")
+                       .arg(fmt::shown_general(g), fmt_kcal(recipe.energia_kcal * f),
+                            fmt::shown_fixed(recipe.proteinas_g * f, 1), fmt::shown_fixed(recipe.hidratos_g * f, 1),
+                            fmt::shown_fixed(recipe.grasa_total_g * f, 1), fmt::shown_fixed(recipe.fibra_g * f, 1));
     if (recipe.missing_ingredients > 0)
-        text += QStringLiteral("\nAtenció: ") + missing_text(recipe.missing_ingredients) +
-                QStringLiteral(" (no compta a les xifres).");
+        text = QCoreApplication::translate("Recipes", "%1\nAtenció: %2 (no compta a les xifres).")
+                   .arg(text, missing_text(recipe.missing_ingredients));
     return text;
 }
 
@@ -88,7 +90,7 @@ QString portion_figures_text(const FoodRow& recipe)
 RecipeDialog::RecipeDialog(QWidget* parent, const FoodRepository& foods, std::optional<Recipe> existing)
     : QDialog(parent), foods_(foods), existing_(std::move(existing))
 {
-    setWindowTitle(existing_ ? QStringLiteral("Editar recepta") : QStringLiteral("Recepta nova"));
+    setWindowTitle(existing_ ? tr("Editar recepta") : tr("Recepta nova"));
     setModal(true);
     resize(980, 680);
     setMinimumSize(860, 600);
@@ -96,8 +98,8 @@ RecipeDialog::RecipeDialog(QWidget* parent, const FoodRepository& foods, std::op
 
     QVBoxLayout* panel = page_panel(this, 12, 18, 14);
     QWidget* host = panel->parentWidget();
-    panel->addWidget(make_label(host, existing_ ? QStringLiteral("EDITAR RECEPTA") : QStringLiteral("RECEPTA NOVA"),
-                                ui_font(14, true), palette::heading));
+    panel->addWidget(
+        make_label(host, existing_ ? tr("EDITAR RECEPTA") : tr("RECEPTA NOVA"), ui_font(14, true), palette::heading));
 
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(10);
@@ -107,14 +109,13 @@ RecipeDialog::RecipeDialog(QWidget* parent, const FoodRepository& foods, std::op
     portions = new QLineEdit(existing_ ? fmt::shown_general(existing_->portions) : QStringLiteral("1"), host);
     portions->setMaximumWidth(80);
     category = category_combo(host, foods_, existing_ ? existing_->category : QString(), true);
-    automatic = new QCheckBox(QStringLiteral("El menú automàtic la pot fer servir (com un aliment de la categoria)"),
-                              host);
+    automatic = new QCheckBox(tr("El menú automàtic la pot fer servir (com un aliment de la categoria)"), host);
     automatic->setChecked(existing_ && existing_->automatic);
-    grid->addWidget(caption(QStringLiteral("Nom")), 0, 0);
+    grid->addWidget(caption(tr("Nom")), 0, 0);
     grid->addWidget(name, 0, 1);
-    grid->addWidget(caption(QStringLiteral("Racions")), 0, 2);
+    grid->addWidget(caption(tr("Racions")), 0, 2);
     grid->addWidget(portions, 0, 3);
-    grid->addWidget(caption(QStringLiteral("Categoria")), 1, 0);
+    grid->addWidget(caption(tr("Categoria")), 1, 0);
     grid->addWidget(category, 1, 1);
     grid->addWidget(automatic, 1, 2, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -123,31 +124,32 @@ RecipeDialog::RecipeDialog(QWidget* parent, const FoodRepository& foods, std::op
 
     auto* columns = new QHBoxLayout();
     auto* left = new QVBoxLayout();
-    left->addWidget(caption(QStringLiteral("Aliments de la recepta (grams per a totes les racions)")));
-    ingredients_table = make_table(host, {QStringLiteral("Aliment"), QStringLiteral("Grams"), QStringLiteral("Kcal")});
+    left->addWidget(caption(tr("Aliments de la recepta (grams per a totes les racions)")));
+    ingredients_table = make_table(host, {tr("Aliment"), tr("Grams"), tr("Kcal")});
     ingredients_table->setColumnWidth(1, 80);
     ingredients_table->setColumnWidth(2, 70);
     ingredients_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     left->addWidget(ingredients_table, 1);
-    left->addWidget(flat_button(host, QStringLiteral("TREURE ALIMENT"), [this]() { remove_selected(); }, false, false,
-                                true));
+    left->addWidget(flat_button(
+        host, tr("TREURE ALIMENT"), [this]() { remove_selected(); }, false, false, true));
     columns->addLayout(left, 3);
 
     auto* right = new QVBoxLayout();
-    right->addWidget(caption(QStringLiteral("Afegir un aliment del cartutx o propi")));
+    right->addWidget(caption(tr("Afegir un aliment del cartutx o propi")));
     food_search = new QLineEdit(host);
     food_search->setMaxLength(SEARCH_TEXT_LIMIT);
-    food_search->setPlaceholderText(QStringLiteral("Buscar aliment…"));
+    food_search->setPlaceholderText(tr("Buscar aliment…"));
     right->addWidget(food_search);
-    found_table = make_table(host, {QStringLiteral("Aliment"), QStringLiteral("kcal/100 g")});
+    found_table = make_table(host, {tr("Aliment"), tr("kcal/100 g")});
     found_table->setColumnWidth(1, 80);
     right->addWidget(found_table, 1);
     auto* add_row = new QHBoxLayout();
-    add_row->addWidget(caption(QStringLiteral("Grams:")));
+    add_row->addWidget(caption(tr("Grams:")));
     grams = new QLineEdit(QStringLiteral("100"), host);
     grams->setMaximumWidth(90);
     add_row->addWidget(grams);
-    add_row->addWidget(flat_button(host, QStringLiteral("AFEGIR ALIMENT"), [this]() { add_ingredient(); }, true));
+    add_row->addWidget(flat_button(
+        host, tr("AFEGIR ALIMENT"), [this]() { add_ingredient(); }, true));
     add_row->addStretch(1);
     right->addLayout(add_row);
     columns->addLayout(right, 2);
@@ -158,15 +160,16 @@ RecipeDialog::RecipeDialog(QWidget* parent, const FoodRepository& foods, std::op
     figures->setWordWrap(true);
     panel->addWidget(figures);
     panel->addSpacing(6);
-    panel->addWidget(caption(QStringLiteral("Notes (opcional)")));
+    panel->addWidget(caption(tr("Notes (opcional)")));
     notes = new QPlainTextEdit(existing_ ? existing_->notes : QString(), host);
     notes->setMaximumHeight(70);
     panel->addWidget(notes);
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    buttons->addWidget(flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
-    buttons->addWidget(flat_button(host, QStringLiteral("GUARDAR RECEPTA"), [this]() { save(); }, true));
+    buttons->addWidget(flat_button(host, tr("CANCEL·LAR"), [this]() { reject(); }));
+    buttons->addWidget(flat_button(
+        host, tr("GUARDAR RECEPTA"), [this]() { save(); }, true));
     panel->addSpacing(8);
     panel->addLayout(buttons);
 
@@ -203,7 +206,7 @@ void RecipeDialog::search_foods()
         for (const FoodRow& row : foods_.search({.text = food_search->text(), .limit = FOOD_SEARCH_LIMIT, .ranked = true}))
             if (row.origin != FoodOrigin::recipe) found_ << row;
     } catch (const std::exception& e) {
-        Messages::error(this, WINDOW_TITLE, error_text(e));
+        Messages::error(this, window_title(), error_text(e));
     }
     found_table->setRowCount(int(found_.size()));
     for (int i = 0; i < found_.size(); ++i) {
@@ -217,12 +220,12 @@ bool RecipeDialog::add_ingredient()
 {
     const int at = selected_index(found_table);
     if (at < 0 || at >= found_.size()) {
-        Messages::warning(this, WINDOW_TITLE, QStringLiteral("Selecciona un aliment de la llista."));
+        Messages::warning(this, window_title(), tr("Selecciona un aliment de la llista."));
         return false;
     }
     const std::optional<double> amount = typed_number(grams->text());
     if (!amount || *amount <= 0) {
-        Messages::warning(this, WINDOW_TITLE, QStringLiteral("Escriu una quantitat de grams vàlida."));
+        Messages::warning(this, window_title(), tr("Escriu una quantitat de grams vàlida."));
         return false;
     }
     const FoodRow& food = found_[at];
@@ -252,8 +255,8 @@ void RecipeDialog::refresh()
             // Shown as missing: the figures below leave it out too.
         }
         const bool missing = !food || food->origin == FoodOrigin::recipe;
-        const QString shown = missing ? ingredient.name + QStringLiteral(" — no és al cartutx actual")
-                                      : shown_food_name(*food);
+        const QString shown =
+            missing ? tr("%1 — no és al cartutx actual").arg(ingredient.name) : shown_food_name(*food);
         QTableWidgetItem* food_cell = table_cell(shown, false);
         if (missing) food_cell->setForeground(QColor(palette::danger));
         QTableWidgetItem* grams_cell = table_cell(fmt::shown_general(ingredient.grams), true);
@@ -267,8 +270,8 @@ void RecipeDialog::refresh()
 
     Recipe recipe = recipe_from_form();
     if (!(recipe.portions > 0) || ingredients_.isEmpty()) {
-        figures->setText(ingredients_.isEmpty() ? QStringLiteral("Afegeix aliments per veure les xifres per ració.")
-                                                : QStringLiteral("Escriu un nombre de racions més gran que 0."));
+        figures->setText(ingredients_.isEmpty() ? tr("Afegeix aliments per veure les xifres per ració.")
+                                                : tr("Escriu un nombre de racions més gran que 0."));
         return;
     }
     try {
@@ -283,7 +286,7 @@ bool RecipeDialog::save()
     try {
         saved_code_ = PersonalFoods(foods_.app_db()).save_recipe(recipe_from_form());
     } catch (const std::exception& e) {
-        Messages::error(this, WINDOW_TITLE, error_text(e));
+        Messages::error(this, window_title(), error_text(e));
         return false;
     }
     accept();
@@ -294,29 +297,29 @@ bool RecipeDialog::save()
 
 RecipesWindow::RecipesWindow(QWidget* parent, const FoodRepository& foods) : QWidget(parent, Qt::Window), foods_(foods)
 {
-    setWindowTitle(WINDOW_TITLE);
+    setWindowTitle(window_title());
     resize(1050, 680);
     setMinimumSize(860, 560);
 
     QVBoxLayout* panel = page_panel(this, 10, 14, 14);
     QWidget* host = panel->parentWidget();
     auto* title_row = new QHBoxLayout();
-    title_row->addWidget(make_label(host, QStringLiteral("RECEPTES"), ui_font(15, true), palette::heading));
+    title_row->addWidget(make_label(host, tr("RECEPTES"), ui_font(15, true), palette::heading));
     title_row->addStretch(1);
     counter_ = make_label(host, QString(), ui_font(10, true), QStringLiteral("#405166"));
     title_row->addWidget(counter_);
     panel->addLayout(title_row);
     QLabel* help = make_label(host,
-                              QStringLiteral("Les teves receptes: racions i aliments (del cartutx o propis) amb grams. "
-                                             "Per posar-ne una en un àpat, fes AFEGIR a l'àpat i busca-la: surt "
-                                             "marcada com a «recepta» i s'hi posa per racions o per grams del plat."),
+                              tr("Les teves receptes: racions i aliments (del cartutx o propis) amb grams. "
+                                 "Per posar-ne una en un àpat, fes AFEGIR a l'àpat i busca-la: surt "
+                                 "marcada com a «recepta» i s'hi posa per racions o per grams del plat."),
                               ui_font(9), palette::muted);
     help->setWordWrap(true);
     help->setContentsMargins(0, 4, 0, 10);
     panel->addWidget(help);
 
-    table_ = make_table(host, {QStringLiteral("Recepta"), QStringLiteral("Racions"), QStringLiteral("Ració (g)"),
-                               QStringLiteral("kcal/ració"), QStringLiteral("Proteïnes/ració"), QStringLiteral("Avisos")});
+    table_ = make_table(
+        host, {tr("Recepta"), tr("Racions"), tr("Ració (g)"), tr("kcal/ració"), tr("Proteïnes/ració"), tr("Avisos")});
     const int widths[] = {300, 70, 80, 90, 110, 200};
     for (int i = 1; i < 6; ++i) table_->setColumnWidth(i, widths[i]);
     connect(table_, &QTableWidget::cellDoubleClicked, this, guarded([this]() { edit_selected(); }));
@@ -324,18 +327,20 @@ RecipesWindow::RecipesWindow(QWidget* parent, const FoodRepository& foods) : QWi
 
     auto* bottom = new QHBoxLayout();
     bottom->setSpacing(6);
-    bottom->addWidget(flat_button(host, QStringLiteral("NOVA RECEPTA"), [this]() { create_recipe(); }, true));
-    bottom->addWidget(flat_button(host, QStringLiteral("EDITAR"), [this]() { edit_selected(); }));
-    bottom->addWidget(flat_button(host, QStringLiteral("COPIAR"), [this]() { copy_selected(); }));
-    bottom->addWidget(flat_button(host, QStringLiteral("ESBORRAR"), [this]() { delete_selected(); }, false, false, true));
+    bottom->addWidget(flat_button(
+        host, tr("NOVA RECEPTA"), [this]() { create_recipe(); }, true));
+    bottom->addWidget(flat_button(host, tr("EDITAR"), [this]() { edit_selected(); }));
+    bottom->addWidget(flat_button(host, tr("COPIAR"), [this]() { copy_selected(); }));
+    bottom->addWidget(flat_button(
+        host, tr("ESBORRAR"), [this]() { delete_selected(); }, false, false, true));
     bottom->addSpacing(12);
-    bottom->addWidget(flat_button(host, QStringLiteral("IMPORTAR CSV"), [this]() {
-        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Importar receptes"), QString(),
-                                                          QStringLiteral("Receptes (*.csv *.txt)"));
+    bottom->addWidget(flat_button(host, tr("IMPORTAR CSV"), [this]() {
+        const QString path =
+            QFileDialog::getOpenFileName(this, tr("Importar receptes"), QString(), tr("Receptes (*.csv *.txt)"));
         if (!path.isEmpty()) import_file(path);
     }));
     bottom->addStretch(1);
-    bottom->addWidget(flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
+    bottom->addWidget(flat_button(host, tr("TANCAR"), [this]() { close(); }));
     panel->addSpacing(10);
     panel->addLayout(bottom);
     refresh();
@@ -356,7 +361,7 @@ void RecipesWindow::refresh()
             rows_ << by_code.value(recipe.code);
         }
     } catch (const std::exception& e) {
-        Messages::error(this, WINDOW_TITLE, error_text(e));
+        Messages::error(this, window_title(), error_text(e));
     }
     table_->setRowCount(int(rows_.size()));
     for (int i = 0; i < rows_.size(); ++i) {
@@ -368,17 +373,17 @@ void RecipesWindow::refresh()
         table_->setItem(i, 1, table_cell(fmt::shown_general(recipes_[i].portions), true));
         table_->setItem(i, 2, table_cell(fmt::shown_general(r.portion_g), true));
         table_->setItem(i, 3, table_cell(fmt_kcal(r.energia_kcal * f), true));
-        table_->setItem(i, 4, table_cell(fmt::shown_fixed(r.proteinas_g * f, 1) + QStringLiteral(" g"), true));
+        table_->setItem(i, 4, table_cell(tr("%1 g").arg(fmt::shown_fixed(r.proteinas_g * f, 1)), true));
         table_->setItem(i, 5, warn);
     }
-    counter_->setText(QStringLiteral("%1 receptes").arg(rows_.size()));
+    counter_->setText(tr("%1 receptes").arg(rows_.size()));
 }
 
 QString RecipesWindow::selected_code(const QString& title)
 {
     const int at = selected_index(table_);
     if (at < 0 || at >= rows_.size()) {
-        Messages::information(this, title, QStringLiteral("Selecciona primer una recepta."));
+        Messages::information(this, title, tr("Selecciona primer una recepta."));
         return QString();
     }
     return rows_[at].code();
@@ -397,18 +402,18 @@ bool RecipesWindow::create_recipe() { return _open_editor(std::nullopt); }
 
 bool RecipesWindow::edit_selected()
 {
-    if (selected_code(QStringLiteral("Editar recepta")).isEmpty()) return false;
+    if (selected_code(tr("Editar recepta")).isEmpty()) return false;
     return _open_editor(recipes_[selected_index(table_)]);
 }
 
 bool RecipesWindow::copy_selected()
 {
-    const QString code = selected_code(QStringLiteral("Copiar recepta"));
+    const QString code = selected_code(tr("Copiar recepta"));
     if (code.isEmpty()) return false;
     try {
         PersonalFoods(foods_.app_db()).copy_recipe(code);
     } catch (const std::exception& e) {
-        Messages::error(this, WINDOW_TITLE, error_text(e));
+        Messages::error(this, window_title(), error_text(e));
         return false;
     }
     refresh();
@@ -417,13 +422,14 @@ bool RecipesWindow::copy_selected()
 
 bool RecipesWindow::delete_selected()
 {
-    const QString title = QStringLiteral("Esborrar recepta");
+    const QString title = tr("Esborrar recepta");
     const QString code = selected_code(title);
     if (code.isEmpty()) return false;
     const int at = selected_index(table_);
     if (!Messages::ask_yes_no(this, title,
-                              QStringLiteral("Vols esborrar la recepta «") + rows_[at].alimento_cat +
-                                  QStringLiteral("»?\n\nEls dies ja guardats la conserven tal com la van guardar.")))
+                              tr("Vols esborrar la recepta «%1»?\n\nEls dies ja guardats la conserven tal com la "
+                                 "van guardar.")
+                                  .arg(rows_[at].alimento_cat)))
         return false;
     try {
         PersonalFoods(foods_.app_db()).delete_recipe(code);
@@ -437,14 +443,14 @@ bool RecipesWindow::delete_selected()
 
 bool RecipesWindow::import_file(const QString& path)
 {
-    const QString title = QStringLiteral("Importar receptes");
+    const QString title = tr("Importar receptes");
     try {
         const RecipeImportResult result = import_recipes_file(foods_, path);
         refresh();
         Messages::information(this, title, import_summary(result));
         return true;
     } catch (const std::exception& e) {
-        Messages::error(this, title, QStringLiteral("No s'ha importat res.\n\n") + error_text(e));
+        Messages::error(this, title, tr("No s'ha importat res.\n\n%1").arg(error_text(e)));
         return false;
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/foundation/format.h"
 #include "engine/store/app_repository.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -110,21 +111,29 @@ QList<ShoppingEntry> without_codes(const QList<ShoppingEntry>& entries, const QS
     return out;
 }
 
-QString shopping_amount_text(double grams) { return fmt::shown_general(grams) + QStringLiteral(" g"); }
+QString shopping_amount_text(double grams)
+{
+    return QCoreApplication::translate("ShoppingList", "%1 g").arg(fmt::shown_general(grams));
+}
 
 QString shopping_count_line(int rows, int marked, int taken_off)
 {
     QString line;
+    const auto products = [rows] {
+        return count_text(rows, QCoreApplication::translate("ShoppingList", "producte"),
+                          QCoreApplication::translate("ShoppingList", "productes"));
+    };
     if (rows == 0)
-        line = QStringLiteral("No falta res a la llista.");
+        line = QCoreApplication::translate("ShoppingList", "No falta res a la llista.");
     else if (marked > 0)
-        line = count_text(rows, QStringLiteral("producte"), QStringLiteral("productes")) +
-               QStringLiteral(" a la llista · ") + count_text(marked, QStringLiteral("marcat"), QStringLiteral("marcats")) +
-               QStringLiteral(".");
+        line = QCoreApplication::translate("ShoppingList", "%1 a la llista · %2.")
+                   .arg(products(), count_text(marked, QCoreApplication::translate("ShoppingList", "marcat"),
+                                               QCoreApplication::translate("ShoppingList", "marcats")));
     else
-        line = count_text(rows, QStringLiteral("producte"), QStringLiteral("productes")) + QStringLiteral(" a la llista.");
+        line = QCoreApplication::translate("ShoppingList", "%1 a la llista.").arg(products());
     if (taken_off > 0)
-        line += QStringLiteral(" · ") + count_text(taken_off, QStringLiteral("tret"), QStringLiteral("trets")) +
-                QStringLiteral(" manualment.");
+        line = QCoreApplication::translate("ShoppingList", "%1 · %2 manualment.")
+                   .arg(line, count_text(taken_off, QCoreApplication::translate("ShoppingList", "tret"),
+                                         QCoreApplication::translate("ShoppingList", "trets")));
     return line;
 }

@@ -8,6 +8,7 @@
 #include "engine/shopping/shopping_list.h"
 #include "engine/store/app_repository.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -27,7 +28,9 @@ QString write_or_explain(Write&& write)
     try {
         return write();
     } catch (const std::exception& e) {
-        throw AppError(QStringLiteral("No s'ha pogut crear el PDF.\n\n") + error_text(e), error_kind(e));
+        throw AppError(
+            QCoreApplication::translate("ShoppingList", "No s'ha pogut crear el PDF.\n\n%1").arg(error_text(e)),
+            error_kind(e));
     }
 }
 
@@ -79,22 +82,27 @@ QString create_shopping_pdf(const QString& output_path, const QDate& day, const 
     grid.pad_left = grid.pad_right = grid.pad_top = grid.pad_bottom = 7;
 
     QList<Row> rows;
-    rows.append({Cell(QStringLiteral("Fet"), bold_cell), Cell(QStringLiteral("Producte"), bold_cell),
-                 Cell(QStringLiteral("Quantitat"), bold_cell)});
+    rows.append({Cell(QCoreApplication::translate("ShoppingList", "Fet"), bold_cell),
+                 Cell(QCoreApplication::translate("ShoppingList", "Producte"), bold_cell),
+                 Cell(QCoreApplication::translate("ShoppingList", "Quantitat"), bold_cell)});
     for (const ShoppingEntry& entry : entries)
         rows.append({Cell(QStringLiteral("[ ]"), plain), Cell(escape(entry.name), cell),
                      Cell(escape(shopping_amount_text(entry.grams)), plain)});
     if (entries.isEmpty())
-        rows.append({Cell(QString(), plain), Cell(QStringLiteral("<i>No falta cap producte per aquest període.</i>"), cell),
-                     Cell(QString(), plain)});
+        rows.append(
+            {Cell(QString(), plain),
+             Cell(QCoreApplication::translate("ShoppingList", "<i>No falta cap producte per aquest període.</i>"),
+                  cell),
+             Cell(QString(), plain)});
 
-    const QString doc_title = title + QStringLiteral(" - ") + period_text;
+    const QString doc_title = QCoreApplication::translate("ShoppingList", "%1 - %2").arg(title, period_text);
     Document doc(QMarginsF(mm(15), mm(14), mm(15), mm(15)));
     doc.set_title(doc_title);
     doc.set_author(QStringLiteral("Branvel"));
     doc.add(paragraph(escape(title), title_style));
-    doc.add(paragraph(QStringLiteral("<b>Període:</b> ") + escape(period_text) + QString(4, QChar(0xA0)) +
-                          QStringLiteral("<b>Productes:</b> ") + QString::number(entries.size()),
+    //: %2 is the gap of four non-breaking spaces between the two figures.
+    doc.add(paragraph(QCoreApplication::translate("ShoppingList", "<b>Període:</b> %1%2<b>Productes:</b> %3")
+                          .arg(escape(period_text), QString(4, QChar(0xA0)), QString::number(entries.size())),
                       info));
     doc.add(paragraph(escape(description), info));
     doc.add(spacer(mm(2)));
@@ -119,14 +127,20 @@ QString export_week_shopping_list_pdf(const AppRepository& store, const FoodRepo
     const QSet<QString> codes = left_out_codes(leave_out, store.shopping_excluded_codes(seven_days_scope_key(first)));
     const QList<ShoppingEntry> entries =
         without_codes(seven_days_shopping_entries(store, first, current_pantry_codes(foods), foods.recipe_book()), codes);
-    const QString period = dmy(first) + QStringLiteral(" - ") + dmy(first.addDays(6));
+    const QString period =
+        QCoreApplication::translate("ShoppingList", "%1 - %2").arg(dmy(first), dmy(first.addDays(6)));
     const QString path = QDir(export_dir).filePath(week_shopping_pdf_file_name(first));
-    const QString span = first.dayOfWeek() == 1 ? QStringLiteral("de dilluns a diumenge")
-                                                : QStringLiteral("dels set dies de la setmana");
+    const QString description =
+        first.dayOfWeek() == 1
+            ? QCoreApplication::translate("ShoppingList",
+                                          "Suma dels menús guardats de dilluns a diumenge, descomptant "
+                                          "el que tens marcat al rebost.")
+            : QCoreApplication::translate("ShoppingList",
+                                          "Suma dels menús guardats dels set dies de la setmana, "
+                                          "descomptant el que tens marcat al rebost.");
     return write_or_explain([&] {
-        return create_shopping_pdf(path, first, entries, QStringLiteral("Branvel - Llista de la compra setmanal"),
-                                   period,
-                                   QStringLiteral("Suma dels menús guardats ") + span +
-                                       QStringLiteral(", descomptant el que tens marcat al rebost."));
+        return create_shopping_pdf(
+            path, first, entries, QCoreApplication::translate("ShoppingList", "Branvel - Llista de la compra setmanal"),
+            period, description);
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/foundation/menu_item.h"
 #include "engine/store/records.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QSet>
@@ -19,11 +20,12 @@ class FoodRepository;
 // replaced at once, never left half-written) and returns the path. The
 // period defaults to the day as DD/MM/YYYY. Throws AppError with a Catalan
 // text when the file cannot be written.
-QString create_shopping_pdf(const QString& output_path, const QDate& day, const QList<ShoppingEntry>& entries,
-                            const QString& title = QStringLiteral("Branvel - Llista de la compra"),
-                            const std::optional<QString>& period = std::nullopt,
-                            const QString& description = QStringLiteral(
-                                "Productes necessaris que no consten al rebost."));
+QString create_shopping_pdf(
+    const QString& output_path, const QDate& day, const QList<ShoppingEntry>& entries,
+    const QString& title = QCoreApplication::translate("ShoppingList", "Branvel - Llista de la compra"),
+    const std::optional<QString>& period = std::nullopt,
+    const QString& description = QCoreApplication::translate("ShoppingList",
+                                                             "Productes necessaris que no consten al rebost."));
 
 // "llista_compra_<YYYY-MM-DD>.pdf" and "llista_compra_setmana_<first day>.pdf"
 // (the first day is the Monday of the usual week)

@@ -10,6 +10,7 @@
 #include "engine/store/app_repository.h"
 #include "engine/widgets/widgets.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,11 +22,19 @@
 
 namespace {
 
-const QString DAY_INFO_FIRST = QStringLiteral(
-    "Dia actual: només el que necessita el menú i no tens al rebost. Marca productes per comprar, passar al rebost o "
-    "treure de la llista.");
-const QString DAY_INFO = QStringLiteral(
-    "Dia actual: només el que necessita el menú i no tens al rebost. Pots treure el que no vulguis comprar.");
+QString day_info_first()
+{
+    return QCoreApplication::translate("ShoppingWindow",
+                                       "Dia actual: només el que necessita el menú i no tens al rebost. Marca "
+                                       "productes per comprar, passar al rebost o "
+                                       "treure de la llista.");
+}
+QString day_info()
+{
+    return QCoreApplication::translate(
+        "ShoppingWindow",
+        "Dia actual: només el que necessita el menú i no tens al rebost. Pots treure el que no vulguis comprar.");
+}
 const QString CHECKED = QStringLiteral("☑");
 const QString UNCHECKED = QStringLiteral("☐");
 
@@ -33,31 +42,32 @@ const QString UNCHECKED = QStringLiteral("☐");
 
 ShoppingWindow::ShoppingWindow(QWidget* parent, ShoppingInputs inputs) : QWidget(parent, Qt::Window), in_(std::move(inputs))
 {
-    setWindowTitle(QStringLiteral("Llista de la compra"));
+    setWindowTitle(tr("Llista de la compra"));
     resize(980, 700);
     setMinimumSize(860, 600);
 
     QVBoxLayout* panel = page_panel(this, 10, 14, 14);
     QWidget* host = panel->parentWidget();
-    panel->addWidget(make_label(host, QStringLiteral("LLISTA DE LA COMPRA"), ui_font(14, true),
-                                palette::heading));
-    info_ = make_label(host, DAY_INFO_FIRST, ui_font(9), palette::muted);
+    panel->addWidget(make_label(host, tr("LLISTA DE LA COMPRA"), ui_font(14, true), palette::heading));
+    info_ = make_label(host, day_info_first(), ui_font(9), palette::muted);
     info_->setWordWrap(true);
     panel->addWidget(info_);
 
     auto* top = new QHBoxLayout();
-    top->addWidget(flat_button(host, QStringLiteral("DIA"), [this]() { set_mode(Mode::Day); }, true));
-    top->addWidget(flat_button(host, QStringLiteral("SETMANA"), [this]() { set_mode(Mode::Week); }));
+    top->addWidget(flat_button(
+        host, tr("DIA"), [this]() { set_mode(Mode::Day); }, true));
+    top->addWidget(flat_button(host, tr("SETMANA"), [this]() { set_mode(Mode::Week); }));
     top->addSpacing(18);
-    top->addWidget(flat_button(host, QStringLiteral("MARCAR TOT"), [this]() { mark_all(); }));
-    top->addWidget(flat_button(host, QStringLiteral("DESMARCAR TOT"), [this]() { unmark_all(); }));
+    top->addWidget(flat_button(host, tr("MARCAR TOT"), [this]() { mark_all(); }));
+    top->addWidget(flat_button(host, tr("DESMARCAR TOT"), [this]() { unmark_all(); }));
     top->addStretch(1);
-    top->addWidget(flat_button(host, QStringLiteral("RECUPERAR TRETS"), [this]() { bring_back(); }, false, true));
+    top->addWidget(flat_button(
+        host, tr("RECUPERAR TRETS"), [this]() { bring_back(); }, false, true));
     panel->addLayout(top);
 
     table_ = new QTableWidget(0, 3, host);
-    table_->setAccessibleName(QStringLiteral("Llista de la compra"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Marca"), QStringLiteral("Producte"), QStringLiteral("Quantitat")});
+    table_->setAccessibleName(tr("Llista de la compra"));
+    table_->setHorizontalHeaderLabels({tr("Marca"), tr("Producte"), tr("Quantitat")});
     use_modern_view(table_);
     sortable_table(table_);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -76,13 +86,13 @@ ShoppingWindow::ShoppingWindow(QWidget* parent, ShoppingInputs inputs) : QWidget
     panel->addWidget(table_, 1);
 
     auto* bottom = new QHBoxLayout();
-    bottom->addWidget(
-        flat_button(host, QStringLiteral("PASSAR MARCATS AL REBOST"), [this]() { move_to_pantry(); }, true));
-    bottom->addWidget(
-        flat_button(host, QStringLiteral("TREURE MARCATS DE LA LLISTA"), [this]() { take_off(); }, false, false, true));
-    bottom->addWidget(flat_button(host, QStringLiteral("PDF / IMPRIMIR"), [this]() { print(); }));
+    bottom->addWidget(flat_button(
+        host, tr("PASSAR MARCATS AL REBOST"), [this]() { move_to_pantry(); }, true));
+    bottom->addWidget(flat_button(
+        host, tr("TREURE MARCATS DE LA LLISTA"), [this]() { take_off(); }, false, false, true));
+    bottom->addWidget(flat_button(host, tr("PDF / IMPRIMIR"), [this]() { print(); }));
     bottom->addStretch(1);
-    bottom->addWidget(flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
+    bottom->addWidget(flat_button(host, tr("TANCAR"), [this]() { close(); }));
     panel->addLayout(bottom);
 
     count_ = make_label(host, QString(), ui_font(9, true), palette::caption);
@@ -104,10 +114,7 @@ QList<ShoppingEntry> ShoppingWindow::_mode_rows(int& taken_off) const
     return without_codes(entries, excluded);
 }
 
-void ShoppingWindow::_fail(const std::exception& e)
-{
-    Messages::error(this, QStringLiteral("Llista de la compra"), error_text(e));
-}
+void ShoppingWindow::_fail(const std::exception& e) { Messages::error(this, tr("Llista de la compra"), error_text(e)); }
 
 void ShoppingWindow::fill()
 {
@@ -185,25 +192,24 @@ void ShoppingWindow::set_mode(Mode mode)
     mode_ = mode;
     marked_.clear();
     if (mode == Mode::Week) {
-        info_->setText(QStringLiteral("Setmana: ") + dmy(in_.week_first) +
-                       QStringLiteral(" - ") + dmy(in_.week_first.addDays(6)) +
-                       QStringLiteral(". Suma els menús guardats; pots treure el que no vulguis comprar."));
+        info_->setText(tr("Setmana: %1 - %2. Suma els menús guardats; pots treure el que no vulguis comprar.")
+                           .arg(dmy(in_.week_first), dmy(in_.week_first.addDays(6))));
     } else {
-        info_->setText(DAY_INFO);
+        info_->setText(day_info());
     }
     fill();
 }
 
 void ShoppingWindow::move_to_pantry()
 {
-    const QString title = QStringLiteral("Compra");
+    const QString title = tr("Compra");
     if (marked_.isEmpty()) {
-        Messages::information(this, title, QStringLiteral("Marca primer els productes que has comprat."));
+        Messages::information(this, title, tr("Marca primer els productes que has comprat."));
         return;
     }
     const QSet<QString> codes = _marked_shown();
     if (codes.isEmpty()) {
-        Messages::information(this, title, QStringLiteral("No hi ha cap producte marcat en aquesta llista."));
+        Messages::information(this, title, tr("No hi ha cap producte marcat en aquesta llista."));
         return;
     }
     try {
@@ -218,18 +224,17 @@ void ShoppingWindow::move_to_pantry()
 
 void ShoppingWindow::take_off()
 {
-    const QString title = QStringLiteral("Treure de la llista");
+    const QString title = tr("Treure de la llista");
     if (marked_.isEmpty()) {
-        Messages::information(this, title, QStringLiteral("Marca primer un o més productes que NO vulguis comprar."));
+        Messages::information(this, title, tr("Marca primer un o més productes que NO vulguis comprar."));
         return;
     }
     const QSet<QString> codes = _marked_shown();
     if (codes.isEmpty()) return;
     if (!Messages::ask_yes_no(this, title,
-                              QStringLiteral("Vols treure ") +
-                                  count_text(codes.size(), QStringLiteral("producte"), QStringLiteral("productes")) +
-                                  QStringLiteral(" de la llista?\n\nNO es tocarà el menú i NO passaran al "
-                                                 "rebost.\nQuan tornis a obrir aquesta llista continuaran fora.")))
+                              tr("Vols treure %1 de la llista?\n\nNO es tocarà el menú i NO passaran al "
+                                 "rebost.\nQuan tornis a obrir aquesta llista continuaran fora.")
+                                  .arg(count_text(codes.size(), tr("producte"), tr("productes")))))
         return;
     try {
         in_.store->add_shopping_excluded(scope_key(), codes);
@@ -251,14 +256,12 @@ void ShoppingWindow::bring_back()
         return;
     }
     if (excluded.isEmpty()) {
-        Messages::information(this, QStringLiteral("Recuperar"),
-                              QStringLiteral("No hi ha cap producte tret manualment en aquesta llista."));
+        Messages::information(this, tr("Recuperar"), tr("No hi ha cap producte tret manualment en aquesta llista."));
         return;
     }
-    if (!Messages::ask_yes_no(this, QStringLiteral("Recuperar productes"),
-                              QStringLiteral("Vols recuperar ") +
-                                  count_text(excluded.size(), QStringLiteral("producte"), QStringLiteral("productes")) +
-                                  QStringLiteral(" que havies tret manualment?")))
+    if (!Messages::ask_yes_no(this, tr("Recuperar productes"),
+                              tr("Vols recuperar %1 que havies tret manualment?")
+                                  .arg(count_text(excluded.size(), tr("producte"), tr("productes")))))
         return;
     try {
         in_.store->clear_shopping_excluded(scope_key());

@@ -47,8 +47,7 @@ void BoundedTextEdit::set_full_text(const QString& text)
     long_text_ = text;
     setReadOnly(true);
     setPlainText(text.left(max_) +
-                 QStringLiteral("…\n\n[Text massa llarg per editar-lo aquí: %1 caràcters. Es conserva sencer.]")
-                     .arg(text.size()));
+                 tr("…\n\n[Text massa llarg per editar-lo aquí: %1 caràcters. Es conserva sencer.]").arg(text.size()));
 }
 
 QString BoundedTextEdit::full_text() const { return holds_long_text() ? long_text_ : toPlainText(); }

@@ -546,7 +546,7 @@ ModernNavButton::ModernNavButton(QWidget* parent, const QString& icon, const QSt
     setAccessibleName(name);
     if (!shortcut.isEmpty()) {
         setShortcut(shortcut);
-        setToolTip(name + QStringLiteral(" (") + shortcut.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+        setToolTip(tr("%1 (%2)").arg(name, shortcut.toString(QKeySequence::NativeText)));
         setAccessibleDescription(shortcut.toString(QKeySequence::NativeText));
     }
     // Space, the shortcut and a screen reader's "press" all come as a click.
