@@ -91,8 +91,8 @@ void BranvelApp::refresh_distribution_panel()
     const QList<int>& shares = day_->distribution();
     for (int i = 0; i < names.size() && i < shares.size(); ++i) {
         sum += shares[i];
-        add_row(title_case(names[i]), QStringLiteral("%1%   %2 kcal").arg(shares[i]).arg(meal_share(target, shares[i])),
+        add_row(title_case(names[i]), tr("%1%   %2 kcal").arg(shares[i]).arg(meal_share(target, shares[i])),
                 false);
     }
-    add_row(QStringLiteral("TOTAL"), QStringLiteral("%1%   %2 kcal").arg(sum).arg(target), true);
+    add_row(tr("TOTAL"), tr("%1%   %2 kcal").arg(sum).arg(target), true);
 }

@@ -61,7 +61,7 @@ void BodyController::open_report() { ::open_report(window_, ctx_, store_); }
 
 void BodyController::export_cooking_sheet()
 {
-    const QString title = QStringLiteral("PDF de cuina");
+    const QString title = tr("PDF de cuina");
     day_.save_current_day(true);
     const DayModel& day = *day_.model();
     const int count = day_.meal_count();

@@ -67,9 +67,9 @@ void fit_minimum_to_screen(QWidget* window)
 BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root), ctx_(std::move(context)), root_(root)
 {
     if (!ctx_.cartridge.ok) {
-        const QString text = ctx_.cartridge.error.isEmpty() ? QStringLiteral("No es pot llegir el cartutx.")
+        const QString text = ctx_.cartridge.error.isEmpty() ? tr("No es pot llegir el cartutx.")
                                                             : ctx_.cartridge.error;
-        _refuse(QStringLiteral("Branvel - Cartutx"), text);
+        _refuse(tr("Branvel - Cartutx"), text);
         return;
     }
 
@@ -113,8 +113,8 @@ std::optional<DayState> BranvelApp::_open_store()
         if (const AppRepository::Repair& repair = repo_->repair(); !repair.damaged_copy.isEmpty()) {
             ctx_.log_error(QStringLiteral("comprovació de la base"), QStringLiteral("IndexosRefets"),
                            repair.problems.join(QStringLiteral("; ")) + QStringLiteral(" → còpia ") + repair.damaged_copy);
-            start_notice_ = QStringLiteral("Els índexs de la base de dades estaven malmesos i s'han refet; la base tal "
-                                           "com era és a backups/%1")
+            start_notice_ = tr("Els índexs de la base de dades estaven malmesos i s'han refet; la base tal "
+                               "com era és a backups/%1")
                                 .arg(QFileInfo(repair.damaged_copy).fileName());
         }
         _prepare_for_cartridge();
@@ -127,9 +127,9 @@ std::optional<DayState> BranvelApp::_open_store()
         settings_ctl_.reset();
         repo_.reset();
         foods_.reset();
-        _refuse(QStringLiteral("Branvel - Dades personals"),
-                QStringLiteral("No s'ha pogut obrir la base de dades personal:\n%1\n\n%2\n\n"
-                               "El programa es tancarà sense modificar-la.")
+        _refuse(tr("Branvel - Dades personals"),
+                tr("No s'ha pogut obrir la base de dades personal:\n%1\n\n%2\n\n"
+                   "El programa es tancarà sense modificar-la.")
                     .arg(ctx_.app_db, error_text(e)));
         return std::nullopt;
     }
@@ -152,7 +152,7 @@ void BranvelApp::_connect_fields()
     connect(notes_text_, &QPlainTextEdit::textChanged, this, guarded([this]() {
         // The whole text: a stored text too long to edit is shown cut short.
         const QString text = notes_text_->full_text();
-        day_ctl_->edit_day(QStringLiteral("Observacions"), [&text](DayState& day) { day.notes = text; },
+        day_ctl_->edit_day(tr("Observacions"), [&text](DayState& day) { day.notes = text; },
                            NOTES_MERGE_KEY);
     }));
 }
@@ -239,7 +239,7 @@ void BranvelApp::_make_controllers()
     connect(settings_ctl_.get(), &SettingsController::settings_stored, this,
             guarded([this](const std::optional<UserProfile>& profile) {
                 if (profile) user_profile_ = *profile;
-                user_name_label_->setText(user_profile_.name.trimmed().isEmpty() ? QStringLiteral("Usuari")
+                user_name_label_->setText(user_profile_.name.trimmed().isEmpty() ? tr("Usuari")
                                                                                  : user_profile_.name);
                 refresh_target_suggestion();  // the body and the goal may have changed
             }));
@@ -292,12 +292,12 @@ void BranvelApp::_prepare_for_cartridge()
         } catch (const std::exception& e) {
             // Without the copy nothing is emptied; the next start tries again.
             ctx_.log_error(QStringLiteral("canvi de dieta"), e);
-            start_notice_ = QStringLiteral("El menú d'avui és d'una altra dieta: no s'ha pogut guardar una còpia i "
-                                           "s'ha deixat com estava.");
+            start_notice_ = tr("El menú d'avui és d'una altra dieta: no s'ha pogut guardar una còpia i "
+                               "s'ha deixat com estava.");
             return;
         }
         repo_->prepare_for_cartridge(ctx_.identity(), today);
-        start_notice_ = QStringLiteral("Canvi de dieta: el menú d'avui s'ha buidat; el que hi havia és a backups/%1")
+        start_notice_ = tr("Canvi de dieta: el menú d'avui s'ha buidat; el que hi havia és a backups/%1")
                             .arg(copy);
         return;
     }

@@ -23,15 +23,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString store_failure(const QString& what, const std::exception& e)
-{
-    return what + QStringLiteral("\n\n") + error_text(e);
-}
-
-}  // namespace
-
 DayController::DayController(AppRepository& store, FoodRepository& foods, const EngineContext& context,
                              QWidget* window, QObject* parent)
     : QObject(parent), store_(store), foods_(foods), ctx_(context), window_(window)
@@ -70,7 +61,7 @@ void DayController::move_food(int from_meal, int from_index, int to_meal, int to
     const DayMenu& meals = day_->meals();
     if (from_meal < 0 || from_meal >= meals.size() || to_meal < 0 || to_meal >= meals.size()) return;
     if (from_index < 0 || from_index >= meals[from_meal].size()) return;
-    edit_day(QStringLiteral("Moure aliment"), [=](DayState& day) {
+    edit_day(tr("Moure aliment"), [=](DayState& day) {
         const MenuItem item = day.meals[from_meal].takeAt(from_index);
         Meal& target = day.meals[to_meal];
         int at = to_index < 0 ? int(target.size()) : to_index;
@@ -105,10 +96,8 @@ bool DayController::load_current_day()
     try {
         day = store_.load_day(iso(day_->date()));
     } catch (const std::exception& e) {
-        Messages::error(window_, QStringLiteral("Carregar dia"),
-                        store_failure(QStringLiteral("No s'ha pogut carregar el dia ") +
-                                          dmy(day_->date()) + QStringLiteral("."),
-                                      e));
+        Messages::error(window_, tr("Carregar dia"),
+                        tr("No s'ha pogut carregar el dia %1.\n\n%2").arg(dmy(day_->date()), error_text(e)));
         return false;
     }
     day_->set_rating(day ? day->feedback : QString());
@@ -200,18 +189,16 @@ bool DayController::save_current_day(bool silent)
     try {
         store_day(silent);
     } catch (const std::exception& e) {
-        Messages::error(window_, QStringLiteral("Guardar"),
-                        store_failure(QStringLiteral("No s'ha pogut guardar el dia ") +
-                                          dmy(day_->date()) +
-                                          QStringLiteral(". El que tens a pantalla no s'ha perdut."),
-                                      e));
+        Messages::error(window_, tr("Guardar"),
+                        tr("No s'ha pogut guardar el dia %1. El que tens a pantalla no s'ha perdut.\n\n%2")
+                            .arg(dmy(day_->date()), error_text(e)));
         return false;
     }
     emit stored(silent);
     if (!silent) {
         ask_day_feedback();
         emit saved_by_person();
-        Messages::information(window_, QStringLiteral("Guardar"), QStringLiteral("Dia guardat correctament."));
+        Messages::information(window_, tr("Guardar"), tr("Dia guardat correctament."));
     }
     return true;
 }
@@ -221,25 +208,25 @@ void DayController::clear_current_menu()
     bool any = false;
     for (const Meal& meal : day_->meals()) any = any || !meal.isEmpty();
     if (!any) {
-        Messages::information(window_, QStringLiteral("Netejar menú"), QStringLiteral("El menú ja està buit."));
+        Messages::information(window_, tr("Netejar menú"), tr("El menú ja està buit."));
         return;
     }
-    const QString question = QStringList{QStringLiteral("Vols buidar tots els aliments del menú que tens a pantalla?"),
+    const QString question = QStringList{tr("Vols buidar tots els aliments del menú que tens a pantalla?"),
                                           QString(),
-                                          QStringLiteral("NO es tocaran:"),
-                                          QStringLiteral("• la data"),
-                                          QStringLiteral("• l'objectiu de kcal"),
-                                          QStringLiteral("• la distribució dels àpats"),
-                                          QStringLiteral("• el pica-pica"),
-                                          QStringLiteral("• les observacions"),
-                                          QStringLiteral("• el rebost"),
-                                          QStringLiteral("• el pes i les mesures"),
+                                          tr("NO es tocaran:"),
+                                          tr("• la data"),
+                                          tr("• l'objectiu de kcal"),
+                                          tr("• la distribució dels àpats"),
+                                          tr("• el pica-pica"),
+                                          tr("• les observacions"),
+                                          tr("• el rebost"),
+                                          tr("• el pes i les mesures"),
                                           QString(),
-                                          QStringLiteral("Després podràs entrar directament a MENÚ MANUAL.")}
+                                          tr("Després podràs entrar directament a MENÚ MANUAL.")}
                                  .join(QLatin1Char('\n'));
-    if (!Messages::ask_yes_no(window_, QStringLiteral("Netejar menú"), question)) return;
+    if (!Messages::ask_yes_no(window_, tr("Netejar menú"), question)) return;
     // The figures and the stored shopping list follow the day.
-    edit_day(QStringLiteral("Netejar menú"), [](DayState& day) { day.meals = DayMenu(day.meal_count); });
+    edit_day(tr("Netejar menú"), [](DayState& day) { day.meals = DayMenu(day.meal_count); });
 }
 
 void DayController::add_food(int meal_index)
@@ -248,7 +235,7 @@ void DayController::add_food(int meal_index)
     FoodDialog dialog(window_, &foods_, ctx_);
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
     const MenuItem chosen = *dialog.chosen();
-    edit_day(QStringLiteral("Afegir aliment"), [&](DayState& day) { day.meals[meal_index].append(chosen); });
+    edit_day(tr("Afegir aliment"), [&](DayState& day) { day.meals[meal_index].append(chosen); });
 }
 
 void DayController::edit_food(int meal_index, int item_index)
@@ -259,16 +246,16 @@ void DayController::edit_food(int meal_index, int item_index)
     FoodDialog dialog(window_, &foods_, ctx_, meal.at(item_index));
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
     const MenuItem chosen = *dialog.chosen();
-    edit_day(QStringLiteral("Editar aliment"), [&](DayState& day) {
+    edit_day(tr("Editar aliment"), [&](DayState& day) {
         if (item_index < day.meals[meal_index].size()) day.meals[meal_index][item_index] = chosen;
     });
 }
 
 void DayController::new_day()
 {
-    if (!Messages::ask_yes_no(window_, QStringLiteral("Nou dia"), QStringLiteral("Vols buidar els àpats del dia actual?")))
+    if (!Messages::ask_yes_no(window_, tr("Nou dia"), tr("Vols buidar els àpats del dia actual?")))
         return;
-    edit_day(QStringLiteral("Nou dia"), [](DayState& day) {
+    edit_day(tr("Nou dia"), [](DayState& day) {
         day.meals = DayMenu(day.meal_count);
         day.pica = 0;
         day.notes.clear();
@@ -277,15 +264,15 @@ void DayController::new_day()
 
 void DayController::register_pica()
 {
-    const auto value = Messages::ask_int(window_, QStringLiteral("Pica-pica"),
-                                         QStringLiteral("Quantes kcal vols registrar avui en pica-pica?"), day_->pica(), 0,
+    const auto value = Messages::ask_int(window_, tr("Pica-pica"),
+                                         tr("Quantes kcal vols registrar avui en pica-pica?"), day_->pica(), 0,
                                          MAX_PICA_KCAL);
     if (value) set_pica(*value);
 }
 
 void DayController::set_pica(int kcal)
 {
-    edit_day(QStringLiteral("Pica-pica"), [kcal](DayState& day) { day.pica = kcal; });
+    edit_day(tr("Pica-pica"), [kcal](DayState& day) { day.pica = kcal; });
 }
 
 void DayController::ask_day_feedback()
@@ -304,50 +291,50 @@ void DayController::ask_day_feedback()
         store_.set_day_feedback(iso(day_->date()), *dialog.chosen());
         day_->set_rating(*dialog.chosen());
     } catch (const std::exception& e) {
-        Messages::error(window_, QStringLiteral("Com ha anat el dia?"),
-                        QStringLiteral("No s'ha pogut guardar la valoració del dia.\n\n") + error_text(e));
+        Messages::error(window_, tr("Com ha anat el dia?"),
+                        tr("No s'ha pogut guardar la valoració del dia.\n\n%1").arg(error_text(e)));
     }
 }
 
 void DayController::copy_day_dialog()
 {
-    const QString title = QStringLiteral("Copiar dia");
+    const QString title = tr("Copiar dia");
     const auto answer =
-        Messages::ask_text(window_, title, QStringLiteral("Data d'origen (dd/mm/aaaa):"), dmy(day_->date().addDays(-1)));
+        Messages::ask_text(window_, title, tr("Data d'origen (dd/mm/aaaa):"), dmy(day_->date().addDays(-1)));
     if (!answer || answer->trimmed().isEmpty()) return;
     const auto source = parse_dmy(*answer);
     if (!source) {
-        Messages::warning(window_, QStringLiteral("Data"), QStringLiteral("Escriu la data com dd/mm/aaaa."));
+        Messages::warning(window_, tr("Data"), tr("Escriu la data com dd/mm/aaaa."));
         return;
     }
     if (*source == day_->date()) {
         Messages::warning(window_, title,
-                          QStringLiteral("El dia d'origen és el mateix que tens a pantalla. Tria un altre dia."));
+                          tr("El dia d'origen és el mateix que tens a pantalla. Tria un altre dia."));
         return;
     }
     try {
         if (!store_.day_exists(iso(*source))) {
-            Messages::warning(window_, title, QStringLiteral("No hi ha cap dia guardat en aquesta data."));
+            Messages::warning(window_, title, tr("No hi ha cap dia guardat en aquesta data."));
             return;
         }
         if (store_.day_exists(iso(day_->date())) &&
             !Messages::ask_yes_no(window_, title,
-                                  QStringLiteral("El dia de destí ja té un menú guardat.\n\nVols substituir-lo?")))
+                                  tr("El dia de destí ja té un menú guardat.\n\nVols substituir-lo?")))
             return;
         store_.copy_day(iso(*source), iso(day_->date()), false, false);
     } catch (const std::exception& e) {
-        Messages::error(window_, title, QStringLiteral("No s'ha pogut copiar el dia.\n\n") + error_text(e));
+        Messages::error(window_, title, tr("No s'ha pogut copiar el dia.\n\n%1").arg(error_text(e)));
         return;
     }
     load_current_day();
     Messages::information(window_, title,
-                          QStringLiteral("Dia copiat.\n\nS'han copiat aliments, grams i àpats. No s'ha copiat el "
+                          tr("Dia copiat.\n\nS'han copiat aliments, grams i àpats. No s'ha copiat el "
                                          "pica-pica ni les observacions."));
 }
 
 void DayController::copy_week_dialog()
 {
-    const QString title = QStringLiteral("Copiar setmana");
+    const QString title = tr("Copiar setmana");
     QDate proposed = monday_of_week(day_->date()).addDays(-7);
     try {
         const QList<GoodWeek> good = store_.good_weeks(20);
@@ -362,20 +349,20 @@ void DayController::copy_week_dialog()
         if (!answer || answer->trimmed().isEmpty()) return std::nullopt;
         const auto date = parse_dmy(*answer);
         if (!date) {
-            Messages::warning(window_, title, QStringLiteral("Escriu la data com dd/mm/aaaa."));
+            Messages::warning(window_, title, tr("Escriu la data com dd/mm/aaaa."));
             return std::nullopt;
         }
         return monday_of_week(*date);
     };
-    const auto source = ask_monday(QStringLiteral("Dilluns de la setmana d'origen (dd/mm/aaaa):"), proposed);
+    const auto source = ask_monday(tr("Dilluns de la setmana d'origen (dd/mm/aaaa):"), proposed);
     if (!source) return;
-    const auto target = ask_monday(QStringLiteral("Dilluns de la setmana de destí (dd/mm/aaaa):"), monday_of_week(day_->date()));
+    const auto target = ask_monday(tr("Dilluns de la setmana de destí (dd/mm/aaaa):"), monday_of_week(day_->date()));
     if (!target) return;
     if (*source == *target) {
         // Copying a week onto itself would keep its menus and lose its notes,
         // pica-pica and ratings.
         Messages::warning(window_, title,
-                          QStringLiteral("La setmana d'origen i la de destí són la mateixa. Tria una altra setmana."));
+                          tr("La setmana d'origen i la de destí són la mateixa. Tria una altra setmana."));
         return;
     }
     int copied = 0;
@@ -384,42 +371,40 @@ void DayController::copy_week_dialog()
         for (int i = 0; i < 7; ++i) stored += store_.day_exists(iso(target->addDays(i))) ? 1 : 0;
         if (stored > 0 &&
             !Messages::ask_yes_no(window_, title,
-                                  QStringLiteral("Hi ha ") +
-                                      count_text(stored, QStringLiteral("dia ja guardat"),
-                                                 QStringLiteral("dies ja guardats")) +
-                                      QStringLiteral(" a la setmana de destí.\n\nVols substituir els dies que "
-                                                     "coincideixin?")))
+                                  tr("Hi ha %1 a la setmana de destí.\n\nVols substituir els dies que "
+                                     "coincideixin?")
+                                      .arg(count_text(stored, tr("dia ja guardat"), tr("dies ja guardats")))))
             return;
         copied = store_.copy_week(iso(*source), iso(*target));
     } catch (const std::exception& e) {
-        Messages::error(window_, title, QStringLiteral("No s'ha pogut copiar la setmana.\n\n") + error_text(e));
+        Messages::error(window_, title, tr("No s'ha pogut copiar la setmana.\n\n%1").arg(error_text(e)));
         return;
     }
     if (copied == 0) {
-        Messages::warning(window_, title, QStringLiteral("No hi ha cap menú guardat a la setmana d'origen."));
+        Messages::warning(window_, title, tr("No hi ha cap menú guardat a la setmana d'origen."));
         return;
     }
     load_current_day();
     Messages::information(
         window_, title,
-        QStringLiteral("Setmana copiada: ") + count_text(copied, QStringLiteral("dia"), QStringLiteral("dies")) +
-            QStringLiteral(".\n\nNo s'han copiat pesos, mesures, pica-pica ni observacions."));
+        tr("Setmana copiada: %1.\n\nNo s'han copiat pesos, mesures, pica-pica ni observacions.")
+            .arg(count_text(copied, tr("dia"), tr("dies"))));
 }
 
 void DayController::mark_current_week_good()
 {
-    const QString title = QStringLiteral("Setmana bona");
+    const QString title = tr("Setmana bona");
     const QDate monday = monday_of_week(day_->date());
-    const auto note = Messages::ask_text(window_, title, QStringLiteral("Nota opcional per recordar aquesta setmana:"),
-                                         QStringLiteral("Setmana que ha anat bé"));
+    const auto note = Messages::ask_text(window_, title, tr("Nota opcional per recordar aquesta setmana:"),
+                                         tr("Setmana que ha anat bé"));
     if (!note) return;
     try {
         store_.mark_good_week(iso(monday), *note);
     } catch (const std::exception& e) {
-        Messages::error(window_, title, QStringLiteral("No s'ha pogut guardar la setmana.\n\n") + error_text(e));
+        Messages::error(window_, title, tr("No s'ha pogut guardar la setmana.\n\n%1").arg(error_text(e)));
         return;
     }
-    Messages::information(window_, title, QStringLiteral("Guardada la setmana del ") + dmy(monday) + QStringLiteral("."));
+    Messages::information(window_, title, tr("Guardada la setmana del %1.").arg(dmy(monday)));
 }
 
 bool DayController::go_to_day(const QDate& day)
@@ -440,8 +425,8 @@ void DayController::history()
     try {
         rows = store_.days_history(iso(ctx_.today()), 160);
     } catch (const std::exception& e) {
-        Messages::error(window_, QStringLiteral("Historial"),
-                        QStringLiteral("No s'ha pogut llegir l'historial.\n\n") + error_text(e));
+        Messages::error(window_, tr("Historial"),
+                        tr("No s'ha pogut llegir l'historial.\n\n%1").arg(error_text(e)));
         return;
     }
     auto* window = new HistoryWindow(window_, rows);
@@ -455,7 +440,7 @@ void DayController::history()
 
 void DayController::remove_food(int meal_index, int item_index)
 {
-    edit_day(QStringLiteral("Treure aliment"), [meal_index, item_index](DayState& day) {
+    edit_day(tr("Treure aliment"), [meal_index, item_index](DayState& day) {
         if (meal_index >= 0 && meal_index < day.meals.size() && item_index >= 0 &&
             item_index < day.meals[meal_index].size())
             day.meals[meal_index].removeAt(item_index);
@@ -470,7 +455,7 @@ void DayController::set_target(int target)
         // The target still applies to the screen; it reaches the store with the next save.
         ctx_.log_error(QStringLiteral("objectiu"), e);
     }
-    edit_day(QStringLiteral("Objectiu de kcal"), [target](DayState& day) { day.target = target; });
+    edit_day(tr("Objectiu de kcal"), [target](DayState& day) { day.target = target; });
 }
 
 void DayController::set_meal_count(int count)
@@ -481,7 +466,7 @@ void DayController::set_meal_count(int count)
     } catch (const std::exception& e) {
         ctx_.log_error(QStringLiteral("àpats"), e);
     }
-    edit_day(QStringLiteral("Àpats al dia"), [count](DayState& day) {
+    edit_day(tr("Àpats al dia"), [count](DayState& day) {
         if (day.meal_count == count) return;
         day.meals = regroup_meals(day.meals, count);
         day.meal_count = count;
@@ -492,7 +477,7 @@ void DayController::set_meal_count(int count)
 void DayController::auto_distribution()
 {
     const QList<int> shares = DEFAULT_DISTRIBUTIONS.value(meal_count());
-    edit_day(QStringLiteral("Distribució automàtica"), [shares](DayState& day) { day.distribution = shares; });
+    edit_day(tr("Distribució automàtica"), [shares](DayState& day) { day.distribution = shares; });
 }
 
 void DayController::edit_distribution()
@@ -506,5 +491,5 @@ void DayController::edit_distribution()
 
 void DayController::set_distribution(const QList<int>& percentages)
 {
-    edit_day(QStringLiteral("Distribució"), [percentages](DayState& day) { day.distribution = percentages; });
+    edit_day(tr("Distribució"), [percentages](DayState& day) { day.distribution = percentages; });
 }

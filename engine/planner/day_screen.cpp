@@ -137,9 +137,9 @@ BranvelApp::Offer BranvelApp::_offer_copy(const QString& path)
         return Offer::done;
     }
     const bool yes = Messages::ask_yes_no(
-        root_, QStringLiteral("Recuperar dia"),
-        QStringLiteral("El programa es va tancar sense guardar els canvis del dia %1.\n\n"
-                       "Vols recuperar el que tenies a pantalla? Es guardarà en aquest dia.")
+        root_, tr("Recuperar dia"),
+        tr("El programa es va tancar sense guardar els canvis del dia %1.\n\n"
+           "Vols recuperar el que tenies a pantalla? Es guardarà en aquest dia.")
             .arg(dmy(draft->day)));
     // A close request cut the question short: nobody said no, so the copy
     // stays for the next start.
@@ -233,11 +233,11 @@ void BranvelApp::update_statusbar()
         pantry_count = 0;
         log_.log(ctx_, QStringLiteral("barra d'estat"), e);
     }
+    // %1 is the count with its noun, %2 the diet's name.
     pantry_summary_lbl_->setText(
-        count_text(pantry_count, QStringLiteral("aliment"), QStringLiteral("aliments")) +
-        QStringLiteral(" %1 ").arg(ctx_.diet_name) +
-        (pantry_count == 1 ? QStringLiteral("marcat") : QStringLiteral("marcats")) +
-        QStringLiteral(" a casa.\nPrioritat: REBOST → CARTUTX %1.").arg(ctx_.diet_name));
+        (pantry_count == 1 ? tr("%1 %2 marcat a casa.\nPrioritat: REBOST → CARTUTX %2.")
+                           : tr("%1 %2 marcats a casa.\nPrioritat: REBOST → CARTUTX %2."))
+            .arg(count_text(pantry_count, tr("aliment"), tr("aliments")), ctx_.diet_name));
     QString line = status_line(ctx_.diet_name, counts, pantry_count, dmy(day_->date()),
                                QFileInfo(ctx_.food_db).fileName(), ctx_.cartridge_version);
     if (!start_notice_.isEmpty()) line += QStringLiteral("     |     ") + start_notice_;

@@ -4,6 +4,8 @@
 #include "engine/foundation/format.h"
 #include "engine/foundation/palette.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,7 +37,7 @@ QString pica_total_text(qint64 total)
 {
     QString digits = QString::number(std::llabs(total)).rightJustified(total < 0 ? 5 : 6, QLatin1Char('0'));
     if (total < 0) digits.prepend(QLatin1Char('-'));
-    return digits + QStringLiteral(" kcal");
+    return QCoreApplication::translate("DaySummary", "%1 kcal").arg(digits);
 }
 
 int meal_share(int target, int percentage)
@@ -103,52 +105,58 @@ DaySummary compute_day_summary(const DayMenu& meals, int pica, int target)
     d.food_kcal = food;
     d.total_kcal = total;
 
-    auto sp = [](int n) { return QString(n, QLatin1Char(' ')); };
-    d.summary = QStringLiteral("Kcal menjades:") + sp(3) + f0(food) + QStringLiteral("\nPica-pica:") + sp(10) + f0(pica) +
-                QStringLiteral("\nObjectiu:") + sp(10) + QString::number(target) + QStringLiteral("\nDiferència:") +
-                sp(7) + signed_fixed(diff, 0) + QStringLiteral(" kcal");
+    // The spaces line the figures up in a column.
+    d.summary = QCoreApplication::translate("DaySummary",
+                                            "Kcal menjades:   %1\n"
+                                            "Pica-pica:          %2\n"
+                                            "Objectiu:          %3\n"
+                                            "Diferència:       %4 kcal")
+                    .arg(f0(food), f0(pica), QString::number(target), signed_fixed(diff, 0));
 
     d.live_kcal = f0(total) + QStringLiteral(" / ") + QString::number(target);
     const double band = std::max(25.0, target * 0.02);
     if (total > target) {
-        d.live_balance = QStringLiteral("EXCÉS ") + f0(total - target) + QStringLiteral(" kcal");
+        d.live_balance = QCoreApplication::translate("DaySummary", "EXCÉS %1 kcal").arg(f0(total - target));
         d.balance_color = DANGER;
         d.live_color = DANGER;
     } else if (diff <= band) {
-        d.live_balance = diff > 0 ? QStringLiteral("FALTEN ") + f0(diff) + QStringLiteral(" kcal")
-                                  : QStringLiteral("OBJECTIU ASSOLIT");
+        d.live_balance = diff > 0 ? QCoreApplication::translate("DaySummary", "FALTEN %1 kcal").arg(f0(diff))
+                                  : QCoreApplication::translate("DaySummary", "OBJECTIU ASSOLIT");
         d.balance_color = GREEN;
         d.live_color = GREEN;
     } else {
-        d.live_balance = QStringLiteral("FALTEN ") + f0(diff) + QStringLiteral(" kcal");
+        d.live_balance = QCoreApplication::translate("DaySummary", "FALTEN %1 kcal").arg(f0(diff));
         d.balance_color = SLATE;
         d.live_color = BLUE;
     }
 
-    d.macros = QStringLiteral("Proteïnes:") + sp(2) + f1(protein) + QStringLiteral(" g\nGreixos:") + sp(6) + f1(fat) +
-               QStringLiteral(" g\nHidrats:") + sp(6) + f1(carbs) + QStringLiteral(" g\nFibra:") + sp(9) + f1(fiber) +
-               QStringLiteral(" g");
+    d.macros = QCoreApplication::translate("DaySummary",
+                                           "Proteïnes:  %1 g\n"
+                                           "Greixos:      %2 g\n"
+                                           "Hidrats:      %3 g\n"
+                                           "Fibra:         %4 g")
+                   .arg(f1(protein), f1(fat), f1(carbs), f1(fiber));
 
     const Servings s = count_servings(meals);
-    const QString dot = QStringLiteral("   ·   ");
-    d.groups = QStringLiteral("Racions aprox.") + sp(2) + QStringLiteral("Fruita: ") + f1(s.fruit) + dot +
-               QStringLiteral("Verdura: ") + f1(s.vegetables) + QStringLiteral("\nLàctics: ") + f1(s.dairy) + dot +
-               QStringLiteral("Proteïna: ") + f1(s.protein) + QStringLiteral("\nCereals: ") + f1(s.cereals);
+    d.groups = QCoreApplication::translate("DaySummary",
+                                           "Racions aprox.  Fruita: %1   ·   Verdura: %2\n"
+                                           "Làctics: %3   ·   Proteïna: %4\n"
+                                           "Cereals: %5")
+                   .arg(f1(s.fruit), f1(s.vegetables), f1(s.dairy), f1(s.protein), f1(s.cereals));
 
     d.complete = every_meal_filled && target > 0 && target * 0.9 <= total && total <= target * 1.1;
-    d.pica_today = QString::number(pica) + QStringLiteral(" kcal");
+    d.pica_today = QCoreApplication::translate("DaySummary", "%1 kcal").arg(QString::number(pica));
     return d;
 }
 
 QString status_line(const QString& diet_name, const CartridgeCounts& counts, int pantry, const QString& day_dmy,
                     const QString& cartridge_file, const QString& version)
 {
-    const QString bar = QStringLiteral("     |     ");
-    return QStringLiteral("Cartutx %1: %2 · Auto: %3 · Rebost: %4")
-               .arg(diet_name)
-               .arg(count_text(counts.diet, QStringLiteral("aliment"), QStringLiteral("aliments")))
-               .arg(counts.automatic)
-               .arg(pantry) +
-           bar + QStringLiteral("Dia: ") + day_dmy + bar + cartridge_file + QStringLiteral(" · V") +
-           (version.isEmpty() ? QStringLiteral("?") : version);
+    return QCoreApplication::translate("DaySummary",
+                                       "Cartutx %1: %2 · Auto: %3 · Rebost: %4     |     Dia: %5     |     %6 · V%7")
+        .arg(diet_name,
+             count_text(counts.diet, QCoreApplication::translate("DaySummary", "aliment"),
+                        QCoreApplication::translate("DaySummary", "aliments")),
+             QString::number(counts.automatic), QString::number(pantry), day_dmy, cartridge_file,
+             version.isEmpty() ? QStringLiteral("?") : version);
 }

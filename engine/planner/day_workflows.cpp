@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,7 +28,7 @@
 
 FeedbackDialog::FeedbackDialog(QWidget* parent, const QString& current_feedback) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Com ha anat el dia?"));
+    setWindowTitle(tr("Com ha anat el dia?"));
     setModal(true);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(10, 10, 10, 10);
@@ -37,10 +38,10 @@ FeedbackDialog::FeedbackDialog(QWidget* parent, const QString& current_feedback)
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(0);
-    column->addWidget(make_label(panel, QStringLiteral("COM HA ANAT AVUI?"), ui_font(14, true), palette::heading));
+    column->addWidget(make_label(panel, tr("COM HA ANAT AVUI?"), ui_font(14, true), palette::heading));
     column->addSpacing(4);
     auto* hint = make_label(panel,
-                            QStringLiteral("Només una dada ràpida. Servirà per veure quins menús et deixen bé i quins no."),
+                            tr("Només una dada ràpida. Servirà per veure quins menús et deixen bé i quins no."),
                             ui_font(9), palette::muted);
     hint->setWordWrap(true);
     hint->setMaximumWidth(410);
@@ -53,14 +54,15 @@ FeedbackDialog::FeedbackDialog(QWidget* parent, const QString& current_feedback)
         bool danger;
     };
     const Choice choices[] = {
-        {"🟢  BÉ", "Bé", true, false},
-        {"🟡  HE TINGUT GANA", "He tingut gana", false, false},
-        {"🔴  M'HA COSTAT SEGUIR-LO", "M'ha costat", false, true},
+        // The caption is shown; the value is what the day stores.
+        {QT_TR_NOOP("🟢  BÉ"), "Bé", true, false},
+        {QT_TR_NOOP("🟡  HE TINGUT GANA"), "He tingut gana", false, false},
+        {QT_TR_NOOP("🔴  M'HA COSTAT SEGUIR-LO"), "M'ha costat", false, true},
     };
     for (const Choice& c : choices) {
         const QString value = QString::fromUtf8(c.value);
         QPushButton* button =
-            flat_button(panel, QString::fromUtf8(c.text), [this, value]() { choose(value); }, c.accent, false, c.danger);
+            flat_button(panel, tr(c.text), [this, value]() { choose(value); }, c.accent, false, c.danger);
         column->addSpacing(3);
         column->addWidget(button);
         column->addSpacing(3);
@@ -68,7 +70,7 @@ FeedbackDialog::FeedbackDialog(QWidget* parent, const QString& current_feedback)
     }
     if (!current_feedback.isEmpty()) {
         column->addSpacing(7);
-        column->addWidget(make_label(panel, QStringLiteral("Valoració actual: ") + current_feedback, ui_font(8),
+        column->addWidget(make_label(panel, tr("Valoració actual: %1").arg(current_feedback), ui_font(8),
                                      palette::muted));
     }
     column->addStretch(1);
@@ -95,7 +97,8 @@ QStringList history_cells(const HistoryRow& row)
     notes.replace(QLatin1Char('\n'), QLatin1Char(' '));
     notes.replace(QLatin1Char('\r'), QLatin1Char(' '));
     const QString date = day ? dmy(*day) : row.day;
-    return {row.kind == DayKind::planned ? date + QStringLiteral(" (planificat)") : date,
+    return {row.kind == DayKind::planned ? QCoreApplication::translate("HistoryWindow", "%1 (planificat)").arg(date)
+                                         : date,
             fmt_kcal(row.total_kcal),
             QString::number(row.target_kcal),
             QString::number(row.pica_kcal),
@@ -107,7 +110,7 @@ HistoryWindow::HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows)
     : QWidget(parent, Qt::Window), rows_(rows)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Branvel - Historial de dies"));
+    setWindowTitle(tr("Branvel - Historial de dies"));
     resize(920, 650);
     setMinimumSize(780, 520);
     auto* outer = new QVBoxLayout(this);
@@ -118,23 +121,23 @@ HistoryWindow::HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows)
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(0);
-    column->addWidget(make_label(panel, QStringLiteral("HISTORIAL DE DIES"), ui_font(15, true), palette::heading));
+    column->addWidget(make_label(panel, tr("HISTORIAL DE DIES"), ui_font(15, true), palette::heading));
     column->addSpacing(2);
     QLabel* hint = make_label(
         panel,
-        QStringLiteral("Doble clic en un dia per tornar-hi. INFORMES queda separat per veure el progrés. ") +
-            eaten_day_rule_text(),
+        tr("Doble clic en un dia per tornar-hi. INFORMES queda separat per veure el progrés. %1")
+            .arg(eaten_day_rule_text()),
         ui_font(9), palette::muted);
     hint->setWordWrap(true);
     column->addWidget(hint);
     column->addSpacing(10);
 
     table = new QTableWidget(rows.size(), 6, panel);
-    table->setAccessibleName(QStringLiteral("Historial de dies"));
+    table->setAccessibleName(tr("Historial de dies"));
     use_modern_table(table);
-    table->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Kcal totals"), QStringLiteral("Objectiu"),
-                                      QStringLiteral("Pica-pica"), QStringLiteral("Com ha anat"),
-                                      QStringLiteral("Observacions")});
+    table->setHorizontalHeaderLabels({tr("Data"), tr("Kcal totals"), tr("Objectiu"),
+                                      tr("Pica-pica"), tr("Com ha anat"),
+                                      tr("Observacions")});
     const int widths[] = {105, 95, 85, 85, 150, 300};
     for (int c = 0; c < 6; ++c) table->setColumnWidth(c, widths[c]);
     table->horizontalHeader()->setStretchLastSection(true);
@@ -154,9 +157,9 @@ HistoryWindow::HistoryWindow(QWidget* parent, const QList<HistoryRow>& rows)
     column->addWidget(table, 1);
     column->addSpacing(10);
     auto* buttons = new QHBoxLayout();
-    buttons->addWidget(flat_button(panel, QStringLiteral("ANAR AL DIA"), [this]() { go_to_selected(); }, true));
+    buttons->addWidget(flat_button(panel, tr("ANAR AL DIA"), [this]() { go_to_selected(); }, true));
     buttons->addStretch(1);
-    buttons->addWidget(flat_button(panel, QStringLiteral("TANCAR"), [this]() { close(); }));
+    buttons->addWidget(flat_button(panel, tr("TANCAR"), [this]() { close(); }));
     column->addLayout(buttons);
 }
 

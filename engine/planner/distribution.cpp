@@ -79,14 +79,14 @@ QAbstractSpinBox::StepEnabled TargetSpinBox::stepEnabled() const { return StepUp
 DistributionDialog::DistributionDialog(QWidget* parent, const QStringList& meal_names, const QList<int>& percentages)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Editar distribució"));
+    setWindowTitle(tr("Editar distribució"));
     setModal(true);
     resize(390, 360);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
-    column->addWidget(make_label(this, QStringLiteral("Percentatge de cada àpat"), ui_font(12, true),
+    column->addWidget(make_label(this, tr("Percentatge de cada àpat"), ui_font(12, true),
                                  palette::text));
-    column->addWidget(make_label(this, QStringLiteral("El total ha de sumar exactament 100%."), ui_font(9),
+    column->addWidget(make_label(this, tr("El total ha de sumar exactament 100%."), ui_font(9),
                                  palette::text));
     auto* grid = new QGridLayout();
     for (int i = 0; i < meal_names.size(); ++i) {
@@ -107,10 +107,10 @@ DistributionDialog::DistributionDialog(QWidget* parent, const QStringList& meal_
     column->addStretch(1);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    auto* cancel = new QPushButton(QStringLiteral("CANCEL·LAR"), this);
+    auto* cancel = new QPushButton(tr("CANCEL·LAR"), this);
     cancel->setProperty("themed", "default");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* save_button = new QPushButton(QStringLiteral("GUARDAR"), this);
+    auto* save_button = new QPushButton(tr("GUARDAR"), this);
     save_button->setProperty("themed", "accent");
     connect(save_button, &QPushButton::clicked, this, guarded([this]() { save(); }));
     buttons->addWidget(cancel);
@@ -138,7 +138,7 @@ void DistributionDialog::_update_total()
 {
     int sum = 0;
     for (int v : values()) sum += v;
-    total_->setText(QStringLiteral("Total: %1%").arg(sum));
+    total_->setText(tr("Total: %1%").arg(sum));
 }
 
 std::optional<QString> DistributionDialog::check() const
@@ -146,16 +146,16 @@ std::optional<QString> DistributionDialog::check() const
     const QList<int> v = values();
     int sum = 0;
     for (int x : v) sum += x;
-    if (sum != 100) return QStringLiteral("Els percentatges han de sumar 100%.");
+    if (sum != 100) return tr("Els percentatges han de sumar 100%.");
     if (std::any_of(v.begin(), v.end(), [](int x) { return x <= 0; }))
-        return QStringLiteral("Tots els àpats han de tenir un percentatge superior a 0.");
+        return tr("Tots els àpats han de tenir un percentatge superior a 0.");
     return std::nullopt;
 }
 
 bool DistributionDialog::save()
 {
     if (const auto refusal = check()) {
-        Messages::warning(this, QStringLiteral("Distribució"), *refusal);
+        Messages::warning(this, tr("Distribució"), *refusal);
         return false;
     }
     accept();

@@ -55,7 +55,7 @@ FoodDialog::FoodDialog(QWidget* parent, FoodRepository* foods, const EngineConte
                        std::optional<MenuItem> existing_)
     : QDialog(parent), existing(std::move(existing_)), foods_(foods), context_(context)
 {
-    setWindowTitle(existing ? QStringLiteral("Editar aliment") : QStringLiteral("Afegir aliment"));
+    setWindowTitle(existing ? tr("Editar aliment") : tr("Afegir aliment"));
     setModal(true);
     resize(780, 560);
     setMinimumSize(700, 500);
@@ -86,7 +86,7 @@ void FoodDialog::_build_search_row(QVBoxLayout* column)
 {
     auto* search_row = new QHBoxLayout();
     search_row->setSpacing(0);
-    search_row->addWidget(make_label(this, QStringLiteral("Buscar aliment:"), ui_font(10, true),
+    search_row->addWidget(make_label(this, tr("Buscar aliment:"), ui_font(10, true),
                                      palette::text));
     search_row->addSpacing(8);
     search_edit = new QLineEdit(this);
@@ -94,8 +94,8 @@ void FoodDialog::_build_search_row(QVBoxLayout* column)
     search_edit->setMaxLength(SEARCH_TEXT_LIMIT);
     search_row->addWidget(search_edit, 1);
     search_row->addSpacing(8);
-    only_pantry_check = new QCheckBox(QStringLiteral("Només rebost"), this);
-    only_auto_check = new QCheckBox(QStringLiteral("Només habituals"), this);
+    only_pantry_check = new QCheckBox(tr("Només rebost"), this);
+    only_auto_check = new QCheckBox(tr("Només habituals"), this);
     search_row->addWidget(only_pantry_check);
     search_row->addSpacing(8);
     search_row->addWidget(only_auto_check);
@@ -106,10 +106,10 @@ void FoodDialog::_build_search_row(QVBoxLayout* column)
 void FoodDialog::_build_table(QVBoxLayout* column)
 {
     table = new QTableWidget(0, 4, this);
-    table->setAccessibleName(QStringLiteral("Aliments trobats"));
+    table->setAccessibleName(tr("Aliments trobats"));
     use_default_table(table);
-    table->setHorizontalHeaderLabels({QStringLiteral("Aliment"), QStringLiteral("Categoria"),
-                                      QStringLiteral("kcal/100 g"), QStringLiteral("Freqüència")});
+    table->setHorizontalHeaderLabels({tr("Aliment"), tr("Categoria"),
+                                      tr("kcal/100 g"), tr("Freqüència")});
     table->setColumnWidth(0, 330);
     table->setColumnWidth(1, 120);
     table->setColumnWidth(2, 90);
@@ -129,32 +129,32 @@ void FoodDialog::_build_bottom_row(QVBoxLayout* column)
 {
     auto* bottom = new QHBoxLayout();
     bottom->setSpacing(0);
-    bottom->addWidget(make_label(this, QStringLiteral("Grams:"), ui_font(10, true), palette::text));
+    bottom->addWidget(make_label(this, tr("Grams:"), ui_font(10, true), palette::text));
     bottom->addSpacing(6);
     grams_edit = new QLineEdit(QStringLiteral("100"), this);
     grams_edit->setFont(ui_font(9));
     grams_edit->setFixedWidth(grams_edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 10 + 12);
     bottom->addWidget(grams_edit);
     bottom->addSpacing(12);
-    bottom->addWidget(make_label(this, QStringLiteral("Racions:"), ui_font(10, true), palette::text));
+    bottom->addWidget(make_label(this, tr("Racions:"), ui_font(10, true), palette::text));
     bottom->addSpacing(6);
     portions_edit = new QLineEdit(this);
     portions_edit->setFont(ui_font(9));
     portions_edit->setFixedWidth(grams_edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 6 + 12);
-    portions_edit->setToolTip(QStringLiteral("Només per a receptes: les racions posen els grams."));
+    portions_edit->setToolTip(tr("Només per a receptes: les racions posen els grams."));
     portions_edit->setEnabled(false);
     bottom->addWidget(portions_edit);
     bottom->addSpacing(18);
-    calc_lbl = make_label(this, QStringLiteral("0 kcal"), ui_font(9, true), palette::blue);
+    calc_lbl = make_label(this, tr("%1 kcal").arg(0), ui_font(9, true), palette::blue);
     bottom->addWidget(calc_lbl);
     bottom->addStretch(1);
-    auto* cancel = new QPushButton(QStringLiteral("CANCEL·LAR"), this);
+    auto* cancel = new QPushButton(tr("CANCEL·LAR"), this);
     cancel->setProperty("themed", "default");
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     bottom->addWidget(cancel);
     bottom->addSpacing(6);
-    auto* save_button = new QPushButton(QStringLiteral("GUARDAR"), this);
+    auto* save_button = new QPushButton(tr("GUARDAR"), this);
     save_button->setProperty("themed", "accent");
     save_button->setAutoDefault(false);
     connect(save_button, &QPushButton::clicked, this, guarded([this]() { save(); }));
@@ -227,16 +227,16 @@ void FoodDialog::refresh_search(bool select_first)
     if (rows.isEmpty()) {
         if (!foods || !foods->available()) {
             table->setRowCount(1);
-            table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Base d'aliments no trobada")));
-            result_lbl->setText(QStringLiteral("Base d'aliments no trobada."));
+            table->setItem(0, 0, new QTableWidgetItem(tr("Base d'aliments no trobada")));
+            result_lbl->setText(tr("Base d'aliments no trobada."));
             table->setUpdatesEnabled(true);
             filling_ = false;
             return;
         }
         result_lbl->setText(only_pantry_check->isChecked()
-                                ? QStringLiteral("0 resultats · El filtre «Només rebost» està actiu. Desmarca'l per "
-                                                 "veure tot el cartutx.")
-                                : QStringLiteral("0 resultats"));
+                                ? tr("0 resultats · El filtre «Només rebost» està actiu. Desmarca'l per "
+                                     "veure tot el cartutx.")
+                                : tr("0 resultats"));
         table->setUpdatesEnabled(true);
         filling_ = false;
         update_calc();
@@ -258,10 +258,10 @@ void FoodDialog::refresh_search(bool select_first)
         table->setItem(i, 3, freq);
     }
     QStringList filters;
-    if (only_pantry_check->isChecked()) filters << QStringLiteral("rebost");
-    if (only_auto_check->isChecked()) filters << QStringLiteral("habituals");
-    QString line = count_text(rows.size(), QStringLiteral("aliment visible"), QStringLiteral("aliments visibles"));
-    if (!filters.isEmpty()) line += QStringLiteral(" · ") + filters.join(QStringLiteral(" + "));
+    if (only_pantry_check->isChecked()) filters << tr("rebost");
+    if (only_auto_check->isChecked()) filters << tr("habituals");
+    QString line = count_text(rows.size(), tr("aliment visible"), tr("aliments visibles"));
+    if (!filters.isEmpty()) line = tr("%1 · %2").arg(line, filters.join(QStringLiteral(" + ")));
     result_lbl->setText(line);
     table->setUpdatesEnabled(true);
 
@@ -290,14 +290,14 @@ void FoodDialog::_search_failed(const std::exception& e)
     rows.clear();
     table->setUpdatesEnabled(true);
     filling_ = false;
-    result_lbl->setText(QStringLiteral("No s'ha pogut buscar al cartutx: ") + text);
+    result_lbl->setText(tr("No s'ha pogut buscar al cartutx: %1").arg(text));
     update_calc();
     // Every keystroke searches again: the box is shown once per failure, not
     // once per letter.
     if (text == search_error_) return;
     search_error_ = text;
     context_.log_error(QStringLiteral("cerca d'aliments"), e);
-    Messages::error(this, windowTitle(), QStringLiteral("No s'ha pogut buscar al cartutx.\n\n") + text);
+    Messages::error(this, windowTitle(), tr("No s'ha pogut buscar al cartutx.\n\n%1").arg(text));
 }
 
 void FoodDialog::on_select()
@@ -318,11 +318,11 @@ void FoodDialog::on_select()
 void FoodDialog::update_calc()
 {
     if (!selected_food) {
-        calc_lbl->setText(QStringLiteral("Selecciona un aliment"));
+        calc_lbl->setText(tr("Selecciona un aliment"));
         return;
     }
     const double grams = parse_grams(grams_edit->text()).value_or(0.0);
-    calc_lbl->setText(fmt_kcal(selected_food->energia_kcal * grams / 100.0) + QStringLiteral(" kcal"));
+    calc_lbl->setText(tr("%1 kcal").arg(fmt_kcal(selected_food->energia_kcal * grams / 100.0)));
     _show_portions();
 }
 
@@ -349,14 +349,14 @@ bool FoodDialog::save()
 {
     if (!selected_food) on_select();
     if (!selected_food) {
-        Messages::warning(this, QStringLiteral("Aliment"), QStringLiteral("Selecciona un aliment de la llista."));
+        Messages::warning(this, tr("Aliment"), tr("Selecciona un aliment de la llista."));
         return false;
     }
     const std::optional<double> grams = parse_grams(grams_edit->text());
     // Above one portion's bound the day could not come back from its
     // recovery copy, which refuses such amounts.
     if (!grams || *grams <= 0 || *grams > MAX_PORTION_GRAMS) {
-        Messages::warning(this, QStringLiteral("Grams"), QStringLiteral("Escriu una quantitat de grams vàlida."));
+        Messages::warning(this, tr("Grams"), tr("Escriu una quantitat de grams vàlida."));
         return false;
     }
     chosen_ = make_menu_item(*selected_food, *grams);

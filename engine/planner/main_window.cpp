@@ -163,25 +163,25 @@ void BranvelApp::_build_header(QWidget* parent)
     // Each tile has a key of its own: Alt and a letter of its name, and the
     // keys every program gives to help and to quitting.
     const Tile table[] = {
-        {"home", "INICI", [this]() { go_home(); }, QKeySequence(Qt::ALT | Qt::Key_I)},
-        {"magic", "MENÚ\nAUTOMÀTIC", [this]() { menu_ctl_->auto_menu(); }, QKeySequence(Qt::ALT | Qt::Key_A)},
-        {"manual", "MENÚ\nMANUAL", [this]() { settings_ctl_->manual_menu(); }, QKeySequence(Qt::ALT | Qt::Key_M)},
-        {"pantry", "DESPENSA", [this]() { shopping_ctl_->pantry(); }, QKeySequence(Qt::ALT | Qt::Key_D)},
-        {"foods", "ALIMENTS", [this]() { shopping_ctl_->open_food_database(); }, QKeySequence(Qt::ALT | Qt::Key_L)},
-        {"recipe", "RECEPTES", [this]() { shopping_ctl_->open_recipes(); }, QKeySequence(Qt::ALT | Qt::Key_E)},
-        {"pantry", "LLISTA\nCOMPRA", [this]() { shopping_ctl_->open_shopping_list(); }, QKeySequence(Qt::ALT | Qt::Key_C)},
-        {"history", "HISTORIAL", [this]() { day_ctl_->history(); }, QKeySequence(Qt::ALT | Qt::Key_H)},
-        {"weight", "PES I\nMESURES", [this]() { body_ctl_->record_weight_and_measurements(); }, QKeySequence(Qt::ALT | Qt::Key_P)},
-        {"nutrition", "CONTROL\nNUTRICIONAL", [this]() { body_ctl_->open_nutrition_control(); }, QKeySequence(Qt::ALT | Qt::Key_N)},
-        {"report", "INFORMES", [this]() { body_ctl_->open_report(); }, QKeySequence(Qt::ALT | Qt::Key_R)},
-        {"settings", "CONFIGURACIÓ", [this]() { settings_ctl_->open_settings(); }, QKeySequence(Qt::ALT | Qt::Key_G)},
-        {"help", "AJUDA", [this]() { settings_ctl_->help(); }, QKeySequence(Qt::Key_F1)},
-        {"power", "SORTIR", [this]() { close_app(); }, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"home", QT_TR_NOOP("INICI"), [this]() { go_home(); }, QKeySequence(Qt::ALT | Qt::Key_I)},
+        {"magic", QT_TR_NOOP("MENÚ\nAUTOMÀTIC"), [this]() { menu_ctl_->auto_menu(); }, QKeySequence(Qt::ALT | Qt::Key_A)},
+        {"manual", QT_TR_NOOP("MENÚ\nMANUAL"), [this]() { settings_ctl_->manual_menu(); }, QKeySequence(Qt::ALT | Qt::Key_M)},
+        {"pantry", QT_TR_NOOP("DESPENSA"), [this]() { shopping_ctl_->pantry(); }, QKeySequence(Qt::ALT | Qt::Key_D)},
+        {"foods", QT_TR_NOOP("ALIMENTS"), [this]() { shopping_ctl_->open_food_database(); }, QKeySequence(Qt::ALT | Qt::Key_L)},
+        {"recipe", QT_TR_NOOP("RECEPTES"), [this]() { shopping_ctl_->open_recipes(); }, QKeySequence(Qt::ALT | Qt::Key_E)},
+        {"pantry", QT_TR_NOOP("LLISTA\nCOMPRA"), [this]() { shopping_ctl_->open_shopping_list(); }, QKeySequence(Qt::ALT | Qt::Key_C)},
+        {"history", QT_TR_NOOP("HISTORIAL"), [this]() { day_ctl_->history(); }, QKeySequence(Qt::ALT | Qt::Key_H)},
+        {"weight", QT_TR_NOOP("PES I\nMESURES"), [this]() { body_ctl_->record_weight_and_measurements(); }, QKeySequence(Qt::ALT | Qt::Key_P)},
+        {"nutrition", QT_TR_NOOP("CONTROL\nNUTRICIONAL"), [this]() { body_ctl_->open_nutrition_control(); }, QKeySequence(Qt::ALT | Qt::Key_N)},
+        {"report", QT_TR_NOOP("INFORMES"), [this]() { body_ctl_->open_report(); }, QKeySequence(Qt::ALT | Qt::Key_R)},
+        {"settings", QT_TR_NOOP("CONFIGURACIÓ"), [this]() { settings_ctl_->open_settings(); }, QKeySequence(Qt::ALT | Qt::Key_G)},
+        {"help", QT_TR_NOOP("AJUDA"), [this]() { settings_ctl_->help(); }, QKeySequence(Qt::Key_F1)},
+        {"power", QT_TR_NOOP("SORTIR"), [this]() { close_app(); }, QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     bool first = true;
     QList<ModernNavButton*> buttons;
     for (const Tile& tile : table) {
-        buttons << new ModernNavButton(strip, QString::fromLatin1(tile.icon), QString::fromUtf8(tile.label),
+        buttons << new ModernNavButton(strip, QString::fromLatin1(tile.icon), tr(tile.label),
                                        tile.operation, first, tile.shortcut);
         tiles->addWidget(buttons.last());
         first = false;
@@ -215,7 +215,7 @@ void BranvelApp::_build_header(QWidget* parent)
     brand_diet_lbl_->setWordWrap(true);
     brand_diet_lbl_->setFixedWidth(220);
     brand_col->addWidget(brand_diet_lbl_, 0, Qt::AlignRight);
-    auto* tagline = make_label(brand, QStringLiteral("Programa compacte"), ui_font(9), QStringLiteral("#64748B"));
+    auto* tagline = make_label(brand, tr("Programa compacte"), ui_font(9), QStringLiteral("#64748B"));
     tagline->setAlignment(Qt::AlignRight);
     brand_col->addWidget(tagline);
     brand_col->addStretch(1);
@@ -241,22 +241,22 @@ void BranvelApp::_build_sidebar(QWidget* body)
 // The active user and the way to their data.
 SectionBox* BranvelApp::_build_user_section(QWidget* sidebar)
 {
-    SectionBox* user = _section(sidebar, QStringLiteral("USUARI ACTIU"));
+    SectionBox* user = _section(sidebar, tr("USUARI ACTIU"));
     auto* user_col = section_layout(user, 0, 3, 0, 8);
-    const QString name = user_profile_.name.trimmed().isEmpty() ? QStringLiteral("Usuari") : user_profile_.name;
+    const QString name = user_profile_.name.trimmed().isEmpty() ? tr("Usuari") : user_profile_.name;
     user_name_label_ = make_label(user, name, ui_font(11, true), QStringLiteral("#17212B"));
     user_name_label_->setContentsMargins(13, 0, 12, 0);
     // A long name is cut at the sidebar's edge instead of widening it.
     user_name_label_->setMinimumWidth(1);
     user_name_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     user_col->addWidget(user_name_label_);
-    auto* diet = make_label(user, QStringLiteral("Dieta activa: ") + ctx_.diet_name, ui_font(8), palette::muted);
+    auto* diet = make_label(user, tr("Dieta activa: %1").arg(ctx_.diet_name), ui_font(8), palette::muted);
     diet->setContentsMargins(13, 0, 12, 4);
     diet->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     user_col->addWidget(diet);
     auto* edit_row = new QHBoxLayout();
     edit_row->setContentsMargins(12, 0, 12, 0);
-    edit_row->addWidget(flat_button(user, QStringLiteral("EDITAR DADES USUARI"), [this]() { settings_ctl_->open_settings(); }, false, true));
+    edit_row->addWidget(flat_button(user, tr("EDITAR DADES USUARI"), [this]() { settings_ctl_->open_settings(); }, false, true));
     user_col->addLayout(edit_row);
     return user;
 }
@@ -264,12 +264,12 @@ SectionBox* BranvelApp::_build_user_section(QWidget* sidebar)
 // The daily target and its suggestion.
 SectionBox* BranvelApp::_build_target_section(QWidget* sidebar)
 {
-    SectionBox* target = _section(sidebar, QStringLiteral("OBJECTIU DIARI"));
+    SectionBox* target = _section(sidebar, tr("OBJECTIU DIARI"));
     auto* target_col = section_layout(target, 12, 4, 12, 7);
     // The caption's line also carries the suggestion from the body and the
     // record: one click on it puts it in the box.
     auto* caption_row = new QHBoxLayout();
-    caption_row->addWidget(make_label(target, QStringLiteral("Kcal totals"), ui_font(8), QStringLiteral("#435267")));
+    caption_row->addWidget(make_label(target, tr("Kcal totals"), ui_font(8), QStringLiteral("#435267")));
     caption_row->addStretch(1);
     target_suggestion_ = new TargetSuggestion(target);
     connect(target_suggestion_, &TargetSuggestion::take, this, guarded([this](int kcal) {
@@ -280,7 +280,7 @@ SectionBox* BranvelApp::_build_target_section(QWidget* sidebar)
     target_col->addLayout(caption_row);
     target_col->addSpacing(4);
     target_var_ = new TargetSpinBox(target);
-    target_var_->setAccessibleName(QStringLiteral("Objectiu diari, kcal totals"));
+    target_var_->setAccessibleName(tr("Objectiu diari, kcal totals"));
     target_var_->setFont(ui_semibold(21));
     // Colours through the palette, so that the theme still draws the arrows.
     QPalette spin = target_var_->palette();
@@ -294,26 +294,26 @@ SectionBox* BranvelApp::_build_target_section(QWidget* sidebar)
     target_col->addWidget(target_var_);
     target_col->addSpacing(4);
     target_col->addWidget(
-        make_label(target, QStringLiteral("Editable · recalcul automàtic"), ui_font(7), palette::muted));
+        make_label(target, tr("Editable · recalcul automàtic"), ui_font(7), palette::muted));
     return target;
 }
 
 // The meals per day and their shares.
 SectionBox* BranvelApp::_build_meals_section(QWidget* sidebar)
 {
-    SectionBox* meals = _section(sidebar, QStringLiteral("ÀPATS AL DIA"));
+    SectionBox* meals = _section(sidebar, tr("ÀPATS AL DIA"));
     auto* meals_col = section_layout(meals, 12, 4, 12, 8);
     meal_count_var_ = new QComboBox(meals);
-    meal_count_var_->setAccessibleName(QStringLiteral("Àpats al dia"));
+    meal_count_var_->setAccessibleName(tr("Àpats al dia"));
     // On Linux a combo box is read by its value; the description says what it is.
-    meal_count_var_->setAccessibleDescription(QStringLiteral("Àpats al dia"));
+    meal_count_var_->setAccessibleDescription(tr("Àpats al dia"));
     meal_count_var_->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
     meal_count_var_->setFont(ui_font(9));
     meal_count_var_->setCurrentText(QStringLiteral("5"));
     meals_col->addWidget(meal_count_var_);
     meals_col->addSpacing(6);
     meals_col->addWidget(
-        flat_button(meals, QStringLiteral("DISTRIBUCIÓ AUTOMÀTICA"), [this]() { day_ctl_->auto_distribution(); }, false, true));
+        flat_button(meals, tr("DISTRIBUCIÓ AUTOMÀTICA"), [this]() { day_ctl_->auto_distribution(); }, false, true));
     meals_col->addSpacing(6);
     dist_frame_ = new QFrame(meals);
     dist_frame_->setObjectName(QStringLiteral("distribution_panel"));
@@ -324,23 +324,23 @@ SectionBox* BranvelApp::_build_meals_section(QWidget* sidebar)
     meals_col->addWidget(dist_frame_);
     meals_col->addSpacing(3);
     meals_col->addWidget(
-        flat_button(meals, QStringLiteral("EDITAR DISTRIBUCIÓ"), [this]() { day_ctl_->edit_distribution(); }, false, true));
+        flat_button(meals, tr("EDITAR DISTRIBUCIÓ"), [this]() { day_ctl_->edit_distribution(); }, false, true));
     return meals;
 }
 
 // The notes of the day.
 SectionBox* BranvelApp::_build_notes_section(QWidget* sidebar)
 {
-    SectionBox* notes = _section(sidebar, QStringLiteral("OBSERVACIONS DEL DIA"));
+    SectionBox* notes = _section(sidebar, tr("OBSERVACIONS DEL DIA"));
     auto* notes_col = section_layout(notes, 8, 8, 8, 8);
     notes_text_ = new BoundedTextEdit(NOTES_MAX_CHARS, notes);
     connect(notes_text_, &BoundedTextEdit::refused, this, guarded([this](int max_chars) {
-        Messages::warning(root_, QStringLiteral("Observacions"),
-                          QStringLiteral("Les observacions del dia poden tenir com a màxim %1 caràcters.\n\n"
+        Messages::warning(root_, tr("Observacions"),
+                          tr("Les observacions del dia poden tenir com a màxim %1 caràcters.\n\n"
                                          "El text que volies afegir no hi cap i no s'hi ha posat.")
                               .arg(max_chars));
     }));
-    notes_text_->setAccessibleName(QStringLiteral("Observacions del dia"));
+    notes_text_->setAccessibleName(tr("Observacions del dia"));
     // Tab leaves the notes for the next field instead of typing a tab.
     notes_text_->setTabChangesFocus(true);
     notes_text_->setFont(ui_font(9));
@@ -379,8 +379,8 @@ QFrame* BranvelApp::_build_date_box(QWidget* parent)
     date_row->setSpacing(3);
     QPushButton* previous_day = flat_button(date_box, QStringLiteral("◀"), [this]() { day_ctl_->change_day(-1); }, false, true);
     // Read by name, not as the arrow's symbol.
-    previous_day->setAccessibleName(QStringLiteral("Dia anterior"));
-    previous_day->setToolTip(QStringLiteral("Dia anterior (Alt+Esquerra)"));
+    previous_day->setAccessibleName(tr("Dia anterior"));
+    previous_day->setToolTip(tr("Dia anterior (Alt+Esquerra)"));
     previous_day->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     previous_day->setObjectName(QStringLiteral("previous_day"));
     // Drawn smaller rather than cut when the row leaves it little room.
@@ -389,8 +389,8 @@ QFrame* BranvelApp::_build_date_box(QWidget* parent)
     date_lbl_->setAlignment(Qt::AlignCenter);
     date_row->addWidget(date_lbl_, 1);
     QPushButton* next_day = flat_button(date_box, QStringLiteral("▶"), [this]() { day_ctl_->change_day(1); }, false, true);
-    next_day->setAccessibleName(QStringLiteral("Dia següent"));
-    next_day->setToolTip(QStringLiteral("Dia següent (Alt+Dreta)"));
+    next_day->setAccessibleName(tr("Dia següent"));
+    next_day->setToolTip(tr("Dia següent (Alt+Dreta)"));
     next_day->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     next_day->setObjectName(QStringLiteral("next_day"));
     const auto [undo, redo] = _build_undo_buttons(date_box);
@@ -419,27 +419,27 @@ std::pair<QPushButton*, QPushButton*> BranvelApp::_build_undo_buttons(QWidget* p
     // a screen reader reads them by name.
     QPushButton* undo = flat_button(parent, QStringLiteral("↶"), [this]() { undo_stack()->undo(); }, false, true);
     QPushButton* redo = flat_button(parent, QStringLiteral("↷"), [this]() { undo_stack()->redo(); }, false, true);
-    undo->setAccessibleName(QStringLiteral("Desfer"));
-    redo->setAccessibleName(QStringLiteral("Refer"));
+    undo->setAccessibleName(tr("Desfer"));
+    redo->setAccessibleName(tr("Refer"));
     undo->setObjectName(QStringLiteral("undo"));
     redo->setObjectName(QStringLiteral("redo"));
-    undo->setToolTip(QStringLiteral("Desfer (Ctrl+Z)"));
-    redo->setToolTip(QStringLiteral("Refer (Ctrl+Maj+Z)"));
+    undo->setToolTip(tr("Desfer (Ctrl+Z)"));
+    redo->setToolTip(tr("Refer (Ctrl+Maj+Z)"));
     undo->setEnabled(false);
     redo->setEnabled(false);
     connect(undo_stack(), &QUndoStack::canUndoChanged, undo, &QWidget::setEnabled);
     connect(undo_stack(), &QUndoStack::canRedoChanged, redo, &QWidget::setEnabled);
     connect(undo_stack(), &QUndoStack::undoTextChanged, undo, [undo](const QString& text) {
-        undo->setToolTip(text.isEmpty() ? QStringLiteral("Desfer (Ctrl+Z)")
-                                        : QStringLiteral("Desfer: ") + text + QStringLiteral(" (Ctrl+Z)"));
+        undo->setToolTip(text.isEmpty() ? tr("Desfer (Ctrl+Z)")
+                                        : tr("Desfer: %1 (Ctrl+Z)").arg(text));
     });
     connect(undo_stack(), &QUndoStack::redoTextChanged, redo, [redo](const QString& text) {
-        redo->setToolTip(text.isEmpty() ? QStringLiteral("Refer (Ctrl+Maj+Z)")
-                                        : QStringLiteral("Refer: ") + text + QStringLiteral(" (Ctrl+Maj+Z)"));
+        redo->setToolTip(text.isEmpty() ? tr("Refer (Ctrl+Maj+Z)")
+                                        : tr("Refer: %1 (Ctrl+Maj+Z)").arg(text));
     });
-    QAction* undo_key = undo_stack()->createUndoAction(root_, QStringLiteral("Desfer"));
+    QAction* undo_key = undo_stack()->createUndoAction(root_, tr("Desfer"));
     undo_key->setShortcut(QKeySequence::Undo);
-    QAction* redo_key = undo_stack()->createRedoAction(root_, QStringLiteral("Refer"));
+    QAction* redo_key = undo_stack()->createRedoAction(root_, tr("Refer"));
     redo_key->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
     root_->addAction(undo_key);
     root_->addAction(redo_key);
@@ -459,47 +459,47 @@ void BranvelApp::_build_day_tiles(QWidget* row_widget, QHBoxLayout* row)
     };
 
     const DayTile complete = add_tile(palette::green_soft, 125, 100, QMargins(4, 7, 4, 2), 0,
-                                      QStringLiteral("DIA COMPLET"), QStringLiteral("#28452B"));
+                                      tr("DIA COMPLET"), QStringLiteral("#28452B"));
     complete_lbl_ =
         complete.add_centred(make_label(complete.frame, QStringLiteral("○"), ui_font(19, true), palette::green));
     complete_lbl_->setObjectName(QStringLiteral("complete"));
     complete.column->addStretch(1);
 
-    const DayTile live = add_tile(palette::blue_soft, 185, 150, QMargins(4, 5, 4, 1), 0, QStringLiteral("KCAL AVUI"),
+    const DayTile live = add_tile(palette::blue_soft, 185, 150, QMargins(4, 5, 4, 1), 0, tr("KCAL AVUI"),
                                   QStringLiteral("#244A79"));
     live_kcal_lbl_ =
         live.add_centred(make_label(live.frame, QStringLiteral("0 / 1500"), ui_semibold(16), palette::blue));
     live_kcal_lbl_->setObjectName(QStringLiteral("live_kcal"));
-    live_balance_lbl_ = live.add_centred(
-        make_label(live.frame, QStringLiteral("FALTEN 1500 kcal"), ui_font(8, true), QStringLiteral("#435267")));
+    live_balance_lbl_ = live.add_centred(make_label(live.frame, tr("FALTEN %1 kcal").arg(QStringLiteral("1500")),
+                                                    ui_font(8, true), QStringLiteral("#435267")));
 
     const DayTile pica = add_tile(QStringLiteral("white"), 185, 150, QMargins(4, 6, 4, 4), 4,
-                                  QStringLiteral("PICA-PICA AVUI"), QStringLiteral("#253244"));
+                                  tr("PICA-PICA AVUI"), QStringLiteral("#253244"));
     auto* pica_line = new QHBoxLayout();
     pica_line->addStretch(1);
-    pica_today_lbl_ = make_label(pica.frame, QStringLiteral("0 kcal"), ui_font(8), palette::caption);
+    pica_today_lbl_ = make_label(pica.frame, tr("%1 kcal").arg(0), ui_font(8), palette::caption);
     pica_today_lbl_->setObjectName(QStringLiteral("pica_today"));
     pica_line->addWidget(pica_today_lbl_);
     pica_line->addSpacing(7);
-    pica_button_ = flat_button(pica.frame, QStringLiteral("REGISTRAR"), [this]() { day_ctl_->register_pica(); }, false, true);
+    pica_button_ = flat_button(pica.frame, tr("REGISTRAR"), [this]() { day_ctl_->register_pica(); }, false, true);
     pica_line->addWidget(pica_button_);
     pica_line->addStretch(1);
     pica.column->addLayout(pica_line);
     pica.column->addStretch(1);
 
     const DayTile total = add_tile(QStringLiteral("#FFF8F0"), 210, 165, QMargins(4, 5, 4, 2), 0,
-                                   QStringLiteral("PICA-PICA TOTAL"), QStringLiteral("#3F342A"));
+                                   tr("PICA-PICA TOTAL"), QStringLiteral("#3F342A"));
     total.add_centred(
-        make_label(total.frame, QStringLiteral("Des de l'inici del registre"), ui_font(7), QStringLiteral("#6B5A4B")));
+        make_label(total.frame, tr("Des de l'inici del registre"), ui_font(7), QStringLiteral("#6B5A4B")));
     pica_total_lbl_ = total.add_centred(
         make_label(total.frame, QStringLiteral("000000 kcal"), ui_font(10, true), QStringLiteral("#352A22")));
     pica_total_lbl_->setObjectName(QStringLiteral("pica_total"));
     total.column->addStretch(1);
 
     const DayTile water = add_tile(palette::yellow_soft, 180, 140, QMargins(4, 10, 4, 2), 1,
-                                   QStringLiteral("Recorda beure aigua"), QStringLiteral("#4D4325"));
+                                   tr("Recorda beure aigua"), QStringLiteral("#4D4325"));
     water.add_centred(
-        make_label(water.frame, QStringLiteral("1,5 - 2 litres al dia"), ui_font(8), QStringLiteral("#5E5433")));
+        make_label(water.frame, tr("1,5 - 2 litres al dia"), ui_font(8), QStringLiteral("#5E5433")));
     water.column->addStretch(1);
 
     watch_size(root_, [tiles](QSize size) {
@@ -525,9 +525,10 @@ void BranvelApp::_build_summary_area()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     QLabel** targets[] = {&summary_lbl_, &macro_lbl_, &groups_lbl_};
-    const char* titles[] = {"RESUM DEL DIA", "MACRONUTRIENTS (aprox.)", "GRUPS D'ALIMENTS — AVUI"};
+    const char* titles[] = {QT_TR_NOOP("RESUM DEL DIA"), QT_TR_NOOP("MACRONUTRIENTS (aprox.)"),
+                            QT_TR_NOOP("GRUPS D'ALIMENTS — AVUI")};
     for (int i = 0; i < 3; ++i) {
-        SectionBox* section = _section(row_widget, QString::fromUtf8(titles[i]));
+        SectionBox* section = _section(row_widget, tr(titles[i]));
         auto* col = section_layout(section, 13, 2, 4, 6);
         *targets[i] = make_label(section, QString(), ui_font(8), QStringLiteral("#2F3E51"));
         (*targets[i])->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -545,7 +546,7 @@ void BranvelApp::_build_bottom_area()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
 
-    SectionBox* pantry_box = _section(row_widget, QStringLiteral("RECORDATORI DESPENSA"));
+    SectionBox* pantry_box = _section(row_widget, tr("RECORDATORI DESPENSA"));
     auto* pantry_col = section_layout(pantry_box, 13, 3, 4, 6);
     pantry_summary_lbl_ = make_label(pantry_box, QString(), ui_font(8), palette::muted);
     pantry_summary_lbl_->setObjectName(QStringLiteral("pantry_summary"));
@@ -554,28 +555,28 @@ void BranvelApp::_build_bottom_area()
     pantry_col->addWidget(pantry_summary_lbl_, 1);
     row->addWidget(pantry_box, 1);
 
-    SectionBox* actions = _section(row_widget, QStringLiteral("ACCIÓ RÀPIDA"));
+    SectionBox* actions = _section(row_widget, tr("ACCIÓ RÀPIDA"));
     auto* grid = new QGridLayout(actions->content());
     grid->setContentsMargins(10, 1, 10, 7);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(4);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(flat_button(actions, QStringLiteral("NOU DIA"), [this]() { day_ctl_->new_day(); }, false, true), 0, 0);
-    grid->addWidget(flat_button(actions, QStringLiteral("COPIAR DIA"), [this]() { day_ctl_->copy_day_dialog(); }, false, true), 0, 1);
-    grid->addWidget(flat_button(actions, QStringLiteral("COPIAR SETMANA"), [this]() { day_ctl_->copy_week_dialog(); }, false, true),
+    grid->addWidget(flat_button(actions, tr("NOU DIA"), [this]() { day_ctl_->new_day(); }, false, true), 0, 0);
+    grid->addWidget(flat_button(actions, tr("COPIAR DIA"), [this]() { day_ctl_->copy_day_dialog(); }, false, true), 0, 1);
+    grid->addWidget(flat_button(actions, tr("COPIAR SETMANA"), [this]() { day_ctl_->copy_week_dialog(); }, false, true),
                     1, 0);
     grid->addWidget(
-        flat_button(actions, QStringLiteral("SETMANA BONA"), [this]() { day_ctl_->mark_current_week_good(); }, false, true), 1, 1);
+        flat_button(actions, tr("SETMANA BONA"), [this]() { day_ctl_->mark_current_week_good(); }, false, true), 1, 1);
     grid->addWidget(
-        flat_button(actions, QStringLiteral("NETEJAR MENÚ"), [this]() { day_ctl_->clear_current_menu(); }, false, true, true), 2, 0);
+        flat_button(actions, tr("NETEJAR MENÚ"), [this]() { day_ctl_->clear_current_menu(); }, false, true, true), 2, 0);
     grid->addWidget(
-        flat_button(actions, QStringLiteral("PDF DE CUINA"), [this]() { body_ctl_->export_cooking_sheet(); }, false, true), 2, 1);
-    grid->addWidget(flat_button(actions, QStringLiteral("GUARDAR DIA"), [this]() { day_ctl_->save_current_day(false); }, true, true),
+        flat_button(actions, tr("PDF DE CUINA"), [this]() { body_ctl_->export_cooking_sheet(); }, false, true), 2, 1);
+    grid->addWidget(flat_button(actions, tr("GUARDAR DIA"), [this]() { day_ctl_->save_current_day(false); }, true, true),
                     3, 0, 1, 2);
     row->addWidget(actions, 1);
 
-    SectionBox* quick = _section(row_widget, QStringLiteral("HISTÒRIC RÀPID"));
+    SectionBox* quick = _section(row_widget, tr("HISTÒRIC RÀPID"));
     auto* quick_col = section_layout(quick, 13, 3, 4, 6);
     history_lbl_ = make_label(quick, QString(), ui_font(8), QStringLiteral("#2F3E51"));
     history_lbl_->setObjectName(QStringLiteral("weight_history"));
@@ -583,11 +584,11 @@ void BranvelApp::_build_bottom_area()
     quick_col->addWidget(history_lbl_, 1);
     row->addWidget(quick, 1);
 
-    SectionBox* chart = _section(row_widget, QStringLiteral("GRÀFIC PES"));
+    SectionBox* chart = _section(row_widget, tr("GRÀFIC PES"));
     auto* chart_col = section_layout(chart, 8, 0, 8, 6);
     chart_canvas_ = new WeightChart(chart);
     chart_canvas_->setObjectName(QStringLiteral("weight_chart"));
-    chart_canvas_->setAccessibleName(QStringLiteral("Gràfic del pes"));
+    chart_canvas_->setAccessibleName(tr("Gràfic del pes"));
     chart_canvas_->setMinimumHeight(82);
     chart_col->addWidget(chart_canvas_, 1);
     row->addWidget(chart, 1);

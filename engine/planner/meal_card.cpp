@@ -129,7 +129,7 @@ MealCard::MealCard(QWidget* parent, DayModel* day, int meal_index_, const QStrin
         menu->popup(table->viewport()->mapToGlobal(at));
     }));
     use_modern_table(table);
-    table->setHorizontalHeaderLabels({QStringLiteral("Aliment"), QStringLiteral("Grams"), QStringLiteral("Kcal")});
+    table->setHorizontalHeaderLabels({tr("Aliment"), tr("Grams"), tr("Kcal")});
     QHeaderView* heading = table->horizontalHeader();
     heading->setSectionResizeMode(0, QHeaderView::Stretch);
     heading->setSectionResizeMode(1, QHeaderView::Interactive);
@@ -152,9 +152,9 @@ MealCard::MealCard(QWidget* parent, DayModel* day, int meal_index_, const QStrin
     paint_frame(strip, QStringLiteral("#F8FAFC"));
     auto* strip_row = new QHBoxLayout(strip);
     strip_row->setContentsMargins(11, 8, 11, 8);
-    strip_row->addWidget(make_label(strip, QStringLiteral("TOTAL"), ui_font(9, true), QStringLiteral("#273444")));
+    strip_row->addWidget(make_label(strip, tr("TOTAL"), ui_font(9, true), QStringLiteral("#273444")));
     strip_row->addStretch(1);
-    total_lbl = make_label(strip, QStringLiteral("0 kcal"), ui_font(10, true), palette::blue);
+    total_lbl = make_label(strip, tr("%1 kcal").arg(0), ui_font(10, true), palette::blue);
     strip_row->addWidget(total_lbl);
     body_col->addWidget(strip);
 
@@ -163,10 +163,10 @@ MealCard::MealCard(QWidget* parent, DayModel* day, int meal_index_, const QStrin
     button_grid_ = new QGridLayout(button_box);
     button_grid_->setContentsMargins(6, 6, 6, 6);
     button_grid_->setSpacing(2);
-    buttons = {flat_button(button_box, QStringLiteral("EDITAR"), [this]() { edit_selected(); }, false, true),
-               flat_button(button_box, QStringLiteral("CANVIAR"), [this]() { replace_selected(); }, false, true),
-               flat_button(button_box, QStringLiteral("AFEGIR"), [this]() { add_item(); }, true, true),
-               flat_button(button_box, QStringLiteral("TREURE"), [this]() { delete_selected(); }, false, true, true)};
+    buttons = {flat_button(button_box, tr("EDITAR"), [this]() { edit_selected(); }, false, true),
+               flat_button(button_box, tr("CANVIAR"), [this]() { replace_selected(); }, false, true),
+               flat_button(button_box, tr("AFEGIR"), [this]() { add_item(); }, true, true),
+               flat_button(button_box, tr("TREURE"), [this]() { delete_selected(); }, false, true, true)};
     _arrange_buttons(false);
     body_col->addWidget(button_box);
     column->addWidget(body, 1);
@@ -183,7 +183,7 @@ const Meal& MealCard::items() const { return day_->meal(meal_index); }
 QMenu* MealCard::row_menu(int row)
 {
     auto* menu = new QMenu(this);
-    QMenu* move = menu->addMenu(QStringLiteral("Moure a…"));
+    QMenu* move = menu->addMenu(tr("Moure a…"));
     for (int other = 0; other < meal_names_.size(); ++other) {
         if (other == meal_index) continue;
         move->addAction(title_case(meal_names_[other]),
@@ -232,7 +232,7 @@ void MealCard::set_header(const QString& name_, int percentage, int kcal)
 {
     name = name_;
     title_lbl->setText(name_);
-    subtitle_lbl->setText(QStringLiteral("%1 kcal (%2%)").arg(kcal).arg(percentage));
+    subtitle_lbl->setText(tr("%1 kcal (%2%)").arg(kcal).arg(percentage));
 }
 
 void MealCard::refresh()
@@ -259,7 +259,7 @@ void MealCard::refresh()
     }
     if (selected >= 0 && selected < items_.size()) table->selectRow(selected);
     table->setUpdatesEnabled(true);
-    total_lbl->setText(fmt_kcal(total) + QStringLiteral(" kcal"));
+    total_lbl->setText(tr("%1 kcal").arg(fmt_kcal(total)));
 }
 
 int MealCard::selected_index() const
@@ -278,7 +278,7 @@ void MealCard::edit_selected()
 {
     const int index = selected_index();
     if (index < 0) {
-        Messages::information(window(), QStringLiteral("Editar"), QStringLiteral("Selecciona primer un aliment."));
+        Messages::information(window(), tr("Editar"), tr("Selecciona primer un aliment."));
         return;
     }
     emit edit_requested(meal_index, index);
@@ -288,8 +288,8 @@ void MealCard::replace_selected()
 {
     const int index = selected_index();
     if (index < 0) {
-        Messages::information(window(), QStringLiteral("Canviar"),
-                              QStringLiteral("Selecciona primer l'aliment que vols canviar."));
+        Messages::information(window(), tr("Canviar"),
+                              tr("Selecciona primer l'aliment que vols canviar."));
         return;
     }
     emit replace_requested(meal_index, index);

@@ -24,17 +24,20 @@
 #include "engine/store/app_repository.h"
 #include "engine/store/eaten_days.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 
 namespace {
 
-const QString AUTO_TITLE = QStringLiteral("Menú automàtic");
-const QString WEEK_TITLE = QStringLiteral("Menú de la setmana");
+// Read when shown, not at start-up, so that they follow the translation
+// loaded by then.
+QString auto_title() { return QCoreApplication::translate("MenuController", "Menú automàtic"); }
+QString week_title() { return QCoreApplication::translate("MenuController", "Menú de la setmana"); }
 
 QString listed_day(const QDate& date)
 {
-    return QStringLiteral("  • ") + cat_weekday(date) + QStringLiteral(" ") + dmy(date);
+    return QCoreApplication::translate("MenuController", "  • %1 %2").arg(cat_weekday(date), dmy(date));
 }
 
 }  // namespace
@@ -50,7 +53,7 @@ std::optional<AutoMenuFoods> MenuController::_foods(const QSet<QString>& require
     const AutoMenuFoods foods = auto_menu_foods(store_, foods_, required);
     if (foods.kept.isEmpty()) {
         Messages::warning(window_, title,
-                          QStringLiteral("No queda cap aliment disponible per al menú automàtic.\n\n"
+                          tr("No queda cap aliment disponible per al menú automàtic.\n\n"
                                          "Torna a permetre algun aliment de la llista EN PAUSA."));
         return std::nullopt;
     }
@@ -60,7 +63,7 @@ std::optional<AutoMenuFoods> MenuController::_foods(const QSet<QString>& require
 void MenuController::generate_auto_menu(const QSet<QString>& required, bool economic_mode)
 {
     try {
-        const std::optional<AutoMenuFoods> foods = _foods(required, AUTO_TITLE);
+        const std::optional<AutoMenuFoods> foods = _foods(required, auto_title());
         if (!foods) return;
         const QList<FoodRow>& kept = foods->kept;
         const QList<FoodRow>& required_rows = foods->required;
@@ -78,7 +81,7 @@ void MenuController::generate_auto_menu(const QSet<QString>& required, bool econ
         // The day changes only now that generation and forcing both worked,
         // in one step that undo takes back whole; the figures and the stored
         // shopping list follow the day.
-        day_.set_menu(generated.menu, AUTO_TITLE);
+        day_.set_menu(generated.menu, auto_title());
         double total = 0.0;
         for (const Meal& meal : day_.model()->meals())
             for (const MenuItem& item : meal) total += item.kcal;
@@ -86,49 +89,46 @@ void MenuController::generate_auto_menu(const QSet<QString>& required, bool econ
             day_shopping_entries(day_.model()->meals(), current_pantry_codes(foods_), foods_.recipe_book());
 
         QStringList adaptation;
-        if (inputs.feedback_profile.hunger_level != 0) adaptation << QStringLiteral("més sacietat");
+        if (inputs.feedback_profile.hunger_level != 0) adaptation << tr("més sacietat");
         if (inputs.feedback_profile.ease_level != 0)
-            adaptation << QStringLiteral("més prioritat a aliments habituals/favorits");
+            adaptation << tr("més prioritat a aliments habituals/favorits");
         const QString adapted =
-            adaptation.isEmpty() ? QStringLiteral("Cap adaptació especial") : adaptation.join(QStringLiteral(", "));
+            adaptation.isEmpty() ? tr("Cap adaptació especial") : adaptation.join(QStringLiteral(", "));
         const QStringList lines = {
-            QStringLiteral("Menú creat."),
+            tr("Menú creat."),
             QString(),
-            QStringLiteral("Objectiu: ") + QString::number(target) + QStringLiteral(" kcal"),
-            QStringLiteral("Menú generat: ") + fmt_kcal(total) + QStringLiteral(" kcal"),
+            tr("Objectiu: %1 kcal").arg(QString::number(target)),
+            tr("Menú generat: %1 kcal").arg(fmt_kcal(total)),
             QString(),
-            QStringLiteral("Productes que falten del rebost: ") + QString::number(entries.size()) + QStringLiteral("."),
-            QStringLiteral("Aliments que has obligat a sortir: ") + QString::number(required_rows.size()) +
-                QStringLiteral("."),
-            QStringLiteral("Aliments en pausa: ") + QString::number(foods->paused_count) + QStringLiteral("."),
-            QStringLiteral("Mode econòmic: ") +
-                (economic_mode ? QStringLiteral("ACTIVAT") : QStringLiteral("DESACTIVAT")) + QStringLiteral("."),
-            QStringLiteral("Adaptació: ") + adapted + QStringLiteral("."),
+            tr("Productes que falten del rebost: %1.").arg(QString::number(entries.size())),
+            tr("Aliments que has obligat a sortir: %1.").arg(QString::number(required_rows.size())),
+            tr("Aliments en pausa: %1.").arg(QString::number(foods->paused_count)),
+            tr("Mode econòmic: %1.").arg(economic_mode ? tr("ACTIVAT") : tr("DESACTIVAT")),
+            tr("Adaptació: %1.").arg(adapted),
             QString(),
-            (repeat_days == 1 ? QStringLiteral("Repeticions: es mira l'últim ")
-                              : QStringLiteral("Repeticions: es miren els últims ")) +
-                count_text(repeat_days, QStringLiteral("dia"), QStringLiteral("dies")) + QStringLiteral("."),
-            QStringLiteral("També es controla la varietat i la freqüència durant la setmana."),
+            (repeat_days == 1 ? tr("Repeticions: es mira l'últim %1.") : tr("Repeticions: es miren els últims %1."))
+                .arg(count_text(repeat_days, tr("dia"), tr("dies"))),
+            tr("També es controla la varietat i la freqüència durant la setmana."),
         };
-        Messages::information(window_, AUTO_TITLE, lines.join(QLatin1Char('\n')));
+        Messages::information(window_, auto_title(), lines.join(QLatin1Char('\n')));
     } catch (const std::exception& e) {
         ctx_.log_error(QStringLiteral("menú automàtic"), e);
-        Messages::error(window_, AUTO_TITLE,
-                        QStringLiteral("No s'ha pogut fer el menú amb la base disponible.\n\n") + error_text(e));
+        Messages::error(window_, auto_title(),
+                        tr("No s'ha pogut fer el menú amb la base disponible.\n\n%1").arg(error_text(e)));
     }
 }
 
 void MenuController::auto_menu()
 {
     if (!foods_.available()) {
-        Messages::error(window_, AUTO_TITLE, QStringLiteral("No trobo la base d'aliments del programa."));
+        Messages::error(window_, auto_title(), tr("No trobo la base d'aliments del programa."));
         return;
     }
     bool has_items = false;
     for (const Meal& meal : day_.model()->meals()) has_items = has_items || !meal.isEmpty();
     if (has_items &&
-        !Messages::ask_yes_no(window_, AUTO_TITLE,
-                              QStringLiteral("Ja hi ha aliments en el dia actual.\n\n"
+        !Messages::ask_yes_no(window_, auto_title(),
+                              tr("Ja hi ha aliments en el dia actual.\n\n"
                                              "Vols substituir-los per un menú automàtic nou?")))
         return;
 
@@ -136,7 +136,7 @@ void MenuController::auto_menu()
     try {
         choice = choose_auto_paused_foods(window_, foods_, store_, ctx_.diet_name);
     } catch (const std::exception& e) {
-        Messages::error(window_, AUTO_TITLE, error_text(e));
+        Messages::error(window_, auto_title(), error_text(e));
         return;
     }
     if (!choice) return;
@@ -150,14 +150,14 @@ void MenuController::auto_menu()
 std::optional<MenuItem> MenuController::_choose_replacement(const QDate& day, const MenuItem& current,
                                                             const DayMenu& menu)
 {
-    const QString title = QStringLiteral("Canviar aliment");
+    const QString title = tr("Canviar aliment");
     QList<ReplacementCandidate> candidates;
     try {
         // Every admitted food: the ranking is one pass, and a big cartridge's
         // foods late in the alphabet are alternatives too.
         const QList<FoodRow> rows = foods_.search({.limit = -1});
         if (rows.isEmpty()) {
-            Messages::warning(window_, title, QStringLiteral("La base d'aliments és buida."));
+            Messages::warning(window_, title, tr("La base d'aliments és buida."));
             return std::nullopt;
         }
         const QSet<QString> recent = store_.recent_food_codes(iso(day), avoid_repeat_days(store_));
@@ -167,7 +167,7 @@ std::optional<MenuItem> MenuController::_choose_replacement(const QDate& day, co
         return std::nullopt;
     }
     if (candidates.isEmpty()) {
-        Messages::information(window_, title, QStringLiteral("No he trobat cap alternativa disponible."));
+        Messages::information(window_, title, tr("No he trobat cap alternativa disponible."));
         return std::nullopt;
     }
     ReplacementDialog dialog(window_, current, candidates);
@@ -183,7 +183,7 @@ void MenuController::replace_food(int meal_index, int item_index)
     const std::optional<MenuItem> chosen = _choose_replacement(day_.date(), meal.at(item_index), day_.model()->meals());
     if (!chosen) return;
     // The figures and the shopping list follow the day.
-    day_.edit_day(QStringLiteral("Canviar aliment"), [&](DayState& day) {
+    day_.edit_day(tr("Canviar aliment"), [&](DayState& day) {
         if (item_index < day.meals[meal_index].size()) day.meals[meal_index][item_index] = *chosen;
     });
 }
@@ -200,7 +200,7 @@ QList<WeekViewDay> load_week_view(const AppRepository& store, const QDate& start
             view.items = record->items;
             const QStringList names = MEAL_NAMES.value(record->meal_count);
             for (int i = 0; i < record->items.size(); ++i)
-                view.meal_names << names.value(i, QStringLiteral("ÀPAT %1").arg(i + 1));
+                view.meal_names << names.value(i, QCoreApplication::translate("WeekView", "ÀPAT %1").arg(i + 1));
             const DaySummary summary = compute_day_summary(record->items, record->pica_kcal, record->target_kcal);
             view.total_kcal = summary.total_kcal;
             view.total_text = summary.live_kcal;
@@ -221,7 +221,7 @@ WeekWindow* MenuController::generate_auto_week(const QSet<QString>& required, bo
     if (!day_.save_current_day(true)) return nullptr;
     const QDate start = day_.date();
     try {
-        const std::optional<AutoMenuFoods> foods = _foods(required, WEEK_TITLE);
+        const std::optional<AutoMenuFoods> foods = _foods(required, week_title());
         if (!foods) return nullptr;
         const QList<FoodRow>& kept = foods->kept;
         const QList<FoodRow>& required_rows = foods->required;
@@ -229,13 +229,13 @@ WeekWindow* MenuController::generate_auto_week(const QSet<QString>& required, bo
         QSet<QDate> keep;
         const QList<QDate> with_foods = week_days_with_foods(store_, start);
         if (!with_foods.isEmpty()) {
-            QStringList lines{QStringLiteral("Aquests dies de la setmana ja tenen aliments:"), QString()};
+            QStringList lines{tr("Aquests dies de la setmana ja tenen aliments:"), QString()};
             for (const QDate& date : with_foods) lines << listed_day(date);
             lines << QString()
-                  << QStringLiteral("Vols substituir-los pel menú nou?") << QString()
-                  << QStringLiteral("Sí: es fan de nou (les notes, el pica-pica i la valoració es conserven).")
-                  << QStringLiteral("No: es deixen tal com estan i el menú nou els té en compte.");
-            if (!Messages::ask_yes_no(window_, WEEK_TITLE, lines.join(QLatin1Char('\n'))))
+                  << tr("Vols substituir-los pel menú nou?") << QString()
+                  << tr("Sí: es fan de nou (les notes, el pica-pica i la valoració es conserven).")
+                  << tr("No: es deixen tal com estan i el menú nou els té en compte.");
+            if (!Messages::ask_yes_no(window_, week_title(), lines.join(QLatin1Char('\n'))))
                 keep = QSet<QDate>(with_foods.cbegin(), with_foods.cend());
         }
 
@@ -249,9 +249,9 @@ WeekWindow* MenuController::generate_auto_week(const QSet<QString>& required, bo
         save_week(store_, week, settings);
     } catch (const std::exception& e) {
         ctx_.log_error(QStringLiteral("menú de la setmana"), e);
-        Messages::error(window_, WEEK_TITLE,
-                        QStringLiteral("No s'ha pogut fer el menú de la setmana. Cap dia no ha canviat.\n\n") +
-                            error_text(e));
+        Messages::error(window_, week_title(),
+                        tr("No s'ha pogut fer el menú de la setmana. Cap dia no ha canviat.\n\n%1")
+                            .arg(error_text(e)));
         return nullptr;
     }
     // The day on screen is the first of the week: it shows what was stored for it.
@@ -261,7 +261,7 @@ WeekWindow* MenuController::generate_auto_week(const QSet<QString>& required, bo
 
 bool MenuController::replace_week_food(const QDate& day, int meal_index, int item_index)
 {
-    const QString title = QStringLiteral("Canviar aliment");
+    const QString title = tr("Canviar aliment");
     // The day on screen may hold changes not stored yet: they are stored
     // first so that the replacement works on what the person sees.
     if (day == day_.date() && !day_.save_current_day(true)) return false;
@@ -283,8 +283,8 @@ bool MenuController::replace_week_food(const QDate& day, int meal_index, int ite
                       record->pica_kcal, record->items);
     } catch (const std::exception& e) {
         Messages::error(window_, title,
-                        QStringLiteral("No s'ha pogut guardar el canvi. El dia es queda com estava.\n\n") +
-                            error_text(e));
+                        tr("No s'ha pogut guardar el canvi. El dia es queda com estava.\n\n%1")
+                            .arg(error_text(e)));
         return false;
     }
     emit days_stored(day, 1);
@@ -293,7 +293,7 @@ bool MenuController::replace_week_food(const QDate& day, int meal_index, int ite
 
 void MenuController::export_week_menu_pdf(const QDate& start)
 {
-    const QString title = QStringLiteral("PDF del menú de la setmana");
+    const QString title = tr("PDF del menú de la setmana");
     day_.save_current_day(true);
     const QString path = QDir(ctx_.export_dir).filePath(week_menu_pdf_file_name(start));
     write_and_open_pdf(window_, title, path, [&]() {
@@ -311,8 +311,8 @@ WeekWindow* MenuController::open_week_window(const QDate& start)
             window->show_days(load_week_view(store_, first, ctx_.today()));
         } catch (const std::exception& e) {
             // The window keeps what it showed.
-            Messages::error(window, WEEK_TITLE,
-                            QStringLiteral("No s'ha pogut llegir la setmana.\n\n") + error_text(e));
+            Messages::error(window, week_title(),
+                            tr("No s'ha pogut llegir la setmana.\n\n%1").arg(error_text(e)));
         }
     }));
     connect(window, &WeekWindow::open_day_requested, this, guarded([this](const QDate& day) {

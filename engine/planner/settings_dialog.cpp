@@ -13,6 +13,7 @@
 #include "engine/widgets/widgets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,19 +30,22 @@ std::variant<QString, ProfileInput> check_profile(const QString& name_in, const 
 {
     ProfileInput out;
     out.name = name_in.trimmed();
-    if (out.name.isEmpty()) return QStringLiteral("Escriu un nom.");
+    if (out.name.isEmpty()) return QCoreApplication::translate("SettingsDialog", "Escriu un nom.");
     const QString birth = birth_in.trimmed();
     if (!birth.isEmpty()) {
         const auto date = parse_dmy(birth);
-        if (!date || *date > today) return QStringLiteral("La data de naixement ha de ser dd/mm/aaaa.");
+        if (!date || *date > today)
+            return QCoreApplication::translate("SettingsDialog", "La data de naixement ha de ser dd/mm/aaaa.");
         out.birth_iso = date->toString(Qt::ISODate);
     }
     QString height = height_in.trimmed();
     if (!height.isEmpty()) {
         const fmt::TypedNumber typed = fmt::parse_typed(height);
-        if (!typed.ok || !typed.value) return QStringLiteral("L'alçada ha de ser un número.");
+        if (!typed.ok || !typed.value)
+            return QCoreApplication::translate("SettingsDialog", "L'alçada ha de ser un número.");
         const double value = *typed.value;
-        if (value < 80 || value > 250) return QStringLiteral("Revisa l'alçada: ha d'estar entre 80 i 250 cm.");
+        if (value < 80 || value > 250)
+            return QCoreApplication::translate("SettingsDialog", "Revisa l'alçada: ha d'estar entre 80 i 250 cm.");
         out.height_cm = value;
     }
     out.sex = sex_choice == QLatin1String("No indicat") ? QString() : sex_choice;
@@ -83,7 +87,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     int repeat = repo.get_setting(setting_key::avoid_repeat_days, QStringLiteral("3")).toString().trimmed().toInt(&ok);
     if (!ok) repeat = 3;
 
-    setWindowTitle(QStringLiteral("Configuració i dades de l'usuari"));
+    setWindowTitle(tr("Configuració i dades de l'usuari"));
     setModal(true);
     // Taller than the four fields alone need: the activity level and the goal
     // weight live here too.
@@ -102,20 +106,20 @@ SettingsDialog::SettingsDialog(QWidget* parent, const AppRepository& repo, const
     column->addStretch(1);
     column->addSpacing(18);
     auto* buttons = new QHBoxLayout();
-    buttons->addWidget(flat_button(panel, QStringLiteral("GUARDAR"), [this]() { save(); }, true));
+    buttons->addWidget(flat_button(panel, tr("GUARDAR"), [this]() { save(); }, true));
     buttons->addStretch(1);
-    buttons->addWidget(flat_button(panel, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
+    buttons->addWidget(flat_button(panel, tr("CANCEL·LAR"), [this]() { reject(); }));
     column->addLayout(buttons);
     center_window(this);
 }
 
 void SettingsDialog::_build_profile(QWidget* panel, QVBoxLayout* column, const UserProfile& profile)
 {
-    column->addWidget(make_label(panel, QStringLiteral("DADES DE L'USUARI"), ui_font(15, true), palette::heading));
+    column->addWidget(make_label(panel, tr("DADES DE L'USUARI"), ui_font(15, true), palette::heading));
     column->addSpacing(3);
     add_hint(panel, column,
-             QStringLiteral("Aquestes dades són personals i queden a la base de dades de l'usuari. "
-                            "Canviar de cartutx no les modifica."),
+             tr("Aquestes dades són personals i queden a la base de dades de l'usuari. "
+                "Canviar de cartutx no les modifica."),
              9);
     column->addSpacing(16);
 
@@ -134,13 +138,17 @@ void SettingsDialog::_build_profile(QWidget* panel, QVBoxLayout* column, const U
     height_edit = new QLineEdit(profile.height_cm ? fmt::shown_general(*profile.height_cm) : QString(), panel);
     for (QLineEdit* edit : {name_edit, birth_edit, height_edit}) edit->setFixedWidth(char_width * 28 + 12);
     sex_box = new QComboBox(panel);
-    sex_box->addItems({QStringLiteral("No indicat"), QStringLiteral("Home"), QStringLiteral("Dona")});
-    sex_box->setCurrentText(profile.sex.isEmpty() ? QStringLiteral("No indicat") : profile.sex);
+    // The stored value ("Home", "Dona", empty when not given) rides as the
+    // item's data, so that the words shown may be translated.
+    sex_box->addItem(tr("No indicat"), QString());
+    sex_box->addItem(tr("Home"), QStringLiteral("Home"));
+    sex_box->addItem(tr("Dona"), QStringLiteral("Dona"));
+    sex_box->setCurrentIndex(std::max(0, sex_box->findData(profile.sex)));
     sex_box->setFixedWidth(char_width * 25 + 30);
-    field(0, QStringLiteral("Nom"), name_edit);
-    field(1, QStringLiteral("Data de naixement"), birth_edit);
-    field(2, QStringLiteral("Alçada (cm)"), height_edit);
-    field(3, QStringLiteral("Sexe"), sex_box);
+    field(0, tr("Nom"), name_edit);
+    field(1, tr("Data de naixement"), birth_edit);
+    field(2, tr("Alçada (cm)"), height_edit);
+    field(3, tr("Sexe"), sex_box);
     activity_box = new QComboBox(panel);
     for (const energy::ActivityLevel& level : energy::activity_levels())
         activity_box->addItem(level.name, level.factor);
@@ -148,14 +156,14 @@ void SettingsDialog::_build_profile(QWidget* panel, QVBoxLayout* column, const U
         fmt::parse_typed(repo_.get_setting(setting_key::activity_level, QString()).toString());
     activity_box->setCurrentText(energy::activity_level(factor.value.value_or(0.0)).name);
     activity_box->setFixedWidth(char_width * 40 + 30);
-    field(4, QStringLiteral("Activitat física"), activity_box);
+    field(4, tr("Activitat física"), activity_box);
     grid->setColumnStretch(1, 1);
     column->addLayout(grid);
 }
 
 void SettingsDialog::_build_goal(QWidget* panel, QVBoxLayout* column)
 {
-    add_section(panel, column, QStringLiteral("OBJECTIU DE PES"));
+    add_section(panel, column, tr("OBJECTIU DE PES"));
     const int char_width = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     auto* goal_row = new QHBoxLayout();
     const QString stored_goal = repo_.get_setting(setting_key::goal_weight_kg, QString()).toString();
@@ -168,29 +176,29 @@ void SettingsDialog::_build_goal(QWidget* panel, QVBoxLayout* column)
     rate_edit = new QLineEdit(shown(stored_rate), panel);
     goal_edit->setFixedWidth(char_width * 8 + 12);
     rate_edit->setFixedWidth(char_width * 6 + 12);
-    goal_row->addWidget(make_label(panel, QStringLiteral("Pes objectiu (kg)"), ui_font(9, true), palette::caption));
+    goal_row->addWidget(make_label(panel, tr("Pes objectiu (kg)"), ui_font(9, true), palette::caption));
     goal_row->addSpacing(10);
     goal_row->addWidget(goal_edit);
     goal_row->addSpacing(24);
-    goal_row->addWidget(make_label(panel, QStringLiteral("Ritme (kg per setmana)"), ui_font(9, true), palette::caption));
+    goal_row->addWidget(make_label(panel, tr("Ritme (kg per setmana)"), ui_font(9, true), palette::caption));
     goal_row->addSpacing(10);
     goal_row->addWidget(rate_edit);
     goal_row->addStretch(1);
     column->addLayout(goal_row);
     column->addSpacing(6);
     add_hint(panel, column,
-             QStringLiteral("Amb el sexe, l'edat, l'alçada, el pes i l'activitat es calcula l'objectiu de kcal suggerit "
-                            "(OBJECTIU DIARI i INFORMES). Buit = mantenir el pes. El ritme no pot passar de l'1 % del "
-                            "pes per setmana."),
+             tr("Amb el sexe, l'edat, l'alçada, el pes i l'activitat es calcula l'objectiu de kcal suggerit "
+                "(OBJECTIU DIARI i INFORMES). Buit = mantenir el pes. El ritme no pot passar de l'1 % del "
+                "pes per setmana."),
              8);
 }
 
 void SettingsDialog::_build_repeat(QWidget* panel, QVBoxLayout* column, int repeat)
 {
-    add_section(panel, column, QStringLiteral("MENÚ AUTOMÀTIC"));
+    add_section(panel, column, tr("MENÚ AUTOMÀTIC"));
     const int char_width = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     auto* repeat_row = new QHBoxLayout();
-    repeat_row->addWidget(make_label(panel, QStringLiteral("Dies per evitar repetir un aliment:"), ui_font(9),
+    repeat_row->addWidget(make_label(panel, tr("Dies per evitar repetir un aliment:"), ui_font(9),
                                      palette::caption));
     repeat_row->addSpacing(10);
     repeat_spin = new QSpinBox(panel);
@@ -204,16 +212,16 @@ void SettingsDialog::_build_repeat(QWidget* panel, QVBoxLayout* column, int repe
     column->addSpacing(6);
     column->addWidget(make_label(
         panel,
-        QStringLiteral("0 = no controlar repeticions. El programa també controla varietat setmanal i grups proteics."),
+        tr("0 = no controlar repeticions. El programa també controla varietat setmanal i grups proteics."),
         ui_font(8), palette::muted));
 }
 
 bool SettingsDialog::save()
 {
     const auto checked = check_profile(name_edit->text(), birth_edit->text(), height_edit->text(),
-                                       sex_box->currentText(), today_);
+                                       sex_box->currentData().toString(), today_);
     if (const QString* refusal = std::get_if<QString>(&checked)) {
-        Messages::warning(this, QStringLiteral("Dades de l'usuari"), *refusal);
+        Messages::warning(this, tr("Dades de l'usuari"), *refusal);
         return false;
     }
     const ProfileInput& p = std::get<ProfileInput>(checked);
@@ -227,7 +235,7 @@ bool SettingsDialog::save()
     }
     const auto goal_checked = check_goal_input(goal_edit->text(), rate_edit->text(), body_weight);
     if (const QString* refusal = std::get_if<QString>(&goal_checked)) {
-        Messages::warning(this, QStringLiteral("Dades de l'usuari"), *refusal);
+        Messages::warning(this, tr("Dades de l'usuari"), *refusal);
         return false;
     }
     const GoalInput& goal = std::get<GoalInput>(goal_checked);
@@ -239,8 +247,8 @@ bool SettingsDialog::save()
         repo_.set_setting(setting_key::weekly_rate_kg, stored(goal.weekly_rate));
         repo_.set_setting(setting_key::avoid_repeat_days, QString::number(repeat_spin->value()));
     } catch (const std::exception& e) {
-        Messages::error(this, QStringLiteral("Dades de l'usuari"),
-                        QStringLiteral("No s'han pogut guardar les dades.\n\n") + error_text(e));
+        Messages::error(this, tr("Dades de l'usuari"),
+                        tr("No s'han pogut guardar les dades.\n\n%1").arg(error_text(e)));
         return false;
     }
     accept();

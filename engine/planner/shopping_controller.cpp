@@ -83,7 +83,7 @@ DayMenu ShoppingController::menu_of_day(const QDate& day) const
 void ShoppingController::export_shopping_list_pdf(const QDate& day, const QSet<QString>& leave_out, QWidget* window)
 {
     QWidget* parent = window ? window : window_.data();
-    const QString title = QStringLiteral("Llista de la compra");
+    const QString title = tr("Llista de la compra");
     QString path;
     try {
         path = ::export_shopping_list_pdf(store_, foods_, ctx_.export_dir, day, menu_of_day(day), leave_out);
@@ -92,7 +92,7 @@ void ShoppingController::export_shopping_list_pdf(const QDate& day, const QSet<Q
         return;
     }
     if (!QFileInfo::exists(path)) {
-        Messages::error(parent, title, QStringLiteral("El PDF no s'ha arribat a crear."));
+        Messages::error(parent, title, tr("El PDF no s'ha arribat a crear."));
         return;
     }
     // The seam falls back to the web browser by itself.
@@ -103,7 +103,7 @@ void ShoppingController::export_week_shopping_list_pdf(const QDate& first, const
                                                        QWidget* window)
 {
     QWidget* parent = window ? window : window_.data();
-    const QString title = QStringLiteral("Llista setmanal");
+    const QString title = tr("Llista setmanal");
     // Unsaved changes of the day on screen count in the week.
     day_.save_current_day(true);
     QString path;

@@ -850,6 +850,16 @@ private Q_SLOTS:
         QCOMPARE(again.sex_box->currentText(), QStringLiteral("No indicat"));
         QCOMPARE(again.birth_edit->text(), QStringLiteral("11/03/1980"));
         QCOMPARE(again.height_edit->text(), QStringLiteral("172,5"));
+        // The caption chosen is shown; the stored word is the item's, and a
+        // reopened dialog finds it again.
+        again.sex_box->setCurrentText(QStringLiteral("Dona"));
+        QVERIFY(again.save());
+        QCOMPARE(f.repo().get_user_profile().sex, QStringLiteral("Dona"));
+        SettingsDialog third(f.root, f.repo(), f.app->context().today());
+        QCOMPARE(third.sex_box->currentText(), QStringLiteral("Dona"));
+        third.sex_box->setCurrentText(QStringLiteral("No indicat"));
+        QVERIFY(third.save());
+        QCOMPARE(f.repo().get_user_profile().sex, QString());
     }
 
     void daily_backups_keep_the_newest_twenty()
