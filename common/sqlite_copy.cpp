@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -14,7 +16,14 @@
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
 
+#include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -123,7 +132,70 @@ SettledDatabase::~SettledDatabase()
     if (!folder_.isEmpty()) QDir(folder_).removeRecursively();
 }
 
+namespace {
+
+// The file as a check saw it begin: a verdict holds only for these bytes.
+struct CheckedFile {
+    qint64 size = -1;
+    qint64 modified_ms = -1;
+    quint64 inode = 0;
+
+    static CheckedFile of(const QString& path)
+    {
+        CheckedFile f;
+        const QFileInfo info(path);
+        if (!info.isFile()) return f;
+        f.size = info.size();
+        f.modified_ms = info.lastModified().toMSecsSinceEpoch();
+#ifdef Q_OS_UNIX
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0) f.inode = quint64(st.st_ino);
+#endif
+        return f;
+    }
+    bool operator==(const CheckedFile&) const = default;
+};
+
+struct CheckAhead {
+    QString path;
+    QString work_folder;
+    CheckedFile file;
+    std::shared_future<IntegrityVerdict> verdict;
+};
+
+std::mutex ahead_lock;
+std::optional<CheckAhead> ahead;
+
+IntegrityVerdict check_now(const QString& path, const QString& work_folder);
+
+}  // namespace
+
+void check_database_integrity_ahead(const QString& path, const QString& work_folder)
+{
+    const CheckedFile file = CheckedFile::of(path);
+    if (file.size < 0) return;  // nothing to check yet
+    const std::lock_guard<std::mutex> lock(ahead_lock);
+    ahead = CheckAhead{path, work_folder, file,
+                       std::async(std::launch::async, check_now, path, work_folder).share()};
+}
+
 IntegrityVerdict check_database_integrity(const QString& path, const QString& work_folder)
+{
+    std::optional<CheckAhead> started;
+    {
+        const std::lock_guard<std::mutex> lock(ahead_lock);
+        if (ahead && ahead->path == path && ahead->work_folder == work_folder) started.swap(ahead);
+    }
+    if (started) {
+        IntegrityVerdict verdict = started->verdict.get();
+        if (CheckedFile::of(path) == started->file) return verdict;
+    }
+    return check_now(path, work_folder);
+}
+
+namespace {
+
+IntegrityVerdict check_now(const QString& path, const QString& work_folder)
 {
     if (!QFileInfo(path).isFile()) {
         IntegrityVerdict missing;
@@ -137,6 +209,8 @@ IntegrityVerdict check_database_integrity(const QString& path, const QString& wo
         return verdict_of_failure(e);
     }
 }
+
+}  // namespace
 
 std::pair<bool, QString> sqlite_integrity_ok(const QString& path)
 {

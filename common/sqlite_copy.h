@@ -37,6 +37,14 @@ struct IntegrityVerdict {
 // made inside `work_folder`); the file itself is never written.
 IntegrityVerdict check_database_integrity(const QString& path, const QString& work_folder);
 
+// Starts check_database_integrity(path, work_folder) on a thread of its own,
+// so that a program can check its database while it does other work first
+// (the engine reads its cartridge meanwhile). The next call of
+// check_database_integrity for the same path and folder takes that verdict,
+// waiting for it if need be, when the file's size, time and identity are still
+// those it had when the check began; otherwise it checks again.
+void check_database_integrity_ahead(const QString& path, const QString& work_folder);
+
 // (true, "ok") when the check says so; otherwise (false, detail): "No existeix"
 // for a missing file, the check's first line, or the error text. Callers that
 // must tell damage from a check that could not run use check_database_integrity.

@@ -6,6 +6,7 @@
 #include "common/guarded_application.h"
 #include "common/message_box.h"
 #include "common/motor_lock.h"
+#include "common/sqlite_copy.h"
 #include "common/translator.h"
 #include "engine/foundation/engine_context.h"
 #include "engine/foundation/heap_settings.h"
@@ -14,6 +15,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMainWindow>
 
@@ -33,15 +35,19 @@ int main(int argc, char* argv[])
     set_cartridge_log([error_log](const QString& kind, const QString& message) {
         append_error_log(error_log, QDateTime::currentDateTime(), QStringLiteral("cartutx"), kind, message);
     });
-    EngineContext context = EngineContext::create(app_dir());
     // Held until the process ends, after the last save: while it is held the
     // launcher touches nothing in this folder.
-    const std::unique_ptr<QLockFile> folder_lock = lock_motor_folder(context.root_dir);
+    const std::unique_ptr<QLockFile> folder_lock = lock_motor_folder(QDir(app_dir()).absolutePath());
     if (!folder_lock) {
         Messages::error(nullptr, QCoreApplication::translate("EngineStart", "Branvel"),
                         QCoreApplication::translate("EngineStart", "BRANVEL ja està obert en aquesta carpeta.\n\nTanca'l abans d'obrir-lo de nou."));
         return 1;
     }
+    // The person's database is checked whole before anything writes to it:
+    // on a long record that takes a moment, spent while the cartridge is read.
+    const QString personal_db = EngineContext::personal_db_path(app_dir());
+    check_database_integrity_ahead(personal_db, QFileInfo(personal_db).absolutePath());
+    EngineContext context = EngineContext::create(app_dir());
 
     auto* root = new QMainWindow();
     QObject::connect(root, &QObject::destroyed, &application, &QCoreApplication::quit);

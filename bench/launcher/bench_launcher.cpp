@@ -180,6 +180,6 @@ static void BM_session_with_backups_sealed(benchmark::State& state)
     state.counters["close_s"] = median(close_wall);
     state.counters["close_cpu_s"] = median(close_cpu);
 }
-BENCHMARK(BM_session_with_backups_sealed)->Arg(32)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_session_with_backups_sealed)->Arg(32)->Arg(128)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -245,13 +245,24 @@ std::shared_ptr<FoodCatalogue> read_catalogue(const QString& food_db, const QStr
         // run out of its time.
         int left_out = 0;
         std::pair<QString, QString> first_left_out;  // its code and what is wrong with it
+        // The columns of a few values each (category, portion, use, group,
+        // cost…) repeat over thousands of foods: each text is kept once and
+        // shared by the rows that hold it (about 40 MB at 50 000 foods).
+        QHash<QString, QVariant> kept_texts;
+        auto shared = [&kept_texts](const SQLite::Column& column) {
+            QVariant value = sqlite_util::value(column);
+            if (value.typeId() != QMetaType::QString) return value;
+            const QString text = value.toString();
+            if (const auto it = kept_texts.constFind(text); it != kept_texts.cend()) return *it;
+            return *kept_texts.insert(text, value);
+        };
         cartridge.run([&](SQLite::Database& db) {
             SQLite::Statement query(db, s(sql));
             while (query.executeStep()) {
                 CataloguedFood food;
                 FoodRow& row = food.row;
                 row.codigo = sqlite_util::value(query.getColumn(0));
-                row.categoria = sqlite_util::value(query.getColumn(1));
+                row.categoria = shared(query.getColumn(1));
                 row.alimento = sqlite_util::value(query.getColumn(2));
                 row.alimento_cat = sqlite_util::text(query.getColumn(3)).trimmed();
                 if (row.alimento_cat.isEmpty()) row.alimento_cat = stored_text(row.alimento);
@@ -260,17 +271,17 @@ std::shared_ptr<FoodCatalogue> read_catalogue(const QString& food_db, const QStr
                 row.hidratos_g = query.getColumn(6).getDouble();
                 row.fibra_g = query.getColumn(7).getDouble();
                 row.grasa_total_g = query.getColumn(8).getDouble();
-                row.racion_habitual = sqlite_util::value(query.getColumn(9));
-                row.uso_comida = sqlite_util::value(query.getColumn(10));
-                row.saciedad_real = sqlite_util::value(query.getColumn(11));
-                row.frecuencia = sqlite_util::value(query.getColumn(12));
+                row.racion_habitual = shared(query.getColumn(9));
+                row.uso_comida = shared(query.getColumn(10));
+                row.saciedad_real = shared(query.getColumn(11));
+                row.frecuencia = shared(query.getColumn(12));
                 row.uso_automatico = query.getColumn(13).getInt();
-                row.grupo_auto = sqlite_util::value(query.getColumn(14));
-                row.subgrupo_auto = sqlite_util::value(query.getColumn(15));
-                row.coste = sqlite_util::value(query.getColumn(16));
-                row.prioridad_economica = sqlite_util::value(query.getColumn(17));
-                row.uso_automatico_economico = sqlite_util::value(query.getColumn(18));
-                row.coste_auto = sqlite_util::value(query.getColumn(19));
+                row.grupo_auto = shared(query.getColumn(14));
+                row.subgrupo_auto = shared(query.getColumn(15));
+                row.coste = shared(query.getColumn(16));
+                row.prioridad_economica = shared(query.getColumn(17));
+                row.uso_automatico_economico = shared(query.getColumn(18));
+                row.coste_auto = shared(query.getColumn(19));
                 // A cartridge row with a code of the person's kind would stand
                 // for an own food or a recipe: such a row is no food of the diet.
                 if (!query.getColumn(20).isNull() && personal_code_bytes(column_bytes(query.getColumn(20))))

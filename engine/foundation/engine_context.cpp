@@ -44,11 +44,16 @@ EngineContext EngineContext::create(const QString& root, std::shared_ptr<const C
     ctx.data_dir = dir.filePath(QStringLiteral("data"));
     ctx.export_dir = dir.filePath(QStringLiteral("exports"));
     ctx.backup_dir = dir.filePath(QStringLiteral("backups"));
-    ctx.app_db = QDir(ctx.data_dir).filePath(QStringLiteral("branvel_nerel.db"));
+    ctx.app_db = personal_db_path(ctx.root_dir);
     ctx.legacy_app_db = QDir(ctx.data_dir).filePath(QStringLiteral("branvel_personal.db"));
     ctx.error_log = dir.filePath(QStringLiteral("errors.log"));
     ctx.clock = clock ? std::move(clock) : system_clock();
     return ctx;
+}
+
+QString EngineContext::personal_db_path(const QString& root)
+{
+    return QDir(QDir(root).absoluteFilePath(QStringLiteral("data"))).filePath(QStringLiteral("branvel_nerel.db"));
 }
 
 void EngineContext::log_error(const QString& area, const std::exception& error) const

@@ -34,6 +34,8 @@ struct EngineContext {
     // validation, and the "data", "exports" and "backups" folders (created
     // even when the cartridge is refused).
     static EngineContext create(const QString& root, std::shared_ptr<const Clock> clock = system_clock());
+    // The person's database in the program folder `root`.
+    static QString personal_db_path(const QString& root);
 
     QString identity() const { return cartridge_identity(cartridge); }
     QDate today() const { return clock->today(); }

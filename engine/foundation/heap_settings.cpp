@@ -13,5 +13,11 @@ void configure_heap()
     // Room the heap grows by and keeps when it shrinks; untouched room costs
     // address space only.
     mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+    // Setting the room above stops the C library from raising its threshold
+    // for mapping a block of its own as blocks come and go, so every buffer
+    // over 128 kB would be mapped and unmapped each time: the PDF writer's
+    // two 10 MB buffers for each page were, thousands of times per report.
+    // Blocks up to 32 MB (the library's own ceiling) come from the heap.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
 #endif
 }

@@ -5,8 +5,8 @@
 // after every large free. Called once, first thing, by the engine (and by the
 // benchmarks that stand for it).
 //
-// Why: the PDF writer compresses each page of a report through buffers of a
-// megabyte or two that it allocates and frees page after page. With the
+// Why: the PDF writer compresses each page of a report through two buffers
+// of ten megabytes that it allocates and frees page after page. With the
 // allocator's defaults each free shrinks the heap and the next page grows it
 // again, so a ten-year report (thousands of pages) spent a third of its time
 // in page faults; with 64 MB of room kept at the top only the pages really

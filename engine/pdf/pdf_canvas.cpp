@@ -68,6 +68,10 @@ public:
     void flow(Frame& frame) const override
     {
         const double u = frame.env.u;
+        if (!frame.drawing) {
+            frame.y = frame.bottom;
+            return;
+        }
         Canvas canvas(&frame.painter, u, QPointF(frame.left / u, frame.y / u),
                       QSizeF(frame.width / u, frame.remaining() / u));
         frame.painter.save();

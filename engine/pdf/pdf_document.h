@@ -22,6 +22,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -202,9 +204,28 @@ public:
     // The same document as bytes, for callers that keep it in memory.
     QByteArray render(int* page_count = nullptr) const;
 
+    // What one rendering draws: the whole story, or a part of it.
+    struct Part {
+        int first_piece = 0;
+        int first_page = 1;
+        // Asked before each new page (see Frame::may_begin_page).
+        std::function<bool(int piece, int page)> may_begin_page;
+        // Hears how many pieces are done, in place of the progress callback.
+        std::function<void(int done)> flowed;
+    };
+
 private:
-    // Draws every page into `device`; returns the number of pages.
-    int _render_to(QIODevice* device) const;
+    friend int write_in_parts(const QString& path, const std::function<Document()>& make);
+
+    // Draws the pages of `part` into `device`; returns the number of the
+    // last page drawn.
+    int _render_to(QIODevice* device, const Part& part) const;
+    // Lays the story out without drawing it, from the start, and returns the
+    // first place at or after piece `from` where it may be cut (see Cut in
+    // pdf_layout.h); `flowed` as in Part.
+    std::optional<std::pair<int, int>> _first_cut(int from, const std::function<void(int)>& flowed) const;
+    int story_size() const { return int(story_.size()); }
+    const ProgressCallback& progress() const { return progress_; }
 
     QMarginsF margins_;
     Orientation orientation_;
@@ -214,6 +235,25 @@ private:
     ProgressCallback progress_;
     Story story_;
 };
+
+// Writes the document `make` builds, as Document::write() does. A long one
+// is drawn in two parts at once on a machine with two cores or more: a
+// measuring pass finds, past the middle of the story, a page that begins
+// cleanly with one of its pieces; the pages before it are drawn on the
+// calling thread while another thread draws the rest into a second document,
+// which is then joined to the first (see pages_appended). The pages, their
+// numbers and their text are those Document::write() gives. `make` is called
+// up to three times, and the progress callback it sets from two threads.
+// Returns the number of pages.
+int write_in_parts(const QString& path, const std::function<Document()>& make);
+
+// The incremental update that appends the pages of the PDF `second` to the
+// PDF `first`: the objects of `second` renumbered after those of `first`,
+// its page tree's pages given to the page tree of `first`, its own catalogue,
+// page tree and Info left as empty objects, and the subsets of its fonts
+// renamed apart from those of `first`. Throws AppError when either is not a
+// PDF this layer wrote.
+QByteArray pages_appended(const QByteArray& first, const QByteArray& second);
 
 // Adds /Author to the Info dictionary of a finished PDF by an incremental
 // update (a new revision of the Info object, an xref section and a trailer

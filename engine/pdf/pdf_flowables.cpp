@@ -36,7 +36,7 @@ public:
         }
         for (const Line& line : layout.lines) {
             if (layout.leading > frame.remaining() + EPS && !frame.at_top()) frame.new_page();
-            draw_line(frame.painter, frame.env, layout, line, frame.left, frame.width, frame.y);
+            if (frame.drawing) draw_line(frame.painter, frame.env, layout, line, frame.left, frame.width, frame.y);
             frame.y += layout.leading;
         }
         frame.y += style_.space_after * frame.env.u;
@@ -67,6 +67,8 @@ class SpacerFlowable : public Flowable {
 public:
     explicit SpacerFlowable(double points) : points_(points) {}
     double height(const Env& env, double) const override { return points_ * env.u; }
+    // At the top of a page it keeps its room; as the page's last piece it goes.
+    bool resumes_at_top() const override { return false; }
     void flow(Frame& frame) const override
     {
         const double h = points_ * frame.env.u;
@@ -115,6 +117,7 @@ public:
         return made().start_height(env, width, page);
     }
     bool keeps_with_next() const override { return made().keeps_with_next(); }
+    bool resumes_at_top() const override { return made().resumes_at_top(); }
     void flow(Frame& frame) const override
     {
         const auto forget = qScopeGuard([this] { made_.reset(); });

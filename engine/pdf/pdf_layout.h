@@ -161,11 +161,24 @@ void draw_line(QPainter& painter, const Env& env, const ParagraphLayout& layout,
 // ---------------------------------------------------------------------------
 // Pages
 
+// Where a story may be cut in two: piece `piece` begins page `page` with
+// nothing of it drawn before, so the story drawn from that piece on a fresh
+// page numbered `page` gives the pages the whole story gives from there on.
+struct Cut {
+    int piece = 0;
+    int page = 0;
+};
+
+// Thrown by a frame whose next page is not to be begun: its part of the
+// story ends with the page before.
+struct PartEnded {};
+
 class Frame {
 public:
     Frame(QPainter& painter, QPdfWriter& writer, const Env& env, const QMarginsF& margins, QSizeF page_pt,
-          const FooterCallback& footer)
-        : painter(painter), env(env), writer_(writer), footer_(footer), page_pt_(page_pt)
+          const FooterCallback& footer, int first_page = 1)
+        : painter(painter), env(env), writer_(writer), footer_(footer), page_pt_(page_pt), first_page_(first_page),
+          page_(first_page)
     {
         left = margins.left() * env.u;
         top = margins.top() * env.u;
@@ -181,21 +194,43 @@ public:
 
     void new_page()
     {
+        // Nothing of the piece is on this page yet: the next one begins with it.
+        if (on_cut && piece_ >= 0 && piece_resumes_ && page_ == piece_page_ && y == piece_y_)
+            on_cut({piece_, page_ + 1});
         draw_footer();
-        writer_.newPage();
+        if (may_begin_page && !may_begin_page(piece_, page_ + 1)) throw PartEnded{};
+        if (drawing) writer_.newPage();
         ++page_;
         y = top;
     }
     void finish() { draw_footer(); }
 
+    // Told by the outermost flow_story as each piece of the story starts.
+    void begin_piece(int piece, bool resumes_at_top)
+    {
+        piece_ = piece;
+        piece_y_ = y;
+        piece_page_ = page_;
+        piece_resumes_ = resumes_at_top;
+        if (on_cut && at_top() && page_ > first_page_) on_cut({piece, page_});
+    }
+
     QPainter& painter;
     const Env& env;
     double left = 0, top = 0, width = 0, bottom = 0, y = 0;
+    // False when the pages are only laid out and counted: nothing is drawn.
+    bool drawing = true;
+    // Hears of every place where the story may be cut (see Cut).
+    std::function<void(const Cut&)> on_cut;
+    // Asked before page `page` is begun, while piece `piece` flows; false
+    // ends this part of the story there (PartEnded).
+    std::function<bool(int piece, int page)> may_begin_page;
+    int depth = 0;  // how many flow_story calls are flowing into this frame
 
 private:
     void draw_footer()
     {
-        if (!footer_) return;
+        if (!footer_ || !drawing) return;
         painter.save();
         PageCanvas canvas(painter, env.u, page_pt_, page_);
         footer_(canvas);
@@ -205,7 +240,12 @@ private:
     QPdfWriter& writer_;
     const FooterCallback& footer_;
     QSizeF page_pt_;
+    int first_page_ = 1;
     int page_ = 1;
+    int piece_ = -1;
+    double piece_y_ = 0;
+    int piece_page_ = 0;
+    bool piece_resumes_ = false;
 };
 
 class Flowable {
@@ -221,12 +261,16 @@ public:
         return height(env, width);
     }
     virtual bool keeps_with_next() const { return false; }
+    // Whether, flowed from the top of a fresh page, it comes out as it does
+    // after breaking to that page itself (space at a page's foot does not).
+    virtual bool resumes_at_top() const { return true; }
     virtual void flow(Frame& frame) const = 0;
 };
 
 // Flows a story, moving a run of headings to the next page when they and the
 // start of what follows them do not fit on this one (but would on a page).
-// `flowed` hears of each piece once it is on its page.
-void flow_story(const Story& story, Frame& frame, const std::function<void(int)>& flowed = {});
+// `flowed` hears of each piece once it is on its page. The outermost story
+// may start at piece `from`.
+void flow_story(const Story& story, Frame& frame, const std::function<void(int)>& flowed = {}, int from = 0);
 
 }  // namespace pdf

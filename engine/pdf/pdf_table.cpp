@@ -196,6 +196,10 @@ private:
         QPainter& p = frame.painter;
         const double h = row_height(env, row, from, to);
         const double y = frame.y;
+        if (!frame.drawing) {
+            frame.y += h;
+            return;
+        }
         double row_width = 0;
         for (const CellLayout& c : row.cells) row_width = std::max(row_width, c.x + c.width);
         if (row.header && style_.header_background.isValid())

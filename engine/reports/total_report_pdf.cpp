@@ -302,10 +302,11 @@ void add_menu_details(Document& doc, const Styles& st, const PeriodReport& repor
 
 }  // namespace
 
-QString create_total_report_pdf(const QString& output_path, const PeriodReport& report, const QDateTime& created,
-                                const std::function<bool(int done, int total)>& progress)
+namespace {
+
+Document total_report_document(const Styles& st, const PeriodReport& report, const QDateTime& created,
+                               const std::function<bool(int done, int total)>& progress)
 {
-    const Styles st;
     const QString period = total_report_period_text(report);
     const QString doc_title = QStringLiteral("Branvel - Informe total - ") + period;
 
@@ -332,6 +333,17 @@ QString create_total_report_pdf(const QString& output_path, const PeriodReport& 
 
     doc.set_footer(title_and_page_footer(doc_title, mm(11)));
     doc.set_progress(progress);
-    doc.write(output_path);
+    return doc;
+}
+
+}  // namespace
+
+QString create_total_report_pdf(const QString& output_path, const PeriodReport& report, const QDateTime& created,
+                                const std::function<bool(int done, int total)>& progress)
+{
+    // Years of records make thousands of pages: they are drawn in two parts
+    // at once where the machine has the cores for it.
+    const Styles st;
+    write_in_parts(output_path, [&] { return total_report_document(st, report, created, progress); });
     return output_path;
 }

@@ -25,5 +25,6 @@ inline QString report_meal_name(int meal_count, int index) { return meal_name(me
 // is the moment printed as "Generat:". Throws AppError when the file cannot
 // be written. `progress`, when given, hears how far the layout is and may stop
 // it by answering false: pdf::RenderCancelled is thrown and no file is touched.
+// A long report calls `progress` from two threads.
 QString create_total_report_pdf(const QString& output_path, const PeriodReport& report, const QDateTime& created,
                                 const std::function<bool(int done, int total)>& progress = {});

@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 using namespace pdf;
 
@@ -73,6 +76,8 @@ private slots:
     void orientation_turns_pages_frames_and_footers();
     void drawing_gets_the_rest_of_the_page();
     void lines_keep_their_pen_after_text();
+    void drawn_in_parts_as_drawn_whole();
+    void cancelled_in_parts_writes_nothing();
 };
 
 void TestPdfDocument::metadata_title_and_author_data()
@@ -599,6 +604,118 @@ void TestPdfDocument::lines_keep_their_pen_after_text()
         canvas.line(0, 30, 100, 30);
     }
     QCOMPARE(image.pixelColor(50, 30), QColor(0, 0, 255));
+}
+
+namespace {
+
+// A long story of the kinds a report is made of: headings kept with what
+// follows, lines, tables made when reached (some longer than a page, some
+// with a row split over pages), and space between days that ends a page.
+Document long_document(const ProgressCallback& progress = {})
+{
+    Document doc = make_document();
+    doc.set_title(QStringLiteral("Llarg"));
+    doc.set_author(QStringLiteral("Núria"));
+    ParagraphStyle heading;
+    heading.bold = true;
+    heading.size = 12;
+    heading.leading = 15;
+    heading.space_before = 7;
+    heading.keep_with_next = true;
+    ParagraphStyle line;
+    line.keep_with_next = true;
+    for (int day = 0; day < 150; ++day) {
+        doc.add(paragraph(QStringLiteral("Dia %1").arg(day), heading));
+        doc.add(paragraph(QStringLiteral("<b>Objectiu:</b> %1 kcal").arg(1500 + day), line));
+        doc.add(deferred([day] {
+            QList<Row> rows = numbered_rows(day % 7 == 0 ? 70 : 3 + day % 11);
+            if (day % 23 == 0) rows.append({Cell(QStringLiteral("alt ").repeated(900)), Cell(QStringLiteral("x"))});
+            return table({mm(60), mm(60)}, rows, TableStyle());
+        }));
+        doc.add(spacer(mm(3 + day % 5)));
+    }
+    doc.set_progress(progress);
+    return doc;
+}
+
+QList<QImage> page_images(const QString& path, const QString& prefix)
+{
+    const readback::Result r = readback::run(QStringLiteral("pdftoppm"),
+                                             {QStringLiteral("-r"), QStringLiteral("18"), QStringLiteral("-png"), path, prefix});
+    if (r.exit_code != 0 || !r.err.isEmpty()) qWarning("pdftoppm: %s", qPrintable(r.err));
+    QList<QImage> images;
+    QDir dir = QFileInfo(prefix).dir();
+    const QStringList names = dir.entryList({QFileInfo(prefix).fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
+    for (const QString& name : names) images << QImage(dir.filePath(name));
+    return images;
+}
+
+}  // namespace
+
+// A long document drawn in two parts at once comes out as the whole drawn on
+// one thread: the same pages, numbers, text and pixels, one valid file.
+void TestPdfDocument::drawn_in_parts_as_drawn_whole()
+{
+    if (QThread::idealThreadCount() < 2) QSKIP("one core: the document is drawn whole");
+    QTemporaryDir dir;
+    const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+    const QString parts = dir.filePath(QStringLiteral("parts.pdf"));
+    const int whole_pages = long_document().write(whole);
+    int last_done = 0, told_total = 0;
+    std::atomic<bool> from_two_threads{false};
+    const Qt::HANDLE caller = QThread::currentThreadId();
+    const int part_pages = write_in_parts(parts, [&] {
+        return long_document([&](int done, int total) {
+            if (QThread::currentThreadId() != caller) from_two_threads = true;
+            last_done = std::max(last_done, done);
+            told_total = total;
+            return true;
+        });
+    });
+    QCOMPARE(part_pages, whole_pages);
+    QVERIFY(whole_pages > 40);
+    QVERIFY(from_two_threads.load());
+    QCOMPARE(last_done, told_total);
+
+    QString errors;
+    const QMap<QString, QString> fields = readback::info(parts, &errors);
+    QCOMPARE(errors, QString());
+    QCOMPARE(fields.value(QStringLiteral("Pages")).toInt(), whole_pages);
+    QCOMPARE(fields.value(QStringLiteral("Title")), QStringLiteral("Llarg"));
+    QCOMPARE(fields.value(QStringLiteral("Author")), QStringLiteral("Núria"));
+    QCOMPARE(readback::text(parts, 0, readback::Mode::Raw), readback::text(whole, 0, readback::Mode::Raw));
+
+    const QList<QImage> a = page_images(whole, dir.filePath(QStringLiteral("w")));
+    const QList<QImage> b = page_images(parts, dir.filePath(QStringLiteral("p")));
+    QCOMPARE(a.size(), whole_pages);
+    QCOMPARE(b.size(), whole_pages);
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) QFAIL(qPrintable(QStringLiteral("page %1 differs").arg(i + 1)));
+    // The second part's fonts were renamed apart from the first's.
+    QFile file(parts);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QSet<QByteArray> tags;
+    static const QRegularExpression font_name(QStringLiteral("/FontName /([A-Z]{6})\\+"));
+    for (auto it = font_name.globalMatch(QString::fromLatin1(bytes)); it.hasNext();)
+        tags.insert(it.next().captured(1).toLatin1());
+    QCOMPARE(tags.size(), int(bytes.count("/FontName /")));
+}
+
+// Given up halfway, with both parts drawing: the old file stays, nothing is
+// left beside it.
+void TestPdfDocument::cancelled_in_parts_writes_nothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("informe.pdf"));
+    Document first = make_document();
+    first.add(paragraph(QStringLiteral("Versió anterior"), ParagraphStyle()));
+    first.write(path);
+    QVERIFY_THROWS_EXCEPTION(RenderCancelled, write_in_parts(path, [] {
+        return long_document([](int done, int total) { return done < total * 3 / 4; });
+    }));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"informe.pdf"});
+    QVERIFY(readback::text(path).contains(QStringLiteral("Versió anterior")));
 }
 
 QTEST_MAIN(TestPdfDocument)

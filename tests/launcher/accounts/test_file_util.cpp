@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 
 #include <SQLiteCpp/Exception.h>
 
@@ -237,6 +238,28 @@ private slots:
             QVERIFY2(e.message().startsWith("La base bona.db està en ús per un altre programa"), qPrintable(e.message()));
             QCOMPARE(e.kind(), PERMISSION_ERROR_KIND);
         }
+    }
+
+    // A check begun ahead gives its verdict to the next check of the same
+    // file, unless the file changed since it began: then it is checked again.
+    void integrity_checked_ahead_holds_for_the_same_file_only()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bona.db");
+        test_env::add_db_value(path, "x");
+        check_database_integrity_ahead(path, dir.path());
+        QVERIFY(check_database_integrity(path, dir.path()).sound());
+
+        check_database_integrity_ahead(path, dir.path());
+        QThread::msleep(20);  // a later modification time, whatever the clock's grain
+        write(path, QByteArray(8192, 'x'));
+        QVERIFY(check_database_integrity(path, dir.path()).damaged());
+
+        // Begun for another file: not taken.
+        test_env::add_db_value(dir.filePath("altra.db"), "y");
+        check_database_integrity_ahead(dir.filePath("altra.db"), dir.path());
+        QVERIFY(check_database_integrity(path, dir.path()).damaged());
+        QVERIFY(check_database_integrity(dir.filePath("altra.db"), dir.path()).sound());
     }
 
     void safe_remove_missing_is_fine_locked_is_raised()
