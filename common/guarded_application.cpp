@@ -60,7 +60,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         report_failure(error_kind(e), error_text(e));
     } catch (...) {
-        report_failure(QCoreApplication::translate("GuardedApplication", "UnknownError"), QCoreApplication::translate("GuardedApplication", "Error desconegut."));
+        report_failure(QStringLiteral("UnknownError"), QCoreApplication::translate("GuardedApplication", "Error desconegut."));
     }
     return false;
 }
@@ -121,7 +121,7 @@ void report_slot_failure() noexcept
 {
     // As the application's guard says it of a failure of no known kind.
     try {
-        report_slot_failure(AppError(QCoreApplication::translate("GuardedApplication", "Error desconegut."), QCoreApplication::translate("GuardedApplication", "UnknownError")));
+        report_slot_failure(AppError(QCoreApplication::translate("GuardedApplication", "Error desconegut."), QStringLiteral("UnknownError")));
     } catch (...) {
     }
 }

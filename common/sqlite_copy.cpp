@@ -281,7 +281,8 @@ void with_checked_database(const QString& source, const QString& work_folder,
 {
     const QString name = QFileInfo(source).fileName();
     if (!QFileInfo(source).isFile())
-        throw AppError(QCoreApplication::translate("SqliteCopy", "No existeix el fitxer: %1").arg(source), QCoreApplication::translate("SqliteCopy", "FileNotFoundError"));
+        throw AppError(QCoreApplication::translate("SqliteCopy", "No existeix el fitxer: %1").arg(source),
+                       QStringLiteral("FileNotFoundError"));
     IntegrityVerdict source_verdict;
     std::unique_ptr<SettledDatabase> settled;
     try {
@@ -291,7 +292,7 @@ void with_checked_database(const QString& source, const QString& work_folder,
         source_verdict = verdict_of_failure(e);
     }
     if (source_verdict.damaged())
-        throw AppError(QStringLiteral("La base %1 no és correcta: %2").arg(name, source_verdict.detail));
+        throw AppError(QCoreApplication::translate("SqliteCopy", "La base %1 no és correcta: %2").arg(name, source_verdict.detail));
     if (!source_verdict.sound()) throw_unchecked(name, source_verdict);
     if (inspect) {
         SQLite::Database checked = sqlite_util::open(settled->path(), /*read_write=*/false, /*foreign_keys=*/false);

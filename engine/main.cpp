@@ -39,8 +39,8 @@ int main(int argc, char* argv[])
     // launcher touches nothing in this folder.
     const std::unique_ptr<QLockFile> folder_lock = lock_motor_folder(QDir(app_dir()).absolutePath());
     if (!folder_lock) {
-        Messages::error(nullptr, QStringLiteral("Branvel"),
-                        QStringLiteral("BRANVEL ja està obert en aquesta carpeta.\n\nTanca'l abans d'obrir-lo de nou."));
+        Messages::error(nullptr, QCoreApplication::translate("EngineStart", "Branvel"),
+                        QCoreApplication::translate("EngineStart", "BRANVEL ja està obert en aquesta carpeta.\n\nTanca'l abans d'obrir-lo de nou."));
         return 1;
     }
     // The person's database is checked whole before anything writes to it:

@@ -62,6 +62,10 @@
 <context>
     <name>CartutxCatalogue</name>
     <message>
+        <source>No existeix la carpeta: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No existeix el fitxer: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -83,14 +87,6 @@
     </message>
     <message>
         <source>no existeix la columna %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No existeix la carpeta: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FileNotFoundError</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -448,10 +444,6 @@ Tanca l&apos;altra sessió abans d&apos;obrir-ne una de nova.</source>
 %1
 
 El programa continua obert i el que tens a pantalla no s&apos;ha perdut.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>UnknownError</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -825,19 +817,19 @@ Guarda&apos;l fora de l&apos;ordinador.</source>
 <context>
     <name>SealedFile</name>
     <message>
-        <source>El fitxer xifrat %1 ha estat modificat, està incomplet o no és d&apos;aquest usuari: no se n&apos;ha llegit res.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No s&apos;ha pogut escriure %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No s&apos;ha pogut iniciar la biblioteca de xifratge.</source>
+        <source>No s&apos;ha pogut llegir %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No s&apos;ha pogut llegir %1: %2</source>
+        <source>El fitxer xifrat %1 ha estat modificat, està incomplet o no és d&apos;aquest usuari: no se n&apos;ha llegit res.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut iniciar la biblioteca de xifratge.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -894,12 +886,20 @@ Guarda&apos;l fora de l&apos;ordinador.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FileNotFoundError</source>
+        <source>La base %1 no és correcta: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UserStore</name>
+    <message>
+        <source>La baixa de %1 no es va acabar i s&apos;ha desfet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&apos;ha acabat la baixa de %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>La base de dades d&apos;usuaris (%1) està en ús per un altre programa:
 %2</source>
@@ -955,37 +955,9 @@ Guarda&apos;l fora de l&apos;ordinador.</source>
         <source>Ja existeix la carpeta de baixa: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>La baixa de %1 no es va acabar i s&apos;ha desfet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S&apos;ha acabat la baixa de %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>Vault</name>
-    <message>
-        <source>No hi ha prou memòria per calcular la clau de la contrasenya.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La contrasenya ha de tenir almenys %1 caràcters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La carpeta de %1 ja conté dades xifrades que aquest compte no pot obrir. No s&apos;hi ha tocat res.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>L&apos;usuari %1 ha canviat mentre es xifraven les seves dades.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No s&apos;ha trobat la clau de %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>1 segon</source>
         <translation type="unfinished"></translation>
@@ -1005,15 +977,7 @@ Per seguretat, el pròxim intent haurà d&apos;esperar %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No hi ha prou memòria per calcular la contrasenya.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Contrasenya incorrecta.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No es troba la clau de les dades de %1: no es poden obrir.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1025,7 +989,27 @@ Per seguretat, el pròxim intent haurà d&apos;esperar %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cal entrar amb la contrasenya actual per poder-la canviar.</source>
+        <source>No hi ha prou memòria per calcular la clau de la contrasenya.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hi ha prou memòria per calcular la contrasenya.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta de %1 ja conté dades xifrades que aquest compte no pot obrir. No s&apos;hi ha tocat res.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;usuari %1 ha canviat mentre es xifraven les seves dades.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No s&apos;ha trobat la clau de %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No es troba la clau de les dades de %1: no es poden obrir.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1033,7 +1017,7 @@ Per seguretat, el pròxim intent haurà d&apos;esperar %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aquest usuari ja no existeix.</source>
+        <source>Cal entrar amb la contrasenya actual per poder-la canviar.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1043,37 +1027,6 @@ Per seguretat, el pròxim intent haurà d&apos;esperar %1.</source>
 </context>
 <context>
     <name>Workspace</name>
-    <message>
-        <source>BRANVEL ja és obert amb la sessió de %1: ara és al davant de tot.
-
-Abans d&apos;obrir-lo per a una altra persona, %1 l&apos;ha de tancar des de la seva finestra (les dades es guarden en tancar-lo).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BRANVEL ja és obert en aquest ordinador: ara és al davant de tot.
-
-Tanca&apos;l des de la seva finestra (les dades es guarden en tancar-lo) i torna-ho a provar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No s&apos;ha pogut esborrar %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Les dades de la sessió anterior de %1 encara són a la carpeta MOTOR i no s&apos;han pogut guardar a la seva carpeta:
-%2
-
-No s&apos;obrirà cap sessió fins que estiguin guardades. %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tanca el programa que fa servir aquests fitxers i torna-ho a provar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comprova que hi hagi espai al disc i que la carpeta USUARIS es pugui escriure, i torna-ho a provar.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Hi ha dades d&apos;una sessió pendent a la carpeta MOTOR, però no s&apos;ha pogut llegir la llista d&apos;usuaris per saber de qui són: %1
 Es queden on són fins que es pugui.</source>
@@ -1117,6 +1070,37 @@ Es queden on són fins que es pugui.</source>
     </message>
     <message>
         <source>La carpeta MOTOR guarda dades d&apos;abans dels usuaris que encara no s&apos;han pogut copiar: no s&apos;han esborrat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BRANVEL ja és obert amb la sessió de %1: ara és al davant de tot.
+
+Abans d&apos;obrir-lo per a una altra persona, %1 l&apos;ha de tancar des de la seva finestra (les dades es guarden en tancar-lo).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BRANVEL ja és obert en aquest ordinador: ara és al davant de tot.
+
+Tanca&apos;l des de la seva finestra (les dades es guarden en tancar-lo) i torna-ho a provar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut esborrar %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les dades de la sessió anterior de %1 encara són a la carpeta MOTOR i no s&apos;han pogut guardar a la seva carpeta:
+%2
+
+No s&apos;obrirà cap sessió fins que estiguin guardades. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tanca el programa que fa servir aquests fitxers i torna-ho a provar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comprova que hi hagi espai al disc i que la carpeta USUARIS es pugui escriure, i torna-ho a provar.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

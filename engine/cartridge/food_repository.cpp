@@ -12,6 +12,7 @@
 #include "engine/foundation/format.h"
 #include "engine/foundation/vocabulary.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
@@ -198,7 +199,7 @@ FoodRepository::FoodRepository(QString food_db, QString app_db, QString diet_fil
       diet_name_(std::move(diet_name))
 {
     if (!valid_diet_filter(diet_filter_))
-        throw AppError(QStringLiteral("diet_filter del cartutx no és vàlid."), QStringLiteral("ValueError"));
+        throw AppError(QCoreApplication::translate("FoodRepository", "diet_filter del cartutx no és vàlid."), QStringLiteral("ValueError"));
     ensure_food_mark_tables(app_db_);
 }
 
@@ -411,7 +412,8 @@ FoodRow own_food_row(const OwnFood& food)
     row.hidratos_g = amount_of(food.nutrients, col::HIDRATOS);
     row.fibra_g = amount_of(food.nutrients, col::FIBRA);
     row.grasa_total_g = amount_of(food.nutrients, col::GRASA);
-    if (food.portion_g) row.racion_habitual = fmt::general(*food.portion_g) + QStringLiteral(" g");
+    if (food.portion_g)
+        row.racion_habitual = QCoreApplication::translate("FoodRepository", "%1 g").arg(fmt::general(*food.portion_g));
     row.frecuencia = food.frequency;
     row.uso_automatico = food.automatic ? 1 : 0;
     row.origin = FoodOrigin::own;
@@ -454,7 +456,7 @@ FoodRow recipe_row(const Recipe& recipe, const std::function<const FoodRow*(cons
         row.fibra_g = sum.fiber * 100.0 / total;
     }
     row.portion_g = recipe.portions > 0 ? total / recipe.portions : total;
-    row.racion_habitual = QStringLiteral("1 ració = %1 g").arg(fmt::general(row.portion_g));
+    row.racion_habitual = QCoreApplication::translate("FoodRepository", "1 ració = %1 g").arg(fmt::general(row.portion_g));
     return row;
 }
 
@@ -559,7 +561,7 @@ QHash<QString, Recipe> FoodRepository::recipe_book() const
                 if (found != catalogue->by_code.cend() && !found->empty())
                     ingredient.name = catalogue->foods[size_t(found->front())].row.alimento_cat;
             }
-            if (ingredient.name.isEmpty()) ingredient.name = QStringLiteral("Aliment");
+            if (ingredient.name.isEmpty()) ingredient.name = QCoreApplication::translate("FoodRepository", "Aliment");
         }
         book.insert(recipe.code, recipe);
     }
@@ -837,12 +839,12 @@ void FoodRepository::set_habitual_portion(const QVariant& code, const QVariant& 
             bool ok = text.isEmpty();
             if (!ok) value = text.toDouble(&ok);
             if (!ok)
-                throw AppError(QStringLiteral("La ració habitual ha de ser un número: ") + text,
+                throw AppError(QCoreApplication::translate("FoodRepository", "La ració habitual ha de ser un número: %1").arg(text),
                                QStringLiteral("ValueError"));
         } else {
             bool ok = false;
             value = grams.toDouble(&ok);
-            if (!ok) throw AppError(QStringLiteral("La ració habitual ha de ser un número."), QStringLiteral("ValueError"));
+            if (!ok) throw AppError(QCoreApplication::translate("FoodRepository", "La ració habitual ha de ser un número."), QStringLiteral("ValueError"));
         }
         if (value != 0.0) portion = value;
     }

@@ -2,6 +2,8 @@
 
 #include "engine/foundation/vocabulary.h"
 
+#include <QCoreApplication>
+
 QString FoodRow::code() const { return stored_text(codigo); }
 QString FoodRow::category() const { return stored_text(categoria); }
 QString FoodRow::spanish_name() const { return stored_text(alimento); }
@@ -17,9 +19,9 @@ QString origin_mark(const FoodRow& food)
 {
     switch (food.origin) {
     case FoodOrigin::own:
-        return QStringLiteral("propi");
+        return QCoreApplication::translate("FoodRow", "propi");
     case FoodOrigin::recipe:
-        return QStringLiteral("recepta");
+        return QCoreApplication::translate("FoodRow", "recepta");
     case FoodOrigin::cartridge:
         break;
     }
@@ -30,5 +32,5 @@ QString shown_food_name(const FoodRow& food)
 {
     const QString name = food.alimento_cat.trimmed().isEmpty() ? food.spanish_name() : food.alimento_cat;
     const QString mark = origin_mark(food);
-    return mark.isEmpty() ? name : name + QStringLiteral(" · ") + mark;
+    return mark.isEmpty() ? name : QCoreApplication::translate("FoodRow", "%1 · %2").arg(name, mark);
 }

@@ -4,6 +4,7 @@
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -198,7 +199,7 @@ QString write_recipe(SQLite::Database& db, Recipe recipe)
     recipe.name = trimmed_name(recipe.name);
     PersonalFoods::validate(recipe);
     if (recipe_name_taken(db, recipe.name, recipe.code))
-        throw AppError(QStringLiteral("Ja hi ha una recepta que es diu «%1».").arg(recipe.name));
+        throw AppError(QCoreApplication::translate("OwnFoods", "Ja hi ha una recepta que es diu «%1».").arg(recipe.name));
     int64_t id = 0;
     if (recipe.code.isEmpty()) {
         SQLite::Statement insert(db, "INSERT INTO recipes (nom, porcions, notes, categoria, automatic) "
@@ -218,7 +219,7 @@ QString write_recipe(SQLite::Database& db, Recipe recipe)
     } else {
         SQLite::Statement find(db, "SELECT id FROM recipes WHERE codigo = ?");
         find.bind(1, s(recipe.code));
-        if (!find.executeStep()) throw AppError(QStringLiteral("Aquesta recepta ja no existeix."));
+        if (!find.executeStep()) throw AppError(QCoreApplication::translate("OwnFoods", "Aquesta recepta ja no existeix."));
         id = find.getColumn(0).getInt64();
         SQLite::Statement update(db, "UPDATE recipes SET nom = ?, porcions = ?, notes = ?, categoria = ?, "
                                      "automatic = ? WHERE id = ?");
@@ -252,28 +253,28 @@ PersonalFoods::PersonalFoods(QString app_db) : app_db_(std::move(app_db)) { ensu
 
 void PersonalFoods::validate(const OwnFood& food)
 {
-    if (trimmed_name(food.name_ca).isEmpty()) throw AppError(QStringLiteral("Escriu el nom de l'aliment."));
+    if (trimmed_name(food.name_ca).isEmpty()) throw AppError(QCoreApplication::translate("OwnFoods", "Escriu el nom de l'aliment."));
     if (!std::isfinite(food.kcal) || food.kcal < 0)
-        throw AppError(QStringLiteral("kcal no pot ser negatiu."));
+        throw AppError(QCoreApplication::translate("OwnFoods", "kcal no pot ser negatiu."));
     for (const std::optional<double>& amount : food.nutrients)
         if (amount && (!std::isfinite(*amount) || *amount < 0))
-            throw AppError(QStringLiteral("Els nutrients no poden ser negatius."));
+            throw AppError(QCoreApplication::translate("OwnFoods", "Els nutrients no poden ser negatius."));
     if (food.portion_g && !(*food.portion_g > 0 && std::isfinite(*food.portion_g)))
-        throw AppError(QStringLiteral("La ració ha de ser un nombre de grams més gran que 0."));
+        throw AppError(QCoreApplication::translate("OwnFoods", "La ració ha de ser un nombre de grams més gran que 0."));
 }
 
 void PersonalFoods::validate(const Recipe& recipe)
 {
-    if (trimmed_name(recipe.name).isEmpty()) throw AppError(QStringLiteral("Escriu el nom de la recepta."));
+    if (trimmed_name(recipe.name).isEmpty()) throw AppError(QCoreApplication::translate("OwnFoods", "Escriu el nom de la recepta."));
     if (!(recipe.portions > 0) || !std::isfinite(recipe.portions))
-        throw AppError(QStringLiteral("El nombre de racions ha de ser més gran que 0."));
-    if (recipe.ingredients.isEmpty()) throw AppError(QStringLiteral("La recepta no té cap aliment."));
+        throw AppError(QCoreApplication::translate("OwnFoods", "El nombre de racions ha de ser més gran que 0."));
+    if (recipe.ingredients.isEmpty()) throw AppError(QCoreApplication::translate("OwnFoods", "La recepta no té cap aliment."));
     for (const RecipeIngredient& ingredient : recipe.ingredients) {
-        if (ingredient.code.trimmed().isEmpty()) throw AppError(QStringLiteral("Hi ha un aliment sense codi."));
+        if (ingredient.code.trimmed().isEmpty()) throw AppError(QCoreApplication::translate("OwnFoods", "Hi ha un aliment sense codi."));
         if (is_recipe_code(ingredient.code))
-            throw AppError(QStringLiteral("Una recepta no pot tenir una altra recepta com a ingredient."));
+            throw AppError(QCoreApplication::translate("OwnFoods", "Una recepta no pot tenir una altra recepta com a ingredient."));
         if (!(ingredient.grams > 0) || !std::isfinite(ingredient.grams))
-            throw AppError(QStringLiteral("Els grams de «%1» han de ser més grans que 0.").arg(ingredient.name));
+            throw AppError(QCoreApplication::translate("OwnFoods", "Els grams de «%1» han de ser més grans que 0.").arg(ingredient.name));
     }
 }
 
@@ -318,7 +319,7 @@ QString PersonalFoods::save_food(OwnFood food) const
         update.bind(7);
     update.bind(8, food.automatic ? 1 : 0);
     update.bind(9, s(food.code));
-    if (update.exec() == 0) throw AppError(QStringLiteral("Aquest aliment ja no existeix."));
+    if (update.exec() == 0) throw AppError(QCoreApplication::translate("OwnFoods", "Aquest aliment ja no existeix."));
     tx.commit();
     return food.code;
 }
@@ -361,15 +362,14 @@ void PersonalFoods::delete_recipe(const QString& code) const
 QString PersonalFoods::copy_recipe(const QString& code) const
 {
     std::optional<Recipe> original = recipe(code);
-    if (!original) throw AppError(QStringLiteral("Aquesta recepta ja no existeix."));
+    if (!original) throw AppError(QCoreApplication::translate("OwnFoods", "Aquesta recepta ja no existeix."));
     SQLite::Database db = sqlite_util::open(app_db_);
     SQLite::Transaction tx(db);
     Recipe copy = *original;
     copy.code.clear();
-    const QString base = original->name + QStringLiteral(" (còpia)");
-    copy.name = base;
+    copy.name = QCoreApplication::translate("OwnFoods", "%1 (còpia)").arg(original->name);
     for (int n = 2; recipe_name_taken(db, copy.name, QString()); ++n)
-        copy.name = base.left(base.size() - 1) + QStringLiteral(" %1)").arg(n);
+        copy.name = QCoreApplication::translate("OwnFoods", "%1 (còpia %2)").arg(original->name, QString::number(n));
     const QString new_code = write_recipe(db, copy);
     tx.commit();
     return new_code;

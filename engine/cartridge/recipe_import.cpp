@@ -5,6 +5,7 @@
 #include "engine/cartridge/food_repository.h"
 #include "engine/cartridge/own_foods.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QMap>
@@ -20,7 +21,8 @@ namespace {
 
 [[noreturn]] void refuse(int line, const QString& reason)
 {
-    throw AppError(QStringLiteral("Línia %1: %2").arg(line).arg(reason), QStringLiteral("ImportError"));
+    throw AppError(QCoreApplication::translate("RecipeImport", "Línia %1: %2").arg(QString::number(line), reason),
+                   QStringLiteral("ImportError"));
 }
 
 // One line split at ";" outside double quotes; a quote inside a quoted field
@@ -51,7 +53,7 @@ QStringList split_line(const QString& text, int line)
             current += c;
         }
     }
-    if (quoted) refuse(line, QStringLiteral("hi ha unes cometes que no es tanquen"));
+    if (quoted) refuse(line, QCoreApplication::translate("RecipeImport", "hi ha unes cometes que no es tanquen"));
     fields << current.trimmed();
     return fields;
 }
@@ -106,29 +108,28 @@ RecipeImportResult import_recipes(const FoodRepository& foods, const QByteArray&
         const QStringList fields = split_line(raw, line);
         if (result.lines == 0 && recipes.isEmpty() && is_header(fields)) continue;
         if (fields.size() != 4)
-            refuse(line, QStringLiteral("s'esperaven 4 camps (recepta;racions;aliment;grams) i n'hi ha %1")
+            refuse(line, QCoreApplication::translate("RecipeImport", "s'esperaven 4 camps (recepta;racions;aliment;grams) i n'hi ha %1")
                              .arg(fields.size()));
         const QString name = fields[0].simplified();
-        if (name.isEmpty()) refuse(line, QStringLiteral("falta el nom de la recepta"));
+        if (name.isEmpty()) refuse(line, QCoreApplication::translate("RecipeImport", "falta el nom de la recepta"));
         const std::optional<double> portions = positive_number(fields[1]);
-        if (!portions) refuse(line, QStringLiteral("les racions «%1» no són un nombre més gran que 0").arg(fields[1]));
+        if (!portions) refuse(line, QCoreApplication::translate("RecipeImport", "les racions «%1» no són un nombre més gran que 0").arg(fields[1]));
         const QString food = fields[2];
-        if (food.isEmpty()) refuse(line, QStringLiteral("falta l'aliment"));
+        if (food.isEmpty()) refuse(line, QCoreApplication::translate("RecipeImport", "falta l'aliment"));
         const std::optional<double> grams = positive_number(fields[3]);
-        if (!grams) refuse(line, QStringLiteral("els grams «%1» no són un nombre més gran que 0").arg(fields[3]));
+        if (!grams) refuse(line, QCoreApplication::translate("RecipeImport", "els grams «%1» no són un nombre més gran que 0").arg(fields[3]));
 
         QString code;
         if (by_code.contains(food)) {
             code = food;
         } else if (const auto named = by_name.constFind(food); named != by_name.cend()) {
             if (named->size() > 1)
-                refuse(line, QStringLiteral("hi ha %1 aliments que es diuen «%2»: escriu-ne el codi")
-                                 .arg(named->size())
-                                 .arg(food));
+                refuse(line, QCoreApplication::translate("RecipeImport", "hi ha %1 aliments que es diuen «%2»: escriu-ne el codi")
+                                 .arg(QString::number(named->size()), food));
             code = named->first();
         } else {
-            refuse(line, QStringLiteral("l'aliment «%1» no és ni un codi ni el nom català d'un aliment del cartutx "
-                                        "o dels teus aliments propis")
+            refuse(line, QCoreApplication::translate("RecipeImport", "l'aliment «%1» no és ni un codi ni el nom català d'un aliment del cartutx "
+                                                               "o dels teus aliments propis")
                              .arg(food));
         }
 
@@ -137,21 +138,19 @@ RecipeImportResult import_recipes(const FoodRepository& foods, const QByteArray&
             Recipe recipe;
             recipe.name = name;
             recipe.portions = *portions;
-            recipe.notes = QStringLiteral("Importada");
+            recipe.notes = QCoreApplication::translate("RecipeImport", "Importada");
             at = recipe_at.insert(name, recipes.size());
             first_line.insert(name, line);
             recipes << recipe;
         } else if (recipes[*at].portions != *portions) {
-            refuse(line, QStringLiteral("la recepta «%1» té %2 racions a la línia %3 i aquí en diu %4")
-                             .arg(name)
-                             .arg(recipes[*at].portions)
-                             .arg(first_line.value(name))
-                             .arg(*portions));
+            refuse(line, QCoreApplication::translate("RecipeImport", "la recepta «%1» té %2 racions a la línia %3 i aquí en diu %4")
+                             .arg(name, QString::number(recipes[*at].portions),
+                                  QString::number(first_line.value(name)), QString::number(*portions)));
         }
         recipes[*at].ingredients << RecipeIngredient{code, by_code.value(code).alimento_cat, *grams};
         ++result.lines;
     }
-    if (recipes.isEmpty()) throw AppError(QStringLiteral("El fitxer no té cap recepta."), QStringLiteral("ImportError"));
+    if (recipes.isEmpty()) throw AppError(QCoreApplication::translate("RecipeImport", "El fitxer no té cap recepta."), QStringLiteral("ImportError"));
 
     SQLite::Database db = sqlite_util::open(foods.app_db());
     ensure_own_food_tables(db);
@@ -178,14 +177,16 @@ RecipeImportResult import_recipes_file(const FoodRepository& foods, const QStrin
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("No es pot llegir %1: %2").arg(path, file.errorString()), QStringLiteral("IOError"));
+        throw AppError(QCoreApplication::translate("RecipeImport", "No es pot llegir %1: %2").arg(path, file.errorString()),
+                       QStringLiteral("IOError"));
     return import_recipes(foods, file.readAll());
 }
 
 QString import_summary(const RecipeImportResult& result)
 {
-    QString text = QStringLiteral("%1 receptes noves").arg(result.added.size());
-    if (!result.skipped.isEmpty())
-        text += QStringLiteral(", %1 que ja hi eren (no s'han tornat a afegir)").arg(result.skipped.size());
-    return text + QStringLiteral(".");
+    if (result.skipped.isEmpty())
+        return QCoreApplication::translate("RecipeImport", "%1 receptes noves.").arg(result.added.size());
+    return QCoreApplication::translate("RecipeImport", "%1 receptes noves, %2 que ja hi eren (no s'han tornat a afegir).")
+        .arg(result.added.size())
+        .arg(result.skipped.size());
 }

@@ -5,6 +5,7 @@
 #include "common/errors.h"
 #include "common/sqlite_util.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -41,11 +42,17 @@ CartridgeConfig refused(const QString& error, const QString& diet_name)
 
 CartridgeConfig read_cartridge_config(const CartridgeLocation& location, std::chrono::milliseconds budget)
 {
-    if (location.several) return refused(CARTRIDGE_SEVERAL_MESSAGE, QStringLiteral("SENSE CARTUTX"));
-    if (!QFileInfo(location.path).isFile()) return refused(CARTRIDGE_NOT_FOUND_MESSAGE, QStringLiteral("SENSE CARTUTX"));
+    if (location.several)
+        return refused(QCoreApplication::translate("CartridgeConfig", CARTRIDGE_SEVERAL_MESSAGE.toUtf8().constData()),
+                       QStringLiteral("SENSE CARTUTX"));
+    if (!QFileInfo(location.path).isFile())
+        return refused(QCoreApplication::translate("CartridgeConfig", CARTRIDGE_NOT_FOUND_MESSAGE.toUtf8().constData()),
+                       QStringLiteral("SENSE CARTUTX"));
 
     const QString bad = QStringLiteral("CARTUTX INCORRECTE");
-    const QString prefix = QStringLiteral("Cartutx incorrecte: ");
+    const auto incorrect = [](const QString& why) {
+        return QCoreApplication::translate("CartridgeConfig", "Cartutx incorrecte: %1").arg(why);
+    };
     try {
         CartridgeConnection cartridge(location.path, budget);
         return cartridge.run([&](SQLite::Database& db) {
@@ -56,17 +63,18 @@ CartridgeConfig read_cartridge_config(const CartridgeLocation& location, std::ch
 
             CartridgeConfig config;
             config.diet_name = meta.value(QStringLiteral("diet_name")).trimmed().toUpper();
-            if (config.diet_name.isEmpty()) return refused(prefix + QStringLiteral("Falta diet_name al cartutx."), bad);
+            if (config.diet_name.isEmpty()) return refused(incorrect(QCoreApplication::translate("CartridgeConfig", "Falta diet_name al cartutx.")), bad);
 
             config.diet_filter = meta.value(QStringLiteral("diet_filter")).trimmed();
             config.version = meta.value(QStringLiteral("cartutx_version")).trimmed();
             check_meta_texts(config.diet_name, config.diet_filter, config.version);
             if (!valid_diet_filter(config.diet_filter))
-                return refused(prefix + QStringLiteral("diet_filter del cartutx no és vàlid."), bad);
+                return refused(incorrect(QCoreApplication::translate("CartridgeConfig", "diet_filter del cartutx no és vàlid.")), bad);
 
             if (!sqlite_util::table_columns(db, QStringLiteral("alimentos")).contains(config.diet_filter))
-                return refused(prefix + QStringLiteral("El cartutx diu que ha d'usar ") + config.diet_filter +
-                                   QStringLiteral(", però aquesta columna no existeix."),
+                return refused(incorrect(QCoreApplication::translate(
+                                             "CartridgeConfig", "El cartutx diu que ha d'usar %1, però aquesta columna no existeix.")
+                                             .arg(config.diet_filter)),
                                bad);
 
             check_food_table(db, config.diet_filter);
@@ -74,7 +82,7 @@ CartridgeConfig read_cartridge_config(const CartridgeLocation& location, std::ch
             return config;
         });
     } catch (const std::exception& e) {
-        return refused(prefix + error_text(e), bad);
+        return refused(incorrect(error_text(e)), bad);
     }
 }
 
@@ -90,5 +98,7 @@ QString cartridge_identity(const CartridgeConfig& config)
 
 QString app_title(const CartridgeConfig& config)
 {
-    return (QStringLiteral("BRANVEL - ") + config.diet_name + QStringLiteral(" - Cartutx ") + config.version).trimmed();
+    return QCoreApplication::translate("CartridgeConfig", "BRANVEL - %1 - Cartutx %2")
+        .arg(config.diet_name, config.version)
+        .trimmed();
 }

@@ -39,7 +39,10 @@ QString app_title(const CartridgeConfig& config);
 // True for "filtro_" followed by one or more ASCII letters, digits or underscores.
 bool valid_diet_filter(const QString& name);
 
+// The source texts of two refusals; the person reads them through
+// QCoreApplication::translate("CartridgeConfig", …).
 inline const QString CARTRIDGE_NOT_FOUND_MESSAGE =
-    QStringLiteral("No s'ha trobat cap CARTUTX_*.db a la carpeta del programa.");
-inline const QString CARTRIDGE_SEVERAL_MESSAGE = QStringLiteral(
-    "Hi ha més d'un fitxer CARTUTX_*.db a la carpeta del programa. Deixa-hi només el cartutx que vulguis fer servir.");
+    QStringLiteral(QT_TRANSLATE_NOOP("CartridgeConfig", "No s'ha trobat cap CARTUTX_*.db a la carpeta del programa."));
+inline const QString CARTRIDGE_SEVERAL_MESSAGE = QStringLiteral(QT_TRANSLATE_NOOP(
+    "CartridgeConfig",
+    "Hi ha més d'un fitxer CARTUTX_*.db a la carpeta del programa. Deixa-hi només el cartutx que vulguis fer servir."));

@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QCoreApplication>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -29,7 +30,7 @@
 
 namespace {
 
-const QString TITLE = QStringLiteral("Menú automàtic");
+QString title() { return QCoreApplication::translate("AutoMenuDialog", "Menú automàtic"); }
 const QString PREFIXES[3] = {QStringLiteral("a_"), QStringLiteral("r_"), QStringLiteral("p_")};
 constexpr int CODE_ROLE = Qt::UserRole;
 
@@ -43,7 +44,7 @@ AutoMenuDialog::AutoMenuDialog(QWidget* parent, const AppRepository& store, cons
 {
     _take_foods(foods, stored_paused);
 
-    setWindowTitle(QStringLiteral("Preparar menú automàtic"));
+    setWindowTitle(tr("Preparar menú automàtic"));
     resize(1320, 720);
     setMinimumSize(1080, 600);
     setModal(true);
@@ -81,11 +82,11 @@ void AutoMenuDialog::_take_foods(const QList<FoodRow>& foods, const QSet<QString
 void AutoMenuDialog::_build_top(QVBoxLayout* panel, bool economic_mode)
 {
     QWidget* host = panel->parentWidget();
-    panel->addWidget(make_label(host, QStringLiteral("PREPARAR MENÚ AUTOMÀTIC"), ui_font(15, true),
+    panel->addWidget(make_label(host, tr("PREPARAR MENÚ AUTOMÀTIC"), ui_font(15, true),
                                 palette::heading));
     QLabel* help = make_label(
         host,
-        QStringLiteral("Pots obligar aliments que VOLS que surtin en aquest menú i, al mateix temps, deixar en pausa els "
+        tr("Pots obligar aliments que VOLS que surtin en aquest menú i, al mateix temps, deixar en pausa els "
                        "que ara NO vols. El programa completarà tota la resta automàticament. Clic: pots marcar o "
                        "desmarcar tants aliments com vulguis sense CTRL. Teclat: ↓ des del buscador, ↑/↓ per moure't, "
                        "ENTER per obligar i P per posar en pausa."),
@@ -100,7 +101,7 @@ void AutoMenuDialog::_build_top(QVBoxLayout* panel, bool economic_mode)
     auto* band_row = new QHBoxLayout(band);
     band_row->setContentsMargins(10, 6, 10, 6);
     economic_ = new QCheckBox(
-        QStringLiteral("MODE ECONÒMIC — prioritzar els aliments més econòmics dins d'aquest cartutx"), band);
+        tr("MODE ECONÒMIC — prioritzar els aliments més econòmics dins d'aquest cartutx"), band);
     economic_->setFont(ui_font(9, true));
     // The band's colour would swallow the default indicator: it gets its own box.
     economic_->setStyleSheet(QStringLiteral(
@@ -113,7 +114,7 @@ void AutoMenuDialog::_build_top(QVBoxLayout* panel, bool economic_mode)
     panel->addWidget(band);
 
     auto* search_row = new QHBoxLayout();
-    search_row->addWidget(make_label(host, QStringLiteral("Buscar:"), ui_font(9, true), palette::caption));
+    search_row->addWidget(make_label(host, tr("Buscar:"), ui_font(9, true), palette::caption));
     search_ = new QLineEdit(host);
     search_->setFont(ui_font(9));
     search_row->addWidget(search_, 1);
@@ -136,13 +137,13 @@ void AutoMenuDialog::_build_columns(QVBoxLayout* panel)
         std::function<void()> second_action;
     };
     const ColumnSpec specs[3] = {
-        {QStringLiteral("PODEN SORTIR"), QStringLiteral("#28452B"), QStringLiteral("VULL QUE SURTI  ▶"), true,
-         [this]() { require_selected(false); }, QStringLiteral("PAUSAR"), false, [this]() { pause_selected(true); }},
-        {QStringLiteral("VULL QUE SURTIN EN AQUEST MENÚ"), palette::heading,
-         QStringLiteral("◀  TORNAR A NORMAL"), false, [this]() { back_to_normal(); }, QStringLiteral("PASSAR A PAUSA"),
+        {tr("PODEN SORTIR"), QStringLiteral("#28452B"), tr("VULL QUE SURTI  ▶"), true,
+         [this]() { require_selected(false); }, tr("PAUSAR"), false, [this]() { pause_selected(true); }},
+        {tr("VULL QUE SURTIN EN AQUEST MENÚ"), palette::heading,
+         tr("◀  TORNAR A NORMAL"), false, [this]() { back_to_normal(); }, tr("PASSAR A PAUSA"),
          false, [this]() { pause_from_required(); }},
-        {QStringLiteral("NO VULL QUE SURTIN ARA"), palette::danger, QStringLiteral("◀  PERMETRE"), false,
-         [this]() { allow_selected(); }, QStringLiteral("VULL AQUEST MENÚ"), true,
+        {tr("NO VULL QUE SURTIN ARA"), palette::danger, tr("◀  PERMETRE"), false,
+         [this]() { allow_selected(); }, tr("VULL AQUEST MENÚ"), true,
          [this]() { require_from_paused(); }},
     };
     auto* columns = new QHBoxLayout();
@@ -153,7 +154,7 @@ void AutoMenuDialog::_build_columns(QVBoxLayout* panel)
         auto* tree = new QTreeWidget(host);
         tree->setAccessibleName(specs[i].heading);
         tree->setColumnCount(2);
-        tree->setHeaderLabels({QStringLiteral("Aliment"), QStringLiteral("Grup")});
+        tree->setHeaderLabels({tr("Aliment"), tr("Grup")});
         tree->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         tree->header()->setStretchLastSection(true);
         tree->setColumnWidth(0, 250);
@@ -181,14 +182,14 @@ void AutoMenuDialog::_build_bottom(QVBoxLayout* panel)
 {
     QWidget* host = panel->parentWidget();
     auto* bottom = new QHBoxLayout();
-    bottom->addWidget(flat_button(host, QStringLiteral("NETEJAR PAUSA"), [this]() { clear_paused(); }));
+    bottom->addWidget(flat_button(host, tr("NETEJAR PAUSA"), [this]() { clear_paused(); }));
     bottom->addWidget(
-        flat_button(host, QStringLiteral("NETEJAR VULL QUE SURTIN"), [this]() { clear_required(); }));
+        flat_button(host, tr("NETEJAR VULL QUE SURTIN"), [this]() { clear_required(); }));
     bottom->addStretch(1);
-    bottom->addWidget(flat_button(host, QStringLiteral("GENERAR MENÚ"), [this]() { accept_and_generate(); }, true));
+    bottom->addWidget(flat_button(host, tr("GENERAR MENÚ"), [this]() { accept_and_generate(); }, true));
     bottom->addWidget(
-        flat_button(host, QStringLiteral("GENERAR SETMANA"), [this]() { accept_and_generate_week(); }, true));
-    bottom->addWidget(flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
+        flat_button(host, tr("GENERAR SETMANA"), [this]() { accept_and_generate_week(); }, true));
+    bottom->addWidget(flat_button(host, tr("CANCEL·LAR"), [this]() { reject(); }));
     panel->addLayout(bottom);
 }
 
@@ -214,10 +215,9 @@ void AutoMenuDialog::refresh_lists()
         tree->addTopLevelItems(rows[i]);
         tree->setUpdatesEnabled(true);
     }
-    counters_[0]->setText(QString::number(rows[0].size()) + QStringLiteral(" visibles normals"));
-    counters_[1]->setText(QString::number(rows[1].size()) + QStringLiteral(" obligatoris per aquest menú"));
-    counters_[2]->setText(QString::number(rows[2].size()) + QStringLiteral(" visibles en pausa · ") +
-                          QString::number(paused_.size()) + QStringLiteral(" en pausa en total"));
+    counters_[0]->setText(tr("%1 visibles normals").arg(rows[0].size()));
+    counters_[1]->setText(tr("%1 obligatoris per aquest menú").arg(rows[1].size()));
+    counters_[2]->setText(tr("%1 visibles en pausa · %2 en pausa en total").arg(rows[2].size()).arg(paused_.size()));
 }
 
 QStringList AutoMenuDialog::codes_in(List which) const
@@ -260,12 +260,12 @@ void AutoMenuDialog::_walk_to(int position)
     tree->scrollToItem(item);
 }
 
-void AutoMenuDialog::_no_selection(const QString& text) { Messages::information(this, TITLE, text); }
+void AutoMenuDialog::_no_selection(const QString& text) { Messages::information(this, title(), text); }
 
 void AutoMenuDialog::require_selected(bool walk_on)
 {
     const QStringList codes = _selected_codes(List::Normal);
-    if (codes.isEmpty()) return _no_selection(QStringLiteral("Selecciona un o més aliments de PODEN SORTIR."));
+    if (codes.isEmpty()) return _no_selection(tr("Selecciona un o més aliments de PODEN SORTIR."));
     const int position = _first_selected_position(List::Normal);
     for (const QString& code : codes) required_.insert(code);
     refresh_lists();
@@ -275,7 +275,7 @@ void AutoMenuDialog::require_selected(bool walk_on)
 void AutoMenuDialog::pause_selected(bool walk_on)
 {
     const QStringList codes = _selected_codes(List::Normal);
-    if (codes.isEmpty()) return _no_selection(QStringLiteral("Selecciona un o més aliments de PODEN SORTIR."));
+    if (codes.isEmpty()) return _no_selection(tr("Selecciona un o més aliments de PODEN SORTIR."));
     const int position = _first_selected_position(List::Normal);
     for (const QString& code : codes) {
         paused_.insert(code);
@@ -288,7 +288,7 @@ void AutoMenuDialog::pause_selected(bool walk_on)
 void AutoMenuDialog::back_to_normal()
 {
     const QStringList codes = _selected_codes(List::Required);
-    if (codes.isEmpty()) return _no_selection(QStringLiteral("Selecciona un o més aliments obligatoris."));
+    if (codes.isEmpty()) return _no_selection(tr("Selecciona un o més aliments obligatoris."));
     for (const QString& code : codes) required_.remove(code);
     refresh_lists();
 }
@@ -307,7 +307,7 @@ void AutoMenuDialog::pause_from_required()
 void AutoMenuDialog::allow_selected()
 {
     const QStringList codes = _selected_codes(List::Paused);
-    if (codes.isEmpty()) return _no_selection(QStringLiteral("Selecciona un o més aliments d'EN PAUSA."));
+    if (codes.isEmpty()) return _no_selection(tr("Selecciona un o més aliments d'EN PAUSA."));
     for (const QString& code : codes) paused_.remove(code);
     refresh_lists();
 }
@@ -315,7 +315,7 @@ void AutoMenuDialog::allow_selected()
 void AutoMenuDialog::require_from_paused()
 {
     const QStringList codes = _selected_codes(List::Paused);
-    if (codes.isEmpty()) return _no_selection(QStringLiteral("Selecciona un o més aliments d'EN PAUSA."));
+    if (codes.isEmpty()) return _no_selection(tr("Selecciona un o més aliments d'EN PAUSA."));
     for (const QString& code : codes) required_.insert(code);
     refresh_lists();
 }
@@ -347,7 +347,7 @@ void AutoMenuDialog::accept_and_generate()
     } catch (const std::exception& e) {
         // Nothing is generated from choices that could not be stored; the
         // dialog stays open with them.
-        Messages::error(this, TITLE, error_text(e));
+        Messages::error(this, title(), error_text(e));
         return;
     }
     accept();
@@ -429,9 +429,8 @@ std::optional<AutoMenuChoice> choose_auto_paused_foods(QWidget* parent, const Fo
 {
     const QList<FoodRow> rows = foods.search({.only_auto = true, .limit = ALL_FOODS_LIMIT});
     if (rows.isEmpty()) {
-        Messages::warning(parent, TITLE,
-                          QStringLiteral("No hi ha aliments ") + diet_name +
-                              QStringLiteral(" disponibles per al menú automàtic."));
+        Messages::warning(parent, title(),
+                          QCoreApplication::translate("AutoMenuDialog", "No hi ha aliments %1 disponibles per al menú automàtic.").arg(diet_name));
         return std::nullopt;
     }
     const bool economic =

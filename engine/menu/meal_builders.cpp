@@ -8,6 +8,8 @@
 #include "engine/menu/meal_portions.h"
 #include "engine/menu/menu_rules.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 using namespace menu_rules;
@@ -107,7 +109,7 @@ Meal MenuGenerator::_run_breakfast(int target)
             found = true;
         }
     }
-    if (!found) throw AppError(QStringLiteral("No s'ha pogut construir l'esmorzar."));
+    if (!found) throw AppError(QCoreApplication::translate("MenuGenerator", "No s'ha pogut construir l'esmorzar."));
     return _meal_from(best);
 }
 
@@ -180,7 +182,7 @@ Meal MenuGenerator::_run_snack(int target)
             found = true;
         }
     }
-    if (!found) throw AppError(QStringLiteral("No s'ha pogut construir l'àpat intermedi."));
+    if (!found) throw AppError(QCoreApplication::translate("MenuGenerator", "No s'ha pogut construir l'àpat intermedi."));
     return _meal_from(best);
 }
 
@@ -189,8 +191,7 @@ Meal MenuGenerator::_run_main_meal(int target, const QSet<QString>& used_familie
     _refresh_week_state();
     const std::optional<int> family = _choose_family_index(used_families);
     if (!family)
-        throw AppError(
-            QStringLiteral("El cartutx no té cap família proteica disponible per construir el dinar o el sopar."));
+        throw AppError(QCoreApplication::translate("MenuGenerator", "El cartutx no té cap família proteica disponible per construir el dinar o el sopar."));
 
     _prepare_draw(family_pools_[*family], false, d_protein_);
     _prepare_draw(main_vegetables_, false, d_vegetable_, -1, &vegetable_selection_);
@@ -261,7 +262,7 @@ Meal MenuGenerator::_run_main_meal(int target, const QSet<QString>& used_familie
             found = true;
         }
     }
-    if (!found) throw AppError(QStringLiteral("No s'ha pogut construir el dinar o el sopar."));
+    if (!found) throw AppError(QCoreApplication::translate("MenuGenerator", "No s'ha pogut construir el dinar o el sopar."));
     return _meal_from(best);
 }
 

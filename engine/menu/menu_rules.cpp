@@ -3,6 +3,8 @@
 #include "engine/foundation/vocabulary.h"
 #include "engine/menu/meal_portions.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -223,7 +225,7 @@ MenuItem generated_item(const FoodRow& food, double grams)
 {
     QString name = food.alimento_cat;
     if (name.isEmpty()) name = food.spanish_name();
-    if (name.isEmpty()) name = QStringLiteral("Aliment");
+    if (name.isEmpty()) name = QCoreApplication::translate("MenuGenerator", "Aliment");
     MenuItem item = make_menu_item(food.code(), name, food.category(), food.per100(), grams);
     item.satiety = satiety_value(food);
     return item;

@@ -6,6 +6,7 @@
 #include "engine/cartridge/food_row.h"
 #include "engine/foundation/menu_item.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -56,4 +57,5 @@ QList<ReplacementCandidate> replacement_candidates(const QList<FoodRow>& foods, 
 MenuItem replacement_item(const ReplacementCandidate& candidate);
 
 // The name a food shows in lists: Catalan, else Spanish, else `fallback`.
-QString food_display_name(const FoodRow& food, const QString& fallback = QStringLiteral("Aliment"));
+QString food_display_name(const FoodRow& food,
+                          const QString& fallback = QCoreApplication::translate("Replacement", "Aliment"));

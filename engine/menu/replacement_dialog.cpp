@@ -19,7 +19,7 @@ ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, Q
     : QDialog(parent), candidates_(std::move(candidates))
 {
     const QString name = current.name;
-    setWindowTitle(QStringLiteral("Canviar: ") + (name.isEmpty() ? QStringLiteral("aliment") : name));
+    setWindowTitle(tr("Canviar: %1").arg(name.isEmpty() ? tr("aliment") : name));
     resize(760, 500);
     setMinimumSize(660, 430);
     setModal(true);
@@ -27,20 +27,18 @@ ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, Q
     QVBoxLayout* panel = page_panel(this, 10, 14, 14);
     QWidget* host = panel->parentWidget();
     panel->addWidget(make_label(host,
-                                QStringLiteral("CANVIAR — ") + (name.isEmpty() ? QStringLiteral("ALIMENT") : name),
+                                tr("CANVIAR — %1").arg(name.isEmpty() ? tr("ALIMENT") : name),
                                 ui_font(14, true), palette::heading));
     info_ = make_label(host,
-                       QStringLiteral("Actual: ") + fmt::shown_general(current.grams) + QStringLiteral(" g · ") +
-                           fmt_kcal(current.kcal) +
-                           QStringLiteral(" kcal. Primer tens les opcions del rebost; després les de la base general."),
+                       tr("Actual: %1 g · %2 kcal. Primer tens les opcions del rebost; després les de la base general.")
+                           .arg(fmt::shown_general(current.grams), fmt_kcal(current.kcal)),
                        ui_font(9), palette::muted);
     panel->addWidget(info_);
 
     list_ = new QTreeWidget(host);
-    list_->setAccessibleName(QStringLiteral("Alternatives"));
+    list_->setAccessibleName(tr("Alternatives"));
     list_->setColumnCount(5);
-    list_->setHeaderLabels({QStringLiteral("Alternativa"), QStringLiteral("Origen"), QStringLiteral("Grams"),
-                            QStringLiteral("Kcal"), QStringLiteral("Categoria")});
+    list_->setHeaderLabels({tr("Alternativa"), tr("Origen"), tr("Grams"), tr("Kcal"), tr("Categoria")});
     const int widths[5] = {275, 100, 85, 75, 130};
     for (int i = 0; i < 5; ++i) list_->setColumnWidth(i, widths[i]);
     for (int i = 1; i <= 3; ++i) list_->headerItem()->setTextAlignment(i, Qt::AlignCenter);
@@ -50,8 +48,8 @@ ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, Q
     list_->setMinimumHeight(12 * 25 + 30);
     for (const ReplacementCandidate& c : candidates_) {
         auto* item = new QTreeWidgetItem(QStringList{
-            food_display_name(c.food, QString()), c.food.al_rebost ? QStringLiteral("REBOST") : QStringLiteral("BASE"),
-            fmt::shown_general(c.grams) + QStringLiteral(" g"), fmt_kcal(c.kcal), categoria_visible(c.food.categoria)});
+            food_display_name(c.food, QString()), c.food.al_rebost ? tr("REBOST") : tr("BASE"),
+            tr("%1 g").arg(fmt::shown_general(c.grams)), fmt_kcal(c.kcal), categoria_visible(c.food.categoria)});
         for (int i = 1; i <= 3; ++i) item->setTextAlignment(i, Qt::AlignCenter);
         list_->addTopLevelItem(item);
     }
@@ -60,16 +58,15 @@ ReplacementDialog::ReplacementDialog(QWidget* parent, const MenuItem& current, Q
     panel->addWidget(list_, 1);
 
     count_ = make_label(host,
-                        count_text(candidates_.size(), QStringLiteral("alternativa disponible"),
-                                   QStringLiteral("alternatives disponibles")) +
-                            QStringLiteral("."),
+                        tr("%1.").arg(count_text(candidates_.size(), tr("alternativa disponible"),
+                                                 tr("alternatives disponibles"))),
                         ui_font(9, true), palette::caption);
     panel->addWidget(count_);
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    buttons->addWidget(flat_button(host, QStringLiteral("CANVIAR PER AQUEST"), [this]() { apply_selected(); }, true));
-    buttons->addWidget(flat_button(host, QStringLiteral("CANCEL·LAR"), [this]() { reject(); }));
+    buttons->addWidget(flat_button(host, tr("CANVIAR PER AQUEST"), [this]() { apply_selected(); }, true));
+    buttons->addWidget(flat_button(host, tr("CANCEL·LAR"), [this]() { reject(); }));
     panel->addLayout(buttons);
     list_->setFocus();
 }
@@ -78,7 +75,7 @@ void ReplacementDialog::apply_selected()
 {
     const QList<QTreeWidgetItem*> selected = list_->selectedItems();
     if (selected.isEmpty()) {
-        Messages::information(this, QStringLiteral("Canviar aliment"), QStringLiteral("Selecciona una alternativa."));
+        Messages::information(this, tr("Canviar aliment"), tr("Selecciona una alternativa."));
         return;
     }
     const int row = list_->indexOfTopLevelItem(selected.first());

@@ -6,6 +6,8 @@
 #include "engine/foundation/vocabulary.h"
 #include "engine/pdf/pdf_document.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -23,14 +25,14 @@ constexpr double PAD = 4.0;
 QString food_line(const MenuItem& item)
 {
     // The amount never breaks away from its food's last word nor from its unit.
-    return item.name + QStringLiteral("\u00A0—\u00A0") + fmt::shown_general(item.grams) + QStringLiteral("\u00A0g");
+    return QCoreApplication::translate("WeekPdf", "%1\u00A0—\u00A0%2\u00A0g").arg(item.name, fmt::shown_general(item.grams));
 }
 
 QString meal_kcal(const Meal& meal)
 {
     double total = 0.0;
     for (const MenuItem& item : meal) total += item.kcal;
-    return fmt_kcal(total) + QStringLiteral(" kcal");
+    return QCoreApplication::translate("WeekPdf", "%1 kcal").arg(fmt_kcal(total));
 }
 
 // Everything the page draws, with body text of `size` points; says whether
@@ -54,11 +56,11 @@ bool lay_out(const pdf::Canvas& l, double size, const QList<WeekViewDay>& days, 
 
     // Title.
     l.text(QRectF(MARGIN, MARGIN, PAGE_W - 2 * MARGIN, 22),
-           QStringLiteral("Branvel ") + diet_name + QStringLiteral(" - Menú de la setmana"), l.font(16, true),
+           QCoreApplication::translate("WeekPdf", "Branvel %1 - Menú de la setmana").arg(diet_name), l.font(16, true),
            QColor(palette::heading));
     if (!days.isEmpty())
         l.text(QRectF(MARGIN, MARGIN + 22, PAGE_W - 2 * MARGIN, 16),
-               QStringLiteral("Del ") + cat_date(days.first().date) + QStringLiteral(" al ") + cat_date(days.last().date),
+               QCoreApplication::translate("WeekPdf", "Del %1 al %2").arg(cat_date(days.first().date), cat_date(days.last().date)),
                l.font(10), QColor(QStringLiteral("#435267")));
 
     double y = MARGIN + HEAD_H;
@@ -112,12 +114,12 @@ bool lay_out(const pdf::Canvas& l, double size, const QList<WeekViewDay>& days, 
     // Day totals against the target, coloured as the main window colours the difference.
     const double totals_h = l.text_height(QStringLiteral("0\n0"), inner, bold) + 2 * PAD;
     l.fill(QRectF(MARGIN, y, PAGE_W - 2 * MARGIN, totals_h), QColor(QStringLiteral("#F2F5F9")));
-    l.text(QRectF(MARGIN + PAD, y + PAD, LABEL_W - 2 * PAD, totals_h), QStringLiteral("TOTAL"), bold,
+    l.text(QRectF(MARGIN + PAD, y + PAD, LABEL_W - 2 * PAD, totals_h), QCoreApplication::translate("WeekPdf", "TOTAL"), bold,
            QColor(palette::heading));
     for (int c = 0; c < days.size(); ++c) {
         const WeekViewDay& day = days[c];
-        const QString text = day.stored ? day.total_text + QStringLiteral(" kcal\n") + day.balance_text
-                                        : QStringLiteral("Sense menú");
+        const QString text = day.stored ? QCoreApplication::translate("WeekPdf", "%1 kcal\n%2").arg(day.total_text, day.balance_text)
+                                        : QCoreApplication::translate("WeekPdf", "Sense menú");
         l.text(QRectF(x0 + c * column_w + PAD, y + PAD, inner, totals_h), text, bold,
                QColor(day.color.isEmpty() ? QStringLiteral("#435267") : day.color), Qt::AlignHCenter | Qt::AlignTop);
     }
@@ -137,8 +139,8 @@ QByteArray render_week_menu_pdf(const QList<WeekViewDay>& days, const QString& d
 {
     // The grid starts at the sheet's corner: the margins are its own.
     pdf::Document document(QMarginsF(0, 0, 0, 0), pdf::Orientation::Landscape);
-    QString title = QStringLiteral("Branvel - Menú de la setmana");
-    if (!days.isEmpty()) title += QStringLiteral(" - ") + dmy(days.first().date);
+    QString title = QCoreApplication::translate("WeekPdf", "Branvel - Menú de la setmana");
+    if (!days.isEmpty()) title = QCoreApplication::translate("WeekPdf", "Branvel - Menú de la setmana - %1").arg(dmy(days.first().date));
     document.set_title(title);
     document.set_author(QStringLiteral("Branvel"));
     document.add(pdf::drawing([&days, &diet_name](pdf::Canvas& canvas) {

@@ -7,6 +7,7 @@
 #include "engine/widgets/widgets.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,7 +21,7 @@
 
 namespace {
 
-const QString TITLE = QStringLiteral("Menú de la setmana");
+QString title() { return QCoreApplication::translate("WeekWindow", "Menú de la setmana"); }
 
 QString short_date(const QDate& date) { return date.toString(QStringLiteral("dd/MM")); }
 
@@ -32,30 +33,30 @@ QString week_meal_text(const Meal& meal)
     QStringList lines;
     double total = 0.0;
     for (const MenuItem& item : meal) {
-        lines << item.name + QStringLiteral(" · ") + fmt::shown_general(item.grams) + QStringLiteral(" g · ") +
-                     fmt_kcal(item.kcal) + QStringLiteral(" kcal");
+        lines << QCoreApplication::translate("WeekWindow", "%1 · %2 g · %3 kcal")
+                     .arg(item.name, fmt::shown_general(item.grams), fmt_kcal(item.kcal));
         total += item.kcal;
     }
-    lines << QStringLiteral("= ") + fmt_kcal(total) + QStringLiteral(" kcal");
+    lines << QCoreApplication::translate("WeekWindow", "= %1 kcal").arg(fmt_kcal(total));
     return lines.join(QLatin1Char('\n'));
 }
 
 WeekWindow::WeekWindow(QWidget* parent, const QDate& start) : QWidget(parent, Qt::Window), start_(start)
 {
-    setWindowTitle(TITLE);
+    setWindowTitle(title());
     resize(1280, 760);
     setMinimumSize(960, 600);
 
     QVBoxLayout* panel = page_panel(this, 10, 14, 14);
     QWidget* host = panel->parentWidget();
-    panel->addWidget(make_label(host, QStringLiteral("MENÚ DE LA SETMANA"), ui_font(14, true),
+    panel->addWidget(make_label(host, tr("MENÚ DE LA SETMANA"), ui_font(14, true),
                                 palette::heading));
     range_ = make_label(host, QString(), ui_font(9), QStringLiteral("#6B7280"));
     range_->setWordWrap(true);
     panel->addWidget(range_);
 
     table_ = new QTableWidget(0, 7, host);
-    table_->setAccessibleName(QStringLiteral("Menú de la setmana"));
+    table_->setAccessibleName(tr("Menú de la setmana"));
     use_modern_view(table_);
     table_->setWordWrap(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -76,16 +77,16 @@ WeekWindow::WeekWindow(QWidget* parent, const QDate& start) : QWidget(parent, Qt
     connect(table_->horizontalHeader(), &QHeaderView::sectionResized, fit_rows_, qOverload<>(&QTimer::start));
 
     auto* bottom = new QHBoxLayout();
-    bottom->addWidget(flat_button(host, QStringLiteral("OBRIR DIA"), [this]() { open_day(table_->currentColumn()); }));
-    bottom->addWidget(flat_button(host, QStringLiteral("CANVIAR ALIMENT"), [this]() {
+    bottom->addWidget(flat_button(host, tr("OBRIR DIA"), [this]() { open_day(table_->currentColumn()); }));
+    bottom->addWidget(flat_button(host, tr("CANVIAR ALIMENT"), [this]() {
         const QTableWidgetItem* current = table_->currentItem();
         _context_menu(current ? table_->visualItemRect(current).center() : QPoint(-1, -1));
     }));
     bottom->addWidget(
-        flat_button(host, QStringLiteral("LLISTA DE LA COMPRA"), [this]() { emit shopping_list_requested(); }));
-    bottom->addWidget(flat_button(host, QStringLiteral("PDF / IMPRIMIR"), [this]() { emit print_requested(); }));
+        flat_button(host, tr("LLISTA DE LA COMPRA"), [this]() { emit shopping_list_requested(); }));
+    bottom->addWidget(flat_button(host, tr("PDF / IMPRIMIR"), [this]() { emit print_requested(); }));
     bottom->addStretch(1);
-    bottom->addWidget(flat_button(host, QStringLiteral("TANCAR"), [this]() { close(); }));
+    bottom->addWidget(flat_button(host, tr("TANCAR"), [this]() { close(); }));
     panel->addLayout(bottom);
 }
 
@@ -111,9 +112,9 @@ void WeekWindow::show_days(const QList<WeekViewDay>& days)
     QStringList headers;
     for (const WeekViewDay& day : std::as_const(days_))
         headers << cat_weekday(day.date) + QStringLiteral("\n") + short_date(day.date) +
-                       (day.planned ? QStringLiteral("\nPLANIFICAT") : QString());
+                       (day.planned ? QStringLiteral("\n") + tr("PLANIFICAT") : QString());
     table_->setHorizontalHeaderLabels(headers);
-    table_->setVerticalHeaderLabels(row_names << QStringLiteral("TOTAL"));
+    table_->setVerticalHeaderLabels(row_names << tr("TOTAL"));
 
     for (int c = 0; c < days_.size(); ++c) {
         const WeekViewDay& day = days_[c];
@@ -129,8 +130,8 @@ void WeekWindow::show_days(const QList<WeekViewDay>& days)
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
             table_->setItem(r, c, item);
         }
-        const QString total = day.stored ? day.total_text + QStringLiteral(" kcal\n") + day.balance_text
-                                         : QStringLiteral("Sense menú");
+        const QString total = day.stored ? tr("%1 kcal\n%2").arg(day.total_text, day.balance_text)
+                                         : tr("Sense menú");
         auto* item = new QTableWidgetItem(total);
         item->setTextAlignment(Qt::AlignCenter);
         QFont bold = item->font();
@@ -143,11 +144,10 @@ void WeekWindow::show_days(const QList<WeekViewDay>& days)
     table_->setUpdatesEnabled(true);
 
     if (!days_.isEmpty())
-        range_->setText(QStringLiteral("Del ") + cat_date(days_.first().date) + QStringLiteral(" al ") +
-                        cat_date(days_.last().date) +
-                        QStringLiteral(". Doble clic en un dia per obrir-lo; clic dret en un àpat per canviar-ne "
-                                       "un aliment. Els dies posteriors a avui són planificats: no compten com a "
-                                       "menjats als informes fins que arribin."));
+        range_->setText(tr("Del %1 al %2. Doble clic en un dia per obrir-lo; clic dret en un àpat per canviar-ne "
+                           "un aliment. Els dies posteriors a avui són planificats: no compten com a "
+                           "menjats als informes fins que arribin.")
+                            .arg(cat_date(days_.first().date), cat_date(days_.last().date)));
 }
 
 QString WeekWindow::cell_text(int column, int row) const
@@ -159,7 +159,7 @@ QString WeekWindow::cell_text(int column, int row) const
 void WeekWindow::open_day(int column)
 {
     if (column < 0 || column >= days_.size()) {
-        Messages::information(this, TITLE, QStringLiteral("Tria primer un dia de la setmana."));
+        Messages::information(this, title(), tr("Tria primer un dia de la setmana."));
         return;
     }
     emit open_day_requested(days_[column].date);
@@ -184,13 +184,13 @@ void WeekWindow::_context_menu(const QPoint& position)
     const int meal = index.row();
     if (!index.isValid() || column >= days_.size() || meal >= meal_rows_ || meal >= days_[column].items.size() ||
         days_[column].items[meal].isEmpty()) {
-        Messages::information(this, TITLE, QStringLiteral("Tria primer un àpat amb aliments."));
+        Messages::information(this, title(), tr("Tria primer un àpat amb aliments."));
         return;
     }
     QMenu menu(this);
     const Meal& items = days_[column].items[meal];
     for (int i = 0; i < items.size(); ++i) {
-        QAction* action = menu.addAction(QStringLiteral("Canviar ") + items[i].name);
+        QAction* action = menu.addAction(tr("Canviar %1").arg(items[i].name));
         action->setData(i);
     }
     const QAction* chosen = menu.exec(table_->viewport()->mapToGlobal(position));

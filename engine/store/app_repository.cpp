@@ -16,6 +16,7 @@
 #include "engine/nutrients/nutrient_snapshot.h"
 #include "engine/store/eaten_days.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -138,14 +139,14 @@ AppRepository AppRepository::open_read_only(const QString& db_path)
 {
     const QFileInfo info(db_path);
     if (!info.isFile())
-        throw AppError(QStringLiteral("No existeix la base de dades ") + db_path + QStringLiteral("."),
+        throw AppError(QCoreApplication::translate("AppRepository", "No existeix la base de dades %1.").arg(db_path),
                        QStringLiteral("FileNotFoundError"));
     AppRepository repo(ReadOnly{}, db_path);
     SQLite::Database db = repo._connect();
     for (const QString& table : {QStringLiteral("days"), QStringLiteral("meal_items"), QStringLiteral("weights"),
                                  QStringLiteral("measurements")})
         if (!sqlite_util::table_exists(db, table))
-            throw AppError(db_path + QStringLiteral(" no és una base de dades personal del programa."),
+            throw AppError(QCoreApplication::translate("AppRepository", "%1 no és una base de dades personal del programa.").arg(db_path),
                            QStringLiteral("DatabaseError"));
     return repo;
 }
@@ -162,13 +163,13 @@ void AppRepository::_check_before_writing(const QString& damaged_copy_dir)
     const QFileInfo info(db_path_);
     if (!info.exists() || info.size() == 0) return;
     const auto damaged = [](const QString& detail) {
-        return AppError(QStringLiteral("La base de dades està malmesa (") + detail + QStringLiteral(")."),
+        return AppError(QCoreApplication::translate("AppRepository", "La base de dades està malmesa (%1).").arg(detail),
                         QStringLiteral("DatabaseError"));
     };
     // A hot journal is settled in a copy beside the file, on the same disk.
     const IntegrityVerdict verdict = check_database_integrity(db_path_, info.absolutePath());
     if (verdict.unchecked())
-        throw AppError(QStringLiteral("No s'ha pogut comprovar la base de dades: %1").arg(verdict.detail),
+        throw AppError(QCoreApplication::translate("AppRepository", "No s'ha pogut comprovar la base de dades: %1").arg(verdict.detail),
                        verdict.in_use ? QStringLiteral("PermissionError") : QStringLiteral("DatabaseError"));
     const bool index_only = verdict.damaged() && only_index_problems(verdict.problems);
     if (verdict.damaged() && (!index_only || damaged_copy_dir.isEmpty())) throw damaged(verdict.detail);

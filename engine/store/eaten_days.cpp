@@ -1,5 +1,7 @@
 #include "engine/store/eaten_days.h"
 
+#include <QCoreApplication>
+
 DayKind day_kind(const QString& day, const QString& today, int items_in_meals, int pica_kcal)
 {
     const bool has_food = items_in_meals > 0 || pica_kcal > 0;
@@ -14,8 +16,9 @@ DayKind day_kind(const QDate& day, const QDate& today, int items_in_meals, int p
 
 QString eaten_day_rule_text()
 {
-    return QStringLiteral("Només compten els dies fins avui amb aliments o pica-pica; els dies posteriors a avui "
-                          "són planificats i no compten.");
+    return QCoreApplication::translate("EatenDays",
+                                       "Només compten els dies fins avui amb aliments o pica-pica; els dies posteriors "
+                                       "a avui són planificats i no compten.");
 }
 
 std::optional<double> EatenSummary::per_day(double sum) const

@@ -5,6 +5,8 @@
 #include "engine/foundation/dates.h"
 #include "engine/store/eaten_days.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 using sqlite_util::s;
@@ -14,7 +16,7 @@ namespace store_rows {
 QDate date_or_throw(const QString& day)
 {
     const std::optional<QDate> date = parse_iso(day.trimmed());
-    if (!date) throw AppError(QStringLiteral("La data «%1» no és vàlida: cal escriure-la com AAAA-MM-DD.").arg(day));
+    if (!date) throw AppError(QCoreApplication::translate("StoreRows", "La data «%1» no és vàlida: cal escriure-la com AAAA-MM-DD.").arg(day));
     return *date;
 }
 
@@ -40,7 +42,7 @@ std::optional<QString> optional_text(const SQLite::Column& column)
 void bind_amount(SQLite::Statement& statement, int index, double value)
 {
     if (!std::isfinite(value))
-        throw AppError(QStringLiteral("No es pot guardar una quantitat que no és un número finit (%1).")
+        throw AppError(QCoreApplication::translate("StoreRows", "No es pot guardar una quantitat que no és un número finit (%1).")
                            .arg(QString::number(value)),
                        QStringLiteral("ValueError"));
     statement.bind(index, value);

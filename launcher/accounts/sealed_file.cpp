@@ -1,9 +1,10 @@
 #include "launcher/accounts/sealed_file.h"
 
+#include "launcher/accounts/account_error.h"
+
 #include "common/errors.h"
 #include "common/file_util.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -39,25 +40,21 @@ QByteArray associated_data(const QString& user_id, const QString& name)
     return ad;
 }
 
-[[noreturn]] void io_failure(const QString& what, const QFile& file)
+[[noreturn]] void io_failure(AccountFailure what, const QFile& file)
 {
-    // `what`: the whole sentence, with the file for %1 and the system's reason for %2.
-    throw AppError(QString(what).arg(file.fileName(), file.errorString()),
+    throw AccountError(what, {file.fileName(), file.errorString()},
                    file.error() == QFileDevice::PermissionsError ? PERMISSION_ERROR_KIND : QStringLiteral("OSError"));
 }
 
 [[noreturn]] void refused(const QString& sealed)
 {
-    throw AppError(QCoreApplication::translate("SealedFile", "El fitxer xifrat %1 ha estat modificat, està incomplet o no és d'aquest usuari: "
-                                  "no se n'ha llegit res.")
-                       .arg(QFileInfo(sealed).fileName()),
-                   SEALED_ERROR_KIND);
+    throw AccountError(AccountFailure::SealedFileRefused, {QFileInfo(sealed).fileName()}, SEALED_ERROR_KIND);
 }
 
 // Durable before the rename, so a crash never leaves a renamed but empty file.
 void sync(QFile& file)
 {
-    if (!file.flush()) io_failure(QCoreApplication::translate("SealedFile", "No s'ha pogut escriure %1: %2"), file);
+    if (!file.flush()) io_failure(AccountFailure::FileNotWritten, file);
 #ifdef Q_OS_UNIX
     ::fsync(file.handle());
 #endif
@@ -114,7 +111,7 @@ void write_via_temporary(const QString& destination, const QString& source, cons
     safe_remove(temporary);
     file_fault_point(step, temporary);
     QFile out(temporary);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) io_failure(QCoreApplication::translate("SealedFile", "No s'ha pogut escriure %1: %2"), out);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) io_failure(AccountFailure::FileNotWritten, out);
     try {
         fill(out);
         sync(out);
@@ -142,7 +139,7 @@ DataKey::~DataKey() { sodium_memzero(bytes_.data(), bytes_.size()); }
 void ensure_sodium()
 {
     static const bool ready = sodium_init() >= 0;
-    if (!ready) throw AppError(QCoreApplication::translate("SealedFile", "No s'ha pogut iniciar la biblioteca de xifratge."));
+    if (!ready) throw AccountError(AccountFailure::CryptoUnavailable);
 }
 
 qint64 sealed_size(qint64 plain_size)
@@ -173,21 +170,21 @@ void seal_file(const QString& plain, const QString& sealed, const DataKey& key, 
 {
     ensure_sodium();
     QFile in(plain);
-    if (!in.open(QIODevice::ReadOnly)) io_failure(QCoreApplication::translate("SealedFile", "No s'ha pogut llegir %1: %2"), in);
+    if (!in.open(QIODevice::ReadOnly)) io_failure(AccountFailure::FileNotRead, in);
     write_via_temporary(sealed, plain, QStringLiteral("seal"), [&](QFile& out) {
         crypto_secretstream_xchacha20poly1305_state state;
         unsigned char header[HEADER];
         crypto_secretstream_xchacha20poly1305_init_push(&state, header, key.data());
         if (out.write(MAGIC, MAGIC_SIZE) != MAGIC_SIZE ||
             out.write(reinterpret_cast<const char*>(header), HEADER) != HEADER)
-            io_failure(QCoreApplication::translate("SealedFile", "No s'ha pogut escriure %1: %2"), out);
+            io_failure(AccountFailure::FileNotWritten, out);
         const QByteArray ad = associated_data(user_id, name);
         std::vector<unsigned char> buffer(CHUNK), cipher(CHUNK + TAG);
         EarlyWriteback writeback;
         bool last = false;
         while (!last) {
             const qint64 n = in.read(reinterpret_cast<char*>(buffer.data()), CHUNK);
-            if (n < 0) io_failure(QCoreApplication::translate("SealedFile", "No s'ha pogut llegir %1: %2"), in);
+            if (n < 0) io_failure(AccountFailure::FileNotRead, in);
             last = n < CHUNK || in.atEnd();
             unsigned long long written = 0;
             crypto_secretstream_xchacha20poly1305_push(
@@ -195,7 +192,7 @@ void seal_file(const QString& plain, const QString& sealed, const DataKey& key, 
                 reinterpret_cast<const unsigned char*>(ad.constData()), static_cast<unsigned long long>(ad.size()),
                 last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL : 0);
             if (out.write(reinterpret_cast<const char*>(cipher.data()), qint64(written)) != qint64(written))
-                io_failure(QCoreApplication::translate("SealedFile", "No s'ha pogut escriure %1: %2"), out);
+                io_failure(AccountFailure::FileNotWritten, out);
             writeback.written(out);
         }
         sodium_memzero(buffer.data(), buffer.size());
@@ -207,7 +204,7 @@ void open_sealed_file(const QString& sealed, const QString& plain, const DataKey
 {
     ensure_sodium();
     QFile in(sealed);
-    if (!in.open(QIODevice::ReadOnly)) io_failure(QCoreApplication::translate("SealedFile", "No s'ha pogut llegir %1: %2"), in);
+    if (!in.open(QIODevice::ReadOnly)) io_failure(AccountFailure::FileNotRead, in);
     unsigned char header[HEADER];
     if (in.read(MAGIC_SIZE) != QByteArray(MAGIC, MAGIC_SIZE) ||
         in.read(reinterpret_cast<char*>(header), HEADER) != HEADER)
@@ -222,7 +219,7 @@ void open_sealed_file(const QString& sealed, const QString& plain, const DataKey
         bool final = false;
         while (!final) {
             const qint64 n = in.read(reinterpret_cast<char*>(cipher.data()), CHUNK + TAG);
-            if (n < 0) io_failure(QCoreApplication::translate("SealedFile", "No s'ha pogut llegir %1: %2"), in);
+            if (n < 0) io_failure(AccountFailure::FileNotRead, in);
             if (n < TAG) refused(sealed);  // cut short before the final chunk
             unsigned long long length = 0;
             unsigned char tag = 0;
@@ -233,7 +230,7 @@ void open_sealed_file(const QString& sealed, const QString& plain, const DataKey
             final = tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL;
             if (final && !in.atEnd()) refused(sealed);  // bytes added after the end
             if (out.write(reinterpret_cast<const char*>(buffer.data()), qint64(length)) != qint64(length))
-                io_failure(QCoreApplication::translate("SealedFile", "No s'ha pogut escriure %1: %2"), out);
+                io_failure(AccountFailure::FileNotWritten, out);
             writeback.written(out);
         }
         sodium_memzero(buffer.data(), buffer.size());

@@ -1,5 +1,7 @@
 #include "launcher/accounts/user_store.h"
 
+#include "launcher/accounts/account_error.h"
+
 #include "common/errors.h"
 #include "common/file_util.h"
 #include "common/sqlite_copy.h"
@@ -7,7 +9,6 @@
 #include "launcher/accounts/session_marker.h"
 #include "launcher/accounts/vault.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -74,13 +75,10 @@ SQLite::Database _open_users(const LauncherPaths& paths)
     const int code = e.getErrorCode() & 0xff;
     const QString detail = QString::fromUtf8(e.what());
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-        throw AppError(QCoreApplication::translate("UserStore", "La base de dades d'usuaris (%1) està en ús per un altre programa:\n%2").arg(where, detail),
-                       USERS_DB_IN_USE);
+        throw AccountError(AccountFailure::UsersDbInUse, {where, detail}, USERS_DB_IN_USE);
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
-        throw AppError(QCoreApplication::translate("UserStore", "La base de dades d'usuaris (%1) està malmesa i no es pot llegir:\n%2").arg(where, detail),
-                       QStringLiteral("DatabaseError"));
-    throw AppError(QCoreApplication::translate("UserStore", "No es pot llegir la base de dades d'usuaris (%1):\n%2").arg(where, detail),
-                   USERS_UNREADABLE);
+        throw AccountError(AccountFailure::UsersDbDamaged, {where, detail}, QStringLiteral("DatabaseError"));
+    throw AccountError(AccountFailure::UsersDbUnreadable, {where, detail}, USERS_UNREADABLE);
 }
 
 SQLite::Database open_users(const LauncherPaths& paths)
@@ -128,8 +126,7 @@ bool move_folder(const QString& from, const QString& to)
     std::error_code ec;
     fs::rename(fs::path(from.toStdU16String()), fs::path(to.toStdU16String()), ec);
     if (ec)
-        throw AppError(QCoreApplication::translate("UserStore", "No s'ha pogut moure %1 a %2: %3")
-                           .arg(from, to, QString::fromLocal8Bit(ec.message().c_str())));
+        throw AccountError(AccountFailure::FolderNotMoved, {from, to, QString::fromLocal8Bit(ec.message().c_str())});
     return true;
 }
 
@@ -137,7 +134,7 @@ bool move_folder(const QString& from, const QString& to)
 
 QString UserRecord::folder(const LauncherPaths& paths) const
 {
-    if (!valid_user_id(user_id)) throw AppError(QCoreApplication::translate("UserStore", "Identificador d'usuari no vàlid."));
+    if (!valid_user_id(user_id)) throw AccountError(AccountFailure::InvalidUserId);
     return QDir(paths.users_dir()).filePath(user_id);
 }
 QString UserRecord::db_path(const LauncherPaths& p) const { return QDir(folder(p)).filePath(QStringLiteral("branvel_personal.db")); }
@@ -203,7 +200,7 @@ QByteArray derive_password(const QString& password, const QByteArray& salt, int 
                           reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<int>(salt.size()),
                           iterations, EVP_sha256(), static_cast<int>(key.size()),
                           reinterpret_cast<unsigned char*>(key.data())) != 1)
-        throw AppError(QCoreApplication::translate("UserStore", "No s'ha pogut calcular la contrasenya."));
+        throw AccountError(AccountFailure::PasswordNotDerived);
     return key;
 }
 
@@ -231,16 +228,11 @@ void init_users_db(const LauncherPaths& paths)
         const IntegrityVerdict verdict = check_database_integrity(paths.users_db(), paths.users_dir());
         const QString where = QDir::toNativeSeparators(paths.users_db());
         if (verdict.damaged())
-            throw AppError(QCoreApplication::translate("UserStore", "La base de dades d'usuaris (%1) està malmesa i no es pot llegir:\n%2")
-                               .arg(where, verdict.detail),
-                           QStringLiteral("DatabaseError"));
+            throw AccountError(AccountFailure::UsersDbDamaged, {where, verdict.detail}, QStringLiteral("DatabaseError"));
         if (verdict.unchecked() && verdict.in_use)
-            throw AppError(QCoreApplication::translate("UserStore", "La base de dades d'usuaris (%1) està en ús per un altre programa:\n%2")
-                               .arg(where, verdict.detail),
-                           USERS_DB_IN_USE);
+            throw AccountError(AccountFailure::UsersDbInUse, {where, verdict.detail}, USERS_DB_IN_USE);
         if (verdict.unchecked())
-            throw AppError(QCoreApplication::translate("UserStore", "No es pot llegir la base de dades d'usuaris (%1):\n%2").arg(where, verdict.detail),
-                           USERS_UNREADABLE);
+            throw AccountError(AccountFailure::UsersDbUnreadable, {where, verdict.detail}, USERS_UNREADABLE);
     }
     open_users(paths);
     make_private(paths.users_db());
@@ -339,10 +331,10 @@ void insert_user_row(SQLite::Database& db, const UserRecord& user)
 UserRecord create_user(const LauncherPaths& paths, const QString& name, const QString& password, bool import_migration)
 {
     const QString display = collapse_name(name);
-    if (code_points(display) < 2) throw AppError(QCoreApplication::translate("UserStore", "El nom ha de tenir almenys 2 caràcters."));
+    if (code_points(display) < 2) throw AccountError(AccountFailure::NameTooShort);
     if (code_points(password) < MIN_PASSWORD_LENGTH)
-        throw AppError(QCoreApplication::translate("UserStore", "La contrasenya ha de tenir almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
-    if (get_user_by_name(paths, display)) throw AppError(QCoreApplication::translate("UserStore", "Ja existeix un usuari amb aquest nom."));
+        throw AccountError(AccountFailure::PasswordTooShort, {QString::number(MIN_PASSWORD_LENGTH)});
+    if (get_user_by_name(paths, display)) throw AccountError(AccountFailure::NameTaken);
 
     UserRecord user;
     user.user_id = new_user_id();
@@ -356,8 +348,7 @@ UserRecord create_user(const LauncherPaths& paths, const QString& name, const QS
     std::error_code ec;
     if (!fs::create_directory(fs::path(folder.toStdU16String()), ec)) {
         if (!ec) ec = std::make_error_code(std::errc::file_exists);
-        throw AppError(QCoreApplication::translate("UserStore", "No s'ha pogut crear la carpeta %1: %2")
-                           .arg(folder, QString::fromLocal8Bit(ec.message().c_str())));
+        throw AccountError(AccountFailure::FolderNotCreated, {folder, QString::fromLocal8Bit(ec.message().c_str())});
     }
     make_private(folder);
     make_dirs(user.backup_dir(paths));
@@ -494,10 +485,9 @@ QString last_cartutx(const LauncherPaths& paths, const UserRecord& user)
 std::optional<QString> deactivate_user(const LauncherPaths& paths, const UserRecord& given)
 {
     const auto user = get_user_by_id(paths, given.user_id);
-    if (!user) throw AppError(QCoreApplication::translate("UserStore", "Aquest usuari ja no existeix."));
+    if (!user) throw AccountError(AccountFailure::UserGone);
     if (read_session_marker(paths) == user->user_id)
-        throw AppError(QCoreApplication::translate("UserStore", "Aquest usuari té una sessió pendent. Obre Branvel i deixa que recuperi/guardi "
-                                      "les dades abans de donar-lo de baixa."));
+        throw AccountError(AccountFailure::DeactivationPending);
 
     make_dirs(paths.archive_dir());
     const QString archive_name = QStringLiteral("%1__%2__%3")
@@ -507,7 +497,7 @@ std::optional<QString> deactivate_user(const LauncherPaths& paths, const UserRec
     const QString folder = user->folder(paths);
     const bool has_folder = QFileInfo(folder).isDir();
     if (has_folder && QFileInfo::exists(archive))
-        throw AppError(QCoreApplication::translate("UserStore", "Ja existeix la carpeta de baixa: %1").arg(archive_name));
+        throw AccountError(AccountFailure::ArchiveExists, {archive_name});
 
     {
         SQLite::Database db = open_users(paths);
@@ -572,13 +562,13 @@ QStringList finish_pending_deactivations(const LauncherPaths& paths)
         if (QFileInfo(folder).isDir()) {
             // Killed before the folder moved: the person stays, as before.
             unmark_deactivation(paths, p.user_id);
-            done << QCoreApplication::translate("UserStore", "La baixa de %1 no es va acabar i s'ha desfet.").arg(p.name);
+            done << AccountError::told(AccountFailure::DeactivationUndone, {p.name});
         } else {
             // The folder is in _BAIXES already, or there never was one: finish.
             delete_deactivated_row(paths, p.user_id);
             if (QFileInfo(archive).isDir() && !QFileInfo::exists(QDir(archive).filePath(QStringLiteral("BAIXA_USUARI.json"))))
                 write_deactivation_note(archive, p.user_id, p.name);
-            done << QCoreApplication::translate("UserStore", "S'ha acabat la baixa de %1.").arg(p.name);
+            done << AccountError::told(AccountFailure::DeactivationFinished, {p.name});
         }
     }
     return done;

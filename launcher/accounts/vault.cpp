@@ -1,10 +1,11 @@
 #include "launcher/accounts/vault.h"
 
+#include "launcher/accounts/account_error.h"
+
 #include "common/errors.h"
 #include "common/file_util.h"
 #include "common/sqlite_util.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -73,7 +74,7 @@ std::unique_ptr<WrappingKey> derive_wrapping_key(const QByteArray& secret, const
     if (crypto_pwhash(key->bytes.data(), key->bytes.size(), secret.constData(), static_cast<unsigned long long>(secret.size()),
                       reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<unsigned long long>(ops),
                       static_cast<size_t>(mem), crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw AppError(QCoreApplication::translate("Vault", "No hi ha prou memòria per calcular la clau de la contrasenya."));
+        throw AccountError(AccountFailure::KeyMemory);
     return key;
 }
 
@@ -147,7 +148,7 @@ int code_points(const QString& text) { return static_cast<int>(text.toUcs4().siz
 void check_new_password(const QString& password)
 {
     if (code_points(password) < MIN_PASSWORD_LENGTH)
-        throw AppError(QCoreApplication::translate("Vault", "La contrasenya ha de tenir almenys %1 caràcters.").arg(MIN_PASSWORD_LENGTH));
+        throw AccountError(AccountFailure::PasswordTooShort, {QString::number(MIN_PASSWORD_LENGTH)});
 }
 
 // ---- the user's folder ----
@@ -238,9 +239,7 @@ UserRecord move_over(const LauncherPaths& paths, const UserRecord& user, const Q
     if (!key) {
         // Sealed files this account cannot open are someone's data: never mixed with, never removed.
         if ((row && row->state == STATE_ACTIVE) || folder_has_sealed_files(paths, user))
-            throw AppError(QCoreApplication::translate("Vault", "La carpeta de %1 ja conté dades xifrades que aquest compte no pot obrir. "
-                                          "No s'hi ha tocat res.")
-                               .arg(user.name));
+            throw AccountError(AccountFailure::FolderSealedByOther, {user.name});
         NewAccountKeys fresh = new_account_keys(user.user_id, password);
         fresh.row.state = STATE_PREPARING;
         SQLite::Database db = open_vault(paths);
@@ -259,11 +258,11 @@ UserRecord move_over(const LauncherPaths& paths, const UserRecord& user, const Q
         users.bind(1, s(new_hash));
         users.bind(2, s(user.user_id));
         users.bind(3, s(user.password_hash_hex));
-        if (users.exec() != 1) throw AppError(QCoreApplication::translate("Vault", "L'usuari %1 ha canviat mentre es xifraven les seves dades.").arg(user.name));
+        if (users.exec() != 1) throw AccountError(AccountFailure::UserChangedWhileSealing, {user.name});
         SQLite::Statement keys(db, "UPDATE user_keys SET state = ?, recovery_to_show = 1 WHERE user_id = ?");
         keys.bind(1, s(STATE_ACTIVE));
         keys.bind(2, s(user.user_id));
-        if (keys.exec() != 1) throw AppError(QCoreApplication::translate("Vault", "No s'ha trobat la clau de %1.").arg(user.name));
+        if (keys.exec() != 1) throw AccountError(AccountFailure::KeyNotFound, {user.name});
         file_fault_point(QStringLiteral("switch_keys"), paths.users_db());
         tx.commit();
     }
@@ -274,16 +273,6 @@ UserRecord move_over(const LauncherPaths& paths, const UserRecord& user, const Q
     moved.data_key = key;
     seal_plain_files(paths, moved, *key);
     return moved;
-}
-
-QString seconds_text(int seconds)
-{
-    return seconds == 1 ? QCoreApplication::translate("Vault", "1 segon") : QCoreApplication::translate("Vault", "%1 segons").arg(seconds);
-}
-
-QString waiting_text(int seconds)
-{
-    return QCoreApplication::translate("Vault", "Massa intents fallits. Espera %1 abans de tornar-ho a provar.").arg(seconds_text(seconds));
 }
 
 int current_failures(const LauncherPaths& paths, const QString& user_id)
@@ -300,18 +289,18 @@ bool refused_while_waiting(Unlock& out, const LauncherPaths& paths, const QStrin
     const int wait = login_wait_seconds(paths, user_id, now_ms);
     if (!wait) return false;
     out.failures = current_failures(paths, user_id);
-    out.refusal = waiting_text(wait);
+    out.refusal = AccountError::told(AccountFailure::LoginWaiting, {QString::number(wait)});
     out.waiting = true;
     return true;
 }
 
-void refuse(Unlock& out, const LauncherPaths& paths, const QString& user_id, const QString& text, qint64 now_ms)
+void refuse(Unlock& out, const LauncherPaths& paths, const QString& user_id, AccountFailure why, qint64 now_ms)
 {
     out.user.reset();
     out.failures = record_login_failure(paths, user_id, now_ms);
-    out.refusal = text;
+    out.refusal = AccountError::told(why, {});
     if (const int wait = failure_delay_seconds(out.failures))
-        out.refusal += QCoreApplication::translate("Vault", "\n\nPer seguretat, el pròxim intent haurà d'esperar %1.").arg(seconds_text(wait));
+        out.refusal += AccountError::told(AccountFailure::NextAttemptWaits, {QString::number(wait)});
 }
 
 }  // namespace
@@ -322,7 +311,7 @@ QString hash_password_argon2(const QString& password)
     const QByteArray utf8 = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()), ARGON2_OPS, ARGON2_MEM) != 0)
-        throw AppError(QCoreApplication::translate("Vault", "No hi ha prou memòria per calcular la contrasenya."));
+        throw AccountError(AccountFailure::HashMemory);
     return QString::fromLatin1(out);
 }
 
@@ -424,9 +413,8 @@ Unlock unlock_user(const LauncherPaths& paths, const UserRecord& user, const QSt
 {
     Unlock out;
     if (refused_while_waiting(out, paths, user.user_id, now_ms)) return out;
-    const QString wrong = QCoreApplication::translate("Vault", "Contrasenya incorrecta.");
     if (!verify_password(user, password)) {
-        refuse(out, paths, user.user_id, wrong, now_ms);
+        refuse(out, paths, user.user_id, AccountFailure::WrongPassword, now_ms);
         return out;
     }
     if (!is_argon2_hash(user.password_hash_hex)) {
@@ -437,12 +425,12 @@ Unlock unlock_user(const LauncherPaths& paths, const UserRecord& user, const QSt
     }
     const auto row = read_key_row(paths, user.user_id);
     if (!row || row->state != STATE_ACTIVE)
-        throw AppError(QCoreApplication::translate("Vault", "No es troba la clau de les dades de %1: no es poden obrir.").arg(user.name));
+        throw AccountError(AccountFailure::DataKeyUnusable, {user.name});
     // The hash alone proves nothing: a hash copied from another row verifies
     // that row's password, whose key wrap is bound to another user id.
     auto key = unwrap_with_password(*row, password);
     if (!key) {
-        refuse(out, paths, user.user_id, wrong, now_ms);
+        refuse(out, paths, user.user_id, AccountFailure::WrongPassword, now_ms);
         return out;
     }
     clear_login_failures(paths, user.user_id);
@@ -460,9 +448,7 @@ Unlock reset_password_with_recovery_code(const LauncherPaths& paths, const UserR
     if (refused_while_waiting(out, paths, user.user_id, now_ms)) return out;
     const auto row = read_key_row(paths, user.user_id);
     if (!row || row->state != STATE_ACTIVE || row->recovery_wrap_hex.isEmpty()) {
-        out.refusal = QCoreApplication::translate("Vault", "%1 encara no té cap codi de recuperació. Entra amb la contrasenya i desa el "
-                                     "kit de recuperació quan se't mostri.")
-                          .arg(user.name);
+        out.refusal = AccountError::told(AccountFailure::NoRecoveryCode, {user.name});
         return out;
     }
     std::shared_ptr<const DataKey> key;
@@ -472,7 +458,7 @@ Unlock reset_password_with_recovery_code(const LauncherPaths& paths, const UserR
         if (wrapping) key = unwrap_key(row->recovery_wrap_hex, *wrapping, wrap_binding(user.user_id, "recuperacio"));
     }
     if (!key) {
-        refuse(out, paths, user.user_id, QCoreApplication::translate("Vault", "El codi de recuperació no és correcte."), now_ms);
+        refuse(out, paths, user.user_id, AccountFailure::WrongRecoveryCode, now_ms);
         return out;
     }
     UserRecord reset = user;
@@ -486,10 +472,10 @@ Unlock reset_password_with_recovery_code(const LauncherPaths& paths, const UserR
 void rewrap_for_new_password(const LauncherPaths& paths, UserRecord& user, const QString& new_password)
 {
     check_new_password(new_password);
-    if (!user.data_key) throw AppError(QCoreApplication::translate("Vault", "Cal entrar amb la contrasenya actual per poder-la canviar."));
+    if (!user.data_key) throw AccountError(AccountFailure::PasswordChangeNeedsLogin);
     auto row = read_key_row(paths, user.user_id);
     if (!row || row->state != STATE_ACTIVE)
-        throw AppError(QCoreApplication::translate("Vault", "No es troba la clau de les dades de %1.").arg(user.name));
+        throw AccountError(AccountFailure::DataKeyNotFound, {user.name});
     wrap_under_password(*row, *user.data_key, new_password);
     const QString hash = hash_password_argon2(new_password);
     SQLite::Database db = open_vault(paths);
@@ -497,7 +483,7 @@ void rewrap_for_new_password(const LauncherPaths& paths, UserRecord& user, const
     SQLite::Statement users(db, "UPDATE users SET password_hash_hex = ?, salt_hex = '', iterations = 0 WHERE user_id = ?");
     users.bind(1, s(hash));
     users.bind(2, s(user.user_id));
-    if (users.exec() != 1) throw AppError(QCoreApplication::translate("Vault", "Aquest usuari ja no existeix."));
+    if (users.exec() != 1) throw AccountError(AccountFailure::UserGone);
     write_key_row(db, *row);
     tx.commit();
     user.password_hash_hex = hash;
@@ -519,9 +505,9 @@ QString normalize_recovery_code(const QString& code)
 
 QString new_recovery_code(const LauncherPaths& paths, const UserRecord& user)
 {
-    if (!user.data_key) throw AppError(QCoreApplication::translate("Vault", "Cal entrar amb la contrasenya per fer un codi de recuperació."));
+    if (!user.data_key) throw AccountError(AccountFailure::RecoveryNeedsLogin);
     auto row = read_key_row(paths, user.user_id);
-    if (!row) throw AppError(QCoreApplication::translate("Vault", "No es troba la clau de les dades de %1.").arg(user.name));
+    if (!row) throw AccountError(AccountFailure::DataKeyNotFound, {user.name});
     QByteArray random = random_bytes(CODE_BYTES);
     QString code;
     int bits = 0, buffer = 0;

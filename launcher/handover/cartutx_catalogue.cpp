@@ -1,5 +1,7 @@
 #include "launcher/handover/cartutx_catalogue.h"
 
+#include "launcher/handover/handover_error.h"
+
 #include "common/cartridge_check.h"
 #include "common/cartridge_db.h"
 #include "common/cartridge_names.h"
@@ -9,7 +11,6 @@
 #include "common/sqlite_util.h"
 #include "launcher/accounts/user_store.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -19,7 +20,7 @@
 Cartutx read_cartutx(const QString& path, std::chrono::milliseconds budget)
 {
     try {
-        if (!QFileInfo(path).isFile()) throw AppError(QCoreApplication::translate("CartutxCatalogue", "No existeix el fitxer: %1").arg(path));
+        if (!QFileInfo(path).isFile()) throw HandoverError(HandoverFailure::CartridgeMissing, {path});
         CartridgeConnection cartridge(path, budget);
         return cartridge.run([&](SQLite::Database& db) {
             // Before anything else reads the file, the integrity check
@@ -30,11 +31,11 @@ Cartutx read_cartutx(const QString& path, std::chrono::milliseconds budget)
                 SQLite::Statement check(db, "PRAGMA integrity_check");
                 const QString first = check.executeStep() ? sqlite_util::text(check.getColumn(0)) : QString();
                 if (first.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0)
-                    throw AppError(QCoreApplication::translate("CartutxCatalogue", "integrity_check no és OK"));
+                    throw HandoverError(HandoverFailure::CartridgeNotSound);
             }
             if (!sqlite_util::table_exists(db, QStringLiteral("cartutx_meta")) ||
                 !sqlite_util::table_exists(db, QStringLiteral("alimentos")))
-                throw AppError(QCoreApplication::translate("CartutxCatalogue", "falten les taules cartutx_meta/alimentos"));
+                throw HandoverError(HandoverFailure::CartridgeTablesMissing);
             const QMap<QString, QString> meta = read_cartridge_meta(db);
 
             Cartutx c;
@@ -42,11 +43,11 @@ Cartutx read_cartutx(const QString& path, std::chrono::milliseconds budget)
             c.diet_name = meta.value(QStringLiteral("diet_name")).trimmed().toUpper();
             c.diet_filter = meta.value(QStringLiteral("diet_filter")).trimmed();
             c.version = meta.value(QStringLiteral("cartutx_version")).trimmed();
-            if (c.diet_name.isEmpty()) throw AppError(QCoreApplication::translate("CartutxCatalogue", "falta diet_name"));
-            if (c.diet_filter.isEmpty()) throw AppError(QCoreApplication::translate("CartutxCatalogue", "falta diet_filter"));
+            if (c.diet_name.isEmpty()) throw HandoverError(HandoverFailure::CartridgeNoDietName);
+            if (c.diet_filter.isEmpty()) throw HandoverError(HandoverFailure::CartridgeNoDietFilter);
             check_meta_texts(c.diet_name, c.diet_filter, c.version);
             if (!sqlite_util::table_columns(db, QStringLiteral("alimentos")).contains(c.diet_filter))
-                throw AppError(QCoreApplication::translate("CartutxCatalogue", "no existeix la columna %1").arg(c.diet_filter));
+                throw HandoverError(HandoverFailure::CartridgeNoColumn, {c.diet_filter});
             c.foods = check_food_table(db, c.diet_filter);
             return c;
         });
@@ -60,7 +61,7 @@ CartutxScan scan_cartutxos(const LauncherPaths& paths)
     CartutxScan scan;
     const QDir folder(paths.cartutxos_dir());
     if (!folder.exists()) {
-        scan.errors << QCoreApplication::translate("CartutxCatalogue", "No existeix la carpeta: %1").arg(folder.absolutePath());
+        scan.errors << HandoverError::told(HandoverFailure::CartridgeFolderMissing, {folder.absolutePath()});
         return scan;
     }
     const QFileInfoList entries = list_cartridge_files(folder.path(), QDir::System);
@@ -91,7 +92,7 @@ void clean_active_cartutxos(const LauncherPaths& paths)
 QString activate_cartutx(const LauncherPaths& paths, const QString& chosen)
 {
     if (!QFileInfo(chosen).isFile())
-        throw AppError(QCoreApplication::translate("CartutxCatalogue", "No existeix el fitxer: %1").arg(chosen), QCoreApplication::translate("CartutxCatalogue", "FileNotFoundError"));
+        throw HandoverError(HandoverFailure::CartridgeMissing, {chosen}, QStringLiteral("FileNotFoundError"));
     make_dirs(paths.motor_dir());
     const QString temporary = paths.motor_file(QStringLiteral("__cartutx_nou__.db"));
     safe_remove(temporary);
@@ -99,7 +100,7 @@ QString activate_cartutx(const LauncherPaths& paths, const QString& chosen)
     read_cartutx(temporary);
     if (sha256(chosen) != sha256(temporary)) {
         safe_remove(temporary);
-        throw AppError(QCoreApplication::translate("CartutxCatalogue", "La còpia del cartutx no coincideix amb l'original."));
+        throw HandoverError(HandoverFailure::CartridgeCopyDiffers);
     }
     clean_active_cartutxos(paths);
     const QString active = paths.motor_file(QStringLiteral("CARTUTX_ACTIU.db"));

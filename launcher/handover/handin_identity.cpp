@@ -1,5 +1,7 @@
 #include "launcher/handover/handin_identity.h"
 
+#include "launcher/handover/handover_error.h"
+
 #include "common/errors.h"
 #include "common/library_error.h"
 #include "common/file_util.h"
@@ -7,7 +9,6 @@
 
 #include <SQLiteCpp/Transaction.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,9 +66,8 @@ void stamp_hand_in(const LauncherPaths& paths, const UserRecord& user, bool with
             store.bind(2, sqlite_util::s(identity_of(user, token)));
             store.exec();
         } catch (const std::exception& e) {
-            throw LibraryError(QCoreApplication::translate("HandinIdentity", "No s'ha pogut preparar la base de dades per a BRANVEL. %1")
-                               .arg(as_person_error(e).message()),
-                           error_kind(e), error_detail(e));
+            throw HandoverError(HandoverFailure::DatabaseNotPrepared, {as_person_error(e).message()}, error_kind(e),
+                                error_detail(e));
         }
     }
     make_dirs(user.folder(paths));
@@ -118,9 +118,8 @@ void name_profile_at_hand_in(const LauncherPaths& paths, const UserRecord& user)
         }
         transaction.commit();
     } catch (const std::exception& e) {
-        throw LibraryError(QCoreApplication::translate("HandinIdentity", "No s'han pogut preparar les dades de %1 per a BRANVEL. %2")
-                           .arg(user.name, as_person_error(e).message()),
-                       error_kind(e), error_detail(e));
+        throw HandoverError(HandoverFailure::UserDataNotPrepared, {user.name, as_person_error(e).message()},
+                            error_kind(e), error_detail(e));
     }
 }
 

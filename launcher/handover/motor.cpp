@@ -1,12 +1,13 @@
 #include "launcher/handover/motor.h"
 
+#include "launcher/handover/handover_error.h"
+
 #include "common/errors.h"
 #include "common/file_util.h"
 #include "common/motor_lock.h"
 #include "launcher/accounts/session_marker.h"
 #include "launcher/handover/workspace.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
@@ -42,22 +43,15 @@ QString motor_executable(const LauncherPaths& paths)
 
 QString missing_motor_message(const QString& file_name)
 {
-#ifdef Q_OS_WIN
-    return QCoreApplication::translate("Motor", "No s'ha trobat MOTOR/%1. Executa FER_EXES_BRANVEL.bat per reconstruir els dos EXE.").arg(file_name);
-#else
-    // This build has no Windows script: the two programs are rebuilt and laid
-    // out again by the project's own build script.
-    return QCoreApplication::translate("Motor", "No s'ha trobat MOTOR/%1. Executa ./scripts/run.sh a la carpeta del codi font per "
-                          "reconstruir els dos programes.")
-        .arg(file_name);
-#endif
+    return HandoverError::told(HandoverFailure::EngineMissing, {file_name});
 }
 
 QProcess* start_motor(const LauncherPaths& paths, QObject* parent)
 {
     const QString program = motor_executable(paths);
     if (!QFileInfo(program).isFile())
-        throw AppError(missing_motor_message(QFileInfo(program).fileName()), QStringLiteral("FileNotFoundError"));
+        throw HandoverError(HandoverFailure::EngineMissing, {QFileInfo(program).fileName()},
+                            QStringLiteral("FileNotFoundError"));
     auto* process = new QProcess(parent);
     process->setProgram(program);
     process->setArguments({});
@@ -69,8 +63,8 @@ QProcess* start_motor(const LauncherPaths& paths, QObject* parent)
         const QString why = process->errorString();
         const bool permission = process->error() == QProcess::FailedToStart && !QFileInfo(program).isExecutable();
         delete process;
-        throw AppError(QCoreApplication::translate("Motor", "No s'ha pogut engegar %1: %2").arg(program, why),
-                       permission ? PERMISSION_ERROR_KIND : QStringLiteral("OSError"));
+        throw HandoverError(HandoverFailure::EngineNotStarted, {program, why},
+                            permission ? PERMISSION_ERROR_KIND : QStringLiteral("OSError"));
     }
     return process;
 }

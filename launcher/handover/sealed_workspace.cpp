@@ -1,11 +1,12 @@
 #include "launcher/handover/sealed_workspace.h"
 
+#include "launcher/handover/handover_error.h"
+
 #include "common/errors.h"
 #include "common/file_util.h"
 #include "common/sqlite_copy.h"
 #include "launcher/accounts/sealed_file.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -98,10 +99,7 @@ QSet<QString> seal_folder(const QString& motor_dir, const QString& user_dir, con
 const DataKey& require_data_key(const UserRecord& user)
 {
     if (!user.data_key)
-        throw AppError(QCoreApplication::translate("SealedWorkspace", "Les dades de %1 es guarden xifrades: cal que %1 entri amb la seva contrasenya "
-                                      "perquè es puguin obrir o guardar.")
-                           .arg(user.name),
-                       QStringLiteral("CalContrasenya"));
+        throw HandoverError(HandoverFailure::PasswordNeeded, {user.name}, QStringLiteral("CalContrasenya"));
     return *user.data_key;
 }
 
@@ -115,7 +113,7 @@ void hand_in_sealed(const LauncherPaths& paths, const UserRecord& user)
         const auto [ok, detail] = sqlite_integrity_ok(paths.motor_db());
         if (!ok) {
             safe_remove(paths.motor_db());
-            throw AppError(QCoreApplication::translate("SealedWorkspace", "La base %1 no és correcta: %2").arg(DB_NAME, detail));
+            throw HandoverError(HandoverFailure::DatabaseNotSound, {DB_NAME, detail});
         }
     }
     open_folder(user.backup_dir(paths), paths.motor_file(QStringLiteral("backups")), QStringLiteral("backups/"), user);

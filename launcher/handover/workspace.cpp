@@ -1,5 +1,7 @@
 #include "launcher/handover/workspace.h"
 
+#include "launcher/handover/handover_error.h"
+
 #include "common/errors.h"
 #include "common/library_error.h"
 #include "common/file_util.h"
@@ -11,26 +13,12 @@
 #include "launcher/handover/launcher_log.h"
 #include "launcher/handover/sealed_workspace.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
 namespace {
-
-// Whose session the running engine holds, in words a person knows: never a
-// process number or a folder name.
-QString running_motor_text(const std::optional<UserRecord>& owner)
-{
-    if (owner)
-        return QCoreApplication::translate("Workspace", "BRANVEL ja és obert amb la sessió de %1: ara és al davant de tot.\n\n"
-                              "Abans d'obrir-lo per a una altra persona, %1 l'ha de tancar des de la seva finestra "
-                              "(les dades es guarden en tancar-lo).")
-            .arg(owner->name);
-    return QCoreApplication::translate("Workspace", "BRANVEL ja és obert en aquest ordinador: ara és al davant de tot.\n\n"
-                          "Tanca'l des de la seva finestra (les dades es guarden en tancar-lo) i torna-ho a provar.");
-}
 
 std::optional<UserRecord> pending_owner(const LauncherPaths& paths)
 {
@@ -76,7 +64,9 @@ void ensure_motor_not_running(const LauncherPaths& paths)
                             .arg(*pid)
                             .arg(owner ? QStringLiteral(" amb la sessió de %1 (%2)").arg(owner->name, owner->user_id)
                                        : QString()));
-    throw AppError(running_motor_text(owner), MOTOR_RUNNING_KIND);
+    // Whose session it is, in words a person knows: never a process number or a folder name.
+    if (owner) throw HandoverError(HandoverFailure::EngineRunningFor, {owner->name}, MOTOR_RUNNING_KIND);
+    throw HandoverError(HandoverFailure::EngineRunning, {}, MOTOR_RUNNING_KIND);
 }
 
 void request_motor_to_front(const LauncherPaths& paths)
@@ -174,7 +164,7 @@ void clear_motor_personal_workspace(const LauncherPaths& paths)
     const QDir data(paths.motor_file(QStringLiteral("data")));
     for (const QString& work : data.entryList({QStringLiteral(".recuperacio-*")}, QDir::Dirs | QDir::Hidden))
         if (!QFileInfo(data.filePath(work)).isSymLink() && !QDir(data.filePath(work)).removeRecursively())
-            throw AppError(QCoreApplication::translate("Workspace", "No s'ha pogut esborrar %1").arg(data.filePath(work)), PERMISSION_ERROR_KIND);
+            throw HandoverError(HandoverFailure::WorkFolderNotDeleted, {data.filePath(work)}, PERMISSION_ERROR_KIND);
     clear_directory_files(paths.motor_file(QStringLiteral("backups")));
     clear_directory_files(paths.motor_file(QStringLiteral("exports")));
     safe_remove(paths.motor_file(QStringLiteral("errors.log")));
@@ -200,15 +190,9 @@ void prepare_user_workspace(const LauncherPaths& paths, const UserRecord& user)
                                                  : IntegrityVerdict{};
             if (owner->user_id != user.user_id || !verdict.damaged()) {
                 const bool in_use = error_kind(e) == PERMISSION_ERROR_KIND;
-                throw LibraryError(QCoreApplication::translate("Workspace", "Les dades de la sessió anterior de %1 encara són a la carpeta MOTOR i no "
-                                              "s'han pogut guardar a la seva carpeta:\n%2\n\nNo s'obrirà cap sessió fins "
-                                              "que estiguin guardades. %3")
-                                   .arg(owner->name, as_person_error(e).message(),
-                                        in_use ? QCoreApplication::translate("Workspace", "Tanca el programa que fa servir aquests fitxers i "
-                                                                "torna-ho a provar.")
-                                               : QCoreApplication::translate("Workspace", "Comprova que hi hagi espai al disc i que la carpeta "
-                                                                "USUARIS es pugui escriure, i torna-ho a provar.")),
-                               QStringLiteral("SessioPendent"), error_detail(e));
+                throw HandoverError(in_use ? HandoverFailure::SessionNotSavedInUse : HandoverFailure::SessionNotSaved,
+                                    {owner->name, as_person_error(e).message()}, QStringLiteral("SessioPendent"),
+                                    error_detail(e));
             }
             // Even a damaged file is kept, as it was, for whoever can mend it.
             keep_motor_aside(paths, owner->user_id,
@@ -317,41 +301,33 @@ QString recover_stale_session(const LauncherPaths& paths)
         // Not an unknown session: the list that would name its owner cannot be read now.
         append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("recuperació de sessió"), error_kind(e),
                             error_text(e));
-        return QCoreApplication::translate("Workspace", "Hi ha dades d'una sessió pendent a la carpeta MOTOR, però no s'ha pogut llegir la llista "
-                              "d'usuaris per saber de qui són: %1\nEs queden on són fins que es pugui.")
-            .arg(as_person_error(e).message());
+        return HandoverError::told(HandoverFailure::StaleUsersUnreadable, {as_person_error(e).message()});
     }
-    if (!user) return QCoreApplication::translate("Workspace", "S'ha trobat una sessió antiga que no es pot identificar.");
+    if (!user) return HandoverError::told(HandoverFailure::StaleUnknown, {});
     if (live_motor_pid(paths.motor_dir()))
-        return QCoreApplication::translate("Workspace", "BRANVEL encara està obert amb les dades de %1. Es guardaran a la seva carpeta quan es tanqui.")
-            .arg(user->name);
+        return HandoverError::told(HandoverFailure::StaleEngineOpen, {user->name});
     // Sealing needs the person's key, which only their password unlocks.
     if (is_sealed(paths, user->user_id))
-        return QCoreApplication::translate("Workspace", "Les dades de la sessió anterior de %1 són a la carpeta MOTOR. Es guardaran xifrades a la "
-                              "seva carpeta quan %1 torni a entrar.")
-            .arg(user->name);
+        return HandoverError::told(HandoverFailure::StaleSealedWaits, {user->name});
     TakeBack result;
     try {
         result = save_user_workspace(paths, *user);
     } catch (const std::exception& e) {
         append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("recuperació de sessió"), error_kind(e),
                             error_text(e) + QLatin1Char(' ') + error_detail(e));
-        return QCoreApplication::translate("Workspace", "No s'ha pogut recuperar la sessió anterior de %1: %2").arg(user->name, as_person_error(e).message());
+        return HandoverError::told(HandoverFailure::StaleNotRecovered, {user->name, as_person_error(e).message()});
     }
     if (!result.kept_aside.isEmpty())
-        return QCoreApplication::translate("Workspace", "Les dades que hi havia a la carpeta MOTOR no són les que es van lliurar a %1: no s'han "
-                              "copiat a la seva carpeta, que queda com estava. S'han apartat a %2.")
-            .arg(user->name, QDir::toNativeSeparators(result.kept_aside));
+        return HandoverError::told(HandoverFailure::StaleKeptAside, {user->name, QDir::toNativeSeparators(result.kept_aside)});
     if (!result.database_saved)
-        return QCoreApplication::translate("Workspace", "No hi havia dades noves de %1 per recuperar: les seves dades es queden com estaven.")
-            .arg(user->name);
-    return QCoreApplication::translate("Workspace", "S'han recuperat les dades pendents de %1.").arg(user->name);
+        return HandoverError::told(HandoverFailure::StaleNothingNew, {user->name});
+    return HandoverError::told(HandoverFailure::StaleRecovered, {user->name});
 }
 
 QString clear_motor_after_new_user(const LauncherPaths& paths)
 {
     if (live_motor_pid(paths.motor_dir()))
-        return QCoreApplication::translate("Workspace", "BRANVEL està obert: la carpeta MOTOR no s'ha netejat.");
+        return HandoverError::told(HandoverFailure::MotorLeftEngineOpen, {});
     if (const auto user_id = read_session_marker(paths)) {
         std::optional<UserRecord> owner;
         try {
@@ -360,14 +336,11 @@ QString clear_motor_after_new_user(const LauncherPaths& paths)
             append_launcher_log(paths, QDateTime::currentDateTime(), QStringLiteral("nou usuari"), error_kind(e),
                                 error_text(e));
         }
-        return QCoreApplication::translate("Workspace", "La carpeta MOTOR encara guarda les dades pendents de %1: no s'han esborrat i es "
-                              "guardaran a la seva carpeta tan aviat com es pugui.")
-            .arg(owner ? owner->name : *user_id);
+        return HandoverError::told(HandoverFailure::MotorLeftPending, {owner ? owner->name : *user_id});
     }
     // Data from before the accounts whose copy was never made stays where it is.
     if (QFileInfo(paths.motor_db()).isFile() && !QFileInfo::exists(migration_marker_path(paths)))
-        return QCoreApplication::translate("Workspace", "La carpeta MOTOR guarda dades d'abans dels usuaris que encara no s'han pogut copiar: "
-                              "no s'han esborrat.");
+        return HandoverError::told(HandoverFailure::MotorLeftOldData, {});
     clear_motor_personal_workspace(paths);
     return QString();
 }

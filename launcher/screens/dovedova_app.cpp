@@ -9,6 +9,7 @@
 #include "common/window_placement.h"
 #include "launcher/handover/launcher_log.h"
 #include "launcher/handover/motor.h"
+#include "launcher/screens/failure_sentences.h"
 #include "launcher/accounts/session_marker.h"
 #include "launcher/accounts/vault.h"
 #include "launcher/handover/workspace.h"
@@ -98,6 +99,8 @@ DovedovaApp::DovedovaApp(LauncherPaths launcher_paths, Covers covers, QMainWindo
     : QObject(root), paths(std::move(launcher_paths)), root_(root), covers_(std::move(covers)),
       session_(new SessionSupervisor(paths, root, this))
 {
+    // From here on the accounts' and the hand-over's failures read as their sentences.
+    install_failure_sentences();
     run_new_user_dialog = [this](bool import_allowed,
                                  const std::optional<NewUserDialog::Result>& typed) -> std::optional<NewUserDialog::Result> {
         NewUserDialog dialog(root_, import_allowed);

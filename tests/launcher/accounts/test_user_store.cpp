@@ -8,6 +8,7 @@
 #include "launcher/accounts/session_marker.h"
 #include "launcher/accounts/user_store.h"
 #include "launcher/accounts/vault.h"
+#include "launcher/screens/failure_sentences.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,9 @@ class TestUserStore : public QObject {
     LauncherPaths paths_;
 
 private slots:
+    // The failures read as the launcher's screens say them to the person.
+    void initTestCase() { install_failure_sentences(); }
+
     void init()
     {
         QVERIFY(QDir(dir_.path()).removeRecursively());

@@ -6,6 +6,7 @@
 #include "launcher/accounts/sealed_file.h"
 #include "launcher/accounts/user_store.h"
 #include "launcher/accounts/vault.h"
+#include "launcher/screens/failure_sentences.h"
 #include "tests/support/sealed_fixture.h"
 #include "tests/support/test_env.h"
 
@@ -99,6 +100,9 @@ class TestVault : public QObject {
     QString work_;
 
 private slots:
+    // The failures read as the launcher's screens say them to the person.
+    void initTestCase() { install_failure_sentences(); }
+
     void init()
     {
         dir_ = std::make_unique<QTemporaryDir>();

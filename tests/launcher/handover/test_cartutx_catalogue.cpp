@@ -2,6 +2,7 @@
 #include "common/errors.h"
 #include "common/file_util.h"
 #include "launcher/handover/cartutx_catalogue.h"
+#include "launcher/screens/failure_sentences.h"
 #include "tests/support/cartridge_fixture.h"
 
 #include <QDir>
@@ -18,6 +19,9 @@ class TestCartutxCatalogue : public QObject {
     QString cartridges() const { return paths_.cartutxos_dir(); }
 
 private slots:
+    // The failures read as the launcher's screens say them to the person.
+    void initTestCase() { install_failure_sentences(); }
+
     void init()
     {
         QDir(dir_.path()).removeRecursively();

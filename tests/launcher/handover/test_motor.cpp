@@ -4,6 +4,7 @@
 #include "launcher/accounts/session_marker.h"
 #include "launcher/handover/motor.h"
 #include "launcher/handover/workspace.h"
+#include "launcher/screens/failure_sentences.h"
 #include "workspace_fixture.h"
 
 #include <QLockFile>
@@ -19,6 +20,9 @@ class TestMotor : public QObject {
     LauncherPaths paths_;
 
 private slots:
+    // The failures read as the launcher's screens say them to the person.
+    void initTestCase() { install_failure_sentences(); }
+
     void init()
     {
         QDir(dir_.path()).removeRecursively();

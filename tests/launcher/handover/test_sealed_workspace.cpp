@@ -5,6 +5,7 @@
 #include "launcher/accounts/session_marker.h"
 #include "launcher/accounts/vault.h"
 #include "launcher/handover/workspace.h"
+#include "launcher/screens/failure_sentences.h"
 #include "tests/support/sealed_fixture.h"
 #include "workspace_fixture.h"
 
@@ -60,6 +61,9 @@ class TestSealedWorkspace : public QObject {
     }
 
 private slots:
+    // The failures read as the launcher's screens say them to the person.
+    void initTestCase() { install_failure_sentences(); }
+
     void init()
     {
         dir_ = std::make_unique<QTemporaryDir>();

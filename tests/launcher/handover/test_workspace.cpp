@@ -5,6 +5,7 @@
 #include "launcher/handover/launcher_log.h"
 #include "launcher/handover/handin_identity.h"
 #include "launcher/handover/workspace.h"
+#include "launcher/screens/failure_sentences.h"
 #include "workspace_fixture.h"
 
 #include <QLockFile>
@@ -22,6 +23,9 @@ class TestWorkspace : public QObject {
     LauncherPaths paths_;
 
 private slots:
+    // The failures read as the launcher's screens say them to the person.
+    void initTestCase() { install_failure_sentences(); }
+
     void init()
     {
         QDir(dir_.path()).removeRecursively();

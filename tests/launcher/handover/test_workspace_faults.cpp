@@ -6,6 +6,7 @@
 #include "common/sqlite_copy.h"
 #include "launcher/accounts/session_marker.h"
 #include "launcher/handover/workspace.h"
+#include "launcher/screens/failure_sentences.h"
 #include "workspace_fixture.h"
 
 #include <QTemporaryDir>
@@ -58,6 +59,9 @@ class TestWorkspaceFaults : public QObject {
     }
 
 private slots:
+    // The failures read as the launcher's screens say them to the person.
+    void initTestCase() { install_failure_sentences(); }
+
     void hand_in_interrupted_at_every_step()
     {
         int steps = 0;
