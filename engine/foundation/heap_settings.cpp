@@ -9,7 +9,10 @@
 void configure_heap()
 {
 #if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 1);
+    // Two heaps: the long PDFs are drawn by two threads at once, and with one
+    // heap they waited for each other on its lock (the two parts then took
+    // 6.3-7.1 s together against 4.7 s with a heap each).
+    mallopt(M_ARENA_MAX, 2);
     // Room the heap grows by and keeps when it shrinks; untouched room costs
     // address space only.
     mallopt(M_TOP_PAD, 64 * 1024 * 1024);

@@ -1,8 +1,8 @@
 #pragma once
 
-// Sets the C library's heap for the engine: one heap for every thread, that
-// keeps some free room at its top instead of giving it back to the system
-// after every large free. Called once, first thing, by the engine (and by the
+// Sets the C library's heap for the engine: at most two heaps, which keep
+// some free room at their top instead of giving it back to the system after
+// every large free. Called once, first thing, by the engine (and by the
 // benchmarks that stand for it).
 //
 // Why: the PDF writer compresses each page of a report through two buffers
@@ -10,9 +10,7 @@
 // allocator's defaults each free shrinks the heap and the next page grows it
 // again, so a ten-year report (thousands of pages) spent a third of its time
 // in page faults; with 64 MB of room kept at the top only the pages really
-// touched count, a few megabytes, and the faults drop by nine tenths. The
-// report is made on a thread of its own, and a thread's separate heap (the
-// default) would keep none of that room: its heaps are mapped and unmapped
-// as pages come and go. The engine's few threads rarely allocate at once,
-// so sharing one heap costs them nothing measurable.
+// touched count, a few megabytes, and the faults drop by nine tenths. A long
+// report is drawn by two threads at once (see pdf::write_in_parts), each
+// with a heap of its own: sharing one, they waited on its lock.
 void configure_heap();
