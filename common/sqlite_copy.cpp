@@ -188,7 +188,9 @@ IntegrityVerdict check_database_integrity(const QString& path, const QString& wo
     }
     if (started) {
         IntegrityVerdict verdict = started->verdict.get();
-        if (CheckedFile::of(path) == started->file) return verdict;
+        // A check that could not run (the file held elsewhere a moment) is
+        // tried again rather than trusted.
+        if (!verdict.unchecked() && CheckedFile::of(path) == started->file) return verdict;
     }
     return check_now(path, work_folder);
 }
