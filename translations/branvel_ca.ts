@@ -564,10 +564,6 @@ El text que volies afegir no hi cap i no s&apos;hi ha posat.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>diet_filter del cartutx no és vàlid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>El cartutx diu que ha d&apos;usar %1, però aquesta columna no existeix.</source>
         <translation type="unfinished"></translation>
     </message>

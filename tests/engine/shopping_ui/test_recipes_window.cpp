@@ -6,6 +6,7 @@
 #include "engine/shopping/recipes_window.h"
 #include "tests/engine/shopping/shopping_fixture.h"
 #include "tests/support/modal.h"
+#include "engine/sentences/failure_sentences.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +40,9 @@ class TestRecipesWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // Refusals are checked as the person reads them.
+    void initTestCase() { install_engine_sentences(); }
+
     void init()
     {
         Messages::set_scripted(true);
