@@ -1,6 +1,7 @@
 #include "engine/cartridge/recipe_import.h"
 
 #include "common/errors.h"
+#include "common/plural.h"
 #include "common/sqlite_util.h"
 #include "engine/cartridge/food_error.h"
 #include "engine/cartridge/food_repository.h"
@@ -181,9 +182,11 @@ RecipeImportResult import_recipes_file(const FoodRepository& foods, const QStrin
 
 QString import_summary(const RecipeImportResult& result)
 {
-    if (result.skipped.isEmpty())
-        return QCoreApplication::translate("RecipeImport", "%1 receptes noves.").arg(result.added.size());
-    return QCoreApplication::translate("RecipeImport", "%1 receptes noves, %2 que ja hi eren (no s'han tornat a afegir).")
-        .arg(result.added.size())
-        .arg(result.skipped.size());
+    const QString added = count_text(result.added.size(), QCoreApplication::translate("RecipeImport", "recepta nova"),
+                                     QCoreApplication::translate("RecipeImport", "receptes noves"));
+    if (result.skipped.isEmpty()) return QCoreApplication::translate("RecipeImport", "%1.").arg(added);
+    if (result.skipped.size() == 1)
+        return QCoreApplication::translate("RecipeImport", "%1, 1 que ja hi era (no s'ha tornat a afegir).").arg(added);
+    return QCoreApplication::translate("RecipeImport", "%1, %2 que ja hi eren (no s'han tornat a afegir).")
+        .arg(added, QString::number(result.skipped.size()));
 }

@@ -1,5 +1,7 @@
 #include "engine/sentences/failure_sentences.h"
 
+#include "common/common_sentences.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -151,6 +153,7 @@ QString cartridge_sentence(CartridgeFailure failure, const QStringList& v)
 
 void install_engine_sentences()
 {
+    install_common_sentences();
     StoreError::install_teller(&store_sentence);
     FoodError::install_teller(&food_sentence);
     MenuError::install_teller(&menu_sentence);

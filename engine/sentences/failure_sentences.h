@@ -16,5 +16,6 @@ QString menu_sentence(MenuFailure failure, const QStringList& values);
 QString cartridge_sentence(CartridgeFailure failure, const QStringList& values);
 
 // Makes StoreError, FoodError, MenuError and CartridgeError read as the
-// sentences above.
+// sentences above, and the shared layers' errors as common/common_sentences.h
+// says them.
 void install_engine_sentences();

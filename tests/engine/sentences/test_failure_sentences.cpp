@@ -1,5 +1,6 @@
-// The engine's lower layers say what went wrong by kind; what the person
-// reads is the sentence installed for it.
+// The lower layers (the engine's and the shared ones) say what went wrong by
+// kind; what the person reads is the sentence installed for it.
+#include "common/common_sentences.h"
 #include "engine/cartridge/own_foods.h"
 #include "engine/sentences/failure_sentences.h"
 
@@ -34,7 +35,10 @@ private Q_SLOTS:
         const QStringList unsound = unsound_sentences(StoreFailure::NotFinite, &store_sentence) +
                                     unsound_sentences(FoodFailure::ImportUnreadable, &food_sentence) +
                                     unsound_sentences(MenuFailure::NoMainMeal, &menu_sentence) +
-                                    unsound_sentences(CartridgeFailure::Refused, &cartridge_sentence);
+                                    unsound_sentences(CartridgeFailure::Refused, &cartridge_sentence) +
+                                    unsound_sentences(FileFailure::DestinationIsLink, &file_sentence) +
+                                    unsound_sentences(DatabaseCopyFailure::SourceMissing, &database_copy_sentence) +
+                                    unsound_sentences(CartridgeCheckFailure::ValueTooBig, &cartridge_check_sentence);
         QVERIFY2(unsound.isEmpty(), qPrintable(unsound.join(QLatin1Char('\n'))));
     }
 
