@@ -1,3 +1,4 @@
+#include "engine/exports/export_error.h"
 #include "engine/exports/period_export.h"
 
 #include "common/errors.h"
@@ -154,19 +155,15 @@ QString csv_cell(const QVariant& cell)
     return text;
 }
 
-AppError write_error(const QString& path, const QString& reason)
+ExportError write_error(const QString& path, const QString& reason)
 {
-    return AppError(QCoreApplication::translate("PeriodExport", "No s'ha pogut escriure %1.\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), reason),
-                    QStringLiteral("OSError"));
+    return ExportError(ExportFailure::NotWritten, {QDir::toNativeSeparators(path), reason}, QStringLiteral("OSError"));
 }
 
 void make_folder(const QString& folder)
 {
     if (!QDir().mkpath(folder))
-        throw AppError(QCoreApplication::translate("PeriodExport", "No s'ha pogut crear la carpeta %1.")
-                           .arg(QDir::toNativeSeparators(folder)),
-                       QStringLiteral("OSError"));
+        throw ExportError(ExportFailure::FolderNotCreated, {QDir::toNativeSeparators(folder)}, QStringLiteral("OSError"));
 }
 
 }  // namespace
@@ -258,7 +255,7 @@ QString write_export_xlsx(const PeriodExport& data, const QString& path)
     QFile::remove(partial);
     lxw_workbook* book = workbook_new(QFile::encodeName(partial).constData());
     if (!book)
-        throw write_error(path, QCoreApplication::translate("PeriodExport", "No s'ha pogut començar el llibre."));
+        throw ExportError(ExportFailure::BookNotStarted, {QDir::toNativeSeparators(path)}, QStringLiteral("OSError"));
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
     auto sheet_name = [](QString name) {
@@ -290,8 +287,7 @@ QString write_export_xlsx(const PeriodExport& data, const QString& path)
     }
     if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(partial);
-        throw write_error(path,
-                          QCoreApplication::translate("PeriodExport", "No s'ha pogut posar el llibre al seu lloc."));
+        throw ExportError(ExportFailure::BookNotPlaced, {QDir::toNativeSeparators(path)}, QStringLiteral("OSError"));
     }
     return path;
 }

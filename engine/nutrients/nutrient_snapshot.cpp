@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/sqlite_util.h"
 #include "engine/foundation/amount_bounds.h"
+#include "engine/nutrients/nutrient_error.h"
 #include "engine/cartridge/own_foods.h"
 #include "engine/foundation/format.h"
 
@@ -62,9 +63,7 @@ QList<NutrientSnapshot> snapshots_from(SQLite::Database& cartridge, const QList<
     const QStringList present = sqlite_util::table_columns(cartridge, QStringLiteral("alimentos"));
     for (const QString& needed : QStringList{col::CODIGO} + NUTRIENT_COLUMNS)
         if (!present.contains(needed, Qt::CaseInsensitive))
-            throw AppError(QCoreApplication::translate("NutrientSnapshot",
-                                                       "El cartutx no té la columna «%1» a la taula d'aliments.")
-                               .arg(needed));
+            throw NutrientError(NutrientFailure::ColumnMissing, {needed});
 
     // Per-100 g amounts of the first row of each wanted code.
     QHash<QString, NutrientSnapshot> per_100g;

@@ -1,6 +1,7 @@
 #include "engine/nutrients/nutrition_rules.h"
 
 #include "common/errors.h"
+#include "engine/nutrients/nutrient_error.h"
 #include "engine/foundation/format.h"
 
 #include <QCoreApplication>
@@ -53,12 +54,12 @@ std::optional<double> limit_number(const QVariant& limit)
     if (limit.typeId() == QMetaType::QString) {
         const fmt::TypedNumber typed = fmt::parse_typed(limit.toString());
         if (!typed.ok)
-            throw AppError(QCoreApplication::translate("NutritionRules", "El mínim i el màxim han de ser números."));
+            throw NutrientError(NutrientFailure::LimitNotNumber);
         return typed.value;
     }
     bool ok = false;
     const double value = limit.toDouble(&ok);
-    if (!ok) throw AppError(QCoreApplication::translate("NutritionRules", "El mínim i el màxim han de ser números."));
+    if (!ok) throw NutrientError(NutrientFailure::LimitNotNumber);
     return value;
 }
 

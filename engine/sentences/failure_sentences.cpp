@@ -151,6 +151,35 @@ QString cartridge_sentence(CartridgeFailure failure, const QStringList& v)
     return QString();
 }
 
+QString nutrient_sentence(NutrientFailure failure, const QStringList& v)
+{
+    switch (failure) {
+    case NutrientFailure::LimitNotNumber:
+        return QCoreApplication::translate("NutritionRules", "El mínim i el màxim han de ser números.");
+    case NutrientFailure::ColumnMissing:
+        return QCoreApplication::translate("NutrientSnapshot", "El cartutx no té la columna «%1» a la taula d'aliments.").arg(at(v, 0));
+    }
+    return QString();
+}
+
+QString export_sentence(ExportFailure failure, const QStringList& v)
+{
+    const auto not_written = [&](const QString& reason) {
+        return QCoreApplication::translate("PeriodExport", "No s'ha pogut escriure %1.\n\n%2").arg(at(v, 0), reason);
+    };
+    switch (failure) {
+    case ExportFailure::NotWritten:
+        return not_written(at(v, 1));
+    case ExportFailure::FolderNotCreated:
+        return QCoreApplication::translate("PeriodExport", "No s'ha pogut crear la carpeta %1.").arg(at(v, 0));
+    case ExportFailure::BookNotStarted:
+        return not_written(QCoreApplication::translate("PeriodExport", "No s'ha pogut començar el llibre."));
+    case ExportFailure::BookNotPlaced:
+        return not_written(QCoreApplication::translate("PeriodExport", "No s'ha pogut posar el llibre al seu lloc."));
+    }
+    return QString();
+}
+
 void install_engine_sentences()
 {
     install_common_sentences();
@@ -158,4 +187,6 @@ void install_engine_sentences()
     FoodError::install_teller(&food_sentence);
     MenuError::install_teller(&menu_sentence);
     CartridgeError::install_teller(&cartridge_sentence);
+    NutrientError::install_teller(&nutrient_sentence);
+    ExportError::install_teller(&export_sentence);
 }

@@ -4,8 +4,10 @@
 // by kind; the person reads what is written here. Installed once by whoever
 // shows them: the engine when it starts (and its main window), and each tool.
 #include "engine/cartridge/food_error.h"
+#include "engine/exports/export_error.h"
 #include "engine/foundation/cartridge_config.h"
 #include "engine/menu/menu_error.h"
+#include "engine/nutrients/nutrient_error.h"
 #include "engine/store/store_error.h"
 
 #include <QString>
@@ -14,8 +16,11 @@ QString store_sentence(StoreFailure failure, const QStringList& values);
 QString food_sentence(FoodFailure failure, const QStringList& values);
 QString menu_sentence(MenuFailure failure, const QStringList& values);
 QString cartridge_sentence(CartridgeFailure failure, const QStringList& values);
+QString nutrient_sentence(NutrientFailure failure, const QStringList& values);
+QString export_sentence(ExportFailure failure, const QStringList& values);
 
-// Makes StoreError, FoodError, MenuError and CartridgeError read as the
+// Makes StoreError, FoodError, MenuError, CartridgeError, NutrientError and
+// ExportError read as the
 // sentences above, and the shared layers' errors as common/common_sentences.h
 // says them.
 void install_engine_sentences();

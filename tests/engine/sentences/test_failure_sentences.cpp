@@ -36,6 +36,8 @@ private Q_SLOTS:
                                     unsound_sentences(FoodFailure::ImportUnreadable, &food_sentence) +
                                     unsound_sentences(MenuFailure::NoMainMeal, &menu_sentence) +
                                     unsound_sentences(CartridgeFailure::Refused, &cartridge_sentence) +
+                                    unsound_sentences(NutrientFailure::ColumnMissing, &nutrient_sentence) +
+                                    unsound_sentences(ExportFailure::BookNotPlaced, &export_sentence) +
                                     unsound_sentences(FileFailure::DestinationIsLink, &file_sentence) +
                                     unsound_sentences(DatabaseCopyFailure::SourceMissing, &database_copy_sentence) +
                                     unsound_sentences(CartridgeCheckFailure::ValueTooBig, &cartridge_check_sentence);
