@@ -199,7 +199,30 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(10, 10, 10, 10);
     outer->setSpacing(10);
+    outer->addLayout(_title_row());
+    outer->addLayout(_cards_row(summary));
+    QLabel* rule = make_label(this, eaten_day_rule_text(), ui_font(8), palette::muted);
+    rule->setWordWrap(true);
+    outer->addWidget(rule);
+    outer->addLayout(_chart_and_ratings(summary), 1);
+    auto* bottom = new QHBoxLayout();
+    bottom->setSpacing(8);
+    SectionBox* days_box = _section(this, tr("ÚLTIMS DIES GUARDATS"));
+    bottom->addWidget(days_box, 1);
+    bottom->addWidget(_energy_section(*plan));
+    outer->addLayout(bottom);
+    // Filled after the energy section is made, which keeps the table last in
+    // the keyboard's order.
+    _fill_recent_days(days_box->content(), summary);
 
+    // The chart waits until the window has its final size.
+    const QList<WeightRow> weights = summary.weights;
+    const QList<double> trend = trend_values(plan->trend, weights);
+    QTimer::singleShot(120, chart, [canvas = chart, weights, trend]() { draw_progress_chart(canvas, weights, trend); });
+}
+
+QLayout* ProgressDashboard::_title_row()
+{
     auto* title_row = new QHBoxLayout();
     title_row->addWidget(make_label(this, tr("QUADRE DE PROGRÉS"), ui_font(18, true), palette::heading));
     title_row->addStretch(1);
@@ -209,8 +232,11 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
     auto* close_button = flat_button(this, tr("TANCAR"), nullptr);
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
     title_row->addWidget(close_button);
-    outer->addLayout(title_row);
+    return title_row;
+}
 
+QLayout* ProgressDashboard::_cards_row(const ProgressSummary& summary)
+{
     auto* cards_row = new QHBoxLayout();
     cards_row->setSpacing(8);
     int serial = 0;
@@ -231,11 +257,11 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
         card_details << detail;
         cards_row->addWidget(frame, 1);
     }
-    outer->addLayout(cards_row);
-    QLabel* rule = make_label(this, eaten_day_rule_text(), ui_font(8), palette::muted);
-    rule->setWordWrap(true);
-    outer->addWidget(rule);
+    return cards_row;
+}
 
+QLayout* ProgressDashboard::_chart_and_ratings(const ProgressSummary& summary)
+{
     auto* middle = new QHBoxLayout();
     middle->setSpacing(8);
     SectionBox* chart_box = _section(this, tr("EVOLUCIÓ DEL PES"));
@@ -261,15 +287,11 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
     ratings_lbl = make_label(ratings_area, ratings_text(summary), ratings_font, palette::caption);
     ratings_lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ratings_column->addWidget(ratings_lbl, 1);
-    outer->addLayout(middle, 1);
+    return middle;
+}
 
-    auto* bottom = new QHBoxLayout();
-    bottom->setSpacing(8);
-    SectionBox* days_box = _section(this, tr("ÚLTIMS DIES GUARDATS"));
-    QWidget* days_area = days_box->content();
-    bottom->addWidget(days_box, 1);
-    bottom->addWidget(_energy_section(*plan));
-    outer->addLayout(bottom);
+void ProgressDashboard::_fill_recent_days(QWidget* days_area, const ProgressSummary& summary)
+{
     auto* days_column = new QVBoxLayout(days_area);
     days_column->setContentsMargins(8, 4, 8, 8);
     days_table = new QTableWidget(0, 4, days_area);
@@ -302,11 +324,6 @@ ProgressDashboard::ProgressDashboard(QWidget* parent, const EngineContext& conte
     // Seven rows high under the heading; more rows scroll.
     days_table->setFixedHeight(7 * 25 + days_table->horizontalHeader()->sizeHint().height() + 2);
     days_column->addWidget(days_table);
-
-    // The chart waits until the window has its final size.
-    const QList<WeightRow> weights = summary.weights;
-    const QList<double> trend = trend_values(plan->trend, weights);
-    QTimer::singleShot(120, chart, [canvas = chart, weights, trend]() { draw_progress_chart(canvas, weights, trend); });
 }
 
 SectionBox* ProgressDashboard::_energy_section(const EnergyPlan& plan)

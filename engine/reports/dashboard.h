@@ -83,6 +83,10 @@ public:
     QLabel* suggestion_note = nullptr;
 
 private:
+    QLayout* _title_row();
+    QLayout* _cards_row(const ProgressSummary& summary);
+    QLayout* _chart_and_ratings(const ProgressSummary& summary);
+    void _fill_recent_days(QWidget* area, const ProgressSummary& summary);
     SectionBox* _energy_section(const EnergyPlan& plan);
 
     const EngineContext& context_;
