@@ -69,10 +69,7 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     code = make_label(host, existing_ ? existing_->code : tr("es dona en guardar"), ui_font(9), palette::muted);
     add_row(tr("Codi"), code);
     auto field = [&](const QString& initial) { return new QLineEdit(initial, host); };
-    const auto amount = [&](const QString& column, const QString& fallback) {
-        if (!existing_) return fallback;
-        return amount_text(existing_->nutrients[size_t(nutrient_index(column))]);
-    };
+    const auto amount = [this](const QString& column, const QString& fallback) { return _amount(column, fallback); };
     name_ca = field(existing_ ? existing_->name_ca : QString());
     add_row(tr("Nom català"), name_ca);
     name_es = field(existing_ ? existing_->name_es : QString());
@@ -96,43 +93,13 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     add_row(tr("Freqüència"), frequency);
     panel->addLayout(grid);
 
-    // The other nutrients, optional: an empty field means "no figure", as a
-    // blank does in the cartridge, so it does not count as zero.
-    more_box = new QScrollArea(host);
-    auto* more_inner = new QWidget();
-    auto* more_grid = new QGridLayout(more_inner);
-    more_grid->setColumnStretch(1, 1);
-    more_grid->setColumnStretch(3, 1);
-    int cell = 0;
-    for (const NutrientSpec& nutrient : NUTRIENT_SPECS) {
-        if (MAIN_COLUMNS.contains(nutrient.column)) continue;
-        auto* edit = new QLineEdit(amount(nutrient.column, QString()), more_inner);
-        edit->setPlaceholderText(tr("sense dada"));
-        more_grid->addWidget(make_label(more_inner, tr("%1 (%2 / 100 g)").arg(nutrient.label(), nutrient.unit),
-                                        ui_font(8, true), palette::caption),
-                             cell / 2, (cell % 2) * 2);
-        more_grid->addWidget(edit, cell / 2, (cell % 2) * 2 + 1);
-        more << std::make_pair(nutrient.column, edit);
-        ++cell;
-    }
-    static_cast<QScrollArea*>(more_box)->setWidget(more_inner);
-    static_cast<QScrollArea*>(more_box)->setWidgetResizable(true);
-    more_box->setVisible(false);
+    more_box = _more_nutrients(host);
     panel->addWidget(
         flat_button(host, tr("MÉS NUTRIENTS (OPCIONAL)"), [this]() { more_box->setVisible(!more_box->isVisible()); }));
     panel->addWidget(more_box, 1);
 
     add_to_pantry = new QCheckBox(tr("Ara mateix el tinc a casa: afegir-lo també al rebost"), host);
-    bool at_home = !existing_;
-    if (existing_) {
-        try {
-            for (const FoodRow& row : foods_.search({.text = existing_->code, .only_pantry = true, .limit = -1}))
-                if (row.code() == existing_->code) at_home = true;
-        } catch (const std::exception&) {
-            // Without a readable pantry the box starts off; saving sets it as ticked.
-        }
-    }
-    add_to_pantry->setChecked(at_home);
+    add_to_pantry->setChecked(_starts_at_home());
     panel->addWidget(add_to_pantry);
     automatic = new QCheckBox(tr("El menú automàtic el pot fer servir (com un aliment de la seva categoria)"), host);
     automatic->setChecked(existing_ && existing_->automatic);
@@ -146,6 +113,51 @@ NewFoodDialog::NewFoodDialog(QWidget* parent, const FoodRepository& foods, QStri
     buttons->addWidget(flat_button(
         host, tr("GUARDAR ALIMENT"), [this]() { save(); }, true));
     panel->addLayout(buttons);
+}
+
+QString NewFoodDialog::_amount(const QString& column, const QString& fallback) const
+{
+    if (!existing_) return fallback;
+    return amount_text(existing_->nutrients[size_t(nutrient_index(column))]);
+}
+
+QWidget* NewFoodDialog::_more_nutrients(QWidget* host)
+{
+    // The other nutrients, optional: an empty field means "no figure", as a
+    // blank does in the cartridge, so it does not count as zero.
+    auto* box = new QScrollArea(host);
+    auto* inner = new QWidget();
+    auto* grid = new QGridLayout(inner);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    int cell = 0;
+    for (const NutrientSpec& nutrient : NUTRIENT_SPECS) {
+        if (MAIN_COLUMNS.contains(nutrient.column)) continue;
+        auto* edit = new QLineEdit(_amount(nutrient.column, QString()), inner);
+        edit->setPlaceholderText(tr("sense dada"));
+        grid->addWidget(make_label(inner, tr("%1 (%2 / 100 g)").arg(nutrient.label(), nutrient.unit), ui_font(8, true),
+                                   palette::caption),
+                        cell / 2, (cell % 2) * 2);
+        grid->addWidget(edit, cell / 2, (cell % 2) * 2 + 1);
+        more << std::make_pair(nutrient.column, edit);
+        ++cell;
+    }
+    box->setWidget(inner);
+    box->setWidgetResizable(true);
+    box->setVisible(false);
+    return box;
+}
+
+bool NewFoodDialog::_starts_at_home() const
+{
+    if (!existing_) return true;
+    try {
+        for (const FoodRow& row : foods_.search({.text = existing_->code, .only_pantry = true, .limit = -1}))
+            if (row.code() == existing_->code) return true;
+    } catch (const std::exception&) {
+        // Without a readable pantry the box starts off; saving sets it as ticked.
+    }
+    return false;
 }
 
 QComboBox* category_combo(QWidget* parent, const FoodRepository& foods, const QString& stored, bool blank_first)

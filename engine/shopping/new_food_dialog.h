@@ -62,6 +62,13 @@ public:
     QWidget* more_box = nullptr;
 
 private:
+    // The stored amount of `column` as typed text, or `fallback` for a new food.
+    QString _amount(const QString& column, const QString& fallback) const;
+    // The optional nutrients, one field each, in a scroll area shown on demand.
+    QWidget* _more_nutrients(QWidget* host);
+    // Whether the food is in the pantry: a new one is, by default.
+    bool _starts_at_home() const;
+
     const FoodRepository& foods_;
     QString diet_name_;
     std::optional<OwnFood> existing_;
