@@ -83,7 +83,8 @@ void BM_start_to_ready(benchmark::State& state)
             break;
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        // The daily backup 700 ms after the marker is part of every start.
+        // The daily backup, once the window has been left alone a moment, is
+        // part of every start.
         wait_for([&]() { return !QDir(backups).entryList(QDir::Files).isEmpty(); }, 20000, 20);
         QThread::msleep(300);
         peak_mb = std::max(peak_mb, bench_fixture::peak_rss_mb(process.processId()));

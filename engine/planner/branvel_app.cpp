@@ -15,6 +15,7 @@
 #include "engine/planner/shopping_controller.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
+#include "engine/planner/when_idle.h"
 #include "engine/sentences/failure_sentences.h"
 #include "engine/store/setting_keys.h"
 #include "engine/widgets/bounded_text_edit.h"
@@ -43,6 +44,11 @@ constexpr int RECOVERY_DELAY_MS = 300;
 
 // Consecutive keystrokes in the notes are one undo step.
 constexpr int NOTES_MERGE_KEY = 1;
+
+// The daily backup waits for this long without a key or the mouse, and never
+// longer than the second figure.
+constexpr std::chrono::milliseconds DAILY_BACKUP_QUIET{1500};
+constexpr std::chrono::milliseconds DAILY_BACKUP_LATEST{30000};
 
 // The window's minimum: 1280 × 760, but never taller than the screen's room
 // below its title bar on a screen of 700 px or more, so that on a 1366 × 768
@@ -185,7 +191,10 @@ void BranvelApp::_after_first_show()
     // the food list) would otherwise read the whole cartridge; it is read
     // now, away from the window, while the person looks at the day.
     if (foods_) foods_->prepare_in_background();
-    QTimer::singleShot(700, this, [this]() {
+    // The day's first copy reads the whole database: it waits until the
+    // person has left the window alone a moment (the first search, the first
+    // food added go first), and at the latest half a minute.
+    new WhenIdle(this, DAILY_BACKUP_QUIET, DAILY_BACKUP_LATEST, [this]() {
         if (running_) settings_ctl_->make_automatic_backup();
     });
     if (!running_) return;
