@@ -6,6 +6,7 @@
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/dates.h"
+#include "engine/foundation/heap_settings.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/exports/period_export.h"
@@ -211,6 +212,9 @@ bool TotalReportDialog::create_pdf()
     progress.setAutoClose(false);
     progress.setValue(0);
 
+    // Ten years of records take the engine's memory to its highest: the room
+    // freed by earlier work goes back first, and the report's own after it.
+    release_free_heap();
     ReportWork work;
     const QString today = iso(context_.today());
     const QDateTime created = context_.now();
@@ -249,6 +253,7 @@ bool TotalReportDialog::create_pdf()
     // then given up, and the worker waited for, before anything goes.
     if (!worker->isFinished()) work.cancelled.store(true);
     worker->wait();
+    release_free_heap();
     progress.close();
     try {
         if (work.failure) std::rethrow_exception(work.failure);
