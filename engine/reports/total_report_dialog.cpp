@@ -17,6 +17,7 @@
 #include "engine/widgets/widgets.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -212,13 +213,15 @@ bool TotalReportDialog::create_pdf()
     progress.setAutoClose(false);
     progress.setValue(0);
 
-    // Ten years of records take the engine's memory to its highest: the room
-    // freed by earlier work goes back first, and the report's own after it.
-    release_free_heap();
     ReportWork work;
     const QString today = iso(context_.today());
     const QDateTime created = context_.now();
     std::unique_ptr<QThread> worker(QThread::create([&work, this, from, to, today, path, created] {
+        // Ten years of records take the engine's memory to its highest: the
+        // room freed by earlier work goes back first, and the report's own
+        // after it; here, where the window's thread does not wait for it.
+        release_free_heap();
+        const auto release_after = qScopeGuard([] { release_free_heap(); });
         try {
             const PeriodReport report = repo_.period_report(from, to, today);
             if (report.daily.isEmpty() && report.weights.isEmpty() && report.measurements.isEmpty()) {
@@ -253,7 +256,6 @@ bool TotalReportDialog::create_pdf()
     // then given up, and the worker waited for, before anything goes.
     if (!worker->isFinished()) work.cancelled.store(true);
     worker->wait();
-    release_free_heap();
     progress.close();
     try {
         if (work.failure) std::rethrow_exception(work.failure);
