@@ -4,7 +4,6 @@
 #include "common/errors.h"
 #include "common/sqlite_util.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <SQLiteCpp/Exception.h>
@@ -25,7 +24,10 @@ QByteArray ascii_folded(const QString& name)
     return bytes;
 }
 
-[[noreturn]] void refuse(const QString& reason) { throw AppError(reason, QStringLiteral("ValueError")); }
+[[noreturn]] void refuse(CartridgeCheckFailure failure, const QStringList& values = {})
+{
+    throw CartridgeCheckError(failure, values, QStringLiteral("ValueError"));
+}
 
 // One of the two tables, as sqlite_master describes it; the names compare the
 // way SQLite compares them.
@@ -38,24 +40,22 @@ void check_table(SQLite::Database& db, const QString& table)
     const QString type = sqlite_util::text(entry.getColumn(0));
     const QString sql = sqlite_util::text(entry.getColumn(1)).simplified();
     if (type == QLatin1String("view"))
-        refuse(QCoreApplication::translate("CartridgeCheck", "«%1» és una vista i no una taula.").arg(table));
+        refuse(CartridgeCheckFailure::TableIsView, {table});
     if (sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
-        refuse(QCoreApplication::translate("CartridgeCheck", "«%1» és una taula virtual i no una taula normal.").arg(table));
+        refuse(CartridgeCheckFailure::TableIsVirtual, {table});
 
     // table_xinfo marks each column: 0 a plain one, 1 hidden, 2 and 3 generated.
     SQLite::Statement columns(db, sqlite_util::s(QStringLiteral("PRAGMA table_xinfo(%1)")
                                                      .arg(sqlite_util::quote_identifier(table))));
     while (columns.executeStep())
         if (columns.getColumn(6).getInt() != 0)
-            refuse(QCoreApplication::translate("CartridgeCheck", "la taula «%1» té la columna calculada o oculta «%2».")
-                       .arg(table, sqlite_util::text(columns.getColumn(1))));
+            refuse(CartridgeCheckFailure::HiddenColumn, {table, sqlite_util::text(columns.getColumn(1))});
 
     SQLite::Statement triggers(db, "SELECT name FROM sqlite_master WHERE type = 'trigger' "
                                    "AND tbl_name = ? COLLATE NOCASE LIMIT 1");
     triggers.bind(1, sqlite_util::s(table));
     if (triggers.executeStep())
-        refuse(QCoreApplication::translate("CartridgeCheck", "la taula «%1» té disparadors (triggers), com «%2».")
-                   .arg(table, sqlite_util::text(triggers.getColumn(0))));
+        refuse(CartridgeCheckFailure::HasTriggers, {table, sqlite_util::text(triggers.getColumn(0))});
 }
 
 }  // namespace
@@ -87,10 +87,8 @@ void check_meta_texts(const QString& diet_name, const QString& diet_filter, cons
                  {"cartutx_version", version, MAX_CARTRIDGE_VERSION_LENGTH}};
     for (const auto& text : texts)
         if (text.value.size() > text.limit)
-            refuse(QCoreApplication::translate("CartridgeCheck", "el valor de %1 és massa llarg (%2 caràcters; com a màxim %3).")
-                       .arg(QLatin1String(text.key))
-                       .arg(text.value.size())
-                       .arg(text.limit));
+            refuse(CartridgeCheckFailure::MetaTextTooLong,
+                   {QLatin1String(text.key), QString::number(text.value.size()), QString::number(text.limit)});
 }
 
 qint64 check_food_table(SQLite::Database& db, const QString& diet_filter)
@@ -104,16 +102,14 @@ qint64 check_food_table(SQLite::Database& db, const QString& diet_filter)
                                        [&](const QString& name) { return same_column_name(name, column); });
         if (!found) missing << QStringLiteral("«%1»").arg(column);
     }
-    if (missing.size() == 1)
-        refuse(QCoreApplication::translate("CartridgeCheck", "a la taula alimentos hi falta la columna %1.").arg(missing.first()));
-    if (!missing.isEmpty())
-        refuse(QCoreApplication::translate("CartridgeCheck", "a la taula alimentos hi falten les columnes %1.").arg(missing.join(QCoreApplication::translate("CartridgeCheck", ", "))));
+    if (missing.size() == 1) refuse(CartridgeCheckFailure::ColumnMissing, missing);
+    if (!missing.isEmpty()) refuse(CartridgeCheckFailure::ColumnsMissing, missing);
 
     // The food search keeps equal names in the table's own order, by rowid.
     try {
         SQLite::Statement rowid(db, "SELECT rowid FROM alimentos LIMIT 0");
     } catch (const SQLite::Exception&) {
-        refuse(QCoreApplication::translate("CartridgeCheck", "la taula alimentos no té rowid (és WITHOUT ROWID)."));
+        refuse(CartridgeCheckFailure::WithoutRowid);
     }
 
     // Counted before anything is read row by row: a huge table is refused
@@ -124,7 +120,7 @@ qint64 check_food_table(SQLite::Database& db, const QString& diet_filter)
         if (count.executeStep()) foods = count.getColumn(0).getInt64();
     }
     if (foods > MAX_CARTRIDGE_FOODS)
-        refuse(QCoreApplication::translate("CartridgeCheck", "el cartutx té %1 aliments i el màxim és %2.").arg(foods).arg(MAX_CARTRIDGE_FOODS));
+        refuse(CartridgeCheckFailure::TooManyFoods, {QString::number(foods), QString::number(MAX_CARTRIDGE_FOODS)});
 
     // Every value of the food table is short; the first one that is not is named.
     // Only texts and blobs are measured: a number's written form is far
@@ -149,9 +145,8 @@ qint64 check_food_table(SQLite::Database& db, const QString& diet_filter)
                                .arg(which.join(QLatin1Char(' ')), sqlite_util::quote_identifier(col::CODIGO),
                                     too_long.join(QStringLiteral(" OR ")))));
     if (longest.executeStep())
-        refuse(QCoreApplication::translate("CartridgeCheck", "un valor de la columna «%1» de la taula alimentos (aliment de codi «%2») passa de %3 "
-                              "caràcters.")
-                   .arg(sqlite_util::text(longest.getColumn(0)), sqlite_util::text(longest.getColumn(1)))
-                   .arg(MAX_FOOD_TEXT_LENGTH));
+        refuse(CartridgeCheckFailure::FoodTextTooLong, {sqlite_util::text(longest.getColumn(0)),
+                                                        sqlite_util::text(longest.getColumn(1)),
+                                                        QString::number(MAX_FOOD_TEXT_LENGTH)});
     return foods;
 }

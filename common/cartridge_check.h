@@ -2,11 +2,32 @@
 // The checks a cartridge passes before either program reads a food from it.
 // The launcher runs them before it lists or activates a cartridge and the
 // engine when it starts, so a file one program accepts the other accepts too.
-// Each check raises AppError whose text is the reason in Catalan.
+// Each check raises CartridgeCheckError: what is wrong, by kind, with the
+// values its sentence names (common/common_sentences.h says it).
+#include "common/error_kinds.h"
+
 #include <QMap>
 #include <QString>
 
 #include <SQLiteCpp/Database.h>
+
+enum class CartridgeCheckFailure {
+    TableIsView,        // the table
+    TableIsVirtual,     // the table
+    HiddenColumn,       // the table, the column
+    HasTriggers,        // the table, one trigger
+    MetaTextTooLong,    // the key, its length, the most allowed
+    ColumnMissing,      // the column, quoted
+    ColumnsMissing,     // the columns, quoted, one value each
+    WithoutRowid,
+    TooManyFoods,       // the foods, the most allowed
+    FoodTextTooLong,    // the column, the food's code, the most allowed
+    // A read on a cartridge connection (common/cartridge_db.h):
+    ReadTooSlow,        // the time budget in seconds, as the person reads it
+    ValueTooBig,        // the most bytes allowed
+};
+
+using CartridgeCheckError = KindError<CartridgeCheckFailure>;
 
 // No real diet has more foods than this; a bigger file is refused before its
 // foods are read (a million rows would take more than a gigabyte of memory).

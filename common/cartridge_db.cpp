@@ -1,6 +1,7 @@
 #include "common/cartridge_db.h"
 
-#include <QCoreApplication>
+#include "common/cartridge_check.h"
+
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -57,20 +58,26 @@ struct CartridgeConnection::Budget {
     }
 };
 
+namespace {
+
+// A budget in seconds as the person reads it: "15", "0,05".
+QString budget_seconds(std::chrono::milliseconds budget)
+{
+    return budget.count() >= 1000 ? QString::number(budget.count() / 1000)
+                                  : QString::number(double(budget.count()) / 1000.0, 'g', 3)
+                                        .replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+}  // namespace
+
 QString cartridge_timeout_message(std::chrono::milliseconds budget)
 {
-    return QCoreApplication::translate("CartridgeDb", "La lectura del cartutx s'ha aturat perquè trigava massa (més de %1 s). "
-                          "El cartutx pot estar malmès o manipulat: torna'l a demanar a qui te l'ha donat.")
-        .arg(budget.count() >= 1000 ? QString::number(budget.count() / 1000)
-                                    : QString::number(double(budget.count()) / 1000.0, 'g', 3)
-                                          .replace(QLatin1Char('.'), QLatin1Char(',')));
+    return CartridgeCheckError::told(CartridgeCheckFailure::ReadTooSlow, {budget_seconds(budget)});
 }
 
 QString cartridge_too_big_message()
 {
-    return QCoreApplication::translate("CartridgeDb", "El cartutx té un valor massa llarg (més de %1 bytes). "
-                          "El cartutx pot estar malmès o manipulat: torna'l a demanar a qui te l'ha donat.")
-        .arg(CARTRIDGE_MAX_VALUE_BYTES);
+    return CartridgeCheckError::told(CartridgeCheckFailure::ValueTooBig, {QString::number(CARTRIDGE_MAX_VALUE_BYTES)});
 }
 
 CartridgeConnection::CartridgeConnection(const QString& path, std::chrono::milliseconds budget)
@@ -110,15 +117,15 @@ void CartridgeConnection::_arm()
 void CartridgeConnection::_rethrow(const SQLite::Exception& e) const
 {
     const int code = e.getErrorCode();
-    if (code == SQLITE_INTERRUPT && budget_->stopped) {
-        const QString message = cartridge_timeout_message(budget_->length);
-        log_cartridge_problem(QStringLiteral("TimeoutError"), QFileInfo(path_).fileName() + QStringLiteral(": ") + message);
-        throw AppError(message, QStringLiteral("TimeoutError"));
-    }
-    if (code == SQLITE_TOOBIG) {
-        const QString message = cartridge_too_big_message();
-        log_cartridge_problem(QStringLiteral("ValueError"), QFileInfo(path_).fileName() + QStringLiteral(": ") + message);
-        throw AppError(message, QStringLiteral("ValueError"));
-    }
+    const auto logged = [this](const CartridgeCheckError& error) {
+        log_cartridge_problem(error.kind(), QFileInfo(path_).fileName() + QStringLiteral(": ") + error.message());
+        return error;
+    };
+    if (code == SQLITE_INTERRUPT && budget_->stopped)
+        throw logged(CartridgeCheckError(CartridgeCheckFailure::ReadTooSlow, {budget_seconds(budget_->length)},
+                                         QStringLiteral("TimeoutError")));
+    if (code == SQLITE_TOOBIG)
+        throw logged(CartridgeCheckError(CartridgeCheckFailure::ValueTooBig, {QString::number(CARTRIDGE_MAX_VALUE_BYTES)},
+                                         QStringLiteral("ValueError")));
     throw e;
 }

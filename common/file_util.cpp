@@ -1,8 +1,8 @@
 #include "common/file_util.h"
 
 #include "common/errors.h"
+#include "common/file_error.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -32,11 +32,10 @@ bool is_permission_failure(const std::error_code& ec)
            ec == std::errc::read_only_file_system;
 }
 
-[[noreturn]] void fail(const QString& what, const QString& path, const std::error_code& ec)
+[[noreturn]] void fail(FileFailure failure, const QString& path, const std::error_code& ec)
 {
-    // `what`: the whole sentence, with the path for %1 and the system's reason for %2.
-    const QString text = QString(what).arg(path, QString::fromLocal8Bit(ec.message().c_str()));
-    throw AppError(text, is_permission_failure(ec) ? PERMISSION_ERROR_KIND : QStringLiteral("OSError"));
+    throw FileError(failure, {path, QString::fromLocal8Bit(ec.message().c_str())},
+                    is_permission_failure(ec) ? PERMISSION_ERROR_KIND : QStringLiteral("OSError"));
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ void make_private(const QString& path)
     const fs::perms mode = fs::is_directory(status) ? fs::perms::owner_all : (fs::perms::owner_read | fs::perms::owner_write);
     if (status.permissions() == mode) return;
     fs::permissions(to_path(path), mode, fs::perm_options::replace, ec);
-    if (ec) fail(QCoreApplication::translate("FileUtil", "No s'han pogut canviar els permisos de %1: %2"), path, ec);
+    if (ec) fail(FileFailure::NotMadePrivate, path, ec);
 #else
     Q_UNUSED(path);
 #endif
@@ -81,7 +80,7 @@ void make_dirs(const QString& path)
         if (p == p.parent_path()) break;
     }
     fs::create_directories(to_path(path), ec);
-    if (ec) fail(QCoreApplication::translate("FileUtil", "No s'ha pogut crear la carpeta %1: %2"), path, ec);
+    if (ec) fail(FileFailure::FolderNotCreated, path, ec);
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) make_private(QString::fromStdU16String(it->u16string()));
 }
 
@@ -92,7 +91,7 @@ void safe_remove(const QString& path)
     if (!fs::exists(status)) return;
     file_fault_point(QStringLiteral("remove"), path);
     fs::remove(to_path(path), ec);
-    if (ec && ec != std::errc::no_such_file_or_directory) fail(QCoreApplication::translate("FileUtil", "No s'ha pogut esborrar %1: %2"), path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) fail(FileFailure::NotRemoved, path, ec);
 }
 
 bool is_leftover_name(const QString& name)
@@ -135,7 +134,7 @@ void remove_leftovers(const QString& folder)
         if (!fs::is_directory(it->symlink_status(kind_ec)) && is_leftover(it->path()))
             leftovers.push_back(it->path());
     }
-    if (ec) fail(QCoreApplication::translate("FileUtil", "No s'ha pogut llegir la carpeta %1: %2"), folder, ec);
+    if (ec) fail(FileFailure::FolderNotRead, folder, ec);
     for (const fs::path& leftover : leftovers) safe_remove(QString::fromStdU16String(leftover.u16string()));
 }
 
@@ -149,7 +148,7 @@ void clear_directory_files(const QString& folder)
     std::vector<fs::path> entries;
     for (fs::directory_iterator it(to_path(folder), ec), end; !ec && it != end; it.increment(ec))
         entries.push_back(it->path());
-    if (ec) fail(QCoreApplication::translate("FileUtil", "No s'ha pogut llegir la carpeta %1: %2"), folder, ec);
+    if (ec) fail(FileFailure::FolderNotRead, folder, ec);
     for (const fs::path& entry : entries) {
         const QString name = QString::fromStdU16String(entry.u16string());
         std::error_code kind_ec;
@@ -170,13 +169,13 @@ void replace_file(const QString& from, const QString& to)
     file_fault_point(QStringLiteral("rename"), to);
     std::error_code ec;
     fs::rename(to_path(from), to_path(to), ec);
-    if (ec) fail(QCoreApplication::translate("FileUtil", "No s'ha pogut substituir %1: %2"), to, ec);
+    if (ec) fail(FileFailure::NotReplaced, to, ec);
 }
 
 void copy_file_keep_mtime(const QString& source, const QString& destination)
 {
     if (is_link(source))
-        throw AppError(QCoreApplication::translate("FileUtil", "%1 és un enllaç simbòlic: no se'n copia res.").arg(source), PERMISSION_ERROR_KIND);
+        throw FileError(FileFailure::SourceIsLink, {source}, PERMISSION_ERROR_KIND);
     const QString temporary = destination + QStringLiteral(".copia.tmp");
     safe_remove(temporary);
     file_fault_point(QStringLiteral("copy"), temporary);
@@ -185,7 +184,7 @@ void copy_file_keep_mtime(const QString& source, const QString& destination)
     if (ec) {
         std::error_code ignored;
         fs::remove(to_path(temporary), ignored);
-        fail(QCoreApplication::translate("FileUtil", "No s'ha pogut copiar %1: %2"), source, ec);
+        fail(FileFailure::NotCopied, source, ec);
     }
     // The copy takes its source's mode; personal files are the owner's only.
     fs::permissions(to_path(temporary), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
@@ -194,7 +193,7 @@ void copy_file_keep_mtime(const QString& source, const QString& destination)
     if (ec) {
         std::error_code ignored;
         fs::remove(to_path(temporary), ignored);
-        fail(QCoreApplication::translate("FileUtil", "No s'ha pogut completar la còpia de %1: %2"), source, ec);
+        fail(FileFailure::CopyNotCompleted, source, ec);
     }
     try {
         replace_file(temporary, destination);
@@ -210,8 +209,7 @@ void copy_dir_files(const QString& source, const QString& destination)
     // Copies go into a real folder only: through a link they would land
     // wherever it points.
     if (is_link(destination))
-        throw AppError(QCoreApplication::translate("FileUtil", "La carpeta %1 és un enllaç simbòlic: no s'hi copia res.").arg(destination),
-                       PERMISSION_ERROR_KIND);
+        throw FileError(FileFailure::DestinationIsLink, {destination}, PERMISSION_ERROR_KIND);
     make_dirs(destination);
     std::error_code ec;
     // A source that is a link is not walked into, and links inside it are not
@@ -223,7 +221,7 @@ void copy_dir_files(const QString& source, const QString& destination)
         if (fs::is_regular_file(it->symlink_status(kind_ec)) && !is_leftover(it->path()))
             files.push_back(it->path());
     }
-    if (ec) fail(QCoreApplication::translate("FileUtil", "No s'ha pogut llegir la carpeta %1: %2"), source, ec);
+    if (ec) fail(FileFailure::FolderNotRead, source, ec);
     const fs::path target = to_path(destination);
     for (const fs::path& file : files)
         copy_file_keep_mtime(QString::fromStdU16String(file.u16string()),
@@ -237,10 +235,10 @@ void write_file_atomic(const QString& path, const QString& temporary, const QByt
     QFile file(temporary);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
         const bool permission = file.error() == QFileDevice::PermissionsError;
-        const QString text = QCoreApplication::translate("FileUtil", "No s'ha pogut escriure %1: %2").arg(temporary, file.errorString());
+        const QString reason = file.errorString();
         file.close();
         QFile::remove(temporary);
-        throw AppError(text, permission ? PERMISSION_ERROR_KIND : QStringLiteral("OSError"));
+        throw FileError(FileFailure::NotWritten, {temporary, reason}, permission ? PERMISSION_ERROR_KIND : QStringLiteral("OSError"));
     }
     file.close();
     try {
@@ -256,14 +254,14 @@ QString sha256(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QCoreApplication::translate("FileUtil", "No s'ha pogut llegir %1: %2").arg(path, file.errorString()),
-                       file.error() == QFileDevice::PermissionsError ? PERMISSION_ERROR_KIND : QStringLiteral("OSError"));
+        throw FileError(FileFailure::NotRead, {path, file.errorString()},
+                        file.error() == QFileDevice::PermissionsError ? PERMISSION_ERROR_KIND : QStringLiteral("OSError"));
     QCryptographicHash hash(QCryptographicHash::Sha256);
     constexpr qint64 BLOCK = 1048576;
     while (!file.atEnd()) {
         const QByteArray block = file.read(BLOCK);
         if (block.isEmpty() && file.error() != QFileDevice::NoError)
-            throw AppError(QCoreApplication::translate("FileUtil", "No s'ha pogut llegir %1: %2").arg(path, file.errorString()));
+            throw FileError(FileFailure::NotRead, {path, file.errorString()});
         hash.addData(block);
     }
     return QString::fromLatin1(hash.result().toHex());

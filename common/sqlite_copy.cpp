@@ -1,6 +1,7 @@
 #include "common/sqlite_copy.h"
 
 #include "common/errors.h"
+#include "common/file_error.h"
 #include "common/file_util.h"
 #include "common/sqlite_util.h"
 
@@ -82,11 +83,8 @@ IntegrityVerdict check_settled(const QString& path)
 [[noreturn]] void throw_unchecked(const QString& name, const IntegrityVerdict& verdict)
 {
     if (verdict.in_use)
-        throw AppError(QCoreApplication::translate("SqliteCopy", "La base %1 està en ús per un altre programa i no s'ha pogut comprovar: %2")
-                           .arg(name, verdict.detail),
-                       PERMISSION_ERROR_KIND);
-    throw AppError(QCoreApplication::translate("SqliteCopy", "No s'ha pogut comprovar la base %1: %2").arg(name, verdict.detail),
-                   QStringLiteral("OSError"));
+        throw DatabaseCopyError(DatabaseCopyFailure::InUse, {name, verdict.detail}, PERMISSION_ERROR_KIND);
+    throw DatabaseCopyError(DatabaseCopyFailure::NotChecked, {name, verdict.detail}, QStringLiteral("OSError"));
 }
 
 }  // namespace
@@ -106,8 +104,7 @@ SettledDatabase::SettledDatabase(const QString& database, const QString& work_fo
     make_dirs(work_folder);
     QTemporaryDir temporary(QDir(work_folder).filePath(QStringLiteral(".recuperacio-XXXXXX")));
     if (!temporary.isValid())
-        throw AppError(QCoreApplication::translate("SqliteCopy", "No s'ha pogut crear una carpeta temporal a %1: %2")
-                           .arg(work_folder, temporary.errorString()));
+        throw DatabaseCopyError(DatabaseCopyFailure::NoWorkFolder, {work_folder, temporary.errorString()});
     temporary.setAutoRemove(false);
     folder_ = temporary.path();
     const QString copy = QDir(folder_).filePath(QFileInfo(database).fileName());
@@ -260,7 +257,7 @@ void copy_checked(const QString& checked, const QString& destination, const QStr
             if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_PERM || code == SQLITE_READONLY)
                 kind = PERMISSION_ERROR_KIND;
         }
-        throw AppError(QCoreApplication::translate("SqliteCopy", "No s'ha pogut copiar la base %1: %2").arg(name, error_text(e)), kind);
+        throw DatabaseCopyError(DatabaseCopyFailure::NotCopied, {name, error_text(e)}, kind);
     }
 
     const IntegrityVerdict copy_verdict = check_settled(temporary);
@@ -270,7 +267,7 @@ void copy_checked(const QString& checked, const QString& destination, const QStr
         } catch (...) {
         }
         if (copy_verdict.unchecked()) throw_unchecked(name, copy_verdict);
-        throw AppError(QCoreApplication::translate("SqliteCopy", "La còpia de %1 no és correcta: %2").arg(name, copy_verdict.detail));
+        throw DatabaseCopyError(DatabaseCopyFailure::CopyDamaged, {name, copy_verdict.detail});
     }
     replace_file(temporary, destination);
 }
@@ -283,8 +280,7 @@ void with_checked_database(const QString& source, const QString& work_folder,
 {
     const QString name = QFileInfo(source).fileName();
     if (!QFileInfo(source).isFile())
-        throw AppError(QCoreApplication::translate("SqliteCopy", "No existeix el fitxer: %1").arg(source),
-                       QStringLiteral("FileNotFoundError"));
+        throw DatabaseCopyError(DatabaseCopyFailure::SourceMissing, {source}, QStringLiteral("FileNotFoundError"));
     IntegrityVerdict source_verdict;
     std::unique_ptr<SettledDatabase> settled;
     try {
@@ -294,7 +290,7 @@ void with_checked_database(const QString& source, const QString& work_folder,
         source_verdict = verdict_of_failure(e);
     }
     if (source_verdict.damaged())
-        throw AppError(QCoreApplication::translate("SqliteCopy", "La base %1 no és correcta: %2").arg(name, source_verdict.detail));
+        throw DatabaseCopyError(DatabaseCopyFailure::SourceDamaged, {name, source_verdict.detail});
     if (!source_verdict.sound()) throw_unchecked(name, source_verdict);
     if (inspect) {
         SQLite::Database checked = sqlite_util::open(settled->path(), /*read_write=*/false, /*foreign_keys=*/false);

@@ -12,6 +12,7 @@
 #include "engine/foundation/heap_settings.h"
 #include "engine/planner/branvel_app.h"
 #include "engine/planner/engine_guard.h"
+#include "engine/sentences/failure_sentences.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     register_font_substitutes();
     install_catalan_translator(application);
+    install_engine_sentences();
 
     // A stopped cartridge query, or a food left out of the cartridge, is a
     // line of errors.log; the start-up check already writes there.

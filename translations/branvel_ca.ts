@@ -564,10 +564,6 @@ El text que volies afegir no hi cap i no s&apos;hi ha posat.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>diet_filter del cartutx no és vàlid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>El cartutx diu que ha d&apos;usar %1, però aquesta columna no existeix.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3250,11 +3246,23 @@ Vols substituir-los per un menú automàtic nou?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 receptes noves.</source>
+        <source>recepta nova</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 receptes noves, %2 que ja hi eren (no s&apos;han tornat a afegir).</source>
+        <source>receptes noves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, 1 que ja hi era (no s&apos;ha tornat a afegir).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 que ja hi eren (no s&apos;han tornat a afegir).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3353,10 +3361,6 @@ Atenció: %2 (no compta a les xifres).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 receptes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Selecciona primer una recepta.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3382,6 +3386,14 @@ Els dies ja guardats la conserven tal com la van guardar.</source>
         <source>No s&apos;ha importat res.
 
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recepta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>receptes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -36,7 +36,7 @@ void BM_engine_check(benchmark::State& state)
     const QString& path = food_db(int(state.range(0)));
     for (auto _ : state) {
         const CartridgeConfig config = read_cartridge_config(path);
-        if (!config.ok) state.SkipWithError(config.error.toStdString().c_str());
+        if (!config.ok) state.SkipWithError(config.error().toStdString().c_str());
     }
 }
 BENCHMARK(BM_engine_check)->Arg(5000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
+#include "engine/cartridge/food_error.h"
 #include "engine/cartridge/food_ranking.h"
 #include "engine/foundation/amount_bounds.h"
 #include "engine/cartridge/own_foods.h"
@@ -290,7 +291,7 @@ FoodRepository::FoodRepository(QString food_db, QString app_db, QString diet_fil
       diet_name_(std::move(diet_name))
 {
     if (!valid_diet_filter(diet_filter_))
-        throw AppError(QCoreApplication::translate("FoodRepository", "diet_filter del cartutx no és vàlid."), QStringLiteral("ValueError"));
+        throw FoodError(FoodFailure::InvalidDietFilter, {}, QStringLiteral("ValueError"));
     ensure_food_mark_tables(app_db_);
 }
 
@@ -984,12 +985,11 @@ void FoodRepository::set_habitual_portion(const QVariant& code, const QVariant& 
             bool ok = text.isEmpty();
             if (!ok) value = text.toDouble(&ok);
             if (!ok)
-                throw AppError(QCoreApplication::translate("FoodRepository", "La ració habitual ha de ser un número: %1").arg(text),
-                               QStringLiteral("ValueError"));
+                throw FoodError(FoodFailure::PortionNotNumber, {text}, QStringLiteral("ValueError"));
         } else {
             bool ok = false;
             value = grams.toDouble(&ok);
-            if (!ok) throw AppError(QCoreApplication::translate("FoodRepository", "La ració habitual ha de ser un número."), QStringLiteral("ValueError"));
+            if (!ok) throw FoodError(FoodFailure::PortionNotNumber, {}, QStringLiteral("ValueError"));
         }
         if (value != 0.0) portion = value;
     }

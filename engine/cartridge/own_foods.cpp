@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/sqlite_util.h"
 #include "engine/cartridge/cartridge_columns.h"
+#include "engine/cartridge/food_error.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -199,7 +200,7 @@ QString write_recipe(SQLite::Database& db, Recipe recipe)
     recipe.name = trimmed_name(recipe.name);
     PersonalFoods::validate(recipe);
     if (recipe_name_taken(db, recipe.name, recipe.code))
-        throw AppError(QCoreApplication::translate("OwnFoods", "Ja hi ha una recepta que es diu «%1».").arg(recipe.name));
+        throw FoodError(FoodFailure::RecipeNameTaken, {recipe.name});
     int64_t id = 0;
     if (recipe.code.isEmpty()) {
         SQLite::Statement insert(db, "INSERT INTO recipes (nom, porcions, notes, categoria, automatic) "
@@ -219,7 +220,7 @@ QString write_recipe(SQLite::Database& db, Recipe recipe)
     } else {
         SQLite::Statement find(db, "SELECT id FROM recipes WHERE codigo = ?");
         find.bind(1, s(recipe.code));
-        if (!find.executeStep()) throw AppError(QCoreApplication::translate("OwnFoods", "Aquesta recepta ja no existeix."));
+        if (!find.executeStep()) throw FoodError(FoodFailure::RecipeGone);
         id = find.getColumn(0).getInt64();
         SQLite::Statement update(db, "UPDATE recipes SET nom = ?, porcions = ?, notes = ?, categoria = ?, "
                                      "automatic = ? WHERE id = ?");
@@ -253,28 +254,28 @@ PersonalFoods::PersonalFoods(QString app_db) : app_db_(std::move(app_db)) { ensu
 
 void PersonalFoods::validate(const OwnFood& food)
 {
-    if (trimmed_name(food.name_ca).isEmpty()) throw AppError(QCoreApplication::translate("OwnFoods", "Escriu el nom de l'aliment."));
+    if (trimmed_name(food.name_ca).isEmpty()) throw FoodError(FoodFailure::FoodNameMissing);
     if (!std::isfinite(food.kcal) || food.kcal < 0)
-        throw AppError(QCoreApplication::translate("OwnFoods", "kcal no pot ser negatiu."));
+        throw FoodError(FoodFailure::NegativeKcal);
     for (const std::optional<double>& amount : food.nutrients)
         if (amount && (!std::isfinite(*amount) || *amount < 0))
-            throw AppError(QCoreApplication::translate("OwnFoods", "Els nutrients no poden ser negatius."));
+            throw FoodError(FoodFailure::NegativeNutrients);
     if (food.portion_g && !(*food.portion_g > 0 && std::isfinite(*food.portion_g)))
-        throw AppError(QCoreApplication::translate("OwnFoods", "La ració ha de ser un nombre de grams més gran que 0."));
+        throw FoodError(FoodFailure::PortionNotPositive);
 }
 
 void PersonalFoods::validate(const Recipe& recipe)
 {
-    if (trimmed_name(recipe.name).isEmpty()) throw AppError(QCoreApplication::translate("OwnFoods", "Escriu el nom de la recepta."));
+    if (trimmed_name(recipe.name).isEmpty()) throw FoodError(FoodFailure::RecipeNameMissing);
     if (!(recipe.portions > 0) || !std::isfinite(recipe.portions))
-        throw AppError(QCoreApplication::translate("OwnFoods", "El nombre de racions ha de ser més gran que 0."));
-    if (recipe.ingredients.isEmpty()) throw AppError(QCoreApplication::translate("OwnFoods", "La recepta no té cap aliment."));
+        throw FoodError(FoodFailure::ServingsNotPositive);
+    if (recipe.ingredients.isEmpty()) throw FoodError(FoodFailure::RecipeEmpty);
     for (const RecipeIngredient& ingredient : recipe.ingredients) {
-        if (ingredient.code.trimmed().isEmpty()) throw AppError(QCoreApplication::translate("OwnFoods", "Hi ha un aliment sense codi."));
+        if (ingredient.code.trimmed().isEmpty()) throw FoodError(FoodFailure::IngredientWithoutCode);
         if (is_recipe_code(ingredient.code))
-            throw AppError(QCoreApplication::translate("OwnFoods", "Una recepta no pot tenir una altra recepta com a ingredient."));
+            throw FoodError(FoodFailure::RecipeInRecipe);
         if (!(ingredient.grams > 0) || !std::isfinite(ingredient.grams))
-            throw AppError(QCoreApplication::translate("OwnFoods", "Els grams de «%1» han de ser més grans que 0.").arg(ingredient.name));
+            throw FoodError(FoodFailure::IngredientGramsNotPositive, {ingredient.name});
     }
 }
 
@@ -319,7 +320,7 @@ QString PersonalFoods::save_food(OwnFood food) const
         update.bind(7);
     update.bind(8, food.automatic ? 1 : 0);
     update.bind(9, s(food.code));
-    if (update.exec() == 0) throw AppError(QCoreApplication::translate("OwnFoods", "Aquest aliment ja no existeix."));
+    if (update.exec() == 0) throw FoodError(FoodFailure::OwnFoodGone);
     tx.commit();
     return food.code;
 }
@@ -362,7 +363,7 @@ void PersonalFoods::delete_recipe(const QString& code) const
 QString PersonalFoods::copy_recipe(const QString& code) const
 {
     std::optional<Recipe> original = recipe(code);
-    if (!original) throw AppError(QCoreApplication::translate("OwnFoods", "Aquesta recepta ja no existeix."));
+    if (!original) throw FoodError(FoodFailure::RecipeGone);
     SQLite::Database db = sqlite_util::open(app_db_);
     SQLite::Transaction tx(db);
     Recipe copy = *original;

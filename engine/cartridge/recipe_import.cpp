@@ -1,7 +1,9 @@
 #include "engine/cartridge/recipe_import.h"
 
 #include "common/errors.h"
+#include "common/plural.h"
 #include "common/sqlite_util.h"
+#include "engine/cartridge/food_error.h"
 #include "engine/cartridge/food_repository.h"
 #include "engine/cartridge/own_foods.h"
 
@@ -19,10 +21,11 @@
 
 namespace {
 
-[[noreturn]] void refuse(int line, const QString& reason)
+// A line refused: its number first, then what its sentence names.
+[[noreturn]] void refuse(FoodFailure failure, int line, QStringList values = {})
 {
-    throw AppError(QCoreApplication::translate("RecipeImport", "Línia %1: %2").arg(QString::number(line), reason),
-                   QStringLiteral("ImportError"));
+    values.prepend(QString::number(line));
+    throw FoodError(failure, values, QStringLiteral("ImportError"));
 }
 
 // One line split at ";" outside double quotes; a quote inside a quoted field
@@ -53,7 +56,7 @@ QStringList split_line(const QString& text, int line)
             current += c;
         }
     }
-    if (quoted) refuse(line, QCoreApplication::translate("RecipeImport", "hi ha unes cometes que no es tanquen"));
+    if (quoted) refuse(FoodFailure::ImportOpenQuote, line);
     fields << current.trimmed();
     return fields;
 }
@@ -108,29 +111,25 @@ RecipeImportResult import_recipes(const FoodRepository& foods, const QByteArray&
         const QStringList fields = split_line(raw, line);
         if (result.lines == 0 && recipes.isEmpty() && is_header(fields)) continue;
         if (fields.size() != 4)
-            refuse(line, QCoreApplication::translate("RecipeImport", "s'esperaven 4 camps (recepta;racions;aliment;grams) i n'hi ha %1")
-                             .arg(fields.size()));
+            refuse(FoodFailure::ImportFieldCount, line, {QString::number(fields.size())});
         const QString name = fields[0].simplified();
-        if (name.isEmpty()) refuse(line, QCoreApplication::translate("RecipeImport", "falta el nom de la recepta"));
+        if (name.isEmpty()) refuse(FoodFailure::ImportNameMissing, line);
         const std::optional<double> portions = positive_number(fields[1]);
-        if (!portions) refuse(line, QCoreApplication::translate("RecipeImport", "les racions «%1» no són un nombre més gran que 0").arg(fields[1]));
+        if (!portions) refuse(FoodFailure::ImportServingsInvalid, line, {fields[1]});
         const QString food = fields[2];
-        if (food.isEmpty()) refuse(line, QCoreApplication::translate("RecipeImport", "falta l'aliment"));
+        if (food.isEmpty()) refuse(FoodFailure::ImportFoodMissing, line);
         const std::optional<double> grams = positive_number(fields[3]);
-        if (!grams) refuse(line, QCoreApplication::translate("RecipeImport", "els grams «%1» no són un nombre més gran que 0").arg(fields[3]));
+        if (!grams) refuse(FoodFailure::ImportGramsInvalid, line, {fields[3]});
 
         QString code;
         if (by_code.contains(food)) {
             code = food;
         } else if (const auto named = by_name.constFind(food); named != by_name.cend()) {
             if (named->size() > 1)
-                refuse(line, QCoreApplication::translate("RecipeImport", "hi ha %1 aliments que es diuen «%2»: escriu-ne el codi")
-                                 .arg(QString::number(named->size()), food));
+                refuse(FoodFailure::ImportFoodAmbiguous, line, {QString::number(named->size()), food});
             code = named->first();
         } else {
-            refuse(line, QCoreApplication::translate("RecipeImport", "l'aliment «%1» no és ni un codi ni el nom català d'un aliment del cartutx "
-                                                               "o dels teus aliments propis")
-                             .arg(food));
+            refuse(FoodFailure::ImportFoodUnknown, line, {food});
         }
 
         auto at = recipe_at.constFind(name);
@@ -143,14 +142,14 @@ RecipeImportResult import_recipes(const FoodRepository& foods, const QByteArray&
             first_line.insert(name, line);
             recipes << recipe;
         } else if (recipes[*at].portions != *portions) {
-            refuse(line, QCoreApplication::translate("RecipeImport", "la recepta «%1» té %2 racions a la línia %3 i aquí en diu %4")
-                             .arg(name, QString::number(recipes[*at].portions),
-                                  QString::number(first_line.value(name)), QString::number(*portions)));
+            refuse(FoodFailure::ImportServingsDiffer, line,
+                   {name, QString::number(recipes[*at].portions), QString::number(first_line.value(name)),
+                    QString::number(*portions)});
         }
         recipes[*at].ingredients << RecipeIngredient{code, by_code.value(code).alimento_cat, *grams};
         ++result.lines;
     }
-    if (recipes.isEmpty()) throw AppError(QCoreApplication::translate("RecipeImport", "El fitxer no té cap recepta."), QStringLiteral("ImportError"));
+    if (recipes.isEmpty()) throw FoodError(FoodFailure::ImportNoRecipe, {}, QStringLiteral("ImportError"));
 
     SQLite::Database db = sqlite_util::open(foods.app_db());
     ensure_own_food_tables(db);
@@ -165,7 +164,7 @@ RecipeImportResult import_recipes(const FoodRepository& foods, const QByteArray&
         try {
             write_recipe(db, recipe);
         } catch (const AppError& e) {
-            refuse(first_line.value(recipe.name), e.message());
+            refuse(FoodFailure::ImportRecipeRefused, first_line.value(recipe.name), {e.message()});
         }
         result.added << recipe.name;
     }
@@ -177,16 +176,17 @@ RecipeImportResult import_recipes_file(const FoodRepository& foods, const QStrin
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QCoreApplication::translate("RecipeImport", "No es pot llegir %1: %2").arg(path, file.errorString()),
-                       QStringLiteral("IOError"));
+        throw FoodError(FoodFailure::ImportUnreadable, {path, file.errorString()}, QStringLiteral("IOError"));
     return import_recipes(foods, file.readAll());
 }
 
 QString import_summary(const RecipeImportResult& result)
 {
-    if (result.skipped.isEmpty())
-        return QCoreApplication::translate("RecipeImport", "%1 receptes noves.").arg(result.added.size());
-    return QCoreApplication::translate("RecipeImport", "%1 receptes noves, %2 que ja hi eren (no s'han tornat a afegir).")
-        .arg(result.added.size())
-        .arg(result.skipped.size());
+    const QString added = count_text(result.added.size(), QCoreApplication::translate("RecipeImport", "recepta nova"),
+                                     QCoreApplication::translate("RecipeImport", "receptes noves"));
+    if (result.skipped.isEmpty()) return QCoreApplication::translate("RecipeImport", "%1.").arg(added);
+    if (result.skipped.size() == 1)
+        return QCoreApplication::translate("RecipeImport", "%1, 1 que ja hi era (no s'ha tornat a afegir).").arg(added);
+    return QCoreApplication::translate("RecipeImport", "%1, %2 que ja hi eren (no s'han tornat a afegir).")
+        .arg(added, QString::number(result.skipped.size()));
 }

@@ -34,8 +34,8 @@ struct Table {
     QList<QList<QVariant>> rows;
 };
 
-QVariant number(double value) { return QVariant(value); }
-QVariant number(std::optional<double> value) { return value ? QVariant(*value) : QVariant(); }
+QVariant cell_number(double value) { return QVariant(value); }
+QVariant cell_number(std::optional<double> value) { return value ? QVariant(*value) : QVariant(); }
 
 template <typename T>
 QJsonValue optional_json(const std::optional<T>& value)
@@ -70,12 +70,12 @@ QList<Table> export_tables(const PeriodExport& data)
                                       meal_name(meal_counts.value(item.day), item.meal_index),
                                       item.food_name,
                                       item.food_code.value_or(QString()),
-                                      number(item.grams),
-                                      number(item.kcal),
-                                      number(item.protein),
-                                      number(item.carbs),
-                                      number(item.fat),
-                                      number(item.fiber)};
+                                      cell_number(item.grams),
+                                      cell_number(item.kcal),
+                                      cell_number(item.protein),
+                                      cell_number(item.carbs),
+                                      cell_number(item.fat),
+                                      cell_number(item.fiber)};
 
     Table days{QStringLiteral("dies"),
                {QStringLiteral("data"), QStringLiteral("estat"), QStringLiteral("objectiu_kcal"),
@@ -87,21 +87,21 @@ QList<Table> export_tables(const PeriodExport& data)
     for (const ReportDayRow& day : data.days)
         days.rows << QList<QVariant>{day.day,
                                      kind_text(day.kind),
-                                     number(day.target_kcal),
-                                     number(day.meal_count),
-                                     number(day.items),
-                                     number(day.food_kcal),
-                                     number(day.pica_kcal),
-                                     number(day.total_kcal),
-                                     number(day.protein),
-                                     number(day.carbs),
-                                     number(day.fat),
-                                     number(day.fiber),
+                                     cell_number(day.target_kcal),
+                                     cell_number(day.meal_count),
+                                     cell_number(day.items),
+                                     cell_number(day.food_kcal),
+                                     cell_number(day.pica_kcal),
+                                     cell_number(day.total_kcal),
+                                     cell_number(day.protein),
+                                     cell_number(day.carbs),
+                                     cell_number(day.fat),
+                                     cell_number(day.fiber),
                                      day.feedback,
                                      day.notes};
 
     Table weights{QStringLiteral("pesos"), {QStringLiteral("data"), QStringLiteral("pes_kg")}, {}};
-    for (const WeightRow& row : data.weights) weights.rows << QList<QVariant>{row.day, number(row.weight)};
+    for (const WeightRow& row : data.weights) weights.rows << QList<QVariant>{row.day, cell_number(row.weight)};
 
     Table measures{QStringLiteral("mesures"),
                    {QStringLiteral("data"), QStringLiteral("cintura_cm"), QStringLiteral("maluc_cm"),
@@ -109,8 +109,8 @@ QList<Table> export_tables(const PeriodExport& data)
                     QStringLiteral("altres")},
                    {}};
     for (const MeasurementRow& m : data.measurements)
-        measures.rows << QList<QVariant>{m.day,          number(m.cintura), number(m.maluc), number(m.pit),
-                                         number(m.cuixa), number(m.brac),    m.altres};
+        measures.rows << QList<QVariant>{m.day,          cell_number(m.cintura), cell_number(m.maluc), cell_number(m.pit),
+                                         cell_number(m.cuixa), cell_number(m.brac),    m.altres};
     QList<Table> tables{items, days, weights, measures};
     if (!data.own_foods.isEmpty()) {
         Table own{QStringLiteral("aliments_propis"),
@@ -119,8 +119,8 @@ QList<Table> export_tables(const PeriodExport& data)
                    QStringLiteral("greix_g_100g"), QStringLiteral("fibra_g_100g")},
                   {}};
         for (const ExportedOwnFood& f : data.own_foods)
-            own.rows << QList<QVariant>{f.code,           f.name,           f.category,    number(f.kcal),
-                                        number(f.protein_g), number(f.carbs_g), number(f.fat_g), number(f.fiber_g)};
+            own.rows << QList<QVariant>{f.code,           f.name,           f.category,    cell_number(f.kcal),
+                                        cell_number(f.protein_g), cell_number(f.carbs_g), cell_number(f.fat_g), cell_number(f.fiber_g)};
         tables << own;
     }
     if (!data.recipes.isEmpty()) {
@@ -132,10 +132,10 @@ QList<Table> export_tables(const PeriodExport& data)
         for (const ExportedRecipe& r : data.recipes)
             recipes.rows << QList<QVariant>{r.code,
                                             r.name,
-                                            number(r.portions),
-                                            number(r.kcal_per_portion),
-                                            number(r.protein_g_per_portion),
-                                            number(r.missing_foods)};
+                                            cell_number(r.portions),
+                                            cell_number(r.kcal_per_portion),
+                                            cell_number(r.protein_g_per_portion),
+                                            cell_number(r.missing_foods)};
         tables << recipes;
     }
     return tables;

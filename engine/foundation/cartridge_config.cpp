@@ -30,10 +30,11 @@ bool valid_diet_filter(const QString& name)
 
 namespace {
 
-CartridgeConfig refused(const QString& error, const QString& diet_name)
+CartridgeConfig refused(CartridgeFailure failure, const QString& diet_name, const QStringList& values = {})
 {
     CartridgeConfig config;
-    config.error = error;
+    config.failure = failure;
+    config.failure_values = values;
     config.diet_name = diet_name;
     return config;
 }
@@ -42,17 +43,10 @@ CartridgeConfig refused(const QString& error, const QString& diet_name)
 
 CartridgeConfig read_cartridge_config(const CartridgeLocation& location, std::chrono::milliseconds budget)
 {
-    if (location.several)
-        return refused(QCoreApplication::translate("CartridgeConfig", CARTRIDGE_SEVERAL_MESSAGE.toUtf8().constData()),
-                       QStringLiteral("SENSE CARTUTX"));
-    if (!QFileInfo(location.path).isFile())
-        return refused(QCoreApplication::translate("CartridgeConfig", CARTRIDGE_NOT_FOUND_MESSAGE.toUtf8().constData()),
-                       QStringLiteral("SENSE CARTUTX"));
+    if (location.several) return refused(CartridgeFailure::Several, QStringLiteral("SENSE CARTUTX"));
+    if (!QFileInfo(location.path).isFile()) return refused(CartridgeFailure::NotFound, QStringLiteral("SENSE CARTUTX"));
 
     const QString bad = QStringLiteral("CARTUTX INCORRECTE");
-    const auto incorrect = [](const QString& why) {
-        return QCoreApplication::translate("CartridgeConfig", "Cartutx incorrecte: %1").arg(why);
-    };
     try {
         CartridgeConnection cartridge(location.path, budget);
         return cartridge.run([&](SQLite::Database& db) {
@@ -63,26 +57,23 @@ CartridgeConfig read_cartridge_config(const CartridgeLocation& location, std::ch
 
             CartridgeConfig config;
             config.diet_name = meta.value(QStringLiteral("diet_name")).trimmed().toUpper();
-            if (config.diet_name.isEmpty()) return refused(incorrect(QCoreApplication::translate("CartridgeConfig", "Falta diet_name al cartutx.")), bad);
+            if (config.diet_name.isEmpty()) return refused(CartridgeFailure::DietNameMissing, bad);
 
             config.diet_filter = meta.value(QStringLiteral("diet_filter")).trimmed();
             config.version = meta.value(QStringLiteral("cartutx_version")).trimmed();
             check_meta_texts(config.diet_name, config.diet_filter, config.version);
             if (!valid_diet_filter(config.diet_filter))
-                return refused(incorrect(QCoreApplication::translate("CartridgeConfig", "diet_filter del cartutx no és vàlid.")), bad);
+                return refused(CartridgeFailure::InvalidDietFilter, bad);
 
             if (!sqlite_util::table_columns(db, QStringLiteral("alimentos")).contains(config.diet_filter))
-                return refused(incorrect(QCoreApplication::translate(
-                                             "CartridgeConfig", "El cartutx diu que ha d'usar %1, però aquesta columna no existeix.")
-                                             .arg(config.diet_filter)),
-                               bad);
+                return refused(CartridgeFailure::FilterColumnMissing, bad, {config.diet_filter});
 
             check_food_table(db, config.diet_filter);
             config.ok = true;
             return config;
         });
     } catch (const std::exception& e) {
-        return refused(incorrect(error_text(e)), bad);
+        return refused(CartridgeFailure::Refused, bad, {error_text(e)});
     }
 }
 

@@ -1,17 +1,37 @@
 #pragma once
 // Finding and validating the one diet cartridge in the program folder.
 #include "common/cartridge_db.h"
+#include "common/error_kinds.h"
 
 #include <QString>
 
 #include <chrono>
 
+// Why the cartridge in place cannot be used. Handed back in the config, not
+// thrown; the engine's windows and tools say the sentence
+// (engine/sentences/failure_sentences.h).
+enum class CartridgeFailure {
+    NotFound,
+    Several,
+    DietNameMissing,
+    InvalidDietFilter,
+    FilterColumnMissing,  // the filter column the cartridge names
+    Refused,              // the shared checks' sentence, or the library's words
+};
+
+using CartridgeError = KindError<CartridgeFailure>;
+
 struct CartridgeConfig {
     bool ok = false;
-    QString error;       // the full message shown to the person when not ok
+    CartridgeFailure failure = CartridgeFailure::NotFound;  // why, when not ok
+    QStringList failure_values;                             // what its sentence names
     QString diet_name;   // trimmed, upper case; "SENSE CARTUTX" / "CARTUTX INCORRECTE" when not ok
     QString diet_filter; // the filter column when ok
     QString version;     // trimmed, may be empty
+
+    // The sentence the person reads when not ok (empty when ok), told when
+    // asked, so it is whatever the sentences installed by then say.
+    QString error() const { return ok ? QString() : CartridgeError::told(failure, failure_values); }
 };
 
 // Where the cartridge is: the one "CARTUTX_*.db" file of a folder, or a fixed
@@ -38,11 +58,3 @@ QString app_title(const CartridgeConfig& config);
 
 // True for "filtro_" followed by one or more ASCII letters, digits or underscores.
 bool valid_diet_filter(const QString& name);
-
-// The source texts of two refusals; the person reads them through
-// QCoreApplication::translate("CartridgeConfig", …).
-inline const QString CARTRIDGE_NOT_FOUND_MESSAGE =
-    QStringLiteral(QT_TRANSLATE_NOOP("CartridgeConfig", "No s'ha trobat cap CARTUTX_*.db a la carpeta del programa."));
-inline const QString CARTRIDGE_SEVERAL_MESSAGE = QStringLiteral(QT_TRANSLATE_NOOP(
-    "CartridgeConfig",
-    "Hi ha més d'un fitxer CARTUTX_*.db a la carpeta del programa. Deixa-hi només el cartutx que vulguis fer servir."));

@@ -6,9 +6,9 @@
 
 #include "common/errors.h"
 #include "engine/menu/meal_portions.h"
+#include "engine/menu/menu_error.h"
 #include "engine/menu/menu_rules.h"
 
-#include <QCoreApplication>
 
 #include <limits>
 
@@ -109,7 +109,7 @@ Meal MenuGenerator::_run_breakfast(int target)
             found = true;
         }
     }
-    if (!found) throw AppError(QCoreApplication::translate("MenuGenerator", "No s'ha pogut construir l'esmorzar."));
+    if (!found) throw MenuError(MenuFailure::NoBreakfast);
     return _meal_from(best);
 }
 
@@ -182,7 +182,7 @@ Meal MenuGenerator::_run_snack(int target)
             found = true;
         }
     }
-    if (!found) throw AppError(QCoreApplication::translate("MenuGenerator", "No s'ha pogut construir l'àpat intermedi."));
+    if (!found) throw MenuError(MenuFailure::NoSnack);
     return _meal_from(best);
 }
 
@@ -191,7 +191,7 @@ Meal MenuGenerator::_run_main_meal(int target, const QSet<QString>& used_familie
     _refresh_week_state();
     const std::optional<int> family = _choose_family_index(used_families);
     if (!family)
-        throw AppError(QCoreApplication::translate("MenuGenerator", "El cartutx no té cap família proteica disponible per construir el dinar o el sopar."));
+        throw MenuError(MenuFailure::NoProteinFamily);
 
     _prepare_draw(family_pools_[*family], false, d_protein_);
     _prepare_draw(main_vegetables_, false, d_vegetable_, -1, &vegetable_selection_);
@@ -262,7 +262,7 @@ Meal MenuGenerator::_run_main_meal(int target, const QSet<QString>& used_familie
             found = true;
         }
     }
-    if (!found) throw AppError(QCoreApplication::translate("MenuGenerator", "No s'ha pogut construir el dinar o el sopar."));
+    if (!found) throw MenuError(MenuFailure::NoMainMeal);
     return _meal_from(best);
 }
 

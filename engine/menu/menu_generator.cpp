@@ -2,10 +2,10 @@
 
 #include "common/errors.h"
 #include "engine/foundation/vocabulary.h"
+#include "engine/menu/menu_error.h"
 #include "engine/menu/menu_rules.h"
 #include "engine/menu/required_foods.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -41,11 +41,11 @@ MenuGenerator::MenuGenerator(QList<FoodRow> foods, MenuGeneratorInputs inputs, E
 
 GeneratedDay MenuGenerator::generate(int total_kcal, int meal_count, const QList<int>& distribution)
 {
-    if (!MEAL_NAMES.contains(meal_count)) throw AppError(QCoreApplication::translate("MenuGenerator", "Nombre d'àpats no vàlid."));
+    if (!MEAL_NAMES.contains(meal_count)) throw MenuError(MenuFailure::InvalidMealCount);
     int sum = 0;
     for (int percentage : distribution) sum += percentage;
     if (distribution.size() != meal_count || sum != 100)
-        throw AppError(QCoreApplication::translate("MenuGenerator", "La distribució dels àpats ha de sumar 100%."));
+        throw MenuError(MenuFailure::DistributionNotWhole);
 
     GeneratedDay day;
     day.targets = meal_targets(total_kcal, distribution);

@@ -15,6 +15,7 @@
 #include "engine/planner/shopping_controller.h"
 #include "engine/planner/distribution.h"
 #include "engine/planner/meal_card.h"
+#include "engine/sentences/failure_sentences.h"
 #include "engine/store/setting_keys.h"
 #include "engine/widgets/bounded_text_edit.h"
 
@@ -66,9 +67,10 @@ void fit_minimum_to_screen(QWidget* window)
 
 BranvelApp::BranvelApp(EngineContext context, QMainWindow* root) : QObject(root), ctx_(std::move(context)), root_(root)
 {
+    install_engine_sentences();
     if (!ctx_.cartridge.ok) {
-        const QString text = ctx_.cartridge.error.isEmpty() ? tr("No es pot llegir el cartutx.")
-                                                            : ctx_.cartridge.error;
+        const QString text = ctx_.cartridge.error().isEmpty() ? tr("No es pot llegir el cartutx.")
+                                                            : ctx_.cartridge.error();
         _refuse(tr("Branvel - Cartutx"), text);
         return;
     }

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/guarded_slot.h"
 #include "common/message_box.h"
+#include "common/plural.h"
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
 #include "engine/cartridge/recipe_import.h"
@@ -376,7 +377,7 @@ void RecipesWindow::refresh()
         table_->setItem(i, 4, table_cell(tr("%1 g").arg(fmt::shown_fixed(r.proteinas_g * f, 1)), true));
         table_->setItem(i, 5, warn);
     }
-    counter_->setText(tr("%1 receptes").arg(rows_.size()));
+    counter_->setText(count_text(rows_.size(), tr("recepta"), tr("receptes")));
 }
 
 QString RecipesWindow::selected_code(const QString& title)

@@ -15,8 +15,8 @@
 #include "engine/cartridge/own_foods.h"
 #include "engine/nutrients/nutrient_snapshot.h"
 #include "engine/store/eaten_days.h"
+#include "engine/store/store_error.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -139,15 +139,13 @@ AppRepository AppRepository::open_read_only(const QString& db_path)
 {
     const QFileInfo info(db_path);
     if (!info.isFile())
-        throw AppError(QCoreApplication::translate("AppRepository", "No existeix la base de dades %1.").arg(db_path),
-                       QStringLiteral("FileNotFoundError"));
+        throw StoreError(StoreFailure::DatabaseMissing, {db_path}, QStringLiteral("FileNotFoundError"));
     AppRepository repo(ReadOnly{}, db_path);
     SQLite::Database db = repo._connect();
     for (const QString& table : {QStringLiteral("days"), QStringLiteral("meal_items"), QStringLiteral("weights"),
                                  QStringLiteral("measurements")})
         if (!sqlite_util::table_exists(db, table))
-            throw AppError(QCoreApplication::translate("AppRepository", "%1 no és una base de dades personal del programa.").arg(db_path),
-                           QStringLiteral("DatabaseError"));
+            throw StoreError(StoreFailure::NotPersonalDatabase, {db_path}, QStringLiteral("DatabaseError"));
     return repo;
 }
 
@@ -163,14 +161,13 @@ void AppRepository::_check_before_writing(const QString& damaged_copy_dir)
     const QFileInfo info(db_path_);
     if (!info.exists() || info.size() == 0) return;
     const auto damaged = [](const QString& detail) {
-        return AppError(QCoreApplication::translate("AppRepository", "La base de dades està malmesa (%1).").arg(detail),
-                        QStringLiteral("DatabaseError"));
+        return StoreError(StoreFailure::Damaged, {detail}, QStringLiteral("DatabaseError"));
     };
     // A hot journal is settled in a copy beside the file, on the same disk.
     const IntegrityVerdict verdict = check_database_integrity(db_path_, info.absolutePath());
     if (verdict.unchecked())
-        throw AppError(QCoreApplication::translate("AppRepository", "No s'ha pogut comprovar la base de dades: %1").arg(verdict.detail),
-                       verdict.in_use ? QStringLiteral("PermissionError") : QStringLiteral("DatabaseError"));
+        throw StoreError(StoreFailure::NotChecked, {verdict.detail},
+                         verdict.in_use ? QStringLiteral("PermissionError") : QStringLiteral("DatabaseError"));
     const bool index_only = verdict.damaged() && only_index_problems(verdict.problems);
     if (verdict.damaged() && (!index_only || damaged_copy_dir.isEmpty())) throw damaged(verdict.detail);
 

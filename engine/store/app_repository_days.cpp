@@ -7,6 +7,7 @@
 #include "common/file_util.h"
 #include "common/sqlite_copy.h"
 #include "common/sqlite_util.h"
+#include "engine/store/store_error.h"
 #include "engine/store/store_rows.h"
 #include "engine/foundation/dates.h"
 #include "engine/foundation/vocabulary.h"
@@ -14,7 +15,6 @@
 #include "engine/nutrients/nutrient_snapshot.h"
 #include "engine/store/eaten_days.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -208,7 +208,7 @@ bool AppRepository::_copy_day(SQLite::Database& db, CartridgeConnection* cartrid
 bool AppRepository::copy_day(const QString& source, const QString& target, bool copy_notes, bool copy_pica) const
 {
     if (source == target)
-        throw AppError(QCoreApplication::translate("AppRepository", "El dia d'origen i el de destí són el mateix."), QStringLiteral("ValueError"));
+        throw StoreError(StoreFailure::SameDay, {}, QStringLiteral("ValueError"));
     SQLite::Database db = _connect();
     SQLite::Transaction tx(db);
     const std::unique_ptr<CartridgeConnection> cartridge = _open_cartridge();
@@ -223,7 +223,7 @@ int AppRepository::copy_week(const QString& source_monday, const QString& target
     const QDate target = date_or_throw(target_monday);
     // A week copied onto itself would only lose its notes, pica-pica and ratings.
     if (source == target)
-        throw AppError(QCoreApplication::translate("AppRepository", "La setmana d'origen i la de destí són la mateixa."), QStringLiteral("ValueError"));
+        throw StoreError(StoreFailure::SameWeek, {}, QStringLiteral("ValueError"));
     SQLite::Database db = _connect();
     SQLite::Transaction tx(db);
     const std::unique_ptr<CartridgeConnection> cartridge = _open_cartridge();

@@ -4,8 +4,8 @@
 #include "common/sqlite_util.h"
 #include "engine/foundation/dates.h"
 #include "engine/store/eaten_days.h"
+#include "engine/store/store_error.h"
 
-#include <QCoreApplication>
 
 #include <cmath>
 
@@ -16,7 +16,7 @@ namespace store_rows {
 QDate date_or_throw(const QString& day)
 {
     const std::optional<QDate> date = parse_iso(day.trimmed());
-    if (!date) throw AppError(QCoreApplication::translate("StoreRows", "La data «%1» no és vàlida: cal escriure-la com AAAA-MM-DD.").arg(day));
+    if (!date) throw StoreError(StoreFailure::InvalidDate, {day});
     return *date;
 }
 
@@ -42,9 +42,7 @@ std::optional<QString> optional_text(const SQLite::Column& column)
 void bind_amount(SQLite::Statement& statement, int index, double value)
 {
     if (!std::isfinite(value))
-        throw AppError(QCoreApplication::translate("StoreRows", "No es pot guardar una quantitat que no és un número finit (%1).")
-                           .arg(QString::number(value)),
-                       QStringLiteral("ValueError"));
+        throw StoreError(StoreFailure::NotFinite, {QString::number(value)}, QStringLiteral("ValueError"));
     statement.bind(index, value);
 }
 

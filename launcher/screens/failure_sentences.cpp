@@ -1,5 +1,7 @@
 #include "launcher/screens/failure_sentences.h"
 
+#include "common/common_sentences.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -205,6 +207,7 @@ QString handover_sentence(HandoverFailure failure, const QStringList& v)
 
 void install_failure_sentences()
 {
+    install_common_sentences();
     AccountError::install_teller(&account_sentence);
     HandoverError::install_teller(&handover_sentence);
 }

@@ -11,5 +11,6 @@
 QString account_sentence(AccountFailure failure, const QStringList& values);
 QString handover_sentence(HandoverFailure failure, const QStringList& values);
 
-// Makes AccountError and HandoverError read as the sentences above.
+// Makes AccountError and HandoverError read as the sentences above, and the
+// shared layers' errors as common/common_sentences.h says them.
 void install_failure_sentences();

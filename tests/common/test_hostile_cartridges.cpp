@@ -10,6 +10,7 @@
 #include "engine/foundation/cartridge_config.h"
 #include "launcher/handover/cartutx_catalogue.h"
 #include "tests/support/cartridge_fixture.h"
+#include "engine/sentences/failure_sentences.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -80,6 +81,9 @@ class TestHostileCartridges : public QObject {
     QTemporaryDir dir_;
 
 private slots:
+    // Refusals are checked as the person reads them.
+    void initTestCase() { install_engine_sentences(); }
+
     void both_programs_refuse_the_same_files_data()
     {
         QTest::addColumn<QStringList>("drop");
@@ -172,11 +176,11 @@ private slots:
         const CartridgeConfig engine = read_cartridge_config(path);
         const QString launcher = launcher_verdict(path);
         if (reason.isEmpty()) {
-            QVERIFY2(engine.ok, qPrintable(engine.error));
+            QVERIFY2(engine.ok, qPrintable(engine.error()));
             QVERIFY2(launcher.isEmpty(), qPrintable(launcher));
         } else {
             QVERIFY(!engine.ok);
-            QCOMPARE(engine.error, QStringLiteral("Cartutx incorrecte: ") + reason);
+            QCOMPARE(engine.error(), QStringLiteral("Cartutx incorrecte: ") + reason);
             QCOMPARE(engine.diet_name, QStringLiteral("CARTUTX INCORRECTE"));
             QCOMPARE(launcher, reason);
         }
@@ -244,7 +248,7 @@ private slots:
         run_sql(path, {many_foods(150000)});
         const CartridgeConfig engine = read_cartridge_config(path, 1ms);
         QVERIFY(!engine.ok);
-        QCOMPARE(engine.error, QStringLiteral("Cartutx incorrecte: ") + cartridge_timeout_message(1ms));
+        QCOMPARE(engine.error(), QStringLiteral("Cartutx incorrecte: ") + cartridge_timeout_message(1ms));
         QCOMPARE(launcher_verdict(path, 1ms), cartridge_timeout_message(1ms));
         QCOMPARE(log.lines.size(), 2);
         // With the real budget the same file is a good cartridge.

@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(QFileInfo(location.path).fileName(), file);
 
         const CartridgeConfig config = read_cartridge_config(location);
-        QVERIFY2(config.ok, qPrintable(config.error));
+        QVERIFY2(config.ok, qPrintable(config.error()));
         QCOMPARE(config.diet_name, diet_name);
         QCOMPARE(config.diet_filter, filter);
         QCOMPARE(config.version, version);

@@ -130,7 +130,7 @@ private slots:
         QVERIFY(!QFile::exists(out + QStringLiteral(".part")));
 
         const CartridgeConfig config = read_cartridge_config(out);
-        QVERIFY2(config.ok, qPrintable(config.error));
+        QVERIFY2(config.ok, qPrintable(config.error()));
         QCOMPARE(config.diet_name, QStringLiteral("DIETA DE PROVA"));
         QCOMPARE(config.version, QStringLiteral("2.1"));
 

@@ -14,6 +14,7 @@
 #include "engine/exports/period_export.h"
 #include "engine/foundation/cartridge_config.h"
 #include "engine/foundation/dates.h"
+#include "engine/sentences/failure_sentences.h"
 
 #include <QDate>
 #include <QDir>
@@ -107,7 +108,7 @@ Arguments parse(const QStringList& args)
 int run(const Arguments& a)
 {
     const CartridgeConfig cartridge = read_cartridge_config(a.cartridge);
-    if (!cartridge.ok) throw AppError(QStringLiteral("El cartutx no és vàlid: ") + cartridge.error);
+    if (!cartridge.ok) throw AppError(QStringLiteral("El cartutx no és vàlid: ") + cartridge.error());
     const AppRepository repo = AppRepository::open_read_only(a.database);
 
     const QString today = a.today.isEmpty() ? iso(QDate::currentDate()) : a.today;
@@ -148,6 +149,7 @@ int run(const Arguments& a)
 
 int main(int argc, char** argv)
 {
+    install_engine_sentences();
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {

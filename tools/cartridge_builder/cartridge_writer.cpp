@@ -186,7 +186,7 @@ BuildSummary write_cartridge(const CsvTable& table, const DietSpec& diet, const 
     // file they would refuse (a name too long, too many foods) is never written.
     if (const CartridgeConfig check = read_cartridge_config(partial); !check.ok) {
         QFile::remove(partial);
-        fail(check.error);
+        fail(check.error());
     }
 
     if (QFile::exists(out_path) && !QFile::remove(out_path)) {

@@ -4,6 +4,7 @@
 // Exit status: 0 done, 1 bad data (the message names the line and column),
 // 2 bad command line.
 #include "common/errors.h"
+#include "engine/sentences/failure_sentences.h"
 #include "tools/cartridge_builder/cartridge_writer.h"
 #include "tools/cartridge_builder/csv_reader.h"
 
@@ -15,6 +16,7 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    install_engine_sentences();
     QTextStream err(stderr);
     QTextStream out(stdout);
 

@@ -15,6 +15,7 @@
 #include "engine/menu/menu_generator.h"
 #include "engine/menu/week_plan.h"
 #include "engine/store/app_repository.h"
+#include "engine/sentences/failure_sentences.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -89,6 +90,7 @@ void print_day(int number, const GeneratedDay& day, int meal_count)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    install_engine_sentences();
     QCoreApplication::setApplicationName(QStringLiteral("menu_preview"));
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -132,7 +134,7 @@ int main(int argc, char* argv[])
     const QString path = args.first();
     if (!QFileInfo(path).isFile()) return fail(QStringLiteral("No existeix el fitxer de cartutx: ") + path);
     const CartridgeConfig config = read_cartridge_config(path);
-    if (!config.ok) return fail(config.error);
+    if (!config.ok) return fail(config.error());
 
     // An empty personal database: no pantry, favourites or portions.
     QTemporaryDir scratch;

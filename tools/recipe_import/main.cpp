@@ -13,6 +13,7 @@
 #include "engine/cartridge/food_repository.h"
 #include "engine/cartridge/recipe_import.h"
 #include "engine/foundation/cartridge_config.h"
+#include "engine/sentences/failure_sentences.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    install_engine_sentences();
     QTextStream err(stderr);
     QTextStream out(stdout);
 
@@ -56,7 +58,7 @@ int main(int argc, char* argv[])
     }
     const CartridgeConfig config = read_cartridge_config(cartridge);
     if (!config.ok) {
-        err << config.error << "\n";
+        err << config.error() << "\n";
         return 2;
     }
     try {

@@ -12,6 +12,7 @@
 #include "engine/nutrition/nutrition_period.h"
 #include "engine/store/app_repository.h"
 #include "tests/support/cartridge_fixture.h"
+#include "engine/sentences/failure_sentences.h"
 
 #include <QtTest>
 
@@ -60,6 +61,9 @@ class TestOwnFoods : public QObject {
     }
 
 private Q_SLOTS:
+    // Refusals are checked as the person reads them.
+    void initTestCase() { install_engine_sentences(); }
+
     void init()
     {
         QVERIFY(dir_.isValid());

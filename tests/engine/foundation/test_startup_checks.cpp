@@ -2,6 +2,7 @@
 // usable, the folders it creates, its marker files and its error log.
 #include "engine/foundation/cartridge_config.h"
 #include "engine/foundation/engine_context.h"
+#include "engine/sentences/failure_sentences.h"
 #include "tests/support/cartridge_fixture.h"
 #include "tests/support/test_env.h"
 
@@ -12,12 +13,15 @@
 class TestStartupChecks : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The refusals are checked as the person reads them.
+    void initTestCase() { install_engine_sentences(); }
+
     void no_cartridge_creates_folders_only()
     {
         QTemporaryDir dir;
         const EngineContext ctx = EngineContext::create(dir.path());
         QVERIFY(!ctx.cartridge.ok);
-        QCOMPARE(ctx.cartridge.error, QStringLiteral("No s'ha trobat cap CARTUTX_*.db a la carpeta del programa."));
+        QCOMPARE(ctx.cartridge.error(), QStringLiteral("No s'ha trobat cap CARTUTX_*.db a la carpeta del programa."));
         QCOMPARE(ctx.diet_name, QStringLiteral("SENSE CARTUTX"));
         QVERIFY(ctx.food_db.endsWith("CARTUTX_FALTA.db"));
         for (const char* folder : {"data", "exports", "backups"}) QVERIFY(QFileInfo(dir.filePath(folder)).isDir());
@@ -39,7 +43,8 @@ private Q_SLOTS:
         QVERIFY(where.path.endsWith("CARTUTX_MASSA.db"));
         const CartridgeConfig config = read_cartridge_config(where);
         QVERIFY(!config.ok);
-        QCOMPARE(config.error, CARTRIDGE_SEVERAL_MESSAGE);
+        QCOMPARE(config.error(), QStringLiteral("Hi ha més d'un fitxer CARTUTX_*.db a la carpeta del programa. "
+                                             "Deixa-hi només el cartutx que vulguis fer servir."));
         QCOMPARE(config.diet_name, QStringLiteral("SENSE CARTUTX"));
     }
 
@@ -88,7 +93,7 @@ private Q_SLOTS:
         const QString path = fixture::build_cartridge(dir.path(), recipe);
         const CartridgeConfig config = read_cartridge_config(path);
         QVERIFY(!config.ok);
-        QCOMPARE(config.error, expected_error);
+        QCOMPARE(config.error(), expected_error);
         QCOMPARE(config.diet_name, QStringLiteral("CARTUTX INCORRECTE"));
         QVERIFY(config.diet_filter.isEmpty());
         QVERIFY(config.version.isEmpty());
@@ -101,7 +106,7 @@ private Q_SLOTS:
         recipe.with_meta = false;
         const CartridgeConfig no_meta = read_cartridge_config(fixture::build_cartridge(dir.path(), recipe));
         QVERIFY(!no_meta.ok);
-        QCOMPARE(no_meta.error, QStringLiteral("Cartutx incorrecte: no such table: cartutx_meta"));
+        QCOMPARE(no_meta.error(), QStringLiteral("Cartutx incorrecte: no such table: cartutx_meta"));
 
         QFile junk(dir.filePath("CARTUTX_BROSSA.db"));
         QVERIFY(junk.open(QIODevice::WriteOnly));
@@ -109,7 +114,7 @@ private Q_SLOTS:
         junk.close();
         const CartridgeConfig garbage = read_cartridge_config(junk.fileName());
         QVERIFY(!garbage.ok);
-        QCOMPARE(garbage.error, QStringLiteral("Cartutx incorrecte: file is not a database"));
+        QCOMPARE(garbage.error(), QStringLiteral("Cartutx incorrecte: file is not a database"));
     }
 
     void lower_case_name_without_version()
@@ -121,7 +126,7 @@ private Q_SLOTS:
         recipe.version = QString();
         fixture::build_cartridge(dir.path(), recipe);
         const EngineContext ctx = EngineContext::create(dir.path());
-        QVERIFY2(ctx.cartridge.ok, qPrintable(ctx.cartridge.error));
+        QVERIFY2(ctx.cartridge.ok, qPrintable(ctx.cartridge.error()));
         QCOMPARE(ctx.diet_name, QStringLiteral("DIETA SUAU"));
         QCOMPARE(ctx.cartridge_version, QString());
         QCOMPARE(ctx.app_title, QStringLiteral("BRANVEL - DIETA SUAU - Cartutx"));

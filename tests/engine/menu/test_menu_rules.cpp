@@ -8,6 +8,7 @@
 #include "engine/menu/menu_draws.h"
 #include "engine/menu/menu_rules.h"
 #include "tests/engine/menu/menu_test_foods.h"
+#include "engine/sentences/failure_sentences.h"
 
 #include <QtTest>
 
@@ -78,6 +79,9 @@ QString message_of(const std::function<void()>& action)
 class TestMenuRules : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Refusals are checked as the person reads them.
+    void initTestCase() { install_engine_sentences(); }
+
     void score_data()
     {
         QTest::addColumn<double>("total");

@@ -11,6 +11,7 @@
 #include "tests/engine/shopping/shopping_fixture.h"
 
 #include "common/message_box.h"
+#include "engine/sentences/failure_sentences.h"
 
 #include <SQLiteCpp/Database.h>
 
@@ -99,6 +100,9 @@ class TestPantryBrowser : public QObject {
     Q_OBJECT
 
 private slots:
+    // Refusals are checked as the person reads them.
+    void initTestCase() { install_engine_sentences(); }
+
     void init()
     {
         Messages::set_scripted(true);

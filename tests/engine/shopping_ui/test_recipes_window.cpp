@@ -6,6 +6,7 @@
 #include "engine/shopping/recipes_window.h"
 #include "tests/engine/shopping/shopping_fixture.h"
 #include "tests/support/modal.h"
+#include "engine/sentences/failure_sentences.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +40,9 @@ class TestRecipesWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // Refusals are checked as the person reads them.
+    void initTestCase() { install_engine_sentences(); }
+
     void init()
     {
         Messages::set_scripted(true);
@@ -175,11 +179,12 @@ private slots:
         g.write("Postres;2;101;300\nPostres;2;103;200\n");
         g.close();
         QVERIFY(w.import_file(good));
-        QCOMPARE(Messages::shown().last().text, QStringLiteral("1 receptes noves."));
+        QCOMPARE(Messages::shown().last().text, QStringLiteral("1 recepta nova."));
         QCOMPARE(column(w.table(), 0), QStringList{"Postres"});
+        QCOMPARE(w.counter()->text(), QStringLiteral("1 recepta"));
         QVERIFY(w.import_file(good));
         QCOMPARE(Messages::shown().last().text,
-                 QStringLiteral("0 receptes noves, 1 que ja hi eren (no s'han tornat a afegir)."));
+                 QStringLiteral("0 receptes noves, 1 que ja hi era (no s'ha tornat a afegir)."));
 
         const QString bad = f.dir.filePath(QStringLiteral("dolentes.csv"));
         QFile b(bad);

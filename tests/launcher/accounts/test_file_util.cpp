@@ -5,6 +5,7 @@
 #include "common/sqlite_copy.h"
 #include "common/sqlite_util.h"
 #include "tests/support/test_env.h"
+#include "common/common_sentences.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -44,6 +45,9 @@ using test_env::db_values;
 class TestFileUtil : public QObject {
     Q_OBJECT
 private slots:
+    // Refusals are checked as the person reads them.
+    void initTestCase() { install_common_sentences(); }
+
     void integrity_of_missing_and_good_files()
     {
         QTemporaryDir dir;
