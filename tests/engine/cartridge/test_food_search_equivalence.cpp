@@ -349,10 +349,9 @@ private Q_SLOTS:
         QCOMPARE(foods.pantry_count(), 3);
     }
 
-    // The preparation the engine starts once its window shows: after a plain
-    // search it ranks the foods that search read, and after the file was
-    // replaced it reads the new one. Either way the searches answer as those
-    // of a repository that never prepared anything.
+    // The preparation the engine starts once its window shows, after a plain
+    // search: it ranks the foods that search read, and the searches answer as
+    // those of a repository that never prepared anything.
     void preparation_answers_as_without_it()
     {
         const FoodRepository plain(food_db_, app_db_, "filtro_prova", "PROVA");
@@ -366,27 +365,20 @@ private Q_SLOTS:
             QCOMPARE(describe(prepared.search({.text = text, .limit = -1})),
                      describe(plain.search({.text = text, .limit = -1})));
         }
-
-        QTemporaryDir dir;
-        fixture::CartridgeSpec first;
-        first.foods = {fixture::food("1", "Pera", "Frutas", 50)};
-        const QString food_db = fixture::build_cartridge(dir.path(), first);
-        const FoodRepository foods(food_db, dir.filePath("branvel_nerel.db"), "filtro_prova", "PROVA");
-        QCOMPARE(foods.search().size(), 1);
-        fixture::CartridgeSpec second;
-        second.foods = {fixture::food("1", "Pera", "Frutas", 50), fixture::food("2", "Poma", "Frutas", 52),
-                        fixture::food("3", "Kiwi", "Frutas", 61)};
-        QVERIFY(QFile::remove(food_db));
-        fixture::build_cartridge(dir.path(), second);
-        foods.prepare_in_background();
-        foods.wait_until_prepared();
-        QCOMPARE(foods.search({.text = "p", .ranked = true}).size(), 2);
-        QCOMPARE(foods.search().size(), 3);
     }
 
-    // A cartridge file replaced under the same name is read again.
+    // A cartridge file replaced under the same name is read again, by the
+    // next search or by a preparation started after it was replaced.
+    void replaced_cartridge_is_read_again_data()
+    {
+        QTest::addColumn<bool>("prepared");
+        QTest::newRow("searched") << false;
+        QTest::newRow("prepared") << true;
+    }
+
     void replaced_cartridge_is_read_again()
     {
+        QFETCH(bool, prepared);
         QTemporaryDir dir;
         fixture::CartridgeSpec first;
         first.foods = {fixture::food("1", "Pera", "Frutas", 50)};
@@ -399,7 +391,12 @@ private Q_SLOTS:
                         fixture::food("3", "Kiwi", "Frutas", 61)};
         QVERIFY(QFile::remove(food_db));
         fixture::build_cartridge(dir.path(), second);
+        if (prepared) {
+            foods.prepare_in_background();
+            foods.wait_until_prepared();
+        }
         QCOMPARE(foods.search().size(), 3);
+        QCOMPARE(foods.search({.text = "p", .ranked = true}).size(), 2);
     }
 };
 
