@@ -220,29 +220,36 @@ struct FoodCatalogue {
     // The row of the food at `index`, without the person's marks.
     FoodRow row(size_t index) const
     {
+        // Made in place, field by field: a search of everything makes
+        // thousands of them.
         const CataloguedFood& food = foods[index];
-        FoodRow row;
-        row.codigo = food.codigo;
-        row.categoria = repeated[food.repeated[CATEGORIA]];
-        row.alimento = food.alimento;
-        row.alimento_cat = food.alimento_cat;
-        row.energia_kcal = food.amounts.kcal;
-        row.proteinas_g = food.amounts.protein;
-        row.hidratos_g = food.amounts.carbs;
-        row.fibra_g = food.amounts.fiber;
-        row.grasa_total_g = food.amounts.fat;
-        row.racion_habitual = repeated[food.repeated[RACION_HABITUAL]];
-        row.uso_comida = repeated[food.repeated[USO_COMIDA]];
-        row.saciedad_real = repeated[food.repeated[SACIEDAD_REAL]];
-        row.frecuencia = repeated[food.repeated[FRECUENCIA]];
-        row.uso_automatico = food.uso_automatico;
-        row.grupo_auto = repeated[food.repeated[GRUPO_AUTO]];
-        row.subgrupo_auto = repeated[food.repeated[SUBGRUPO_AUTO]];
-        row.coste = repeated[food.repeated[COSTE]];
-        row.prioridad_economica = repeated[food.repeated[PRIORIDAD_ECONOMICA]];
-        row.uso_automatico_economico = repeated[food.repeated[USO_AUTOMATICO_ECONOMICO]];
-        row.coste_auto = repeated[food.repeated[COSTE_AUTO]];
-        return row;
+        auto value = [&](RepeatedColumn column) -> const QVariant& { return repeated[food.repeated[column]]; };
+        return FoodRow{.codigo = food.codigo,
+                       .categoria = value(CATEGORIA),
+                       .alimento = food.alimento,
+                       .alimento_cat = food.alimento_cat,
+                       .energia_kcal = food.amounts.kcal,
+                       .proteinas_g = food.amounts.protein,
+                       .hidratos_g = food.amounts.carbs,
+                       .fibra_g = food.amounts.fiber,
+                       .grasa_total_g = food.amounts.fat,
+                       .racion_habitual = value(RACION_HABITUAL),
+                       .uso_comida = value(USO_COMIDA),
+                       .saciedad_real = value(SACIEDAD_REAL),
+                       .frecuencia = value(FRECUENCIA),
+                       .uso_automatico = food.uso_automatico,
+                       .grupo_auto = value(GRUPO_AUTO),
+                       .subgrupo_auto = value(SUBGRUPO_AUTO),
+                       .coste = value(COSTE),
+                       .prioridad_economica = value(PRIORIDAD_ECONOMICA),
+                       .uso_automatico_economico = value(USO_AUTOMATICO_ECONOMICO),
+                       .coste_auto = value(COSTE_AUTO),
+                       .favorit = 0,
+                       .racio_habitual_g = std::nullopt,
+                       .al_rebost = 0,
+                       .origin = FoodOrigin::cartridge,
+                       .portion_g = 0.0,
+                       .missing_ingredients = 0};
     }
 
     // The present search texts of the food at `index`, as views into `haystacks`.
