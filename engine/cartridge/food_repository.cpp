@@ -67,17 +67,17 @@ std::optional<QByteArray> folded_subject(const SQLite::Column& column)
 
 // Why a food's energy or macronutrients cannot be used, or empty: each must
 // be finite, not negative and within what 100 g can hold.
-QString unusable_amounts(const FoodRow& row)
+QString unusable_amounts(const Per100g& food)
 {
     const struct {
         const QString& column;
         double value;
         double max;
-    } amounts[] = {{col::ENERGIA, row.energia_kcal, MAX_KCAL_PER_100G},
-                   {col::PROTEINAS, row.proteinas_g, MAX_GRAMS_PER_100G},
-                   {col::HIDRATOS, row.hidratos_g, MAX_GRAMS_PER_100G},
-                   {col::FIBRA, row.fibra_g, MAX_GRAMS_PER_100G},
-                   {col::GRASA, row.grasa_total_g, MAX_GRAMS_PER_100G}};
+    } amounts[] = {{col::ENERGIA, food.kcal, MAX_KCAL_PER_100G},
+                   {col::PROTEINAS, food.protein, MAX_GRAMS_PER_100G},
+                   {col::HIDRATOS, food.carbs, MAX_GRAMS_PER_100G},
+                   {col::FIBRA, food.fiber, MAX_GRAMS_PER_100G},
+                   {col::GRASA, food.fat, MAX_GRAMS_PER_100G}};
     for (const auto& amount : amounts)
         if (!amount_in_range(amount.value, amount.max))
             return QStringLiteral("%1 val %2 i ha de ser un número entre 0 i %3")
@@ -125,15 +125,44 @@ PersonalMarks read_personal_marks(const QString& app_db)
 
 }  // namespace
 
-// One admitted food of the cartridge as the search needs it: the row without
-// the person's marks, its code as text (the key of the personal tables) and
-// the four texts a search looks in, ASCII-folded: name, Catalan name (absent
-// as empty), category and code. An absent name, category or code matches no text.
+// The columns of a food that hold one of a few values repeated over thousands
+// of foods (category, portion, use, group, cost…), in the order of the query.
+enum RepeatedColumn : int {
+    CATEGORIA,
+    RACION_HABITUAL,
+    USO_COMIDA,
+    SACIEDAD_REAL,
+    FRECUENCIA,
+    GRUPO_AUTO,
+    SUBGRUPO_AUTO,
+    COSTE,
+    PRIORIDAD_ECONOMICA,
+    USO_AUTOMATICO_ECONOMICO,
+    COSTE_AUTO,
+    REPEATED_COLUMNS
+};
+
+// The four texts a search looks in, in this order: name, Catalan name (absent
+// as empty), category and code, ASCII-folded. An absent name, category or
+// code matches no text.
+constexpr int SUBJECTS = 4;
+using Subjects = std::array<std::optional<QByteArray>, SUBJECTS>;
+
+// One admitted food of the cartridge as the catalogue keeps it: what makes
+// its row without the person's marks (its repeated values as places in the
+// catalogue's `repeated`), its code as text (the key of the personal tables)
+// and the sizes of its four search texts, which are kept only in the
+// catalogue's `haystacks`. Kept small: a cartridge has tens of thousands.
 struct CataloguedFood {
-    FoodRow row;
-    QByteArray code;
+    QVariant codigo;
+    QVariant alimento;
+    QString alimento_cat;
+    Per100g amounts;
+    std::array<quint32, REPEATED_COLUMNS> repeated{};
+    int uso_automatico = 0;
     bool has_code = false;
-    std::array<std::optional<QByteArray>, 4> subjects;
+    QByteArray code;
+    std::array<qint32, SUBJECTS> subject_sizes{};  // -1: absent
 };
 
 // The cartridge file as it was when something was read from it: what is kept
@@ -167,7 +196,8 @@ struct FoodCatalogue {
     // In search order. A deque grows by blocks: a vector would hold up to
     // twice the foods' room, and both its old and new blocks while it grows.
     std::deque<CataloguedFood> foods;
-    QSet<QByteArray> codes;
+    // Each distinct value of the repeated columns once; foods name its place.
+    QList<QVariant> repeated;
     // What a keystroke looks at for every food, side by side in memory so
     // that a walk through 50 000 foods reads it in one stream: each food's
     // present subjects joined by SUBJECT_SEPARATOR (its span in `haystacks`),
@@ -175,12 +205,80 @@ struct FoodCatalogue {
     QByteArray haystacks;
     std::vector<std::pair<qsizetype, qsizetype>> spans;
     std::vector<bool> automatic;
-    // Positions in `foods` of each code, so that the pantry's foods are found
+    // The first position in `foods` of each code, and for each food the next
+    // one of the same code (-1: none), so that the pantry's foods are found
     // from the pantry rather than by asking every food.
-    QHash<QByteArray, std::vector<qsizetype>> by_code;
-    // The foods prepared for ranked searches, made on the first one: the
-    // menu generator's searches never need it.
-    mutable std::unique_ptr<FoodSearchIndex> ranking;
+    QHash<QByteArray, qint32> first_of_code;
+    std::vector<qint32> next_of_code;
+    // The codes of the foods left out for impossible amounts: still admitted
+    // by the diet, as the status bar counts them.
+    QSet<QByteArray> left_out_codes;
+    // The foods prepared for ranked searches, made on the first one (or by
+    // the preparation): the menu generator's searches never need it.
+    mutable std::shared_ptr<const FoodSearchIndex> ranking;
+
+    // The row of the food at `index`, without the person's marks.
+    FoodRow row(size_t index) const
+    {
+        // Made in place, field by field: a search of everything makes
+        // thousands of them.
+        const CataloguedFood& food = foods[index];
+        auto value = [&](RepeatedColumn column) -> const QVariant& { return repeated[food.repeated[column]]; };
+        return FoodRow{.codigo = food.codigo,
+                       .categoria = value(CATEGORIA),
+                       .alimento = food.alimento,
+                       .alimento_cat = food.alimento_cat,
+                       .energia_kcal = food.amounts.kcal,
+                       .proteinas_g = food.amounts.protein,
+                       .hidratos_g = food.amounts.carbs,
+                       .fibra_g = food.amounts.fiber,
+                       .grasa_total_g = food.amounts.fat,
+                       .racion_habitual = value(RACION_HABITUAL),
+                       .uso_comida = value(USO_COMIDA),
+                       .saciedad_real = value(SACIEDAD_REAL),
+                       .frecuencia = value(FRECUENCIA),
+                       .uso_automatico = food.uso_automatico,
+                       .grupo_auto = value(GRUPO_AUTO),
+                       .subgrupo_auto = value(SUBGRUPO_AUTO),
+                       .coste = value(COSTE),
+                       .prioridad_economica = value(PRIORIDAD_ECONOMICA),
+                       .uso_automatico_economico = value(USO_AUTOMATICO_ECONOMICO),
+                       .coste_auto = value(COSTE_AUTO),
+                       .favorit = 0,
+                       .racio_habitual_g = std::nullopt,
+                       .al_rebost = 0,
+                       .origin = FoodOrigin::cartridge,
+                       .portion_g = 0.0,
+                       .missing_ingredients = 0};
+    }
+
+    // The present search texts of the food at `index`, as views into `haystacks`.
+    Subjects subjects(size_t index) const
+    {
+        Subjects found;
+        qsizetype at = spans[index].first;
+        const std::array<qint32, SUBJECTS>& sizes = foods[index].subject_sizes;
+        for (int i = 0; i < SUBJECTS; ++i) {
+            if (sizes[size_t(i)] < 0) continue;
+            found[size_t(i)] = QByteArray::fromRawData(haystacks.constData() + at, sizes[size_t(i)]);
+            at += sizes[size_t(i)] + 1;  // and the separator
+        }
+        return found;
+    }
+
+    // The position of the first food of `code`, or -1.
+    qint32 first_position(const QByteArray& code) const { return first_of_code.value(code, -1); }
+
+    bool admits(const QByteArray& code) const
+    {
+        return first_of_code.contains(code) || left_out_codes.contains(code);
+    }
+};
+
+// What a preparation leaves: the catalogue and its ranking index.
+struct PreparedFoods {
+    std::shared_ptr<const FoodCatalogue> catalogue;
+    std::shared_ptr<const FoodSearchIndex> ranking;
 };
 
 void ensure_food_mark_tables(const QString& app_db)
@@ -213,131 +311,169 @@ bool FoodRepository::available() const { return QFileInfo(food_db_).isFile(); }
 
 namespace {
 
+// The values of the repeated columns while the catalogue is read: each
+// distinct one is kept once and a food holds its place (about 40 MB less at
+// 50 000 foods than a value in every food). Values keep their stored type.
+class RepeatedValues {
+public:
+    quint32 place_of(const SQLite::Column& column)
+    {
+        if (column.isNull()) {
+            if (null_place_ < 0) null_place_ = _add(QVariant());
+            return quint32(null_place_);
+        }
+        if (column.isInteger()) return _place(integers_, qint64(column.getInt64()), column);
+        if (column.isFloat()) {
+            // By its bits, so that no two values that differ at all are merged.
+            const double value = column.getDouble();
+            quint64 bits = 0;
+            std::memcpy(&bits, &value, sizeof bits);
+            return _place(reals_, bits, column);
+        }
+        if (column.isBlob()) return _add(sqlite_util::value(column));
+        return _place(texts_, QString::fromUtf8(column.getText(), column.getBytes()), column);
+    }
+    QList<QVariant> take() { return std::move(values_); }
+
+private:
+    template <typename Key>
+    quint32 _place(QHash<Key, quint32>& places, const Key& key, const SQLite::Column& column)
+    {
+        if (const auto it = places.constFind(key); it != places.cend()) return *it;
+        const quint32 place = _add(sqlite_util::value(column));
+        places.insert(key, place);
+        return place;
+    }
+    quint32 _add(const QVariant& value)
+    {
+        values_.append(value);
+        return quint32(values_.size() - 1);
+    }
+
+    QList<QVariant> values_;
+    qint64 null_place_ = -1;
+    QHash<qint64, quint32> integers_;
+    QHash<quint64, quint32> reals_;
+    QHash<QString, quint32> texts_;
+};
+
 // Every admitted food of the cartridge, read once. Runs on the engine's
 // thread or on the preparing one: it reads only its arguments and the file.
 std::shared_ptr<FoodCatalogue> read_catalogue(const QString& food_db, const QString& diet_filter)
 {
     const FileStamp stamp = FileStamp::of(food_db);
-    {
-        auto fresh = std::make_shared<FoodCatalogue>();
-        fresh->stamp = stamp;
-        const QString a = QStringLiteral("a");
-        // Every admitted food in the search's order; equal names keep the
-        // table's own order, so a search always returns them the same way.
-        const QString sql =
-            QStringLiteral(
-                "SELECT a.\"Código\", a.\"Categoria\", a.\"Alimento\", a.\"alimento_cat\", %1, %2, %3, %4, %5, "
-                "a.\"Racion_habitual\", a.\"Uso_comida\", a.\"Saciedad_real\", a.\"Frecuencia recomendada\", "
-                "(%6), a.\"grupo_auto\", a.\"subgrupo_auto\", a.\"Coste\", a.\"Prioridad_economica\", "
-                "a.\"Uso_automatico_economico\", a.\"coste_auto\", "
-                "CAST(a.\"Código\" AS TEXT), CAST(a.\"Alimento\" AS TEXT), CAST(IFNULL(a.\"alimento_cat\", '') AS TEXT), "
-                "CAST(a.\"Categoria\" AS TEXT) "
-                "FROM alimentos a WHERE %7 ORDER BY a.\"Alimento\" COLLATE NOCASE, a.rowid")
-                .arg(sql_food_number(a, col::ENERGIA), sql_food_number(a, col::PROTEINAS),
-                     sql_food_number(a, col::HIDRATOS), sql_food_number(a, col::FIBRA),
-                     sql_food_number(a, col::GRASA), sql_says_si(a, col::APTO_AUTO), sql_says_si(a, diet_filter));
-        // Read through SQLite's page cache rather than a memory map: while the
-        // foods are read, a mapped cartridge would count as the engine's own
-        // memory on top of them (20 MB at 50 000 foods), at no gain in time.
-        CartridgeConnection cartridge(food_db);
-        // The foods left out are told once a reading, after it: a line per
-        // food would write megabytes to the log at every start from a
-        // cartridge with thousands of them, slowly enough for the reading to
-        // run out of its time.
-        int left_out = 0;
-        std::pair<QString, QString> first_left_out;  // its code and what is wrong with it
-        // The columns of a few values each (category, portion, use, group,
-        // cost…) repeat over thousands of foods: each text is kept once and
-        // shared by the rows that hold it (about 40 MB at 50 000 foods).
-        QHash<QString, QVariant> kept_texts;
-        auto shared = [&kept_texts](const SQLite::Column& column) {
-            QVariant value = sqlite_util::value(column);
-            if (value.typeId() != QMetaType::QString) return value;
-            const QString text = value.toString();
-            if (const auto it = kept_texts.constFind(text); it != kept_texts.cend()) return *it;
-            return *kept_texts.insert(text, value);
-        };
-        cartridge.run([&](SQLite::Database& db) {
-            SQLite::Statement query(db, s(sql));
-            while (query.executeStep()) {
-                CataloguedFood food;
-                FoodRow& row = food.row;
-                row.codigo = sqlite_util::value(query.getColumn(0));
-                row.categoria = shared(query.getColumn(1));
-                row.alimento = sqlite_util::value(query.getColumn(2));
-                row.alimento_cat = sqlite_util::text(query.getColumn(3)).trimmed();
-                if (row.alimento_cat.isEmpty()) row.alimento_cat = stored_text(row.alimento);
-                row.energia_kcal = query.getColumn(4).getDouble();
-                row.proteinas_g = query.getColumn(5).getDouble();
-                row.hidratos_g = query.getColumn(6).getDouble();
-                row.fibra_g = query.getColumn(7).getDouble();
-                row.grasa_total_g = query.getColumn(8).getDouble();
-                row.racion_habitual = shared(query.getColumn(9));
-                row.uso_comida = shared(query.getColumn(10));
-                row.saciedad_real = shared(query.getColumn(11));
-                row.frecuencia = shared(query.getColumn(12));
-                row.uso_automatico = query.getColumn(13).getInt();
-                row.grupo_auto = shared(query.getColumn(14));
-                row.subgrupo_auto = shared(query.getColumn(15));
-                row.coste = shared(query.getColumn(16));
-                row.prioridad_economica = shared(query.getColumn(17));
-                row.uso_automatico_economico = shared(query.getColumn(18));
-                row.coste_auto = shared(query.getColumn(19));
-                // A cartridge row with a code of the person's kind would stand
-                // for an own food or a recipe: such a row is no food of the diet.
-                if (!query.getColumn(20).isNull() && personal_code_bytes(column_bytes(query.getColumn(20))))
-                    continue;
-                // A food with amounts no food has would spread infinite or
-                // negative kcal through every menu, total and save. It stays
-                // among the admitted codes, as the status bar counts it.
-                if (const QString problem = unusable_amounts(row); !problem.isEmpty()) {
-                    if (!query.getColumn(20).isNull()) fresh->codes.insert(column_bytes(query.getColumn(20)));
-                    if (left_out++ == 0) first_left_out = {row.code(), problem};
-                    continue;
-                }
-                food.has_code = !query.getColumn(20).isNull();
-                food.code = column_bytes(query.getColumn(20));
-                food.subjects[0] = folded_subject(query.getColumn(21));
-                food.subjects[1] = folded_subject(query.getColumn(22));
-                food.subjects[2] = folded_subject(query.getColumn(23));
-                food.subjects[3] = folded_subject(query.getColumn(20));
-                QByteArray haystack;
-                for (const std::optional<QByteArray>& subject : food.subjects) {
-                    if (!subject) continue;
-                    if (!haystack.isEmpty()) haystack += SUBJECT_SEPARATOR;
-                    haystack += *subject;
-                }
-                fresh->spans.push_back({fresh->haystacks.size(), haystack.size()});
-                fresh->haystacks += haystack;
-                fresh->automatic.push_back(food.row.uso_automatico == 1);
-                if (food.has_code) {
-                    fresh->codes.insert(food.code);
-                    fresh->by_code[food.code].push_back(qsizetype(fresh->foods.size()));
-                }
-                fresh->foods.push_back(std::move(food));
+    auto fresh = std::make_shared<FoodCatalogue>();
+    fresh->stamp = stamp;
+    const QString a = QStringLiteral("a");
+    // Every admitted food in the search's order; equal names keep the
+    // table's own order, so a search always returns them the same way.
+    const QString sql =
+        QStringLiteral(
+            "SELECT a.\"Código\", a.\"Categoria\", a.\"Alimento\", a.\"alimento_cat\", %1, %2, %3, %4, %5, "
+            "a.\"Racion_habitual\", a.\"Uso_comida\", a.\"Saciedad_real\", a.\"Frecuencia recomendada\", "
+            "(%6), a.\"grupo_auto\", a.\"subgrupo_auto\", a.\"Coste\", a.\"Prioridad_economica\", "
+            "a.\"Uso_automatico_economico\", a.\"coste_auto\", "
+            "CAST(a.\"Código\" AS TEXT), CAST(a.\"Alimento\" AS TEXT), CAST(IFNULL(a.\"alimento_cat\", '') AS TEXT), "
+            "CAST(a.\"Categoria\" AS TEXT) "
+            "FROM alimentos a WHERE %7 ORDER BY a.\"Alimento\" COLLATE NOCASE, a.rowid")
+            .arg(sql_food_number(a, col::ENERGIA), sql_food_number(a, col::PROTEINAS),
+                 sql_food_number(a, col::HIDRATOS), sql_food_number(a, col::FIBRA), sql_food_number(a, col::GRASA),
+                 sql_says_si(a, col::APTO_AUTO), sql_says_si(a, diet_filter));
+    // The query's column of each repeated value.
+    constexpr std::array<int, REPEATED_COLUMNS> repeated_columns = {1, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19};
+    // Read through SQLite's page cache rather than a memory map: while the
+    // foods are read, a mapped cartridge would count as the engine's own
+    // memory on top of them (20 MB at 50 000 foods), at no gain in time.
+    CartridgeConnection cartridge(food_db);
+    // The foods left out are told once a reading, after it: a line per
+    // food would write megabytes to the log at every start from a
+    // cartridge with thousands of them, slowly enough for the reading to
+    // run out of its time.
+    int left_out = 0;
+    std::pair<QString, QString> first_left_out;  // its code and what is wrong with it
+    RepeatedValues repeated;
+    // The last food of each code, to chain the next one of the same code to it.
+    QHash<QByteArray, qint32> last_of_code;
+    cartridge.run([&](SQLite::Database& db) {
+        SQLite::Statement query(db, s(sql));
+        while (query.executeStep()) {
+            const SQLite::Column code_text = query.getColumn(20);
+            // A cartridge row with a code of the person's kind would stand
+            // for an own food or a recipe: such a row is no food of the diet.
+            if (!code_text.isNull() && personal_code_bytes(column_bytes(code_text))) continue;
+            CataloguedFood food;
+            food.codigo = sqlite_util::value(query.getColumn(0));
+            food.amounts = {query.getColumn(4).getDouble(), query.getColumn(5).getDouble(),
+                            query.getColumn(6).getDouble(), query.getColumn(8).getDouble(),
+                            query.getColumn(7).getDouble()};
+            // A food with amounts no food has would spread infinite or
+            // negative kcal through every menu, total and save. It stays
+            // among the admitted codes, as the status bar counts it.
+            if (const QString problem = unusable_amounts(food.amounts); !problem.isEmpty()) {
+                if (!code_text.isNull()) fresh->left_out_codes.insert(column_bytes(code_text));
+                if (left_out++ == 0) first_left_out = {stored_text(food.codigo), problem};
+                continue;
             }
-        });
-        if (left_out == 1)
-            log_cartridge_problem(QStringLiteral("ValueError"),
-                                  QStringLiteral("L'aliment de codi «%1» del cartutx queda fora: %2.")
-                                      .arg(first_left_out.first, first_left_out.second));
-        else if (left_out > 1)
-            log_cartridge_problem(
-                QStringLiteral("ValueError"),
-                QStringLiteral("%1 aliments del cartutx queden fora per quantitats impossibles. El primer, de codi «%2»: %3.")
-                    .arg(QString::number(left_out), first_left_out.first, first_left_out.second));
-        return fresh;
-    }
+            food.alimento = sqlite_util::value(query.getColumn(2));
+            food.alimento_cat = sqlite_util::text(query.getColumn(3)).trimmed();
+            if (food.alimento_cat.isEmpty()) food.alimento_cat = stored_text(food.alimento);
+            for (int i = 0; i < REPEATED_COLUMNS; ++i)
+                food.repeated[size_t(i)] = repeated.place_of(query.getColumn(repeated_columns[size_t(i)]));
+            food.uso_automatico = query.getColumn(13).getInt();
+            food.has_code = !code_text.isNull();
+            food.code = column_bytes(code_text);
+            const std::array<std::optional<QByteArray>, SUBJECTS> subjects = {
+                folded_subject(query.getColumn(21)), folded_subject(query.getColumn(22)),
+                folded_subject(query.getColumn(23)), folded_subject(code_text)};
+            const qsizetype start = fresh->haystacks.size();
+            for (int i = 0; i < SUBJECTS; ++i) {
+                const std::optional<QByteArray>& subject = subjects[size_t(i)];
+                food.subject_sizes[size_t(i)] = subject ? qint32(subject->size()) : -1;
+                if (!subject) continue;
+                if (fresh->haystacks.size() > start) fresh->haystacks += SUBJECT_SEPARATOR;
+                fresh->haystacks += *subject;
+            }
+            fresh->spans.push_back({start, fresh->haystacks.size() - start});
+            fresh->automatic.push_back(food.uso_automatico == 1);
+            const qint32 position = qint32(fresh->foods.size());
+            fresh->next_of_code.push_back(-1);
+            if (food.has_code) {
+                if (const auto last = last_of_code.find(food.code); last != last_of_code.end()) {
+                    fresh->next_of_code[size_t(*last)] = position;
+                    *last = position;
+                } else {
+                    last_of_code.insert(food.code, position);
+                    fresh->first_of_code.insert(food.code, position);
+                }
+            }
+            fresh->foods.push_back(std::move(food));
+        }
+    });
+    fresh->repeated = repeated.take();
+    // Room asked for as they grew and not needed now.
+    fresh->haystacks.squeeze();
+    fresh->spans.shrink_to_fit();
+    fresh->next_of_code.shrink_to_fit();
+    if (left_out == 1)
+        log_cartridge_problem(QStringLiteral("ValueError"),
+                              QStringLiteral("L'aliment de codi «%1» del cartutx queda fora: %2.")
+                                  .arg(first_left_out.first, first_left_out.second));
+    else if (left_out > 1)
+        log_cartridge_problem(
+            QStringLiteral("ValueError"),
+            QStringLiteral("%1 aliments del cartutx queden fora per quantitats impossibles. El primer, de codi «%2»: %3.")
+                .arg(QString::number(left_out), first_left_out.first, first_left_out.second));
+    return fresh;
 }
 
 // The foods prepared for ranked searches: the shown name, then the Spanish
 // name, the category and the code.
-std::unique_ptr<FoodSearchIndex> make_search_index(const FoodCatalogue& catalogue)
+std::shared_ptr<const FoodSearchIndex> make_search_index(const FoodCatalogue& catalogue)
 {
-    auto index = std::make_unique<FoodSearchIndex>();
+    auto index = std::make_shared<FoodSearchIndex>();
     for (const CataloguedFood& food : catalogue.foods)
-        index->add(food.row.alimento_cat,
-                   {stored_text(food.row.alimento), stored_text(food.row.categoria), QString::fromUtf8(food.code)});
+        index->add(food.alimento_cat, {stored_text(food.alimento), stored_text(catalogue.repeated[food.repeated[CATEGORIA]]),
+                                       QString::fromUtf8(food.code)});
     index->finish();
     return index;
 }
@@ -348,29 +484,41 @@ const FoodCatalogue& FoodRepository::_catalogue() const
 {
     const FileStamp stamp = FileStamp::of(food_db_);
     if (preparing_.valid()) {
-        std::shared_ptr<const FoodCatalogue> prepared;
+        PreparedFoods prepared;
         try {
-            prepared = preparing_.get();
+            prepared = *preparing_.get();
         } catch (const std::exception&) {
             // Read again below, on this thread: the failure then reaches the
             // window that asked, as it would have without the preparation.
         }
         preparing_ = {};
-        if (prepared && prepared->stamp == stamp) catalogue_ = std::move(prepared);
+        if (prepared.catalogue && prepared.catalogue->stamp == stamp) {
+            catalogue_ = std::move(prepared.catalogue);
+            if (!catalogue_->ranking) catalogue_->ranking = std::move(prepared.ranking);
+        }
     }
     if (!catalogue_ || catalogue_->stamp != stamp) catalogue_ = read_catalogue(food_db_, diet_filter_);
+    // The catalogue answers for the codes from now on.
+    admitted_.reset();
     return *catalogue_;
 }
 
 void FoodRepository::prepare_in_background() const
 {
     if (preparing_.valid() || !available()) return;
-    if (catalogue_ && catalogue_->stamp == FileStamp::of(food_db_) && catalogue_->ranking) return;
+    // A catalogue already read (by a search that came first) is kept and
+    // only its ranking is prepared: reading it again would hold two.
+    std::shared_ptr<const FoodCatalogue> current;
+    if (catalogue_ && catalogue_->stamp == FileStamp::of(food_db_)) current = catalogue_;
+    if (current && current->ranking) return;
+    catalogue_ = current;  // one of a file that changed is let go: it is read again
     preparing_ = std::async(std::launch::async,
-                            [food_db = food_db_, filter = diet_filter_]() -> std::shared_ptr<const FoodCatalogue> {
-                                std::shared_ptr<FoodCatalogue> catalogue = read_catalogue(food_db, filter);
-                                catalogue->ranking = make_search_index(*catalogue);
-                                return catalogue;
+                            [food_db = food_db_, filter = diet_filter_,
+                             current]() -> std::shared_ptr<const PreparedFoods> {
+                                std::shared_ptr<const FoodCatalogue> catalogue =
+                                    current ? current : read_catalogue(food_db, filter);
+                                return std::make_shared<const PreparedFoods>(
+                                    PreparedFoods{catalogue, make_search_index(*catalogue)});
                             })
                      .share();
 }
@@ -382,11 +530,17 @@ void FoodRepository::wait_until_prepared() const
 
 namespace {
 
-CataloguedFood personal_entry(FoodRow row)
+// One of the person's foods or recipes as the search looks at it.
+struct PersonalEntry {
+    FoodRow row;
+    QByteArray code;
+    Subjects subjects;
+};
+
+PersonalEntry personal_entry(FoodRow row)
 {
-    CataloguedFood food;
+    PersonalEntry food;
     food.code = row.code().toUtf8();
-    food.has_code = true;
     food.subjects[0] = ascii_lower(row.spanish_name().toUtf8());
     food.subjects[1] = ascii_lower(row.alimento_cat.toUtf8());
     food.subjects[2] = ascii_lower(row.category().toUtf8());
@@ -424,7 +578,7 @@ FoodRow own_food_row(const OwnFood& food)
 // A recipe as one food: its amounts per 100 g of the whole dish, from the
 // foods it is made of. A food the cartridge in place lacks still weighs in
 // the dish but adds no amounts; the row counts it as missing.
-FoodRow recipe_row(const Recipe& recipe, const std::function<const FoodRow*(const QString&)>& find)
+FoodRow recipe_row(const Recipe& recipe, const std::function<std::optional<Per100g>(const QString&)>& find)
 {
     FoodRow row;
     row.codigo = recipe.code;
@@ -437,17 +591,17 @@ FoodRow recipe_row(const Recipe& recipe, const std::function<const FoodRow*(cons
     const double total = recipe.total_grams();
     Per100g sum;
     for (const RecipeIngredient& ingredient : recipe.ingredients) {
-        const FoodRow* food = find(ingredient.code);
+        const std::optional<Per100g> food = find(ingredient.code);
         if (!food) {
             ++row.missing_ingredients;
             continue;
         }
         const double factor = ingredient.grams / 100.0;
-        sum.kcal += food->energia_kcal * factor;
-        sum.protein += food->proteinas_g * factor;
-        sum.carbs += food->hidratos_g * factor;
-        sum.fat += food->grasa_total_g * factor;
-        sum.fiber += food->fibra_g * factor;
+        sum.kcal += food->kcal * factor;
+        sum.protein += food->protein * factor;
+        sum.carbs += food->carbs * factor;
+        sum.fat += food->fat * factor;
+        sum.fiber += food->fiber * factor;
     }
     if (total > 0) {
         row.energia_kcal = sum.kcal * 100.0 / total;
@@ -506,17 +660,17 @@ QList<FoodRow> FoodRepository::_personal_rows(const QList<OwnFood>& own, const Q
     // own foods alone never wait for the whole catalogue.
     const FoodCatalogue* catalogue = nullptr;
     bool catalogue_read = false;
-    auto find = [&](const QString& code) -> const FoodRow* {
+    auto find = [&](const QString& code) -> std::optional<Per100g> {
         const QString c = code.trimmed();
-        if (const auto at = own_at.constFind(c); at != own_at.cend()) return &rows[*at];
+        if (const auto at = own_at.constFind(c); at != own_at.cend()) return rows[*at].per100();
         if (!catalogue_read) {
             catalogue_read = true;
             if (available()) catalogue = &_catalogue();
         }
-        if (!catalogue) return nullptr;
-        const auto found = catalogue->by_code.constFind(c.toUtf8());
-        if (found == catalogue->by_code.cend() || found->empty()) return nullptr;
-        return &catalogue->foods[size_t(found->front())].row;
+        if (!catalogue) return std::nullopt;
+        const qint32 found = catalogue->first_position(c.toUtf8());
+        if (found < 0) return std::nullopt;
+        return catalogue->foods[size_t(found)].amounts;
     };
     QList<FoodRow> recipe_rows;
     for (const Recipe& recipe : recipes) recipe_rows << recipe_row(recipe, find);
@@ -534,9 +688,9 @@ std::optional<FoodRow> FoodRepository::food(const QString& code) const
     }
     if (!available()) return std::nullopt;
     const FoodCatalogue& catalogue = _catalogue();
-    const auto found = catalogue.by_code.constFind(c.toUtf8());
-    if (found == catalogue.by_code.cend() || found->empty()) return std::nullopt;
-    return catalogue.foods[size_t(found->front())].row;
+    const qint32 found = catalogue.first_position(c.toUtf8());
+    if (found < 0) return std::nullopt;
+    return catalogue.row(size_t(found));
 }
 
 QHash<QString, Recipe> FoodRepository::recipe_book() const
@@ -558,9 +712,8 @@ QHash<QString, Recipe> FoodRepository::recipe_book() const
             if (const auto own = names.constFind(code); own != names.cend()) {
                 ingredient.name = *own;
             } else if (catalogue) {
-                const auto found = catalogue->by_code.constFind(code.toUtf8());
-                if (found != catalogue->by_code.cend() && !found->empty())
-                    ingredient.name = catalogue->foods[size_t(found->front())].row.alimento_cat;
+                if (const qint32 found = catalogue->first_position(code.toUtf8()); found >= 0)
+                    ingredient.name = catalogue->foods[size_t(found)].alimento_cat;
             }
             if (ingredient.name.isEmpty()) ingredient.name = QCoreApplication::translate("FoodRepository", "Aliment");
         }
@@ -601,13 +754,13 @@ QList<FoodRow> FoodRepository::search(const FoodQuery& query) const
     std::vector<qsizetype> at_home_positions;
     if (only_pantry) {
         for (const QByteArray& code : marks.pantry)
-            if (const auto it = catalogue.by_code.constFind(code); it != catalogue.by_code.cend())
-                at_home_positions.insert(at_home_positions.end(), it->cbegin(), it->cend());
+            for (qint32 at = catalogue.first_position(code); at >= 0; at = catalogue.next_of_code[size_t(at)])
+                at_home_positions.push_back(at);
         std::sort(at_home_positions.begin(), at_home_positions.end());
     }
     auto row_at = [&](size_t index) {
         const CataloguedFood& food = catalogue.foods[index];
-        FoodRow row = food.row;
+        FoodRow row = catalogue.row(index);
         if (const auto preference = marks.preferences.constFind(food.code);
             food.has_code && preference != marks.preferences.cend()) {
             row.favorit = preference->favorit;
@@ -623,7 +776,7 @@ QList<FoodRow> FoodRepository::search(const FoodQuery& query) const
         QList<FoodRow> found_rows;
         for (FoodRow row : personal_rows()) {
             if (only_auto && row.uso_automatico != 1) continue;
-            const CataloguedFood food = personal_entry(std::move(row));
+            const PersonalEntry food = personal_entry(std::move(row));
             const bool home = marks.pantry.contains(food.code);
             if (only_pantry && !home) continue;
             if (by_text && !needle.isEmpty() && std::none_of(food.subjects.cbegin(), food.subjects.cend(), contains))
@@ -677,7 +830,7 @@ QList<FoodRow> FoodRepository::search(const FoodQuery& query) const
             const auto [offset, length] = catalogue.spans[index];
             const bool found = joined ? memmem(haystacks + offset, size_t(length), needle.constData(),
                                                size_t(needle.size())) != nullptr
-                                      : std::any_of(food.subjects.cbegin(), food.subjects.cend(), contains);
+                                      : std::ranges::any_of(catalogue.subjects(index), contains);
             if (!found) continue;
         }
         rows.append(row_at(index));
@@ -738,13 +891,13 @@ CartridgeCounts FoodRepository::food_counts() const
     return counted_->counts;
 }
 
-const QSet<QByteArray>& FoodRepository::_admitted_codes() const
+bool FoodRepository::_admits(const QByteArray& code) const
 {
     // The status bar asks for the pantry count from the start, before any
     // search: the codes alone are read then, which costs a fraction of
     // reading the foods.
     const FileStamp stamp = FileStamp::of(food_db_);
-    if (catalogue_ && catalogue_->stamp == stamp) return catalogue_->codes;
+    if (catalogue_ && catalogue_->stamp == stamp) return catalogue_->admits(code);
     if (!admitted_ || admitted_->stamp != stamp) {
         auto fresh = std::make_shared<AdmittedCodes>();
         fresh->stamp = stamp;
@@ -761,7 +914,7 @@ const QSet<QByteArray>& FoodRepository::_admitted_codes() const
         });
         admitted_ = std::move(fresh);
     }
-    return admitted_->codes;
+    return admitted_->codes.contains(code);
 }
 
 int FoodRepository::pantry_count() const
@@ -774,10 +927,9 @@ int FoodRepository::pantry_count() const
         SQLite::Database db = sqlite_util::open(app_db_, /*read_write=*/false, /*foreign_keys=*/false);
         for (const OwnFood& food : read_own_foods(db)) own.insert(own_food_row(food).code().toUtf8());
     }
-    const QSet<QByteArray> admitted = _admitted_codes();
     int count = 0;
     for (const QByteArray& code : read_personal_marks(app_db_).pantry)
-        if (admitted.contains(code) || own.contains(code)) ++count;
+        if (own.contains(code) || _admits(code)) ++count;
     return count;
 }
 
@@ -804,7 +956,7 @@ void FoodRepository::set_pantry(const QVariant& code, bool present) const
     // Only a food the diet admits goes in. The cartridge is asked on its own
     // connection (never attached to the person's database, where its schema
     // would run with the trust the person's own data has).
-    if (!available() || !_admitted_codes().contains(c.toUtf8())) return;
+    if (!available() || !_admits(c.toUtf8())) return;
     SQLite::Database db = sqlite_util::open(app_db_);
     SQLite::Statement insert(db, "INSERT OR IGNORE INTO rebost (codigo) VALUES (?)");
     insert.bind(1, s(c));

@@ -25,6 +25,7 @@ struct EngineContext;
 struct FoodCatalogue;
 struct AdmittedCodes;
 struct CountedFoods;
+struct PreparedFoods;
 class FoodSearchIndex;
 
 // Foods of the active diet and, among them, those the automatic menu may use.
@@ -119,8 +120,9 @@ private:
     const FoodCatalogue& _catalogue() const;
     // The catalogue's ranking index, built on the first ranked search.
     const FoodSearchIndex& _search_index(const FoodCatalogue& catalogue) const;
-    // The codes of the admitted foods, as text.
-    const QSet<QByteArray>& _admitted_codes() const;
+    // Whether the diet admits a food of this code (as text), read from the
+    // catalogue when it is in memory and otherwise from the codes alone.
+    bool _admits(const QByteArray& code) const;
     QList<FoodRow> _personal_rows(const QList<OwnFood>& own, const QList<Recipe>& recipes) const;
 
     QString food_db_;
@@ -128,7 +130,7 @@ private:
     QString diet_filter_;
     QString diet_name_;
     mutable std::shared_ptr<const FoodCatalogue> catalogue_;
-    mutable std::shared_future<std::shared_ptr<const FoodCatalogue>> preparing_;
+    mutable std::shared_future<std::shared_ptr<const PreparedFoods>> preparing_;
     mutable std::shared_ptr<const AdmittedCodes> admitted_;
     mutable std::shared_ptr<const CountedFoods> counted_;
 };

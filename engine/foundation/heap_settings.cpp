@@ -24,3 +24,10 @@ void configure_heap()
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
 #endif
 }
+
+void release_free_heap()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}

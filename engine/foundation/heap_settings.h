@@ -14,3 +14,11 @@
 // report is drawn by two threads at once (see pdf::write_in_parts), each
 // with a heap of its own: sharing one, they waited on its lock.
 void configure_heap();
+
+// Gives the room the heaps hold free back to the system. The room kept at
+// their top (above) is not given back by itself: before a long report, what
+// earlier work left free in the window's heap (a search of every food, the
+// reading of the cartridge) would otherwise stay counted beside the report's
+// own memory, which grows in the other heap; after it, the report's would
+// stay counted while the engine sits idle. Costs a few milliseconds.
+void release_free_heap();

@@ -332,6 +332,7 @@ int write_in_parts(const QString& path, const std::function<Document()>& make)
         tell();
     };
     std::optional<std::pair<int, int>> found;
+    QSet<QByteArray> first_tags;
     int pages = 0;
     try {
         pages = write_through_temporary(
@@ -341,9 +342,18 @@ int write_in_parts(const QString& path, const std::function<Document()>& make)
                 second.join();
                 if (second_failure) std::rethrow_exception(second_failure);
                 found = cut.get();
+                // Its fonts' tags read from the file a piece at a time: looked
+                // for through the mapping, every page of the first part would be
+                // in memory beside the second's while they are joined.
+                if (found) {
+                    if (!file.flush()) throw AppError(file.errorString(), QStringLiteral("OSError"));
+                    first_tags = font_tags(file);
+                }
                 return found ? last_page : first_pages;
             },
-            [&](const QByteArray& drawn) { return found ? pages_appended(drawn, second_bytes) : QByteArray(); });
+            [&](const QByteArray& drawn) {
+                return found ? pages_appended(drawn, second_bytes, std::move(first_tags)) : QByteArray();
+            });
     } catch (...) {
         stop.store(true);
         if (second.joinable()) second.join();

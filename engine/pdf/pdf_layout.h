@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
+#include <QIODevice>
+#include <QSet>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
@@ -272,5 +274,13 @@ public:
 // `flowed` hears of each piece once it is on its page. The outermost story
 // may start at piece `from`.
 void flow_story(const Story& story, Frame& frame, const std::function<void(int)>& flowed = {}, int from = 0);
+
+// The subset tags of the fonts in a PDF ("ABCDEF" of /FontName /ABCDEF+Name).
+QSet<QByteArray> font_tags(const QByteArray& pdf);
+// The same of the PDF in `file`, read `chunk` bytes at a time from its start:
+// a long document's pages need not all be in memory at once for them.
+QSet<QByteArray> font_tags(QIODevice& file, qint64 chunk = 1 << 20);
+// pages_appended() with the subset tags of `first` already known.
+QByteArray pages_appended(const QByteArray& first, const QByteArray& second, QSet<QByteArray> first_tags);
 
 }  // namespace pdf

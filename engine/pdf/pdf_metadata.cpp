@@ -226,7 +226,8 @@ Kids kids_of(const QByteArray& pages_object)
     return kids;
 }
 
-// The subset tags of the fonts in `pdf` ("ABCDEF" of /FontName /ABCDEF+Name).
+}  // namespace
+
 QSet<QByteArray> font_tags(const QByteArray& pdf)
 {
     QSet<QByteArray> tags;
@@ -238,9 +239,29 @@ QSet<QByteArray> font_tags(const QByteArray& pdf)
     return tags;
 }
 
-}  // namespace
+QSet<QByteArray> font_tags(QIODevice& file, qint64 chunk)
+{
+    // Each piece is read with the end of the one before, so that a tag cut
+    // between two pieces is seen whole; no whole tag fits in that end alone.
+    const qsizetype overlap = qsizetype(sizeof("/FontName /ABCDEF+")) - 2;
+    QSet<QByteArray> tags;
+    QByteArray window;
+    if (!file.seek(0)) not_updatable();
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(chunk);
+        if (piece.isEmpty()) break;
+        window = window.right(overlap) + piece;
+        tags.unite(font_tags(window));
+    }
+    return tags;
+}
 
 QByteArray pages_appended(const QByteArray& first, const QByteArray& second)
+{
+    return pages_appended(first, second, font_tags(first));
+}
+
+QByteArray pages_appended(const QByteArray& first, const QByteArray& second, QSet<QByteArray> first_tags)
 {
     QList<qint64> first_starts, second_starts;
     const ParsedPdf a = parse(first, &first_starts);
@@ -250,7 +271,7 @@ QByteArray pages_appended(const QByteArray& first, const QByteArray& second)
 
     // Tags of the second's font subsets, apart from the first's: two different
     // subsets of one font must not be taken for each other.
-    QSet<QByteArray> taken = font_tags(first);
+    QSet<QByteArray> taken = std::move(first_tags);
     QHash<QByteArray, QByteArray> new_tag;
     auto tag_for = [&](const QByteArray& old, qint64 object) {
         if (const auto it = new_tag.constFind(old); it != new_tag.cend()) return *it;
@@ -268,7 +289,10 @@ QByteArray pages_appended(const QByteArray& first, const QByteArray& second)
 
     static const QRegularExpression reference(QStringLiteral("(\\d+) 0 R(?![A-Za-z])"));
     static const QRegularExpression font_name(QStringLiteral("/FontName /([A-Z]{6})\\+"));
+    // About the second's size: its objects renumbered and their xref entries.
+    // Grown by doubling instead, it was held twice while it moved.
     QByteArray out;
+    out.reserve(second.size() + (b.size + 16) * 24 + 4096);
     if (!first.endsWith('\n')) out += '\n';
     const qint64 base = first.size();
     QList<qint64> written;  // offsets of the second's objects, renumbered, in order

@@ -6,6 +6,7 @@
 #include "common/window_placement.h"
 #include "engine/cartridge/food_repository.h"
 #include "engine/foundation/dates.h"
+#include "engine/foundation/heap_settings.h"
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 #include "engine/exports/period_export.h"
@@ -16,6 +17,7 @@
 #include "engine/widgets/widgets.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -215,6 +217,11 @@ bool TotalReportDialog::create_pdf()
     const QString today = iso(context_.today());
     const QDateTime created = context_.now();
     std::unique_ptr<QThread> worker(QThread::create([&work, this, from, to, today, path, created] {
+        // Ten years of records take the engine's memory to its highest: the
+        // room freed by earlier work goes back first, and the report's own
+        // after it; here, where the window's thread does not wait for it.
+        release_free_heap();
+        const auto release_after = qScopeGuard([] { release_free_heap(); });
         try {
             const PeriodReport report = repo_.period_report(from, to, today);
             if (report.daily.isEmpty() && report.weights.isEmpty() && report.measurements.isEmpty()) {

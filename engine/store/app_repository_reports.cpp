@@ -150,6 +150,10 @@ PeriodReport AppRepository::period_report(const QString& start, const QString& e
             while (query.executeStep()) {
                 PeriodItemRow row = read_item_row(query);
                 if (!day_items || row.day != day) {
+                    // A day's list grew by doubling; ten years of them kept
+                    // that spare room (a third of the items' memory) through
+                    // the whole report.
+                    if (day_items) day_items->squeeze();
                     day = row.day;
                     day_items = &report.items_by_day[day];
                 }
@@ -159,6 +163,7 @@ PeriodReport AppRepository::period_report(const QString& start, const QString& e
                 if (row.food_code) share(*row.food_code);
                 *day_items << row;
             }
+            if (day_items) day_items->squeeze();
         }
         {
             SQLite::Statement query(db, "SELECT day, weight FROM weights WHERE day BETWEEN ? AND ? ORDER BY day");

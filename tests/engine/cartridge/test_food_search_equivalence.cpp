@@ -117,6 +117,11 @@ class TestFoodSearchEquivalence : public QObject {
     QTemporaryDir dir_;
     QString food_db_;
     QString app_db_;
+    // A second cartridge: values of one column in every stored type, and
+    // codes held by more than one food.
+    QTemporaryDir mixed_dir_;
+    QString mixed_db_;
+    QString mixed_app_db_;
 
 private Q_SLOTS:
     void initTestCase()
@@ -176,6 +181,45 @@ private Q_SLOTS:
         foods.set_favorite(QString(), true);               // marks under an empty code match no food
         SQLite::Database personal = sqlite_util::open(app_db_);
         personal.exec("INSERT INTO rebost (codigo) VALUES ('')");
+
+        // The columns whose few values repeat over many foods, each with
+        // values that look alike but are stored apart: the integer 3, the
+        // real 3.0 and the texts "3" and "3 "; 0.0 and -0.0; text differing
+        // only in case; absent values; and (below) blobs. Codes 77, 88 and
+        // 99 belong to two foods each, once as a number and once as text.
+        const QVariantList groups = {3, 3.0, "3", QVariant(), "3 "};
+        const QVariantList portions = {0.0, -0.0, "100 g", 100, 100.0, "100 G"};
+        const QVariantList costs = {1.5, "1,5", 1.5, QVariant(), 2};
+        const QVariantList uses = {"Cena", "cena", "Cena", QVariant()};
+        fixture::CartridgeSpec mixed;
+        for (int i = 0; i < 30; ++i) {
+            QVariant code = QString::number(100 + i);
+            if (i == 3 || i == 4) code = i == 3 ? QVariant(77) : QVariant("77");
+            if (i == 10 || i == 20) code = i == 10 ? QVariant("88") : QVariant(88);
+            if (i == 15 || i == 16) code = i == 15 ? QVariant(99) : QVariant("99");
+            mixed.foods << fixture::food(code.toString(), QStringLiteral("Plat %1 %2").arg(i % 4).arg(i, 2, 10, QLatin1Char('0')),
+                                         i % 2 ? "Carnes" : "carnes", 100 + i,
+                                         {{col::GRUPO_AUTO, groups[i % groups.size()]},
+                                          {col::SUBGRUPO_AUTO, groups[(i + 2) % groups.size()]},
+                                          {col::RACION, portions[i % portions.size()]},
+                                          {col::COSTE, costs[i % costs.size()]},
+                                          {col::COSTE_AUTO, costs[(i + 1) % costs.size()]},
+                                          {col::USO_COMIDA, uses[i % uses.size()]},
+                                          {col::SACIEDAD, i % 3 ? QVariant("Alta") : QVariant(i % 2)},
+                                          {col::APTO_AUTO, i % 3 ? "SI" : "NO"}});
+            mixed.foods.last()[col::CODIGO] = code;
+        }
+        mixed_db_ = fixture::build_cartridge(mixed_dir_.path(), mixed);
+        mixed_app_db_ = mixed_dir_.filePath("branvel_nerel.db");
+        {
+            SQLite::Database cartridge = sqlite_util::open(mixed_db_);
+            cartridge.exec("UPDATE alimentos SET subgrupo_auto = X'0001FF' WHERE rowid % 7 = 1");
+            cartridge.exec("UPDATE alimentos SET \"Prioridad_economica\" = X'0001FF' WHERE rowid % 5 = 2");
+        }
+        const FoodRepository mixed_foods(mixed_db_, mixed_app_db_, "filtro_prova", "PROVA");
+        mixed_foods.set_pantry(QStringLiteral("77"), true);
+        mixed_foods.set_pantry(QStringLiteral("88"), true);
+        mixed_foods.set_pantry(QStringLiteral("105"), true);
     }
 
     void same_rows_as_sql_data()
@@ -268,9 +312,73 @@ private Q_SLOTS:
         QCOMPARE(foods.pantry_count(), 0);
     }
 
-    // A cartridge file replaced under the same name is read again.
+    // Each food keeps its own stored values, whatever the other foods hold
+    // in the same column, and every food of a shared code is found by it.
+    void repeated_values_and_shared_codes_as_sql_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("only_auto");
+        QTest::addColumn<bool>("only_pantry");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("everything") << QString() << false << false << -1;
+        QTest::newRow("automatic") << QString() << true << false << -1;
+        QTest::newRow("pantry") << QString() << false << true << -1;
+        QTest::newRow("pantry, automatic") << QString() << true << true << -1;
+        QTest::newRow("a shared code") << QString("77") << false << false << 300;
+        QTest::newRow("wildcards") << QString("pl_t 1%") << false << false << 300;
+        QTest::newRow("limited") << QString("plat") << false << false << 5;
+    }
+
+    void repeated_values_and_shared_codes_as_sql()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, only_auto);
+        QFETCH(bool, only_pantry);
+        QFETCH(int, limit);
+        const FoodRepository foods(mixed_db_, mixed_app_db_, "filtro_prova", "PROVA");
+        const QList<FoodRow> expected =
+            reference_search(mixed_db_, mixed_app_db_, "filtro_prova", text, only_auto, only_pantry, limit);
+        QVERIFY(!expected.isEmpty());
+        const FoodQuery query{.text = text, .only_auto = only_auto, .only_pantry = only_pantry, .limit = limit};
+        QCOMPARE(describe(foods.search(query)), describe(expected));
+        // A food asked for by a shared code is the first of them in search order.
+        const QList<FoodRow> all = reference_search(mixed_db_, mixed_app_db_, "filtro_prova", {}, false, false, -1);
+        const auto first_99 = std::find_if(all.cbegin(), all.cend(), [](const FoodRow& r) { return r.code() == "99"; });
+        QVERIFY(first_99 != all.cend());
+        QCOMPARE(describe(foods.food(QStringLiteral("99")).value()), describe(*first_99));
+        QCOMPARE(foods.pantry_count(), 3);
+    }
+
+    // The preparation the engine starts once its window shows, after a plain
+    // search: it ranks the foods that search read, and the searches answer as
+    // those of a repository that never prepared anything.
+    void preparation_answers_as_without_it()
+    {
+        const FoodRepository plain(food_db_, app_db_, "filtro_prova", "PROVA");
+        const FoodRepository prepared(food_db_, app_db_, "filtro_prova", "PROVA");
+        QCOMPARE(describe(prepared.search({.text = "pa"})), describe(plain.search({.text = "pa"})));
+        prepared.prepare_in_background();
+        prepared.wait_until_prepared();
+        for (const QString& text : {QString(), QString("pa"), QString("é"), QString("_a"), QString("20")}) {
+            QCOMPARE(describe(prepared.search({.text = text, .limit = -1, .ranked = true})),
+                     describe(plain.search({.text = text, .limit = -1, .ranked = true})));
+            QCOMPARE(describe(prepared.search({.text = text, .limit = -1})),
+                     describe(plain.search({.text = text, .limit = -1})));
+        }
+    }
+
+    // A cartridge file replaced under the same name is read again, by the
+    // next search or by a preparation started after it was replaced.
+    void replaced_cartridge_is_read_again_data()
+    {
+        QTest::addColumn<bool>("prepared");
+        QTest::newRow("searched") << false;
+        QTest::newRow("prepared") << true;
+    }
+
     void replaced_cartridge_is_read_again()
     {
+        QFETCH(bool, prepared);
         QTemporaryDir dir;
         fixture::CartridgeSpec first;
         first.foods = {fixture::food("1", "Pera", "Frutas", 50)};
@@ -283,7 +391,12 @@ private Q_SLOTS:
                         fixture::food("3", "Kiwi", "Frutas", 61)};
         QVERIFY(QFile::remove(food_db));
         fixture::build_cartridge(dir.path(), second);
+        if (prepared) {
+            foods.prepare_in_background();
+            foods.wait_until_prepared();
+        }
         QCOMPARE(foods.search().size(), 3);
+        QCOMPARE(foods.search({.text = "p", .ranked = true}).size(), 2);
     }
 };
 

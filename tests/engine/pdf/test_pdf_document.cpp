@@ -2,8 +2,10 @@
 #include "common/errors.h"
 #include "common/fonts.h"
 #include "engine/pdf/pdf_document.h"
+#include "engine/pdf/pdf_layout.h"
 #include "tests/engine/pdf/pdf_readback.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -77,6 +79,7 @@ private slots:
     void drawing_gets_the_rest_of_the_page();
     void lines_keep_their_pen_after_text();
     void drawn_in_parts_as_drawn_whole();
+    void font_tags_read_in_pieces();
     void cancelled_in_parts_writes_nothing();
 };
 
@@ -700,6 +703,21 @@ void TestPdfDocument::drawn_in_parts_as_drawn_whole()
     for (auto it = font_name.globalMatch(QString::fromLatin1(bytes)); it.hasNext();)
         tags.insert(it.next().captured(1).toLatin1());
     QCOMPARE(tags.size(), int(bytes.count("/FontName /")));
+}
+
+// The fonts' tags read from a file a piece at a time (as the parts are
+// joined) are those of the whole bytes, wherever the pieces cut a tag.
+void TestPdfDocument::font_tags_read_in_pieces()
+{
+    const QByteArray bytes = long_document().render();
+    const QSet<QByteArray> whole = font_tags(bytes);
+    QVERIFY(!whole.isEmpty());
+    for (const qint64 chunk : {7, 17, 18, 19, 1000, 1 << 20}) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(font_tags(buffer, chunk), whole);
+    }
 }
 
 // Given up halfway, with both parts drawing: the old file stays, nothing is
