@@ -187,10 +187,13 @@ void BranvelApp::_build_header(QWidget* parent)
         first = false;
     }
     // Fourteen full tiles and the brand need about 1575 px; on a narrower
-    // screen (the window's minimum is 1280) the tiles narrow instead of
-    // overlapping one another.
+    // screen (the window's minimum is 1280) the tiles share what is left
+    // after the brand, down to their compact width, instead of overlapping
+    // one another: on a 1366 px laptop that keeps "CONFIGURACIÓ" whole.
     watch_size(root_, [buttons](QSize size) {
-        for (ModernNavButton* tile : buttons) tile->set_compact(size.width() < 1575);
+        constexpr int BESIDE_THE_TILES = 1575 - 14 * ModernNavButton::FULL_WIDTH;
+        const int width = (size.width() - BESIDE_THE_TILES) / int(buttons.size());
+        for (ModernNavButton* tile : buttons) tile->set_tile_width(width);
     });
     row->addWidget(strip, 0, Qt::AlignVCenter);
     row->addStretch(1);

@@ -5,6 +5,8 @@
 #include "engine/foundation/palette.h"
 #include "engine/foundation/vocabulary.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QCollator>
 #include <QLocale>
@@ -534,7 +536,7 @@ ModernNavButton::ModernNavButton(QWidget* parent, const QString& icon, const QSt
                                  std::function<void()> command, bool active, const QKeySequence& shortcut)
     : QAbstractButton(parent), icon_(icon), command_(std::move(command)), active_(active)
 {
-    setFixedSize(92, 88);
+    setFixedSize(FULL_WIDTH, 88);
     setCursor(Qt::PointingHandCursor);
     setAutoFillBackground(true);
     // Tab reaches it; a click leaves the focus where it was (on a list).
@@ -572,7 +574,7 @@ ModernNavButton::ModernNavButton(QWidget* parent, const QString& icon, const QSt
 
 QString ModernNavButton::label_text() const { return label_->text(); }
 
-void ModernNavButton::set_compact(bool compact) { setFixedSize(compact ? COMPACT_WIDTH : 92, 88); }
+void ModernNavButton::set_tile_width(int width) { setFixedSize(std::clamp(width, COMPACT_WIDTH, FULL_WIDTH), 88); }
 
 QColor ModernNavButton::current_background() const { return palette().color(QPalette::Window); }
 

@@ -148,7 +148,9 @@ public:
     QWidget* canvas() const { return canvas_; }
     QLabel* label() const { return label_; }
     static constexpr int COMPACT_WIDTH = 72;
-    void set_compact(bool compact);
+    static constexpr int FULL_WIDTH = 92;
+    // Between COMPACT_WIDTH and FULL_WIDTH: the strip shares the room it has.
+    void set_tile_width(int width);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

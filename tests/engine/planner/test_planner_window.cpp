@@ -230,6 +230,12 @@ private Q_SLOTS:
         QCOMPARE(f.root->size(), size);
         const QStringList cut = cut_texts(f.root);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+        // From a laptop's width up, every tile's name is whole, not cut with a tooltip.
+        if (size.width() >= 1366)
+            for (ModernNavButton* tile : f.root->findChildren<ModernNavButton*>()) {
+                auto* name = dynamic_cast<FitLabel*>(tile->label());
+                QVERIFY2(name && !name->elided(), qPrintable(tile->label_text()));
+            }
         // The date keeps a readable size.
         QVERIFY2(f.part<FitLabel>("date")->drawn_points() >= 9,
                  qPrintable(QString::number(f.part<FitLabel>("date")->drawn_points())));
