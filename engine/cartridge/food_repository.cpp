@@ -891,13 +891,14 @@ CartridgeCounts FoodRepository::food_counts() const
     return counted_->counts;
 }
 
-bool FoodRepository::_admits(const QByteArray& code) const
+std::function<bool(const QByteArray&)> FoodRepository::_admission() const
 {
     // The status bar asks for the pantry count from the start, before any
     // search: the codes alone are read then, which costs a fraction of
     // reading the foods.
     const FileStamp stamp = FileStamp::of(food_db_);
-    if (catalogue_ && catalogue_->stamp == stamp) return catalogue_->admits(code);
+    if (catalogue_ && catalogue_->stamp == stamp)
+        return [catalogue = catalogue_](const QByteArray& code) { return catalogue->admits(code); };
     if (!admitted_ || admitted_->stamp != stamp) {
         auto fresh = std::make_shared<AdmittedCodes>();
         fresh->stamp = stamp;
@@ -914,7 +915,7 @@ bool FoodRepository::_admits(const QByteArray& code) const
         });
         admitted_ = std::move(fresh);
     }
-    return admitted_->codes.contains(code);
+    return [admitted = admitted_](const QByteArray& code) { return admitted->codes.contains(code); };
 }
 
 int FoodRepository::pantry_count() const
@@ -927,9 +928,11 @@ int FoodRepository::pantry_count() const
         SQLite::Database db = sqlite_util::open(app_db_, /*read_write=*/false, /*foreign_keys=*/false);
         for (const OwnFood& food : read_own_foods(db)) own.insert(own_food_row(food).code().toUtf8());
     }
+    // One look at the cartridge file for the whole pantry, not one a code.
+    const std::function<bool(const QByteArray&)> admits = _admission();
     int count = 0;
     for (const QByteArray& code : read_personal_marks(app_db_).pantry)
-        if (own.contains(code) || _admits(code)) ++count;
+        if (own.contains(code) || admits(code)) ++count;
     return count;
 }
 
@@ -956,7 +959,7 @@ void FoodRepository::set_pantry(const QVariant& code, bool present) const
     // Only a food the diet admits goes in. The cartridge is asked on its own
     // connection (never attached to the person's database, where its schema
     // would run with the trust the person's own data has).
-    if (!available() || !_admits(c.toUtf8())) return;
+    if (!available() || !_admission()(c.toUtf8())) return;
     SQLite::Database db = sqlite_util::open(app_db_);
     SQLite::Statement insert(db, "INSERT OR IGNORE INTO rebost (codigo) VALUES (?)");
     insert.bind(1, s(c));

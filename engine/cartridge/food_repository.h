@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include <future>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -120,9 +121,10 @@ private:
     const FoodCatalogue& _catalogue() const;
     // The catalogue's ranking index, built on the first ranked search.
     const FoodSearchIndex& _search_index(const FoodCatalogue& catalogue) const;
-    // Whether the diet admits a food of this code (as text), read from the
-    // catalogue when it is in memory and otherwise from the codes alone.
-    bool _admits(const QByteArray& code) const;
+    // Whether the diet admits a food of a code (as text): the cartridge file
+    // is looked at once, when this is made, and the test then answers from
+    // the catalogue when it is in memory and otherwise from the codes alone.
+    std::function<bool(const QByteArray&)> _admission() const;
     QList<FoodRow> _personal_rows(const QList<OwnFood>& own, const QList<Recipe>& recipes) const;
 
     QString food_db_;
